@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Math.h"
+
+#include <string>
+
+namespace wl {
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVAlign { Top, Middle, Bottom };
+
+/// How a text is set in its box.
+struct TextStyle {
+    float _Size = 24; ///< The em, in units.
+    Color _Color{1, 1, 1, 1};
+    float _Outline =
+        0; ///< How far the outline reaches beyond the letters, in units; about an eighth of the size looks right.
+    Color _OutlineColor{0x23 / 255.f, 0x20 / 255.f, 0x4A / 255.f, 1};
+    TextAlign _Align = TextAlign::Center;
+    TextVAlign _VAlign = TextVAlign::Middle;
+    float _LineHeight = 1.25f; ///< From baseline to baseline, in ems.
+    bool _Wrap = false;
+    bool _Shrink = true; ///< Lowers the size, as far as `_MinSize`, until the text fits its box.
+    float _MinSize = 12;
+    bool _Literal = false; ///< Colour codes are shown as typed: for what other players wrote.
+    /// If set, each pair of digits draws the picture of this name followed by the pair, `_Size` high:
+    /// with "UI/arrow_", the text "7041" draws "UI/arrow_70" and "UI/arrow_41".
+    std::string _Symbols;
+};
+
+} // namespace wl
