@@ -1,0 +1,117 @@
+// The rows of a table, or the player's state for them: found by key and walked in the order they were added, which is
+// file order. A missing key or a bad index throws an error that names the table. References stay valid while rows are
+// added.
+#pragma once
+
+#include "base/Enum.h"
+#include "base/Log.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace wl {
+
+/// A key as an error shows it: a number, a text, an enumerator or a pair of those.
+template <class Key>
+std::string KeyText(const Key& key)
+{
+    if constexpr (std::is_enum_v<Key>)
+        return std::string(NameOf(key));
+    else if constexpr (std::is_arithmetic_v<Key>)
+        return std::to_string(key);
+    else if constexpr (std::is_convertible_v<Key, std::string>)
+        return key;
+    else
+        return KeyText(key.first) + "," + KeyText(key.second);
+}
+
+template <class Key, class Row>
+class KeyedRows {
+    template <class Owner>
+    class Iterator {
+    public:
+        Iterator(Owner& owner, int index) : _Owner(&owner), _Index(index) {}
+        auto& operator*() const { return *_Owner->_Rows.find(_Owner->_Keys[_Index]); }
+        void operator++() { ++_Index; }
+        bool operator!=(const Iterator& other) const { return _Index != other._Index; }
+
+    private:
+        Owner* _Owner;
+        int _Index;
+    };
+
+public:
+    explicit KeyedRows(std::string_view table) : _Table(table) {}
+
+    /// Appends a row; a key that is already there is an error.
+    Row& Add(const Key& key, Row row = {})
+    {
+        if (Contains(key))
+            throw Error("table {} has the key {} twice", _Table, KeyText(key));
+        _Keys.push_back(key);
+        return _Rows.emplace(key, std::move(row)).first->second;
+    }
+
+    /// The row of the key, appended with its defaults when it is new.
+    Row& GetOrAdd(const Key& key) { return Contains(key) ? At(key) : Add(key); }
+
+    void Remove(const Key& key)
+    {
+        std::erase(_Keys, key);
+        _Rows.erase(key);
+    }
+
+    void Clear()
+    {
+        _Keys.clear();
+        _Rows.clear();
+    }
+
+    bool Contains(const Key& key) const { return _Rows.contains(key); }
+    int Size() const { return static_cast<int>(_Keys.size()); }
+    bool IsEmpty() const { return _Keys.empty(); }
+    const std::vector<Key>& Keys() const { return _Keys; }
+
+    /// Null when the key has no row.
+    const Row* Find(const Key& key) const
+    {
+        const auto found = _Rows.find(key);
+        return found == _Rows.end() ? nullptr : &found->second;
+    }
+    Row* Find(const Key& key) { return const_cast<Row*>(std::as_const(*this).Find(key)); }
+
+    const Row& At(const Key& key) const
+    {
+        if (const Row* row = Find(key))
+            return *row;
+        throw Error("table {} has no key {}", _Table, KeyText(key));
+    }
+    Row& At(const Key& key) { return const_cast<Row&>(std::as_const(*this).At(key)); }
+
+    /// By position, from 0.
+    const Key& KeyAt(int index) const
+    {
+        if (index < 0 || index >= Size())
+            throw Error("table {} has no row at position {}", _Table, index);
+        return _Keys[index];
+    }
+    const Row& RowAt(int index) const { return At(KeyAt(index)); }
+    Row& RowAt(int index) { return At(KeyAt(index)); }
+
+    /// `for (const auto& [key, row] : _CSV)`
+    auto begin() { return Iterator<KeyedRows>(*this, 0); }
+    auto end() { return Iterator<KeyedRows>(*this, Size()); }
+    auto begin() const { return Iterator<const KeyedRows>(*this, 0); }
+    auto end() const { return Iterator<const KeyedRows>(*this, Size()); }
+
+private:
+    std::string _Table;
+    std::vector<Key> _Keys;
+    std::map<Key, Row> _Rows;
+};
+
+} // namespace wl
