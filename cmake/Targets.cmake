@@ -1,0 +1,59 @@
+# How a folder becomes a target. Sources are found by folder, so a new file needs no edit here.
+
+set(WL_PRECOMPILED <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+    <set> <span> <string> <string_view> <unordered_map> <vector> <fmt/core.h>
+    <glm/vec2.hpp>)
+
+function(wl_sources result folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/${folder}/main/")
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A floor of src/. Its archive, NAME_objects, is linked whole: layout elements register themselves and nothing else
+# refers to them.
+function(wl_floor name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PUBLIC;PRIVATE")
+    wl_sources(sources src/${name})
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${arg_PUBLIC})
+    if(NOT sources)
+        return()
+    endif()
+    add_library(${name}_objects STATIC ${sources})
+    target_include_directories(${name}_objects PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name}_objects PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+    target_precompile_headers(${name}_objects PRIVATE ${WL_PRECOMPILED})
+    set_target_properties(${name}_objects PROPERTIES OPTIMIZE_DEPENDENCIES ON)
+    if(name MATCHES "^(engine|sdk|scenes)$")
+        set_property(TARGET ${name} APPEND PROPERTY INTERFACE_LINK_LIBRARIES_DIRECT
+            "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_objects>")
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    else()
+        target_link_libraries(${name} INTERFACE ${name}_objects)
+    endif()
+    # Even a quick build plays tours at a fair speed.
+    if(name MATCHES "^(base|engine)$")
+        target_compile_options(${name}_objects PRIVATE $<$<CONFIG:Debug>:-O1>)
+    endif()
+endfunction()
+
+function(wl_program name folder)
+    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    if(sources)
+        add_executable(${name} ${sources})
+        target_link_libraries(${name} PRIVATE ${ARGN})
+        target_compile_definitions(${name} PRIVATE WHISKERLINE_VERSION="${PROJECT_VERSION}")
+    endif()
+endfunction()
+
+# A program of tools/.
+function(wl_tool name)
+    wl_sources(sources tools/${name})
+    if(sources)
+        add_executable(${name} ${sources})
+        target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tools)
+        target_link_libraries(${name} PRIVATE ${ARGN})
+        target_precompile_headers(${name} PRIVATE ${WL_PRECOMPILED})
+    endif()
+endfunction()

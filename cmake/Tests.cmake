@@ -1,0 +1,28 @@
+enable_testing()
+include(GoogleTest)
+
+# tests/FOLDER becomes FOLDER_tests, linked to nothing above the floor that it tests.
+function(wl_tests folder)
+    wl_sources(sources tests/${folder})
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${folder}_tests ${sources} tests/Main.cpp)
+    target_include_directories(${folder}_tests PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock)
+    target_precompile_headers(${folder}_tests PRIVATE ${WL_PRECOMPILED} <gtest/gtest.h> <gmock/gmock.h>)
+    target_compile_options(${folder}_tests PRIVATE -O0)
+    gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES TIMEOUT 300)
+endfunction()
+
+foreach(floor base engine sdk model scenes backend app)
+    wl_tests(${floor} ${floor})
+endforeach()
+
+file(GLOB_RECURSE tours CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/tours tests/tours/*.tour)
+foreach(tour ${tours})
+    string(REGEX REPLACE "\\.tour$" "" name ${tour})
+    add_test(NAME tour.${name} COMMAND playtest tour ${PROJECT_SOURCE_DIR}/tests/tours/${tour})
+    set_tests_properties(tour.${name} PROPERTIES TIMEOUT 900)
+endforeach()

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test, with no display or sound device.
+#   ./test.sh [--sanitize] [ctest arguments]
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")"
+source tools/setup.sh
+
+preset=release
+if [[ ${1:-} == --sanitize ]]; then
+    preset=sanitize
+    shift
+fi
+build $preset
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    ctest --test-dir build/$preset --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"

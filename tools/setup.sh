@@ -1,0 +1,31 @@
+# What play.sh, test.sh and CI share: installing packages and building. Source it from the project's root.
+
+# Installs those of the named Debian packages that are missing. Elsewhere CMake names whatever it cannot find.
+install_packages() {
+    command -v dpkg-query >/dev/null && command -v apt-get >/dev/null || return 0
+    local package missing=() as_root=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing: ${missing[*]}"
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
+        echo "Could not install them all; trying with what this system has." >&2
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1 packages
+    shift
+    mapfile -t packages < <(grep -v '^#' tools/packages.txt)
+    install_packages "${packages[@]}"
+    if [[ -n ${CI:-} ]]; then
+        cmake --preset "$preset" -DWHISKERLINE_WERROR=ON
+    elif [[ ! -f build/$preset/build.ninja ]]; then
+        cmake --preset "$preset"
+    fi
+    cmake --build "build/$preset" --parallel "$(nproc)" ${1:+--target "$@"}
+}
