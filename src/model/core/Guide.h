@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/Signal.h"
+#include "model/core/Resource.h"
+#include "model/core/Stat.h"
+
+#include <string>
+#include <vector>
+
+namespace wl {
+
+class CsvRow;
+
+/// The chain of tasks that leads a new player through the game. Every reader answers for the player's current task, or
+/// for the last one once the chain is finished. Actions are reported to `Player::CheckGuide`.
+class Guide {
+public:
+    /// The key under which progress is announced, in the registry of text keys.
+    static constexpr const char* ChangeKey = "Guide";
+
+    static void Clear();
+    static void ADD(const CsvRow& row);
+
+    /// The level of the last task.
+    static int GetLimit();
+    static bool IsFinished();
+    static Stat GetTarget();
+    /// Whether progress is the lifetime counter of the target, and not a count of reports.
+    static bool GetAccumulate();
+    static int GetMax();
+    static std::string GetInfo();
+    static Resource GetReward();
+    static bool GetRewardable();
+
+    /// Pays the task, if it is done, and moves on. Returns what was granted.
+    static std::vector<Resource> Claim();
+
+    /// An achievement or a mission has become claimable in the stage scene, whose quest line may now show it.
+    static inline Signal<> _OnQuestClaimable;
+};
+
+} // namespace wl
