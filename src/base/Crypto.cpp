@@ -1,0 +1,149 @@
+#include "base/Crypto.h"
+
+#include "base/Log.h"
+#include "base/Utf8.h"
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <span>
+
+namespace wl {
+
+namespace {
+
+constexpr std::size_t BlockSize = 16;
+constexpr int DerivationRounds = 100;
+constexpr int TokenBytes = 32;
+constexpr std::size_t BytesPerQuad = 3;
+constexpr std::size_t QuadSize = 4;
+constexpr std::size_t MaxPadding = 2;
+
+enum class Direction { Decipher = 0, Encipher = 1 };
+
+const unsigned char* Input(std::string_view bytes)
+{
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+unsigned char* Output(std::string& bytes)
+{
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
+std::span<const unsigned char> Unsigned(std::string_view bytes)
+{
+    return {Input(bytes), bytes.size()};
+}
+
+std::string Hex(std::string_view bytes)
+{
+    return fmt::format("{:02x}", fmt::join(Unsigned(bytes), ""));
+}
+
+std::string Digest(std::string_view bytes, const EVP_MD* kind)
+{
+    std::string digest(static_cast<std::size_t>(EVP_MD_get_size(kind)), '\0');
+    if (!EVP_Digest(bytes.data(), bytes.size(), Output(digest), nullptr, kind, nullptr))
+        throw Error("the {} hash is not available", EVP_MD_get0_name(kind));
+    return digest;
+}
+
+/// PBKDF1, salted with the password's length. The first half is the key, the second the IV.
+std::string DeriveKey(std::string_view password)
+{
+    std::string derived = std::string(password) + std::to_string(CountCharacters(password));
+    for (int round = 0; round < DerivationRounds; ++round)
+        derived = Digest(derived, EVP_sha256());
+    return derived;
+}
+
+std::string RunCipher(std::string_view blocks, std::string_view password, Direction direction)
+{
+    const std::string derived = DeriveKey(password);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
+    std::string result(blocks.size() + BlockSize, '\0');
+    int written = 0;
+    if (!EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, Input(derived), Input(derived) + BlockSize,
+                           static_cast<int>(direction)) ||
+        !EVP_CIPHER_CTX_set_padding(context.get(), 0) ||
+        !EVP_CipherUpdate(context.get(), Output(result), &written, Input(blocks), static_cast<int>(blocks.size())))
+        throw Error("the AES cipher is not available");
+    result.resize(static_cast<std::size_t>(written));
+    return result;
+}
+
+} // namespace
+
+std::string Md5Text(std::string_view bytes)
+{
+    return fmt::format("{:02X}", fmt::join(Unsigned(Digest(bytes, EVP_md5())), "-"));
+}
+
+bool MatchesMd5(std::string_view bytes, std::string_view digest)
+{
+    return std::ranges::equal(Md5Text(bytes), digest,
+                              [](char ours, unsigned char theirs) { return ours == std::toupper(theirs); });
+}
+
+std::string Sha256Text(std::string_view bytes)
+{
+    return Hex(Digest(bytes, EVP_sha256()));
+}
+
+std::string EncodeBase64(std::string_view bytes)
+{
+    std::string text((bytes.size() / BytesPerQuad + 1) * QuadSize + 1, '\0');
+    text.resize(static_cast<std::size_t>(EVP_EncodeBlock(Output(text), Input(bytes), static_cast<int>(bytes.size()))));
+    return text;
+}
+
+std::optional<std::string> DecodeBase64(std::string_view text)
+{
+    std::string packed(text);
+    std::erase_if(packed, [](unsigned char character) { return std::isspace(character); });
+    const std::size_t dataSize = std::min(packed.find('='), packed.size());
+    const std::size_t padding = packed.size() - dataSize;
+    if (packed.size() % QuadSize != 0 || padding > MaxPadding ||
+        packed.find_first_not_of('=', dataSize) != std::string::npos)
+        return std::nullopt;
+
+    std::string bytes(packed.size() / QuadSize * BytesPerQuad, '\0');
+    if (EVP_DecodeBlock(Output(bytes), Input(packed), static_cast<int>(packed.size())) != std::ssize(bytes))
+        return std::nullopt;
+    bytes.resize(bytes.size() - padding);
+    return bytes;
+}
+
+std::string RandomToken()
+{
+    std::string bytes(TokenBytes, '\0');
+    if (RAND_bytes(Output(bytes), TokenBytes) != 1)
+        throw Error("the system has no secure random numbers");
+    return Hex(bytes);
+}
+
+std::string CryptUtil::AESEncryptString(std::string_view plainString, std::string_view password)
+{
+    std::string blocks(plainString);
+    blocks.resize((blocks.size() + BlockSize - 1) / BlockSize * BlockSize, '\0');
+    return EncodeBase64(RunCipher(blocks, password, Direction::Encipher));
+}
+
+std::string CryptUtil::AESDecryptString(std::string_view encryptedString, std::string_view password)
+{
+    const std::optional<std::string> blocks = DecodeBase64(encryptedString);
+    if (!blocks || blocks->size() % BlockSize != 0)
+        throw Error("the enciphered text is not Base64 of whole blocks");
+    std::string plain = RunCipher(*blocks, password, Direction::Decipher);
+    plain.erase(plain.find_last_not_of('\0') + 1);
+    plain.erase(0, plain.find_first_not_of('\0'));
+    return plain;
+}
+
+} // namespace wl

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole files, read at once and replaced at once.
+namespace wl {
+
+/// Throws an Error that names the file when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
+std::optional<std::string> TryReadFile(const std::filesystem::path& path);
+
+/// Replaces the file in one step, so that a reader sees the old or the new bytes and never a part. Makes missing
+/// folders. Throws an Error that names the file on failure.
+void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+/// The same for what cannot be fetched again: only its owner may read the file, and it is on the disk on return.
+void WritePrivateFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Whether the name stays inside the folder it is joined to: not empty, not "." or "..", no separator.
+bool IsPlainFileName(std::string_view name);
+
+/// Keeps other processes from taking the same lock file for as long as it lives.
+class FileLock {
+public:
+    /// Throws an Error with `whenTaken` as its message when the lock is held already.
+    FileLock(const std::filesystem::path& path, std::string_view whenTaken);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int _Descriptor;
+};
+
+} // namespace wl

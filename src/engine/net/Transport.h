@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/net/Network.h"
+
+/// What Network and its two clients know of each other. Not for use outside this folder.
+namespace wl::transport {
+
+NetFault FaultFor(std::string_view url, std::string_view body);
+
+void PumpRequests(double seconds, bool lockStep);
+void PumpSockets(bool lockStep);
+void ExpectSocketTraffic();
+void DropSockets();
+
+} // namespace wl::transport
