@@ -71,6 +71,14 @@ public:
         _Rows.clear();
     }
 
+    /// For a table that is listed in the order of its keys, whatever the order of its file.
+    void SortByKey()
+    {
+        _Keys.clear();
+        for (const auto& [key, row] : _Rows)
+            _Keys.push_back(key);
+    }
+
     bool Contains(const Key& key) const { return _Rows.contains(key); }
     int Size() const { return static_cast<int>(_Keys.size()); }
     bool IsEmpty() const { return _Keys.empty(); }
