@@ -33,6 +33,7 @@ struct Picture {
     Vec2 _Size{0, 0};        ///< In units.
     Vec2 _Pivot{0.5f, 0.5f}; ///< As a fraction of the size, from the bottom left.
     Slice _Slice;
+    float _Density = 1; ///< Pixels a unit.
 
     /// The part that has pixels, and a part that hides what lies behind it: fractions of the size, from the bottom
     /// left.

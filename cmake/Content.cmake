@@ -1,0 +1,18 @@
+# The packer, and the `content` target that runs it. The packer itself finds out what has changed.
+
+set(WL_SHARE ${PROJECT_BINARY_DIR}/share/whiskerline)
+
+wl_sources(pack_sources tools/pack)
+list(FILTER pack_sources EXCLUDE REGEX "/main\\.cpp$")
+add_library(pack_steps STATIC ${pack_sources})
+target_include_directories(pack_steps PUBLIC ${PROJECT_SOURCE_DIR}/tools)
+target_link_libraries(pack_steps PUBLIC base pugixml::pugixml
+    PRIVATE PkgConfig::RSVG PkgConfig::ZIP OpenSSL::Crypto Threads::Threads)
+target_precompile_headers(pack_steps PRIVATE ${WL_PRECOMPILED})
+target_compile_options(pack_steps PRIVATE $<$<CONFIG:Debug>:-O1>)
+
+add_executable(pack tools/pack/main.cpp)
+target_link_libraries(pack PRIVATE pack_steps)
+target_compile_definitions(pack PRIVATE WL_PACK_CACHE="${PROJECT_BINARY_DIR}/pack-cache")
+
+add_custom_target(content ALL COMMAND pack all ${PROJECT_SOURCE_DIR}/content ${WL_SHARE} COMMENT "Packing the content" VERBATIM)

@@ -1,0 +1,14 @@
+/// The steps of a run, each from one folder of the content to the output.
+#pragma once
+
+namespace wl::pack {
+
+class Job;
+
+/// art/<Folder>/*.svg -> builtin/textures/<Folder>.pack
+void PackArt(Job& job);
+/// layouts/ and rigs/ -> the same under builtin/
+void PackLayouts(Job& job);
+void PackRigs(Job& job);
+
+} // namespace wl::pack

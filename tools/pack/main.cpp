@@ -1,0 +1,62 @@
+#include "pack/Job.h"
+#include "pack/Steps.h"
+#include "pack/art/ContactSheet.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace wl::pack;
+
+constexpr const char* Usage = R"(usage:
+  pack all CONTENT OUTPUT            packs what has changed into OUTPUT/builtin and OUTPUT/served
+  pack sheet ART OUT.png [PREFIX]    draws the pictures of an art folder or sheet side by side, with their names
+Rendered pictures and sounds are kept in the folder that WHISKERLINE_PACK_CACHE names, or else in the build tree.
+)";
+
+fs::path CacheFolder()
+{
+    const char* shared = std::getenv("WHISKERLINE_PACK_CACHE");
+    return shared && *shared ? shared : WL_PACK_CACHE;
+}
+
+int Report(const Job& job)
+{
+    for (const std::string& fault : job.Faults())
+        fmt::print(stderr, "error: {}\n", fault);
+    return job.Faults().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int PackAll(const fs::path& content, const fs::path& output)
+{
+    Job job(content, output, CacheFolder());
+    for (const auto step : {
+             PackArt,
+             PackLayouts,
+             PackRigs,
+         })
+        job.Try([&] { step(job); });
+    return Report(job);
+}
+
+int DrawSheet(const fs::path& art, const fs::path& png, std::string_view prefix)
+{
+    Job job({}, {}, CacheFolder());
+    job.Try([&] { WriteContactSheet(job, art, png, prefix); });
+    return Report(job);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.size() == 3 && args[0] == "all")
+        return PackAll(args[1], args[2]);
+    if ((args.size() == 3 || args.size() == 4) && args[0] == "sheet")
+        return DrawSheet(args[1], args[2], args.size() == 4 ? args[3] : "");
+    fmt::print(stderr, "{}", Usage);
+    return EXIT_FAILURE;
+}
