@@ -2,6 +2,7 @@
 // a clock and random source that stand still until the test moves them.
 #pragma once
 
+#include "base/Clock.h"
 #include "model/online/CsvRow.h"
 #include "model/online/ServerTable.h"
 
@@ -33,10 +34,14 @@ protected:
     /// The path of every queued request, oldest first.
     static std::vector<std::string> QueuedPaths();
     static void ClearWrites();
+    /// Answers the oldest queued request with this JSON as its "Data".
+    static void Answer(std::string_view data = "{}");
 
-    static void SetTime(double timestamp);
-    static void Advance(double seconds);
+    static void SetTime(double timestamp) { _Clock.Set(timestamp); }
+    static void Advance(double seconds) { _Clock.Advance(seconds); }
     static void Seed(unsigned seed);
+
+    static inline VirtualClock _Clock;
 
 private:
     static std::string WithHeader(std::string_view rows);

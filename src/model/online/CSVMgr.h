@@ -1,10 +1,7 @@
-// The game data's front door: localised texts by key, the forbidden-word list, and the loading of the data files into
-// their table classes.
+// The localised texts, by key, and the list of forbidden words. GameData brings the tables.
 #pragma once
 
-#include "model/online/TextArgument.h"
-
-#include <array>
+#include "base/Format.h"
 
 namespace wl {
 
@@ -14,9 +11,10 @@ public:
     template <class... Arguments>
     static std::string GetString(std::string_view key, const Arguments&... arguments)
     {
-        const std::array<TextArgument, sizeof...(Arguments)> list{TextArgument(arguments)...};
-        return FormatText(FindText(key), list);
+        return GetStringList(key, std::array<FormatArg, sizeof...(Arguments)>{FormatArg(arguments)...});
     }
+    /// A text that cannot be formatted, such as one with a lone brace, is returned as it stands.
+    static std::string GetStringList(std::string_view key, FormatArgs arguments);
 
     static bool HasString(std::string_view key);
 
@@ -32,12 +30,6 @@ public:
     static void LoadFilterText(std::string_view lines);
     /// True when the text contains a forbidden word; letter case counts.
     static bool CheckFilter(std::string_view text);
-
-    /// Takes a data file as it is served. A name that no table has is ignored.
-    static void LoadTable(std::string_view name, std::string_view text);
-
-private:
-    static std::string_view FindText(std::string_view key);
 };
 
 } // namespace wl

@@ -2,9 +2,9 @@
 // that is missing or unreadable is refused with an error that names table, line and column.
 #pragma once
 
-#include "model/online/CellText.h"
+#include "base/Enum.h"
+#include "base/Format.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace wl {
@@ -48,11 +48,28 @@ public:
 
 private:
     template <class T>
+    static std::optional<T> Parse(const std::string& text)
+    {
+        if constexpr (NamedEnum<T>)
+            return ParseEnum<T>(text);
+        else if constexpr (std::same_as<T, int>)
+            return ParseInt(text);
+        else if constexpr (std::same_as<T, std::int64_t>)
+            return ParseLong(text);
+        else if constexpr (std::same_as<T, float>)
+            return ParseFloat(text);
+        else if constexpr (std::same_as<T, double>)
+            return ParseDouble(text);
+        else
+            return text;
+    }
+
+    template <class T>
     T Convert(const std::string& text, int column) const
     {
-        std::optional<T> value = ParseCell<T>(text);
+        std::optional<T> value = Parse<T>(text);
         if (!value)
-            Refuse(column, '"' + text + "\" is not " + std::string(CellKind<T>()));
+            Refuse(column, '"' + text + (NamedEnum<T> ? "\" is not a known name" : "\" is not a fitting number"));
         return *std::move(value);
     }
 

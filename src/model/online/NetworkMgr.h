@@ -60,7 +60,7 @@ public:
     /// Runs `then` once everything queued so far is stored, or after a few seconds without. For a quit or a restart
     /// that the player asked for.
     static void Drain(Action then);
-    /// Runs `then` once everything queued so far is stored, and never if the queue is stopped before.
+    /// Runs `then` once every write queued so far is stored, which may be after an outage; never if one is dropped.
     static void AfterStored(Action then);
 
     /// Opens the store page and quits.
@@ -98,10 +98,6 @@ public:
     static inline Signal<const std::string&> _OnNameFree;
     /// The server has stored this name: the nickname screen closes.
     static inline Signal<const std::string&> _OnNameStored;
-
-private:
-    static void Login();
-    static void HomeGet();
 };
 
 } // namespace wl

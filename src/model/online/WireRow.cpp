@@ -1,37 +1,53 @@
 #include "model/online/WireRow.h"
 
-#include "base/Log.h"
-
 namespace wl {
 
-std::string WireValue::Text() const
+WireRow::WireRow(std::initializer_list<std::pair<std::string, WireValue>> columns)
 {
-    if (const auto* text = std::get_if<std::string>(&_Value))
-        return *text;
-    if (const auto* truth = std::get_if<bool>(&_Value))
-        return *truth ? "1" : "0";
-    if (const auto* whole = std::get_if<std::int64_t>(&_Value))
-        return std::to_string(*whole);
-    const double number = std::get<double>(_Value);
-    return number == std::trunc(number) ? fmt::format("{:.0f}", number) : fmt::format("{}", number);
+    for (const auto& [column, value] : columns)
+        Set(column, value);
+}
+
+WireRow WireRow::FromJson(Json object)
+{
+    WireRow row;
+    row._Json = std::move(object);
+    return row;
 }
 
 std::string WireRow::Text(std::string_view column) const
 {
-    const auto found = _Columns.find(column);
-    if (found == _Columns.end())
-        throw Error("the column {} is missing", column);
-    return found->second.Text();
+    const Json& value = _Json[column];
+    if (value.IsNull() || value.IsArray() || value.IsObject())
+        Refuse(column);
+    return value.AsString();
 }
 
-void WireRow::Refuse(std::string_view column, std::string_view expected) const
+int WireRow::Int(std::string_view column) const
 {
-    throw Error("the column {} holds \"{}\", which is not {}", column, Text(column), expected);
+    return Require(_Json[column].TryInt(), column);
+}
+
+std::int64_t WireRow::Long(std::string_view column) const
+{
+    return Require(_Json[column].TryLong(), column);
+}
+
+double WireRow::Double(std::string_view column) const
+{
+    return Require(_Json[column].TryDouble(), column);
+}
+
+void WireRow::Refuse(std::string_view column) const
+{
+    if (!Has(column))
+        throw BadAnswer("the column {} is missing", column);
+    throw BadAnswer("the column {} holds the unreadable value {}", column, _Json[column].Dump());
 }
 
 std::string Numbered(std::string_view column, int number)
 {
-    return fmt::format("{}{}", column, number);
+    return std::string(column) + std::to_string(number);
 }
 
 } // namespace wl

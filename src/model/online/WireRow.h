@@ -2,76 +2,75 @@
 // loose, as the wire is: 5, 5.0 and "5" are the same whole number. A missing or unreadable column throws.
 #pragma once
 
-#include "model/online/CellText.h"
-
-#include <cstdint>
-#include <initializer_list>
-#include <map>
-#include <variant>
+#include "base/Enum.h"
+#include "base/Json.h"
+#include "base/Log.h"
 
 namespace wl {
 
-class WireValue {
+/// The server has sent something unreadable: a fault from outside, and so no more than a warning.
+class BadAnswer : public Error {
 public:
-    using Variant = std::variant<bool, std::int64_t, double, std::string>;
+    using Error::Error;
+};
 
-    /// Any number, truth value or text; an enumerator travels as its name.
-    template <class T>
-    requires std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_convertible_v<T, std::string_view>
-    WireValue(const T& value)
+/// Any number, truth value or text; an enumerator travels as its name.
+struct WireValue {
+    template <std::convertible_to<Json> T>
+    WireValue(const T& value) : _Json(value)
     {
-        if constexpr (std::is_same_v<T, bool>)
-            _Value = value;
-        else if constexpr (std::is_enum_v<T>)
-            _Value = std::string(NameOf(value));
-        else if constexpr (std::is_integral_v<T>)
-            _Value = static_cast<std::int64_t>(value);
-        else if constexpr (std::is_floating_point_v<T>)
-            _Value = static_cast<double>(value);
-        else
-            _Value = std::string(value);
+    }
+    template <NamedEnum E>
+    WireValue(E value) : _Json(NameOf(value))
+    {
     }
 
-    const Variant& Get() const { return _Value; }
-
-    /// Loses nothing; a truth value gives 1 or 0, and a whole number has neither point nor exponent.
-    std::string Text() const;
-
-private:
-    Variant _Value;
+    Json _Json;
 };
 
 class WireRow {
 public:
-    using Columns = std::map<std::string, WireValue, std::less<>>;
-
     WireRow() = default;
-    WireRow(std::initializer_list<Columns::value_type> columns) : _Columns(columns) {}
+    WireRow(std::initializer_list<std::pair<std::string, WireValue>> columns);
+    static WireRow FromJson(Json object);
 
-    void Set(std::string column, WireValue value) { _Columns.insert_or_assign(std::move(column), std::move(value)); }
-    bool Has(std::string_view column) const { return _Columns.contains(column); }
-    const Columns& GetColumns() const { return _Columns; }
+    void Set(std::string_view column, const WireValue& value) { _Json.Set(column, value._Json); }
+    bool Has(std::string_view column) const { return _Json.Has(column); }
+    const Json& GetJson() const { return _Json; }
 
     std::string Text(std::string_view column) const;
-    int Int(std::string_view column) const { return Get<int>(column); }
-    std::int64_t Long(std::string_view column) const { return Get<std::int64_t>(column); }
+    int Int(std::string_view column) const;
+    std::int64_t Long(std::string_view column) const;
     float Float(std::string_view column) const { return static_cast<float>(Double(column)); }
-    double Double(std::string_view column) const { return Get<double>(column); }
+    double Double(std::string_view column) const;
 
-    /// A number, a text, or an enumerator by its name: `row.Get<Stat>("AccumulateKey")`.
+    /// By type, which may also be an enumeration: `row.Get<Stat>("AccumulateKey")`.
     template <class T>
     T Get(std::string_view column) const
     {
-        std::optional<T> value = ParseCell<T>(Text(column));
-        if (!value)
-            Refuse(column, CellKind<T>());
-        return *std::move(value);
+        if constexpr (NamedEnum<T>)
+            return Require(ParseEnum<T>(Text(column)), column);
+        else if constexpr (std::same_as<T, std::string>)
+            return Text(column);
+        else if constexpr (std::same_as<T, int>)
+            return Int(column);
+        else if constexpr (std::same_as<T, std::int64_t>)
+            return Long(column);
+        else
+            return static_cast<T>(Double(column));
     }
 
 private:
-    [[noreturn]] void Refuse(std::string_view column, std::string_view expected) const;
+    template <class T>
+    T Require(const std::optional<T>& value, std::string_view column) const
+    {
+        if (!value)
+            Refuse(column);
+        return *value;
+    }
+    [[noreturn]] void Refuse(std::string_view column) const;
 
-    Columns _Columns;
+    Json _Json = Json::Object();
 };
 
 /// The name of a column of a numbered run: `Numbered("Slot", 2)` is "Slot2".

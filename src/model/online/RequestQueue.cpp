@@ -1,0 +1,82 @@
+#include "model/online/RequestQueue.h"
+
+#include <algorithm>
+
+namespace wl {
+namespace {
+
+bool IsWrite(const Request& request)
+{
+    return request._Kind == Request::Kind::Write;
+}
+
+} // namespace
+
+void RequestQueue::Add(Request request)
+{
+    std::list<Request>& requests = _Live._DataList;
+    request._Number = ++_LastNumber;
+    const auto replaced = std::ranges::find(requests, request._Tag, &Request::_Tag);
+    if (!request._Tag.empty() && replaced != requests.end()) {
+        // The value that someone waits for now travels in the newer request.
+        for (Waiter& waiter : _Live._Waiters)
+            if (waiter._Numbers.erase(replaced->_Number))
+                waiter._Numbers.insert(request._Number);
+        requests.erase(replaced);
+    }
+    requests.push_back(std::move(request));
+}
+
+void RequestQueue::Remove(std::int64_t number)
+{
+    std::erase_if(_Live._DataList, [&](const Request& request) { return request._Number == number; });
+
+    std::vector<Action> due;
+    for (Waiter& waiter : _Live._Waiters)
+        if (waiter._Numbers.erase(number) && waiter._Numbers.empty())
+            due.push_back(std::move(waiter._Then));
+    std::erase_if(_Live._Waiters, [](const Waiter& waiter) { return waiter._Numbers.empty(); });
+    for (const Action& then : due)
+        then();
+}
+
+bool RequestQueue::HasWrites()
+{
+    return std::ranges::any_of(GetAll(), IsWrite);
+}
+
+void RequestQueue::AfterStored(Action then)
+{
+    if (!HasWrites())
+        return then();
+    Waiter& waiter = _Live._Waiters.emplace_back(Waiter{{}, std::move(then)});
+    for (const Request& request : GetAll())
+        if (IsWrite(request))
+            waiter._Numbers.insert(request._Number);
+}
+
+void RequestQueue::KeepWrites(const std::string& account)
+{
+    // An outage during the sign-in finds no writes, and must not disturb those of the outage before it.
+    if (!HasWrites())
+        return;
+    std::erase_if(_Live._DataList, std::not_fn(IsWrite));
+    ForgetKeptWrites();
+    _Kept.TakeOver(_Live);
+    _KeptAccount = account;
+}
+
+void RequestQueue::ResumeWrites(const std::string& account)
+{
+    if (account == _KeptAccount)
+        _Live.TakeOver(_Kept);
+    ForgetKeptWrites();
+}
+
+void RequestQueue::Backlog::TakeOver(Backlog& other)
+{
+    _DataList.splice(_DataList.end(), other._DataList);
+    _Waiters.splice(_Waiters.end(), other._Waiters);
+}
+
+} // namespace wl
