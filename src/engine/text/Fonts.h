@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/Math.h"
-
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +11,7 @@ enum class FontRegion { Korean, Japanese, ChineseSimplified, ChineseTraditional 
 /// A character in the font that has it. It lives as long as the program.
 struct Glyph {
     int _Serial = 0;
+    char32_t _Character = 0;
     int _Face = 0;
     unsigned _Index = 0; ///< 0 is the box that stands for a character that no font has.
     float _Advance = 0;  ///< In ems.

@@ -44,6 +44,7 @@ public:
     Vec2 Caret(int index) const;
 
     const std::vector<PlacedGlyph>& Glyphs() const { return _Glyphs; }
+    Rect SymbolRect(const PlacedGlyph& symbol) const;
     float Outline() const { return _Outline; }
     Color OutlineColor() const { return _OutlineColor; }
 

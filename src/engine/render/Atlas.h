@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace wl {
+
+struct Glyph;
+struct Image;
+struct Picture;
+
+/// Where some pixels lie on the graphics card.
+struct AtlasRegion {
+    SDL_Texture* _Texture = nullptr; ///< Null if there are no pixels.
+    Vec2 _BottomLeft{}, _TopRight{}; ///< Texture coordinates.
+    Rect _GlyphBox;                  ///< For a glyph: what the pixels cover, in ems from its origin.
+
+    /// The texture coordinates of a point given in fractions from the bottom left.
+    Vec2 At(Vec2 fraction) const { return _BottomLeft + (_TopRight - _BottomLeft) * fraction; }
+};
+
+/// Keeps the pictures and glyphs that are being drawn on a few large textures, each at about the size at which it is
+/// drawn. Whatever appears together was loaded together, so a screen takes few batches.
+class Atlas {
+public:
+    explicit Atlas(SDL_Renderer* renderer);
+
+    /// False only for SDL's software renderer, which cannot blend such colours.
+    bool IsPremultiplied() const { return _Premultiplied; }
+    /// How the colours that the atlas holds are blended: an `SDL_BlendMode`.
+    int BlendMode() const;
+
+    /// Frees memory if too much is held. Regions stay valid until the next call.
+    void BeginFrame();
+
+    /// The inked part of a picture, halved in size `halvings` times.
+    const AtlasRegion& Find(const Picture& picture, int halvings, bool grey);
+    const AtlasRegion& Find(const Glyph& glyph, int pixels, float outlinePixels);
+
+private:
+    using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+
+    /// A row of a page, filled from the left with images of about its height.
+    struct Shelf {
+        SDL_Texture* _Page;
+        int _Top, _Height, _Used;
+    };
+    struct Entry {
+        AtlasRegion _Region;
+        Texture _OwnTexture{nullptr, nullptr}; ///< For an image too large to share a page.
+        int _OwnPixels = 0;
+        std::int64_t _LastFrame = 0;
+    };
+
+    Texture MakeTexture(int width, int height) const;
+    Shelf& ShelfFor(int width, int height);
+    void Upload(Entry& entry, const Image& image, Vec2 usedSize);
+    void DropIdleLargeImages();
+
+    SDL_Renderer* _Renderer;
+    bool _Premultiplied;
+    int _PageSize, _MaxTextureSize;
+    std::vector<Texture> _Pages;
+    int _PageUsed = 0;
+    std::vector<Shelf> _Shelves;
+    std::unordered_map<std::uint64_t, Entry> _Entries;
+    std::int64_t _OwnPixels = 0;
+    std::int64_t _Frame = 0;
+};
+
+} // namespace wl

@@ -1,0 +1,312 @@
+#include "engine/render/Canvas.h"
+
+#include "engine/render/Atlas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Picture.h"
+#include "engine/text/TextLayout.h"
+
+namespace wl {
+namespace {
+
+using Quad = std::array<Vertex, 4>;
+
+constexpr Rect Whole{{0, 0}, {1, 1}};
+/// Plain colour over more than this is worth a batch of its own, which reads no texture.
+constexpr float LargeArea = ScreenWidth * ScreenHeight / 10;
+
+Vec2 ScaleOf(const Affine& transform)
+{
+    return {Length(transform._X), Length(transform._Y)};
+}
+
+bool IsUpright(const Affine& transform)
+{
+    return transform._X.y == 0 && transform._Y.x == 0;
+}
+
+/// Anticlockwise from the bottom left. `part` is in fractions of the region.
+Quad MakeQuad(const Rect& rect, const AtlasRegion& region, const Rect& part, Color color)
+{
+    return {{{rect._Min, region.At(part._Min), color},
+             {{rect._Max.x, rect._Min.y}, region.At({part._Max.x, part._Min.y}), color},
+             {rect._Max, region.At(part._Max), color},
+             {{rect._Min.x, rect._Max.y}, region.At({part._Min.x, part._Max.y}), color}}};
+}
+
+Quad Transformed(Quad quad, const Affine& transform)
+{
+    for (Vertex& corner : quad)
+        corner._Position = transform.Apply(corner._Position);
+    return quad;
+}
+
+/// A point of a picture as a fraction of its inked part.
+Vec2 WithinInked(const Picture& picture, Vec2 point)
+{
+    return (point - picture._Inked._Min) / picture._Inked.Size();
+}
+
+/// Smoothing looks at four pixels only, so a picture is halved until little more than two fall on one of the screen.
+int Halvings(const Picture& picture, float screenPixelsPerUnit)
+{
+    constexpr float MaxRatio = 2.4f;
+    constexpr int MaxHalvings = 3;
+    int halvings = 0;
+    if (picture._Kind == Picture::Kind::Packed) {
+        for (float ratio = picture._Density / screenPixelsPerUnit; ratio > MaxRatio && halvings < MaxHalvings;
+             ratio /= 2)
+            ++halvings;
+    }
+    return halvings;
+}
+
+/// Glyphs are rendered a little larger than they are shown, at a few sizes only: they then move and scale smoothly.
+int GlyphPixels(float shownPixels)
+{
+    constexpr float Oversampling = 1.4f;
+    constexpr std::array Sizes{20, 28, 40, 56, 80, 112, 160};
+    const auto size = std::ranges::find_if(Sizes, [&](int pixels) { return pixels >= shownPixels * Oversampling; });
+    return size != Sizes.end() ? *size : Sizes.back();
+}
+
+/// Maps a picture onto a rect in three spans an axis: the two borders and the middle.
+struct SliceGrid {
+    static constexpr int Spans = 3;
+    std::array<Vec2, Spans + 1> _From; ///< Fractions of the picture.
+    std::array<Vec2, Spans + 1> _To;
+    Vec2 _Magnification;
+
+    SliceGrid(const Picture& picture, const Rect& rect, const Slice& slice)
+    {
+        const Vec2 low(slice._Left, slice._Bottom), high(slice._Right, slice._Top);
+        float shrink = 1;
+        for (const int axis : {0, 1}) {
+            if (low[axis] + high[axis] > rect.Size()[axis])
+                shrink = std::min(shrink, rect.Size()[axis] / (low[axis] + high[axis]));
+        }
+        _From = {Vec2(0, 0), low / picture._Size, Vec2(1, 1) - high / picture._Size, Vec2(1, 1)};
+        _To = {rect._Min, rect._Min + low * shrink, rect._Max - high * shrink, rect._Max};
+        _Magnification = slice.IsSet() ? Vec2(shrink, shrink) : rect.Size() / picture._Size;
+    }
+
+    float Map(int axis, int span, float fraction) const
+    {
+        const float from = _From[span][axis], length = _From[span + 1][axis] - from;
+        return Lerp(_To[span][axis], _To[span + 1][axis], length > 0 ? (fraction - from) / length : 0);
+    }
+
+    Vec2 Map(Vec2 fraction) const
+    {
+        const auto along = [&](int axis) {
+            return Map(axis, (fraction[axis] > _From[1][axis]) + (fraction[axis] > _From[2][axis]), fraction[axis]);
+        };
+        return {along(0), along(1)};
+    }
+
+    /// Calls `visit(part of the picture, its place)` for each cell that shows some of `inked`.
+    template <class Visit>
+    void ForEachCell(const Rect& inked, Visit visit) const
+    {
+        for (int y = 0; y < Spans; ++y) {
+            for (int x = 0; x < Spans; ++x) {
+                const Rect part = inked.Intersection({{_From[x].x, _From[y].y}, {_From[x + 1].x, _From[y + 1].y}});
+                Rect place{{_To[x].x, _To[y].y}, {_To[x + 1].x, _To[y + 1].y}};
+                // A middle of no width is a single line of the picture, stretched.
+                for (const auto& [axis, span] : {std::pair(0, x), std::pair(1, y)}) {
+                    if (_From[span][axis] != _From[span + 1][axis]) {
+                        place._Min[axis] = Map(axis, span, part._Min[axis]);
+                        place._Max[axis] = Map(axis, span, part._Max[axis]);
+                    }
+                }
+                if (part.Width() >= 0 && part.Height() >= 0 && !place.IsEmpty())
+                    visit(part, place);
+            }
+        }
+    }
+};
+
+/// Calls `visit` with each piece of `quad` that the paint's fill amount leaves of `rect`.
+template <class Visit>
+void ForEachFilled(const Quad& quad, const Rect& rect, const Paint& paint, Visit visit)
+{
+    const float amount = paint._FillAmount, sense = paint._FillReversed ? -1 : 1;
+    if (paint._Fill != Fill::Radial) {
+        const Vec2 direction = paint._Fill == Fill::Horizontal ? Vec2(sense, 0) : Vec2(0, sense);
+        Polygon piece(quad);
+        piece.Cut(rect.Centre() + direction * rect.Size() * (amount - 0.5f), -direction);
+        visit(piece);
+        return;
+    }
+    // Half a turn at a time, since a wider wedge is not convex.
+    const auto onward = [&](float turns) { return Vec2(sense * std::cos(2 * Pi * turns), -std::sin(2 * Pi * turns)); };
+    for (const float start : {0.0f, 0.5f}) {
+        if (amount <= start)
+            return;
+        Polygon piece(quad);
+        piece.Cut(rect.Centre(), onward(start));
+        piece.Cut(rect.Centre(), -onward(std::min(amount, start + 0.5f)));
+        visit(piece);
+    }
+}
+
+Affine Flip(const Rect& rect, const Paint& paint)
+{
+    const Vec2 sign(paint._FlipX ? -1 : 1, paint._FlipY ? -1 : 1);
+    return {{sign.x, 0}, {0, sign.y}, rect.Centre() - rect.Centre() * sign};
+}
+
+/// The direction across a line at one of its points, lengthened at a bend so that the line keeps its width.
+Vec2 Across(std::span<const Vec2> points, std::size_t i)
+{
+    constexpr float SharpestBend = 0.5f;
+    const Vec2 before = Normalized(points[i] - points[i > 0 ? i - 1 : i]);
+    const Vec2 after = Normalized(points[std::min(i + 1, points.size() - 1)] - points[i]);
+    const Vec2 along = Normalized(before + after);
+    return Vec2(-along.y, along.x) / std::max({Dot(along, before), Dot(along, after), SharpestBend});
+}
+
+} // namespace
+
+Canvas::Canvas(Atlas& atlas, DrawList& list) : _Atlas(atlas), _List(list) {}
+
+void Canvas::DrawPicture(const Picture& picture, const Rect& rect, const Affine& transform, const Paint& paint)
+{
+    const bool showsAny = picture._Kind != Picture::Kind::Nothing && paint._Tint.a > 0 && paint._FillAmount > 0;
+    if (!showsAny || rect.IsEmpty() || !transform.Bounds(rect).Overlaps(Clip()))
+        return;
+    const bool isFull = paint._FillAmount >= 1;
+    if (picture._Kind == Picture::Kind::White && isFull && !paint._Additive)
+        return DrawRect(rect, transform, paint._Tint);
+
+    const SliceGrid grid(picture, rect, paint._Sliced ? picture._Slice : Slice{});
+    const Affine flip = Flip(rect, paint);
+    if (isFull && paint._Tint.a >= 1 && !paint._Additive && IsUpright(transform) && !picture._Opaque.IsEmpty())
+        _List.Cover((transform * flip).Bounds({grid.Map(picture._Opaque._Min), grid.Map(picture._Opaque._Max)}));
+
+    const Vec2 scale = grid._Magnification * ScaleOf(transform) * _List.PixelsPerUnit();
+    const AtlasRegion& region = _Atlas.Find(picture, Halvings(picture, std::max(scale.x, scale.y)), paint._Grey);
+    const Material material{region._Texture, paint._Additive};
+    grid.ForEachCell(picture._Inked, [&](const Rect& part, const Rect& place) {
+        const Quad quad =
+            MakeQuad(place, region, {WithinInked(picture, part._Min), WithinInked(picture, part._Max)}, paint._Tint);
+        if (isFull)
+            return _List.Add(material, Transformed(quad, transform * flip));
+        ForEachFilled(Transformed(quad, flip), rect, paint, [&](Polygon& piece) {
+            piece.Transform(transform);
+            _List.Add(material, piece.Corners());
+        });
+    });
+}
+
+void Canvas::DrawStrip(const Picture& picture, std::span<const StripRib> ribs, const Affine& transform,
+                       const Paint& paint)
+{
+    if (picture._Kind == Picture::Kind::Nothing || paint._Tint.a <= 0)
+        return;
+    const int halvings = Halvings(picture, ScaleOf(transform).x * _List.PixelsPerUnit());
+    const AtlasRegion& region = _Atlas.Find(picture, halvings, paint._Grey);
+    for (std::size_t i = 1; i < ribs.size(); ++i) {
+        const StripRib &from = ribs[i - 1], &to = ribs[i];
+        const Rect part = picture._Inked.Intersection({{from._Along, 0}, {to._Along, 1}});
+        if (part.IsEmpty())
+            continue;
+        const auto corner = [&](float x, float y) {
+            const float t = (x - from._Along) / (to._Along - from._Along);
+            const Vec2 position = Lerp(Lerp(from._Bottom, to._Bottom, t), Lerp(from._Top, to._Top, t), y);
+            return Vertex{transform.Apply(position), region.At(WithinInked(picture, {x, y})), paint._Tint};
+        };
+        _List.Add({region._Texture, paint._Additive},
+                  Quad{corner(part._Min.x, part._Min.y), corner(part._Max.x, part._Min.y),
+                       corner(part._Max.x, part._Max.y), corner(part._Min.x, part._Max.y)});
+    }
+}
+
+void Canvas::DrawRect(const Rect& rect, const Affine& transform, Color color)
+{
+    DrawGradient(rect, transform, color, color);
+}
+
+void Canvas::DrawGradient(const Rect& rect, const Affine& transform, Color top, Color bottom)
+{
+    if (rect.IsEmpty() || (top.a <= 0 && bottom.a <= 0))
+        return;
+    const Rect bounds = transform.Bounds(rect);
+    if (top.a >= 1 && bottom.a >= 1 && IsUpright(transform))
+        _List.Cover(bounds);
+    const AtlasRegion& white = _Atlas.Find(*Pictures::White(), 0, false);
+    Quad quad = MakeQuad(rect, white, Whole, bottom);
+    quad[2]._Color = quad[3]._Color = top;
+    _List.Add({bounds.Width() * bounds.Height() > LargeArea ? nullptr : white._Texture}, Transformed(quad, transform));
+}
+
+void Canvas::DrawPolyline(std::span<const Vec2> points, float width, const Affine& transform, Color color)
+{
+    if (points.size() < 2 || color.a <= 0)
+        return;
+    std::vector<Vec2> onScreen(points.size());
+    std::ranges::transform(points, onScreen.begin(), [&](Vec2 point) { return transform.Apply(point); });
+
+    // A solid core between two edges that fade over one pixel. A line thinner than that is fainter instead.
+    const float pixel = 1 / _List.PixelsPerUnit(), shownWidth = width * ScaleOf(transform).x;
+    const float core = std::max(0.0f, shownWidth - pixel) / 2;
+    const Color solid = color.WithAlpha(color.a * Clamp01(shownWidth / pixel)), clear = color.WithAlpha(0);
+    const std::array<std::pair<float, Color>, 4> lanes{
+        {{-core - pixel, clear}, {-core, solid}, {core, solid}, {core + pixel, clear}}};
+
+    const AtlasRegion& white = _Atlas.Find(*Pictures::White(), 0, false);
+    Quad previous;
+    for (std::size_t i = 0; i < onScreen.size(); ++i) {
+        const Vec2 across = Across(onScreen, i);
+        Quad rib;
+        for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+            rib[lane] = {onScreen[i] + across * lanes[lane].first, white.At(Whole.Centre()), lanes[lane].second};
+            if (i > 0 && lane > 0)
+                _List.Add({white._Texture}, Quad{previous[lane - 1], rib[lane - 1], rib[lane], previous[lane]});
+        }
+        previous = rib;
+    }
+}
+
+void Canvas::DrawText(const TextLayout& text, const Affine& transform, Color tint, int glyphCount)
+{
+    const float size = text.FontSize();
+    if (tint.a <= 0 || text.GlyphCount() == 0 || !transform.Bounds(text.Bounds().Grown(size)).Overlaps(Clip()))
+        return;
+    const auto glyphs = std::span(text.Glyphs()).first(std::clamp(glyphCount, 0, text.GlyphCount()));
+    const int pixels = GlyphPixels(size * ScaleOf(transform).y * _List.PixelsPerUnit());
+    const auto drawGlyph = [&](const PlacedGlyph& placed, float outline, Color color) {
+        const AtlasRegion& region = _Atlas.Find(*placed._Glyph, pixels, outline / size * pixels);
+        const Rect place{placed._Origin + region._GlyphBox._Min * size, placed._Origin + region._GlyphBox._Max * size};
+        if (region._Texture)
+            _List.Add({region._Texture}, Transformed(MakeQuad(place, region, Whole, color), transform));
+    };
+
+    // All the outlines first, or each would bite into the letter before it.
+    for (const PlacedGlyph& placed : glyphs) {
+        if (placed._Glyph && text.Outline() > 0)
+            drawGlyph(placed, text.Outline(), text.OutlineColor() * tint.WithAlpha(tint.a * placed._Color.a));
+    }
+    for (const PlacedGlyph& placed : glyphs) {
+        if (placed._Glyph)
+            drawGlyph(placed, 0, placed._Color * tint);
+        else if (placed._Symbol)
+            DrawPicture(*placed._Symbol, text.SymbolRect(placed), transform, {._Tint = placed._Color * tint});
+    }
+}
+
+void Canvas::PushClip(const Rect& rect)
+{
+    _List.PushClip(rect);
+}
+
+void Canvas::PopClip()
+{
+    _List.PopClip();
+}
+
+const Rect& Canvas::Clip() const
+{
+    return _List.Clip();
+}
+
+} // namespace wl

@@ -1,0 +1,197 @@
+#include "engine/render/Display.h"
+
+#include "base/Log.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace wl {
+namespace {
+
+constexpr Vec2 ScreenSize{ScreenWidth, ScreenHeight};
+constexpr SDL_Color Backdrop{0x0C, 0x0B, 0x24, 0xFF};
+constexpr float SmallestScale = 0.25f;
+
+/// SDL's video, for as long as this lives.
+struct Video {
+    explicit Video(bool offscreen)
+    {
+        if (offscreen)
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw Error("cannot reach the display: {}", SDL_GetError());
+        // With no display SDL falls back on a driver that shows nothing, and the game would play on unseen.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (!offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw Error("there is no display to open a window on");
+        }
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+/// As large as leaves room for the desktop's bars and the window's title.
+float FirstScale()
+{
+    constexpr float ShareOfDesktop = 0.9f, LargestScale = 1.5f;
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+        return 0.5f;
+    return std::clamp(ShareOfDesktop * std::min(desktop.w / ScreenWidth, desktop.h / ScreenHeight), SmallestScale,
+                      LargestScale);
+}
+
+SDL_Window* OpenWindow(const DisplayOptions& options)
+{
+    const Vec2 size = ScreenSize * (options._Offscreen ? options._OffscreenScale : FirstScale());
+    SDL_Window* window = SDL_CreateWindow(options._Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          int(std::round(size.x)), int(std::round(size.y)),
+                                          options._Offscreen ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window)
+        throw Error("cannot open a window: {}", SDL_GetError());
+    if (!options._Offscreen)
+        SDL_SetWindowMinimumSize(window, int(ScreenWidth * SmallestScale), int(ScreenHeight * SmallestScale));
+    return window;
+}
+
+SDL_Renderer* OpenRenderer(SDL_Window* window)
+{
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer)
+        throw Error("cannot draw in the window: {}", SDL_GetError());
+    return renderer;
+}
+
+/// The largest rect of the game's shape in the middle of an area.
+SDL_Rect Letterbox(int width, int height)
+{
+    const Vec2 size = ScreenSize * std::min(width / ScreenWidth, height / ScreenHeight);
+    const int w = std::max(1, int(std::round(size.x))), h = std::max(1, int(std::round(size.y)));
+    return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
+/// From units to the coordinates, y down, in which `view` is given.
+Affine UnitsTo(const SDL_Rect& view)
+{
+    return {{view.w / ScreenWidth, 0}, {0, -view.h / ScreenHeight}, {view.x + view.w / 2.0f, view.y + view.h / 2.0f}};
+}
+
+Affine UnitsToWindow(SDL_Window* window)
+{
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return UnitsTo(Letterbox(width, height));
+}
+
+} // namespace
+
+struct Display::State {
+    bool _Offscreen;
+    Video _Video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _Window;
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> _Renderer;
+    Atlas _Atlas;
+    DrawList _List;
+    Canvas _Canvas;
+    SDL_Rect _Viewport{};
+
+    explicit State(const DisplayOptions& options)
+        : _Offscreen(options._Offscreen), _Video(_Offscreen), _Window(OpenWindow(options), SDL_DestroyWindow),
+          _Renderer(OpenRenderer(_Window.get()), SDL_DestroyRenderer), _Atlas(_Renderer.get()),
+          _List(_Renderer.get(), _Atlas), _Canvas(_Atlas, _List)
+    {
+    }
+
+    void Draw() const
+    {
+        SDL_SetRenderDrawColor(_Renderer.get(), Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
+        SDL_RenderClear(_Renderer.get());
+        _List.Submit();
+    }
+
+    Image Read(const SDL_Rect& area) const
+    {
+        // Showing a frame gives its pixels away.
+        if (!_Offscreen)
+            Draw();
+        Image image(area.w, area.h);
+        if (SDL_RenderReadPixels(_Renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, image._Pixels.data(),
+                                 area.w * int(sizeof(Pixel))) != 0)
+            throw Error("cannot read the frame: {}", SDL_GetError());
+        return image;
+    }
+};
+
+Display::Display(const DisplayOptions& options) : _State(std::make_unique<State>(options)) {}
+
+Display::~Display() = default;
+
+Canvas& Display::BeginFrame()
+{
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_State->_Renderer.get(), &width, &height);
+    _State->_Viewport = Letterbox(width, height);
+    _State->_Atlas.BeginFrame();
+    _State->_List.Begin(_State->_Viewport);
+    return _State->_Canvas;
+}
+
+void Display::EndFrame()
+{
+    _State->_List.End();
+    _State->Draw();
+    if (_State->_Offscreen)
+        SDL_RenderFlush(_State->_Renderer.get());
+    else
+        SDL_RenderPresent(_State->_Renderer.get());
+}
+
+int Display::DrawCalls() const
+{
+    return _State->_List.BatchCount();
+}
+
+void Display::SavePng(const std::filesystem::path& file)
+{
+    Image image = _State->Read(_State->_Viewport);
+    for (Pixel& pixel : image._Pixels)
+        pixel.a = SDL_ALPHA_OPAQUE;
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(image._Pixels.data(), image._Width, image._Height,
+                                           SDL_BITSPERPIXEL(SDL_PIXELFORMAT_RGBA32), image._Width * int(sizeof(Pixel)),
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+        throw Error("cannot write {}: {}", file.string(), SDL_GetError());
+}
+
+Color Display::ReadPixel(Vec2 point)
+{
+    const Vec2 at = UnitsTo(_State->_Viewport).Apply(point);
+    const Pixel pixel = _State->Read({int(at.x), int(at.y), 1, 1}).At(0, 0);
+    return Color::Hex(pixel.r << 16 | pixel.g << 8 | pixel.b);
+}
+
+Vec2 Display::ToUnits(Vec2 windowPoint) const
+{
+    return UnitsToWindow(Window()).Inverse().Apply(windowPoint);
+}
+
+Vec2 Display::ToWindow(Vec2 point) const
+{
+    return UnitsToWindow(Window()).Apply(point);
+}
+
+SDL_Window* Display::Window() const
+{
+    return _State->_Window.get();
+}
+
+} // namespace wl

@@ -1,0 +1,192 @@
+#include "engine/render/DrawList.h"
+
+#include "base/Log.h"
+#include "engine/render/Atlas.h"
+
+namespace wl {
+namespace {
+
+/// Smaller coverings would cost more to test than they save.
+constexpr float MinCoveringArea = ScreenWidth * ScreenHeight / 20;
+
+/// Takes from `visible` what `cover` hides, where a rect is left.
+void Subtract(Rect& visible, const Rect& cover)
+{
+    for (const int axis : {0, 1}) {
+        const int across = 1 - axis;
+        if (cover._Min[across] > visible._Min[across] || cover._Max[across] < visible._Max[across])
+            continue;
+        if (cover._Min[axis] <= visible._Min[axis])
+            visible._Min[axis] = std::max(visible._Min[axis], cover._Max[axis]);
+        else if (cover._Max[axis] >= visible._Max[axis])
+            visible._Max[axis] = std::min(visible._Max[axis], cover._Min[axis]);
+    }
+}
+
+/// A covering is drawn in by a hair, except at the screen's edge, so that rounding leaves no crack beside it.
+Rect WithinRounding(Rect rect)
+{
+    constexpr float Hair = 2;
+    const Rect screen = Rect::Screen();
+    for (const int axis : {0, 1}) {
+        rect._Min[axis] += rect._Min[axis] > screen._Min[axis] ? Hair : 0;
+        rect._Max[axis] -= rect._Max[axis] < screen._Max[axis] ? Hair : 0;
+    }
+    return rect;
+}
+
+} // namespace
+
+DrawList::Cells::Cells(const Rect& rect)
+{
+    const Vec2 first = (rect._Min - Rect::Screen()._Min) / float(Size),
+               last = (rect._Max - Rect::Screen()._Min) / float(Size);
+    _Columns = (std::uint64_t{2} << int(last.x)) - (std::uint64_t{1} << int(first.x));
+    _FirstRow = int(first.y);
+    _LastRow = int(last.y);
+}
+
+bool DrawList::Batch::Touches(const Cells& cells) const
+{
+    return std::any_of(_Touched.begin() + cells._FirstRow, _Touched.begin() + cells._LastRow + 1,
+                       [&](std::uint64_t row) { return (row & cells._Columns) != 0; });
+}
+
+DrawList::DrawList(SDL_Renderer* renderer, const Atlas& atlas) : _Renderer(renderer), _Atlas(atlas) {}
+
+void DrawList::Begin(const SDL_Rect& viewport)
+{
+    _Viewport = viewport;
+    _Clips.resize(1);
+    _Corners.clear();
+    _Items.clear();
+    _Coverings.clear();
+    _BatchCount = 0;
+}
+
+void DrawList::PushClip(const Rect& rect)
+{
+    _Clips.push_back(Clip().Intersection(rect));
+}
+
+void DrawList::PopClip()
+{
+    if (_Clips.size() == 1)
+        throw Error("a clip was popped that was never pushed");
+    _Clips.pop_back();
+}
+
+void DrawList::Add(Material material, std::span<const Vertex> corners)
+{
+    if (corners.size() < 3)
+        return;
+    Rect bounds{corners[0]._Position, corners[0]._Position};
+    for (const Vertex& corner : corners) {
+        if (!std::isfinite(corner._Position.x + corner._Position.y))
+            return;
+        bounds = bounds.Union({corner._Position, corner._Position});
+    }
+    const Rect visible = bounds.Intersection(Clip());
+    if (visible.IsEmpty())
+        return;
+    _Items.push_back({material, _Corners.size(), corners.size(), visible, visible == bounds});
+    _Corners.insert(_Corners.end(), corners.begin(), corners.end());
+}
+
+void DrawList::Cover(const Rect& rect)
+{
+    const Rect covered = WithinRounding(rect.Intersection(Clip()));
+    if (!covered.IsEmpty() && covered.Width() * covered.Height() >= MinCoveringArea)
+        _Coverings.push_back({covered, _Items.size()});
+}
+
+void DrawList::TrimCovered()
+{
+    for (auto covering = _Coverings.rbegin(); covering != _Coverings.rend(); ++covering) {
+        for (Item& item : std::span(_Items).first(covering->_ItemsBelow)) {
+            const Rect before = item._Visible;
+            Subtract(item._Visible, covering->_Rect);
+            item._Whole = item._Whole && item._Visible == before;
+        }
+    }
+}
+
+void DrawList::End()
+{
+    TrimCovered();
+    for (const Item& item : _Items) {
+        const std::span<const Vertex> corners = std::span(_Corners).subspan(item._First, item._Count);
+        if (item._Whole) {
+            Append(item, corners);
+        } else if (!item._Visible.IsEmpty()) {
+            Polygon polygon(corners);
+            polygon.CutTo(item._Visible);
+            Append(item, polygon.Corners());
+        }
+    }
+}
+
+DrawList::Batch& DrawList::BatchFor(Material material, const Cells& cells)
+{
+    for (std::size_t i = _BatchCount; i-- > 0;) {
+        if (_Batches[i]._Material == material)
+            return _Batches[i];
+        if (_Batches[i].Touches(cells))
+            break;
+    }
+    if (_BatchCount == _Batches.size())
+        _Batches.emplace_back();
+    Batch& batch = _Batches[_BatchCount++];
+    batch._Material = material;
+    batch._Vertices.clear();
+    batch._Indices.clear();
+    batch._Touched = {};
+    return batch;
+}
+
+void DrawList::Append(const Item& item, std::span<const Vertex> corners)
+{
+    if (corners.size() < 3)
+        return;
+    // With premultiplied colours, light is added by a colour without alpha, so it needs no batch of its own.
+    const Material material{item._Material._Texture, item._Material._Additive && !_Atlas.IsPremultiplied()};
+    const Cells cells(item._Visible);
+    Batch& batch = BatchFor(material, cells);
+    for (int row = cells._FirstRow; row <= cells._LastRow; ++row)
+        batch._Touched[row] |= cells._Columns;
+
+    const int first = static_cast<int>(batch._Vertices.size());
+    for (const Vertex& corner : corners)
+        batch._Vertices.push_back(Convert(corner, item._Material._Additive));
+    for (int i = 2; i < std::ssize(corners); ++i)
+        batch._Indices.insert(batch._Indices.end(), {first, first + i - 1, first + i});
+}
+
+SDL_Vertex DrawList::Convert(const Vertex& corner, bool additive) const
+{
+    const auto byte = [](float value) { return static_cast<Uint8>(value * 255 + 0.5f); };
+    const Color& color = corner._Color;
+    const float alpha = Clamp01(color.a), scale = _Atlas.IsPremultiplied() ? alpha : 1;
+    return {{_Viewport.x + (0.5f + corner._Position.x / ScreenWidth) * _Viewport.w,
+             _Viewport.y + (0.5f - corner._Position.y / ScreenHeight) * _Viewport.h},
+            {byte(Clamp01(color.r) * scale), byte(Clamp01(color.g) * scale), byte(Clamp01(color.b) * scale),
+             byte(additive && _Atlas.IsPremultiplied() ? 0 : alpha)},
+            {corner._Uv.x, corner._Uv.y}};
+}
+
+void DrawList::Submit() const
+{
+    for (const Batch& batch : std::span(_Batches).first(_BatchCount)) {
+        const auto blend =
+            batch._Material._Additive ? SDL_BLENDMODE_ADD : static_cast<SDL_BlendMode>(_Atlas.BlendMode());
+        if (batch._Material._Texture)
+            SDL_SetTextureBlendMode(batch._Material._Texture, blend);
+        else
+            SDL_SetRenderDrawBlendMode(_Renderer, blend);
+        if (SDL_RenderGeometry(_Renderer, batch._Material._Texture, batch._Vertices.data(), int(batch._Vertices.size()),
+                               batch._Indices.data(), int(batch._Indices.size())) != 0)
+            Log::Error("cannot draw: {}", SDL_GetError());
+    }
+}
+
+} // namespace wl

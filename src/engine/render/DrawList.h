@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/render/Polygon.h"
+
+#include <SDL_render.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace wl {
+
+class Atlas;
+
+/// What a polygon is filled with. Polygons of one material can be drawn in one call.
+struct Material {
+    SDL_Texture* _Texture = nullptr; ///< Null for plain colour.
+    bool _Additive = false;
+
+    bool operator==(const Material&) const = default;
+};
+
+/// A frame's polygons, in screen units. It drops or trims those that something opaque covers, clips the rest itself,
+/// and lets each join an earlier batch of its material wherever that changes no overlap.
+class DrawList {
+public:
+    DrawList(SDL_Renderer* renderer, const Atlas& atlas);
+
+    /// Starts a frame that will fill `viewport`, in pixels.
+    void Begin(const SDL_Rect& viewport);
+    float PixelsPerUnit() const { return _Viewport.h / ScreenHeight; }
+
+    void PushClip(const Rect& rect);
+    void PopClip();
+    const Rect& Clip() const { return _Clips.back(); }
+
+    void Add(Material material, std::span<const Vertex> corners);
+    /// Promises that what is added next hides all that was added so far within `rect`.
+    void Cover(const Rect& rect);
+
+    /// Makes the batches, which `Submit` draws.
+    void End();
+    void Submit() const;
+    int BatchCount() const { return static_cast<int>(_BatchCount); }
+
+private:
+    struct Item {
+        Material _Material;
+        std::size_t _First, _Count;
+        Rect _Visible;
+        bool _Whole; ///< Nothing of it lies outside `_Visible`.
+    };
+    struct Covering {
+        Rect _Rect;
+        std::size_t _ItemsBelow;
+    };
+    /// The cells of a coarse grid over the screen that a rect touches.
+    struct Cells {
+        static constexpr int Size = 16, Rows = int(ScreenHeight) / Size + 1;
+
+        explicit Cells(const Rect& rect);
+        std::uint64_t _Columns;
+        int _FirstRow, _LastRow;
+    };
+    struct Batch {
+        Material _Material;
+        std::vector<SDL_Vertex> _Vertices;
+        std::vector<int> _Indices;
+        std::array<std::uint64_t, Cells::Rows> _Touched{};
+
+        bool Touches(const Cells& cells) const;
+    };
+
+    void TrimCovered();
+    Batch& BatchFor(Material material, const Cells& cells);
+    void Append(const Item& item, std::span<const Vertex> corners);
+    SDL_Vertex Convert(const Vertex& corner, bool additive) const;
+
+    SDL_Renderer* _Renderer;
+    const Atlas& _Atlas;
+    SDL_Rect _Viewport{};
+    std::vector<Rect> _Clips{Rect::Screen()};
+    std::vector<Vertex> _Corners;
+    std::vector<Item> _Items;
+    std::vector<Covering> _Coverings;
+    std::vector<Batch> _Batches; ///< Those beyond the count are kept for their memory.
+    std::size_t _BatchCount = 0;
+};
+
+} // namespace wl

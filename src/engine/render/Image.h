@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace wl {
+
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+
+/// Pixels in memory, top row first, with the colours already multiplied by the alpha so that they blend and scale
+/// cleanly.
+struct Image {
+    int _Width = 0, _Height = 0;
+    std::vector<Pixel> _Pixels;
+
+    Image(int width, int height, Pixel fill = {});
+    /// Throws if the bytes are no PNG.
+    static Image FromPng(std::string_view bytes);
+
+    Pixel& At(int x, int y) { return _Pixels[y * _Width + x]; }
+    /// Beyond the edge, the edge repeats.
+    const Pixel& Nearest(int x, int y) const;
+
+    /// Half as wide and high, rounded up.
+    Image Halved() const;
+    /// With its edge repeated once all round, so that smoothing takes nothing from its neighbours in an atlas.
+    Image Bordered() const;
+    void MakeGrey();
+    /// Takes the alpha back out of the colours.
+    void Unmultiply();
+};
+
+} // namespace wl

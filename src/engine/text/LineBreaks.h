@@ -1,0 +1,12 @@
+/// Where a line may end, in the game's six languages.
+#pragma once
+
+namespace wl {
+
+bool IsBlank(char32_t character);
+
+/// Latin and Korean text breaks between words. Chinese and Japanese break between any two characters, except that
+/// closing marks and small kana never start a line and opening marks never end one.
+bool CanBreakBetween(char32_t before, char32_t after);
+
+} // namespace wl

@@ -1,0 +1,224 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/render/Picture.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/LineBreaks.h"
+
+#include <bit>
+#include <cctype>
+#include <limits>
+
+namespace wl {
+namespace {
+
+constexpr char32_t Replacement = 0xFFFD;
+/// A symbol breaks like a Han character.
+constexpr char32_t SymbolCharacter = U'〇';
+constexpr float SymbolGap = 0.08f;
+/// What rounding may add to a text that was measured to fit, in units.
+constexpr float Tolerance = 0.01f;
+constexpr float Unlimited = std::numeric_limits<float>::infinity();
+
+/// A character before it has a place; its advance is in ems.
+struct Letter {
+    char32_t _Character;
+    PlacedGlyph _Placed;
+};
+
+struct Line {
+    std::size_t _First, _End;
+    float _Width; ///< In ems, without the blanks at its end.
+};
+
+struct Lines {
+    std::vector<Line> _Lines;
+    float _Width = 0;
+    bool _SplitsWord = false;
+};
+
+/// Takes one character from the front. A malformed byte gives the replacement character.
+char32_t TakeCharacter(std::string_view& text)
+{
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const int length = std::countl_one(lead);
+    text.remove_prefix(1);
+    if (length == 0)
+        return lead;
+    if (length == 1 || length > 4)
+        return Replacement;
+    char32_t character = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if (text.empty() || std::countl_one(static_cast<unsigned char>(text[0])) != 1)
+            return Replacement;
+        character = character << 6 | (text[0] & 0x3F);
+        text.remove_prefix(1);
+    }
+    return character;
+}
+
+bool TakeColorCode(std::string_view& text, std::vector<Color>& colors)
+{
+    constexpr std::string_view Back = "[-]";
+    constexpr std::size_t Digits = 6;
+    if (text.starts_with(Back)) {
+        if (colors.size() > 1)
+            colors.pop_back();
+        text.remove_prefix(Back.size());
+        return true;
+    }
+    if (text.size() < Digits + 2 || text[0] != '[' || text[Digits + 1] != ']')
+        return false;
+    const std::optional<Color> color = Color::Parse(text.substr(1, Digits));
+    if (color) {
+        colors.push_back(color->WithAlpha(colors.front().a));
+        text.remove_prefix(Digits + 2);
+    }
+    return color.has_value();
+}
+
+const Picture* TakeSymbol(std::string_view& text, const std::string& prefix)
+{
+    const auto isDigit = [&](std::size_t i) { return std::isdigit(static_cast<unsigned char>(text[i])); };
+    if (prefix.empty() || text.size() < 2 || !isDigit(0) || !isDigit(1))
+        return nullptr;
+    const Picture* symbol = Pictures::Get(prefix + std::string(text.substr(0, 2)));
+    text.remove_prefix(2);
+    return symbol;
+}
+
+/// Controls, zero-width marks and variation selectors.
+bool TakesNoRoom(char32_t c)
+{
+    return c < U' ' || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
+}
+
+std::vector<Letter> Parse(std::string_view text, const TextStyle& style)
+{
+    std::vector<Letter> letters;
+    std::vector<Color> colors{style._Color};
+    while (!text.empty()) {
+        if (!style._Literal && TakeColorCode(text, colors))
+            continue;
+        PlacedGlyph placed{._Symbol = TakeSymbol(text, style._Symbols), ._Color = colors.back()};
+        const char32_t character = placed._Symbol ? SymbolCharacter : TakeCharacter(text);
+        if (placed._Symbol) {
+            placed._Advance = placed._Symbol->_Size.x / std::max(placed._Symbol->_Size.y, 1.0f) + SymbolGap;
+        } else if (!TakesNoRoom(character)) {
+            const Glyph& glyph = Fonts::Find(character);
+            placed._Glyph = IsBlank(character) ? nullptr : &glyph;
+            placed._Advance = glyph._Advance;
+            if (!letters.empty() && letters.back()._Placed._Glyph)
+                letters.back()._Placed._Advance += Fonts::Kerning(*letters.back()._Placed._Glyph, glyph);
+        }
+        letters.push_back({character, placed});
+    }
+    return letters;
+}
+
+/// The longest line from `first` that is no wider than `limit` ems, but at least one letter.
+Line NextLine(const std::vector<Letter>& letters, std::size_t first, float limit, bool& splitsWord)
+{
+    Line line{first, first, 0};
+    std::optional<Line> lastBreak;
+    for (float pen = 0; line._End < letters.size(); ++line._End) {
+        const Letter& letter = letters[line._End];
+        if (letter._Character == U'\n')
+            return {first, line._End + 1, line._Width};
+        if (line._End > first && CanBreakBetween(letters[line._End - 1]._Character, letter._Character))
+            lastBreak = line;
+        pen += letter._Placed._Advance;
+        if (IsBlank(letter._Character))
+            continue;
+        if (pen > limit && line._End > first) {
+            splitsWord = splitsWord || !lastBreak;
+            return lastBreak.value_or(line);
+        }
+        line._Width = pen;
+    }
+    return line;
+}
+
+Lines BreakLines(const std::vector<Letter>& letters, float limit)
+{
+    Lines lines;
+    for (std::size_t first = 0; first < letters.size(); first = lines._Lines.back()._End) {
+        lines._Lines.push_back(NextLine(letters, first, limit, lines._SplitsWord));
+        lines._Width = std::max(lines._Width, lines._Lines.back()._Width);
+    }
+    return lines;
+}
+
+/// The space above the first line and below the last may lie outside the room.
+bool Fits(const Lines& lines, float size, const TextStyle& style, Vec2 room)
+{
+    const float height = 1 + (std::ssize(lines._Lines) - 1) * style._LineHeight;
+    return lines._Lines.empty() || (lines._Width * size <= room.x && height * size <= room.y);
+}
+
+/// Where something of that length starts in a box about the origin, if it keeps to the low end (0), the middle (1) or
+/// the high end (2).
+float AlignedStart(float length, float box, int alignment)
+{
+    return -box / 2 + (box - length) * alignment / 2;
+}
+
+} // namespace
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
+    : _FontSize(std::max(style._Size, 1.0f)), _OutlineColor(style._OutlineColor)
+{
+    constexpr float ShrinkStep = 0.96f;
+    const std::vector<Letter> letters = Parse(text, style);
+    const Vec2 room(box.x > 0 ? box.x + Tolerance : Unlimited, box.y > 0 ? box.y + Tolerance : Unlimited);
+    const float fullSize = _FontSize, smallest = style._Shrink ? std::clamp(style._MinSize, 1.0f, fullSize) : fullSize;
+    const auto breakAt = [&](float size) { return BreakLines(letters, style._Wrap ? room.x / size : Unlimited); };
+
+    // A little shrinking looks better than a split word, but a word that is far too long is split at full size.
+    constexpr float SmallestForWholeWords = 0.75f;
+    const bool keepsWords = !breakAt(std::max(smallest, fullSize * SmallestForWholeWords))._SplitsWord;
+    Lines lines = breakAt(_FontSize);
+    while (_FontSize > smallest && (!Fits(lines, _FontSize, style, room) || (keepsWords && lines._SplitsWord))) {
+        _FontSize = std::max(smallest, _FontSize * ShrinkStep);
+        lines = breakAt(_FontSize);
+    }
+    _Cut = !Fits(lines, _FontSize, style, room);
+    _Outline = style._Outline * _FontSize / fullSize;
+    _LineCount = static_cast<int>(lines._Lines.size());
+
+    const float lineHeight = style._LineHeight * _FontSize;
+    const Vec2 size(lines._Width * _FontSize, std::max(_LineCount, 1) * lineHeight);
+    const bool overflows = box.y > 0 && size.y > box.y && !_Cut;
+    const float top = -AlignedStart(size.y, box.y, static_cast<int>(overflows ? TextVAlign::Middle : style._VAlign));
+    const float left = AlignedStart(size.x, box.x, static_cast<int>(style._Align));
+    _Bounds = {{left, top - size.y}, {left + size.x, top}};
+
+    float baseline = top - lineHeight / 2 - Fonts::Midline * _FontSize;
+    _Glyphs.reserve(letters.size());
+    for (const Line& line : lines._Lines) {
+        float pen = AlignedStart(line._Width * _FontSize, box.x, static_cast<int>(style._Align));
+        for (std::size_t i = line._First; i < line._End; ++i) {
+            PlacedGlyph& placed = _Glyphs.emplace_back(letters[i]._Placed);
+            placed._Origin = {pen, baseline};
+            placed._Advance *= _FontSize;
+            pen += placed._Advance;
+            _LacksGlyph = _LacksGlyph || (placed._Glyph && placed._Glyph->_Index == 0);
+        }
+        baseline -= lineHeight;
+    }
+}
+
+Vec2 TextLayout::Caret(int index) const
+{
+    if (_Glyphs.empty())
+        return _Bounds.Centre();
+    const PlacedGlyph& glyph = _Glyphs[std::clamp(index, 0, GlyphCount() - 1)];
+    return glyph._Origin + Vec2(index >= GlyphCount() ? glyph._Advance : 0, Fonts::Midline * _FontSize);
+}
+
+Rect TextLayout::SymbolRect(const PlacedGlyph& symbol) const
+{
+    return Rect::Around(symbol._Origin + Vec2(symbol._Advance / 2, Fonts::Midline * _FontSize),
+                        {symbol._Advance - SymbolGap * _FontSize, _FontSize});
+}
+
+} // namespace wl
