@@ -6,28 +6,29 @@
 
 namespace wl {
 
-template <class Row>
+template <class Row, class Key = int>
 class GroupedRows {
 public:
     explicit GroupedRows(std::string_view table) : _Table(table), _Groups(table) {}
 
     void Clear() { _Groups.Clear(); }
-    void Add(int key, Row row) { _Groups.GetOrAdd(key).push_back(std::move(row)); }
+    void Add(const Key& key, Row row) { _Groups.GetOrAdd(key).push_back(std::move(row)); }
 
-    const std::vector<int>& Keys() const { return _Groups.Keys(); }
-    int Size(int key) const { return static_cast<int>(_Groups.At(key).size()); }
+    const std::vector<Key>& Keys() const { return _Groups.Keys(); }
+    const std::vector<Row>& Group(const Key& key) const { return _Groups.At(key); }
+    int Size(const Key& key) const { return static_cast<int>(_Groups.At(key).size()); }
 
-    const Row& At(int key, int index) const
+    const Row& At(const Key& key, int index) const
     {
         if (index < 0 || index >= Size(key))
-            throw Error("table {} has no row {} under the key {}", _Table, index, key);
+            throw Error("table {} has no row {} under the key {}", _Table, index, KeyText(key));
         return _Groups.At(key)[index];
     }
-    Row& At(int key, int index) { return const_cast<Row&>(std::as_const(*this).At(key, index)); }
+    Row& At(const Key& key, int index) { return const_cast<Row&>(std::as_const(*this).At(key, index)); }
 
 private:
     std::string _Table;
-    KeyedRows<int, std::vector<Row>> _Groups;
+    KeyedRows<Key, std::vector<Row>> _Groups;
 };
 
 } // namespace wl
