@@ -131,6 +131,8 @@ private:
             Close();
             return inner;
         }
+        if (Take('\''))
+            return Quoted();
         const auto end = std::ranges::find_if(_Rest, [](unsigned char c) { return !std::isalnum(c) && c != '.'; });
         const std::string_view word(_Rest.begin(), end);
         if (word.empty())
@@ -140,6 +142,16 @@ private:
             return *number;
         const auto variable = _Variables.find(word);
         return variable != _Variables.end() ? variable->second : Call(word);
+    }
+
+    Value Quoted()
+    {
+        const size_t end = _Rest.find('\'');
+        if (end == _Rest.npos)
+            throw Error("a quote is not closed");
+        const std::string word(_Rest.substr(0, end));
+        _Rest.remove_prefix(end + 1);
+        return word;
     }
 
     Value Call(std::string_view name)
