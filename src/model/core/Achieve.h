@@ -12,7 +12,7 @@ namespace wl {
 class CsvRow;
 
 /// Achievements: ladders of equal steps on a lifetime counter, each step paying the same reward. A key is announced
-/// whenever its state may have changed.
+/// whenever its state may have changed. The claims copy their key, since a listener may replace the one it passed.
 class Achieve : public ChangeListener<std::string> {
 public:
     static void Clear();
@@ -39,10 +39,10 @@ public:
     /// Takes a level from the server: nothing is sent back.
     static void SetData(const std::string& key, int lv);
     /// Records `lv` more steps as claimed, and pays nothing.
-    static void SetLV(const std::string& key, int lv);
+    static void SetLV(std::string key, int lv);
 
     /// Pays and records one step, if it has been reached. Returns what was granted.
-    static std::vector<Resource> Claim(const std::string& key);
+    static std::vector<Resource> Claim(std::string key);
     /// One step of each of `keys` that has one to claim.
     static std::vector<Resource> ClaimAll(const std::vector<std::string>& keys);
 };

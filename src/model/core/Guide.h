@@ -35,6 +35,9 @@ public:
     /// Pays the task, if it is done, and moves on. Returns what was granted.
     static std::vector<Resource> Claim();
 
+    /// Sets the claimable mark of an achievement or a mission, and tells the quest line when it is a new one.
+    static void UpdateClaimable(bool& listed, bool claimable);
+
     /// An achievement or a mission has become claimable in the stage scene, whose quest line may now show it.
     static inline Signal<> _OnQuestClaimable;
 };

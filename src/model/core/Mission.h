@@ -43,14 +43,14 @@ public:
     static void CheckMission(Stat target, std::string_view subTarget, double value);
     /// Takes a mission's state from the server: nothing is sent back.
     static void SetData(const std::string& key, int lv, double value);
-    static void AddValue(const std::string& key, double value);
+    static void AddValue(std::string key, double value);
     /// Record a claim of a daily and of a repeat mission, and pay nothing.
-    static void SetLV(const std::string& key, int lv);
-    static void UseValue(const std::string& key);
+    static void SetLV(std::string key, int lv);
+    static void UseValue(std::string key);
 
     /// Pays and records the mission, if it can be claimed, and returns what was granted. The caller has the advert
     /// watched before a daily mission's second claim.
-    static std::vector<Resource> Claim(const std::string& key);
+    static std::vector<Resource> Claim(std::string key);
     /// Each of `keys` that can be claimed without an advert.
     static std::vector<Resource> ClaimAll(const std::vector<std::string>& keys);
 };

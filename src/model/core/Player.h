@@ -20,11 +20,15 @@ public:
     static constexpr int ArtifactTabCnt = PlayerRecord::ArtifactTabCnt;
     static constexpr int ArtifactSlotCnt = PlayerRecord::ArtifactSlotCnt;
     static constexpr int ZodiacSlotCnt = PlayerRecord::ZodiacSlotCnt;
+    static constexpr int FirstZodiacAtkSlot = 0;
+    static constexpr int FirstZodiacHpSlot = 3;
     static constexpr int PromotionPresetCnt = 3;
     static constexpr int AttendanceDays = 30;
 
     /// Puts this record and every table of the player's state back to a new account's. The tables must be loaded.
     static void Reset();
+
+    static const PlayerRecord& GetRecord() { return _Record; }
 
     /// The total of a character stat from every source, computed afresh.
     static double GetStat(Stat stat);

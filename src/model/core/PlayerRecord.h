@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Log.h"
 #include "model/core/Stat.h"
 
 #include <array>
@@ -24,6 +25,25 @@ struct PlayerRecord {
         std::string _IDX;
         std::string _Name;
     };
+
+    /// The entry at a position, or an error that says what was asked for.
+    template <class Entries>
+    static auto& At(Entries& entries, int position, std::string_view what)
+    {
+        if (position < 0 || position >= std::ssize(entries))
+            throw Error("the player has no {} {}", what, position);
+        return *std::next(entries.begin(), position);
+    }
+
+    int& Skill(int preset, int num) { return At(At(_Skill, preset, "skill preset"), num, "skill slot"); }
+    int& CatSkill(int num) { return At(_CatSkill, num, "cat skill slot"); }
+    int& CatSkillExtend(int num) { return At(_CatSkillExtend, num, "cat skill slot"); }
+    double& SkillCool(int num) { return At(_SkillCool, num, "skill bar slot"); }
+    double& SkillTime(int num) { return At(_SkillTime, num, "skill bar slot"); }
+    int& Guardian(int idx) { return At(_Guardian, idx, "guardian slot"); }
+    auto& ArtifactLoadout(int tab) { return At(_ArtifactSlot, tab, "artifact loadout"); }
+    int& ArtifactSlot(int tab, int num) { return At(ArtifactLoadout(tab), num, "artifact slot"); }
+    int& ZodiacSlot(int num) { return At(_ZodiacSlot, num, "zodiac slot"); }
 
     std::string _IDX;
     std::string _Token;

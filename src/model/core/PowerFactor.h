@@ -26,7 +26,7 @@ public:
     static double GetPower();
 
     /// A stat of the cat in the scene, with its running buffs. While there is no cat the player's total is used.
-    static inline Query<double(Stat)> _CatStat;
+    static Query<double(Stat)> _CatStat;
 };
 
 } // namespace wl

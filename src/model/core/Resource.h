@@ -73,6 +73,7 @@ public:
     void ReceiveSynthetic(double count) const;
 
 private:
+    bool CanPay() const;
     void UseConfirm(const Action& onPaid) const;
 
     DataType _DataType = DataType::None;
@@ -83,5 +84,8 @@ private:
     std::string _ProductID;
     std::vector<Resource> _Synthetic;
 };
+
+/// Gathers the grants of several rewards for one popup.
+void Append(std::vector<Resource>& granted, const std::vector<Resource>& more);
 
 } // namespace wl

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace wl {
+
+/// The player's record on the wire: the eight server tables that hold it. `Player` calls these after a change, and each
+/// queues the current value.
+class PlayerRows {
+public:
+    /// One column of "T_Player".
+    static void UpdateColumn(std::string_view column);
+    static void UpdateGuide();
+    static void UpdateSkillPreset(int preset, int num);
+    static void UpdateCatSkillSlot(int num);
+    static void UpdateCatSkillExtend(int num);
+    static void UpdateGuardianSlot(int idx);
+    static void UpdateArtifactTab(int tab, int num);
+    static void UpdateZodiacSlot(int slotNum);
+    static void UpdateBlock(int num);
+    static void DeleteBlock(int num);
+    static void UpdateTuto(const std::string& name);
+};
+
+} // namespace wl

@@ -1,0 +1,73 @@
+#include "model/core/PowerFactor.h"
+
+#include "model/core/EventList.h"
+#include "model/core/Notice.h"
+#include "model/core/Player.h"
+#include "model/equipment/FishingRod.h"
+#include "model/online/CsvRow.h"
+#include "model/online/KeyedRows.h"
+
+namespace wl {
+
+namespace {
+
+struct Row {
+    Stat _Key;
+    double _Value;
+};
+
+KeyedRows<int, Row> rows("PowerFactor");
+double power = 0;
+
+/// The rod's attack counts in full toward power, though only a share of it counts toward the stat.
+double GetWeighedStat(Stat stat)
+{
+    if (stat != Stat::atk_per)
+        return Player::GetStat(stat);
+    const double rod = FishingRod::GetAtkPer(Player::GetFishingRod(), 0);
+    return PowerFactor::_CatStat(stat) + rod * (1 - Player::GetStat(Stat::atk_wp_inc) / 100);
+}
+
+} // namespace
+
+Query<double(Stat)> PowerFactor::_CatStat(Player::GetStat);
+
+void PowerFactor::Clear()
+{
+    rows.Clear();
+    power = 0;
+}
+
+void PowerFactor::ADD(const CsvRow& row)
+{
+    rows.Add(rows.Size(), {row.Get<Stat>(0), row.Double(1)});
+}
+
+int PowerFactor::GetCnt()
+{
+    return rows.Size();
+}
+
+Stat PowerFactor::GetKey(int index)
+{
+    return rows.At(index)._Key;
+}
+
+void PowerFactor::SetPower()
+{
+    double sum = 0;
+    for (const auto& [index, row] : rows)
+        sum += GetWeighedStat(row._Key) * row._Value;
+    if (power > 0 && sum != power)
+        Notice::PowerToast(sum, sum - power);
+    power = sum;
+    EventList::CheckEvent(Stat::Cat_PowerUp, "", sum);
+    Listener(ChangeKey);
+}
+
+double PowerFactor::GetPower()
+{
+    return power;
+}
+
+} // namespace wl
