@@ -46,7 +46,7 @@ public:
     /// The pieces between separators, empty ones included.
     static std::vector<std::string> Split(std::string_view text, char separator);
 
-private:
+    /// Reads one piece of a cell; a refusal names that column.
     template <class T>
     static std::optional<T> Parse(const std::string& text)
     {
@@ -73,6 +73,7 @@ private:
         return *std::move(value);
     }
 
+private:
     std::string _Table;
     int _Line;
     std::vector<std::string> _Cells;

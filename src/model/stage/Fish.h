@@ -47,7 +47,7 @@ private:
 
     struct CSV {
         std::string _Texture;
-        KeyedRows<Stat, Growth> _Stat{"fish"};
+        KeyedRows<Stat, Growth> _Stat;
         Attribute _Attribute;
         Resource _Reward;
         int _AutoReward;
@@ -55,7 +55,7 @@ private:
         int _Size;
     };
 
-    static KeyedRows<std::string, CSV> _CSV;
+    static inline KeyedRows<std::string, CSV> _CSV{"fish"};
 };
 
 } // namespace wl

@@ -109,6 +109,7 @@ public:
     static inline Signal<const std::string&> _OnMultiShot;
 
 private:
+    static constexpr int FirstLevel = 1;
     static constexpr int FirstColleagueSkill = 1001;
     static constexpr int KeysPerColleague = 1000;
 

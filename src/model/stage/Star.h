@@ -50,6 +50,7 @@ public:
     static bool GetEquipable() { return _EquipableList.Any(); }
 
 private:
+    static void LoadRow(const WireRow& row);
     static WireRow BuildRow(int key);
     static void Save(int key);
 
