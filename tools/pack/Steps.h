@@ -7,8 +7,9 @@ class Job;
 
 /// art/<Folder>/*.svg -> builtin/textures/<Folder>.pack
 void PackArt(Job& job);
-/// layouts/ and rigs/ -> the same under builtin/
+/// layouts/ -> the same under builtin/
 void PackLayouts(Job& job);
+/// rigs/, effects/ and clips/, checked -> the same under builtin/
 void PackRigs(Job& job);
 
 } // namespace wl::pack

@@ -1,3 +1,4 @@
+#include "pack/FilmStrip.h"
 #include "pack/Job.h"
 #include "pack/Steps.h"
 #include "pack/art/ContactSheet.h"
@@ -13,6 +14,9 @@ using namespace wl::pack;
 constexpr const char* Usage = R"(usage:
   pack all CONTENT OUTPUT            packs what has changed into OUTPUT/builtin and OUTPUT/served
   pack sheet ART OUT.png [PREFIX]    draws the pictures of an art folder or sheet side by side, with their names
+  pack film OUTPUT OUT.png FRAMES,COLUMNS,SECONDS X,Y,WIDTH,HEIGHT LAYER...
+                                     draws moments of a view; a layer is a picture, an effect or RIG:SKIN:ANIMATION,
+                                     followed by @X,Y or by @BONE of the rig before it
 Rendered pictures and sounds are kept in the folder that WHISKERLINE_PACK_CACHE names, or else in the build tree.
 )";
 
@@ -48,6 +52,13 @@ int DrawSheet(const fs::path& art, const fs::path& png, std::string_view prefix)
     return Report(job);
 }
 
+int DrawFilm(const fs::path& output, const fs::path& png, std::span<const std::string_view> words)
+{
+    Job job({}, output, CacheFolder());
+    job.Try([&] { WriteFilmStrip(output, png, words); });
+    return Report(job);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -57,6 +68,8 @@ int main(int argc, char** argv)
         return PackAll(args[1], args[2]);
     if ((args.size() == 3 || args.size() == 4) && args[0] == "sheet")
         return DrawSheet(args[1], args[2], args.size() == 4 ? args[3] : "");
+    if (args.size() > 5 && args[0] == "film")
+        return DrawFilm(args[1], args[2], std::span(args).subspan(3));
     fmt::print(stderr, "{}", Usage);
     return EXIT_FAILURE;
 }

@@ -1,5 +1,6 @@
 #include "engine/animation/Curve.h"
 
+#include "base/Format.h"
 #include "engine/storage/Xml.h"
 
 #include <fmt/core.h>

@@ -1,5 +1,6 @@
 #include "engine/animation/Rig.h"
 
+#include "base/Format.h"
 #include "base/Log.h"
 #include "engine/storage/Xml.h"
 

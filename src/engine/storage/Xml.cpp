@@ -1,11 +1,10 @@
 #include "engine/storage/Xml.h"
 
 #include "base/Files.h"
+#include "base/Format.h"
 #include "base/Log.h"
 
 #include <pugixml.hpp>
-
-#include <charconv>
 
 namespace wl {
 namespace {
@@ -65,15 +64,6 @@ std::vector<std::string_view> Words(std::string_view text)
         start = text.find_first_not_of(Spaces, end);
     }
     return words;
-}
-
-std::optional<float> ParseFloat(std::string_view text)
-{
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 XmlElement XmlElement::Load(const std::filesystem::path& file)

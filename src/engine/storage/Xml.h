@@ -15,8 +15,6 @@ namespace wl {
 
 /// The pieces of a text between its spaces.
 std::vector<std::string_view> Words(std::string_view text);
-/// Nothing unless the whole text is one finite number.
-std::optional<float> ParseFloat(std::string_view text);
 
 struct XmlElement {
     std::string _Tag;
