@@ -19,6 +19,7 @@ endfunction()
 foreach(floor base engine sdk model scenes backend app)
     wl_tests(${floor} ${floor})
 endforeach()
+wl_tests(pack pack_steps)
 
 file(GLOB_RECURSE tours CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/tours tests/tours/*.tour)
 foreach(tour ${tours})

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/Clock.h"
+#include "engine/scene/Engine.h"
 #include "model/online/CsvRow.h"
 #include "model/online/ServerTable.h"
 
@@ -41,7 +42,8 @@ protected:
     static void Advance(double seconds) { _Clock.Advance(seconds); }
     static void Seed(unsigned seed);
 
-    static inline VirtualClock _Clock;
+    static inline VirtualClock _Clock{StartTime};
+    Engine _Engine{{._Clock = &_Clock}};
 
 private:
     static std::string WithHeader(std::string_view rows);

@@ -11,5 +11,7 @@ void PackArt(Job& job);
 void PackLayouts(Job& job);
 /// rigs/, effects/ and clips/, checked -> the same under builtin/
 void PackRigs(Job& job);
+/// config/, text/ and tables/ -> builtin/{Config,Keys.json,CSV/} and served/csv/
+void PackData(Job& job);
 
 } // namespace wl::pack

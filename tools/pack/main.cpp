@@ -40,6 +40,7 @@ int PackAll(const fs::path& content, const fs::path& output)
              PackArt,
              PackLayouts,
              PackRigs,
+             PackData,
          })
         job.Try([&] { step(job); });
     return Report(job);

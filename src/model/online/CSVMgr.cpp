@@ -1,0 +1,88 @@
+#include "model/online/CSVMgr.h"
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "engine/scene/Engine.h"
+#include "model/online/CsvRow.h"
+#include "model/online/TextStore.h"
+
+#include <algorithm>
+
+namespace wl {
+namespace {
+
+constexpr std::string_view FilterResources[] = {"FilterText", "FilterText0", "FilterText1", "FilterText2",
+                                                "FilterText3"};
+
+TextStore Texts;
+std::vector<std::string> ForbiddenWords;
+
+std::string ReadBuiltinText(std::string_view name)
+{
+    return ReadFile(Engine::Current().Options()._BuiltinDir / "CSV" / name);
+}
+
+/// A text may have a variant that speaks of tapping where the plain one speaks of clicking.
+const std::string* FindText(std::string_view key)
+{
+    const std::string* variant = CSVMgr::_IsTouchInput() ? Texts.Find(std::string(key) + " Mobile") : nullptr;
+    return variant ? variant : Texts.Find(key);
+}
+
+} // namespace
+
+std::string CSVMgr::GetStringList(std::string_view key, FormatArgs arguments)
+{
+    const std::string* found = FindText(key);
+    const std::string_view text = found ? *found : key;
+    try {
+        return FormatList(text, arguments);
+    } catch (const Error&) {
+        return std::string(text);
+    }
+}
+
+bool CSVMgr::HasString(std::string_view key)
+{
+    return FindText(key) != nullptr;
+}
+
+void CSVMgr::SetLanguage(std::string_view language)
+{
+    Texts.SetLanguage(language);
+}
+
+void CSVMgr::LoadSystemMsg()
+{
+    Texts.Clear();
+    Texts.Merge(ReadBuiltinText("SystemMsg"));
+}
+
+void CSVMgr::LoadString(std::string_view csv)
+{
+    Texts.Merge(csv);
+}
+
+void CSVMgr::LoadFilter()
+{
+    ForbiddenWords.clear();
+    for (const std::string_view resource : FilterResources)
+        LoadFilterText(ReadBuiltinText(resource));
+}
+
+void CSVMgr::LoadFilterText(std::string_view lines)
+{
+    for (std::string& line : CsvRow::Split(lines, '\n')) {
+        if (line.ends_with('\r'))
+            line.pop_back();
+        if (!line.empty())
+            ForbiddenWords.push_back(std::move(line));
+    }
+}
+
+bool CSVMgr::CheckFilter(std::string_view text)
+{
+    return std::ranges::any_of(ForbiddenWords, [&](const std::string& word) { return text.find(word) != text.npos; });
+}
+
+} // namespace wl

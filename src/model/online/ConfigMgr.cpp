@@ -1,0 +1,219 @@
+#include "model/online/ConfigMgr.h"
+
+#include "base/Crypto.h"
+#include "base/Files.h"
+#include "base/Json.h"
+#include "base/Log.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/scene/Engine.h"
+#include "engine/time/Time.h"
+#include "model/core/Notice.h"
+#include "model/core/PrefsMgr.h"
+#include "model/core/SystemMgr.h"
+
+namespace wl {
+namespace {
+
+constexpr float TimeOutSeconds = 5;
+
+struct {
+    Json _Keys;
+    Json _Data;
+    Json _ServerInfo;
+    std::string _ServerInfoAddress;
+} State;
+
+/// The configuration's name for the language of a locale such as "zh_TW.UTF-8"; empty when it has none.
+std::string_view LanguageOf(std::string_view locale)
+{
+    // A system on which no language is set speaks English.
+    constexpr std::pair<std::string_view, std::string_view> Languages[] = {
+        {"ko", "Korean"},
+        {"en", "English"},
+        {"C", "English"},
+        {"POSIX", "English"},
+        {"ja", "Japanese"},
+        {"zh_TW", "ChineseTraditional"},
+        {"zh_HK", "ChineseTraditional"},
+        {"zh", "ChineseSimplified"},
+        {"id", "Indonesian"},
+    };
+    const std::string_view withRegion = locale.substr(0, locale.find_first_of(".@"));
+    for (const auto& [code, language] : Languages)
+        if (code == withRegion || code == withRegion.substr(0, withRegion.find('_')))
+            return language;
+    return {};
+}
+
+std::string GetText(std::string_view key)
+{
+    return State._Data[key].AsString();
+}
+
+bool IsUnderReview()
+{
+    return State._ServerInfo.Has("Review") && SystemMgr::GetVersion() >= State._ServerInfo["Review"].AsInt();
+}
+
+std::string GetAddress(std::string_view key)
+{
+    return State._ServerInfo[IsUnderReview() ? "Test" : "Live"][key].AsString();
+}
+
+} // namespace
+
+void ConfigMgr::LoadConfig()
+{
+    const std::filesystem::path& builtin = Engine::Current().Options()._BuiltinDir;
+    State._Keys = Json::Parse(ReadFile(builtin / "Keys.json"));
+    const std::string resource = ReadFile(builtin / "Config");
+    const std::string firstLine = resource.substr(0, resource.find_first_of("\r\n"));
+    SetConfig(CryptUtil::AESDecryptString(firstLine, State._Keys["Config"].AsString()));
+}
+
+void ConfigMgr::SetConfig(std::string_view json)
+{
+    State._Data = Json::Parse(json);
+}
+
+std::string ConfigMgr::GetDataKey()
+{
+    return State._Keys["Data"].AsString();
+}
+
+void ConfigMgr::SetServerInfoAddress(std::string address)
+{
+    State._ServerInfoAddress = std::move(address);
+}
+
+std::string ConfigMgr::GetServerInfoAddress()
+{
+    return State._ServerInfoAddress.empty() ? GetText("ServerInfo") : State._ServerInfoAddress;
+}
+
+std::string ConfigMgr::GetPlatform()
+{
+    return GetText("Platform");
+}
+
+std::string ConfigMgr::GetMarket()
+{
+    return GetText("Market");
+}
+
+std::string ConfigMgr::GetRewardVideoUnitID()
+{
+    return GetText("RewardVideoUnitID");
+}
+
+std::string ConfigMgr::GetOrvecCertKey()
+{
+    return GetText("OrvekCertKey");
+}
+
+std::string ConfigMgr::GetCoupon()
+{
+    return GetText("Coupon");
+}
+
+std::string ConfigMgr::GetCafe()
+{
+    return State._Data["Cafe"][PrefsMgr::GetCountry() == "KOR" ? 0 : 1].AsString();
+}
+
+bool ConfigMgr::UseAssetBundle()
+{
+    return State._Data["AssetBundle"].AsBool();
+}
+
+int ConfigMgr::GetLanguageCnt()
+{
+    return State._Data["Language"].Size();
+}
+
+std::string ConfigMgr::GetLanguage(int num)
+{
+    return State._Data["Language"][num].AsString();
+}
+
+int ConfigMgr::CheckLanguage()
+{
+    const std::string_view language = LanguageOf(Engine::Current().Options()._Locale);
+    for (int num = 0; num < GetLanguageCnt(); ++num)
+        if (GetLanguage(num) == language)
+            return num;
+    return 0;
+}
+
+std::string ConfigMgr::GetType(bool detail)
+{
+    if (GetText("Type") == "Dev")
+        return "Dev";
+    return detail && IsUnderReview() ? "Review" : "Live";
+}
+
+Routine ConfigMgr::LoadServerInfo(Action loadEnd)
+{
+    const HttpRequest request = HttpRequest::Get(GetServerInfoAddress());
+    for (float waited = 0; !request.IsDone(); waited += Time::Delta()) {
+        if (waited >= TimeOutSeconds) {
+            Log::Warn("The server info has not arrived in time");
+            SystemMgr::Restart();
+            co_return;
+        }
+        co_await NextFrame();
+    }
+
+    if (!request.Failed() && SetServerInfo(request.Body())) {
+        loadEnd();
+    } else {
+        Log::Warn("No server info: {}", request.Failed() ? request.ErrorText() : "the answer is unreadable");
+        Notice::OneButton(SystemMgr::Restart, "Guidance", "NetworkError", "OK");
+    }
+}
+
+bool ConfigMgr::SetServerInfo(std::string_view json)
+{
+    std::optional<Json> info = Json::TryParse(json);
+    if (!info || !info->Has("Live"))
+        return false;
+    State._ServerInfo = *std::move(info);
+    return true;
+}
+
+std::string ConfigMgr::GetStore()
+{
+    return State._ServerInfo["Store"][GetMarket()].AsString();
+}
+
+int ConfigMgr::GetVersion()
+{
+    return State._ServerInfo["Version"].AsInt();
+}
+
+bool ConfigMgr::GetMaintenance()
+{
+    return State._ServerInfo["Maintenance"].AsInt() == 1;
+}
+
+std::string ConfigMgr::GetIP()
+{
+    return GetAddress("IP");
+}
+
+std::string ConfigMgr::GetSocket()
+{
+    return GetAddress("Socket");
+}
+
+std::string ConfigMgr::GetCSV()
+{
+    return GetAddress("CSV");
+}
+
+std::string ConfigMgr::GetAssetBundle()
+{
+    return GetAddress("AssetBundles");
+}
+
+} // namespace wl
