@@ -1,0 +1,148 @@
+#include "engine/animation/Tween.h"
+
+#include "engine/layout/Attributes.h"
+#include "engine/scene/Widget.h"
+#include "engine/time/Time.h"
+
+namespace wl {
+
+WL_ELEMENT(Tween);
+
+namespace {
+
+float Bounce(float t)
+{
+    return 1 - std::abs(std::cos(t * t * 2.5f * Pi)) * (1 - t) * (1 - t);
+}
+
+float Eased(TweenEase ease, float t)
+{
+    constexpr float overshoot = 1.7f;
+    const float rest = 1 - t;
+    switch (ease) {
+    case TweenEase::linear: return t;
+    case TweenEase::in: return t * t;
+    case TweenEase::out: return 1 - rest * rest;
+    case TweenEase::inout: return t * t * (3 - 2 * t);
+    case TweenEase::back: return 1 + rest * rest * (overshoot - (overshoot + 1) * rest);
+    case TweenEase::bounce: return Bounce(t);
+    }
+    return t;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+template <class T>
+void ReadChannel(Attributes& attributes, std::string_view name, std::optional<std::pair<T, T>>& channel)
+{
+    std::string text;
+    if (!attributes.Read(name, text))
+        return;
+    const std::string_view both = text;
+    const size_t arrow = both.find('>');
+    channel.emplace();
+    if (arrow == std::string_view::npos || !ParseValue(Trimmed(both.substr(0, arrow)), channel->first) ||
+        !ParseValue(Trimmed(both.substr(arrow + 1)), channel->second))
+        attributes.Fail(std::string(name) + " is written \"from > to\"");
+}
+
+} // namespace
+
+Tween::Tween()
+{
+    SetEnabled(false);
+}
+
+void Tween::Load(Attributes& attributes)
+{
+    ReadChannel(attributes, "move", _Move);
+    ReadChannel(attributes, "turn", _Turn);
+    ReadChannel(attributes, "zoom", _Zoom);
+    ReadChannel(attributes, "fade", _Fade);
+    ReadChannel(attributes, "tint", _Tint);
+    attributes.Read("world", _World);
+    attributes.Read("time", _Duration);
+    attributes.Read("delay", _Delay);
+    attributes.Read("ease", _Ease);
+    attributes.Read("style", _Style);
+    attributes.Read("at", _Progress);
+    if (!GetNode().Parent())
+        attributes.Fail("a tween belongs inside what it moves");
+    GetNode().SetPlacement({._Width = 0, ._Height = 0, ._Float = true});
+    SetEnabled(attributes.Get("play", _Style != TweenStyle::once));
+    Apply();
+}
+
+void Tween::Play(bool forward)
+{
+    _Forward = forward;
+    _PlayFrame = Time::Frame();
+    SetEnabled(true);
+    Apply();
+}
+
+void Tween::ResetToBeginning()
+{
+    _Progress = _Waited = 0;
+    Apply();
+}
+
+void Tween::Restart()
+{
+    ResetToBeginning();
+    Play(true);
+}
+
+void Tween::Update()
+{
+    if (_PlayFrame == Time::Frame())
+        return;
+    if (_Forward && _Progress == 0 && _Waited < _Delay) {
+        _Waited += Time::Delta();
+        return;
+    }
+    Advance(Time::Delta());
+    Apply();
+    if (_Style != TweenStyle::once || _Progress != (_Forward ? 1 : 0))
+        return;
+    _Waited = 0;
+    SetEnabled(false);
+    if (const auto onFinished = _OnFinished) // The handler may replace itself.
+        onFinished(*this);
+}
+
+void Tween::Advance(float seconds)
+{
+    const float step = _Duration > 0 ? seconds / _Duration : 1;
+    _Progress += _Forward ? step : -step;
+    if (_Style == TweenStyle::loop) {
+        _Progress -= std::floor(_Progress);
+    } else if (_Style == TweenStyle::pingpong && _Progress != Clamp01(_Progress)) {
+        _Forward = !_Forward;
+        _Progress = 2 * Clamp01(_Progress) - _Progress;
+    }
+    _Progress = Clamp01(_Progress);
+}
+
+void Tween::Apply()
+{
+    Node& target = *GetNode().Parent();
+    const float t = Eased(_Ease, _Progress);
+    const auto at = [t](const auto& channel) { return Lerp(channel->first, channel->second, t); };
+    if (_Move)
+        _World ? target.SetWorldPosition(at(_Move)) : target.SetPosition(at(_Move));
+    if (_Turn)
+        target.SetRotation(at(_Turn));
+    if (_Zoom)
+        target.SetScale(at(_Zoom));
+    if (_Fade)
+        target.SetAlpha(Clamp01(at(_Fade)));
+    if (_Tint && target.GetWidget())
+        target.GetWidget()->SetColor(at(_Tint));
+}
+
+} // namespace wl

@@ -1,0 +1,72 @@
+/// Moves, turns, scales, fades or tints its parent between two states.
+///
+///     <Tween name="Open" zoom="0.8 > 1" fade="0 > 1" time="0.2" ease="back"/>
+///
+/// The channels are `move` (with `world` for world positions), `turn`, `zoom`, `fade` and `tint`. A tween plays while
+/// it is enabled and its node active, so disabling pauses it and enabling resumes it.
+#pragma once
+
+#include "base/Enum.h"
+#include "engine/scene/Component.h"
+
+namespace wl {
+
+WL_ENUM(TweenStyle, once, loop, pingpong)
+WL_ENUM(TweenEase, linear, in, out, inout, back, bounce)
+
+class Tween : public Component {
+public:
+    Tween();
+
+    /// Goes on from the current point. An end that has been reached already is reported again, on a later frame.
+    void Play(bool forward);
+    void PlayForward() { Play(true); }
+    void PlayReverse() { Play(false); }
+    /// Goes to the start of the forward run, and reports nothing.
+    void ResetToBeginning();
+    /// From the start, forward.
+    void Restart();
+
+    bool IsPlaying() const { return IsEnabled(); }
+    /// The direction of its current or last run.
+    bool IsForward() const { return _Forward; }
+    /// From 0 at its start to 1 at its end.
+    float Progress() const { return _Progress; }
+
+    void SetDuration(float seconds) { _Duration = seconds; }
+    void SetMove(Vec2 from, Vec2 to) { _Move = {from, to}; }
+    void SetTurn(float from, float to) { _Turn = {from, to}; }
+    void SetZoom(Vec2 from, Vec2 to) { _Zoom = {from, to}; }
+    void SetFade(float from, float to) { _Fade = {from, to}; }
+    void SetTint(Color from, Color to) { _Tint = {from, to}; }
+
+    /// Called when a run that is played once ends; `IsForward` tells which end.
+    std::function<void(Tween&)> _OnFinished;
+
+private:
+    template <class T>
+    using Channel = std::optional<std::pair<T, T>>;
+
+    /// The channels, `time`, `delay` (before a forward run from the start), `ease`, `style`, `at` (the progress at
+    /// which it stands at first) and `play` (to run without being told).
+    void Load(Attributes& attributes) override;
+    void Update() override;
+    void Advance(float seconds);
+    void Apply();
+
+    Channel<Vec2> _Move, _Zoom;
+    Channel<float> _Turn, _Fade;
+    Channel<Color> _Tint;
+    bool _World = false;
+    float _Duration = 0.2f;
+    float _Delay = 0;
+    TweenEase _Ease = TweenEase::inout;
+    TweenStyle _Style = TweenStyle::once;
+
+    float _Progress = 0;
+    float _Waited = 0;
+    bool _Forward = true;
+    int64_t _PlayFrame = -1;
+};
+
+} // namespace wl

@@ -1,0 +1,192 @@
+#include "engine/scene/Engine.h"
+
+#include "base/Log.h"
+#include "engine/Random.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "engine/layout/LayoutLibrary.h"
+#include "engine/net/Network.h"
+#include "engine/scene/View.h"
+#include "engine/storage/Preferences.h"
+#include "engine/time/Task.h"
+#include "engine/time/Time.h"
+
+namespace wl {
+namespace {
+
+/// A scene is built a few layouts at a time, out of sight, so that no frame of the change is long.
+constexpr int LayoutsPerFrame = 12;
+
+Engine* current = nullptr;
+
+std::unique_ptr<Node> FullScreenNode(std::string name)
+{
+    auto node = std::make_unique<Node>(std::move(name));
+    node->SetSize({ScreenWidth, ScreenHeight});
+    return node;
+}
+
+} // namespace
+
+Engine::Engine(const Clock* clock, uint64_t seed)
+    : _Layouts(std::make_unique<LayoutLibrary>()), _Root(FullScreenNode({}))
+{
+    if (current)
+        throw Error("There is an engine already");
+    current = this;
+    Time::Reset(clock);
+    Random::Seed(seed);
+    Input::Reset();
+    _Root->_ActiveInHierarchy = true;
+    _Scene = &_Root->AddChild(FullScreenNode({}));
+    _Persistent = &_Root->AddChild(FullScreenNode({}));
+}
+
+Engine::~Engine()
+{
+    _Scene->Destroy();
+    _Persistent->Destroy();
+    _Tasks.clear();
+    _NextScene.reset();
+    FreeDestroyed();
+    Time::Reset(nullptr);
+    current = nullptr;
+}
+
+Engine& Engine::Current()
+{
+    if (!current)
+        throw Error("There is no engine");
+    return *current;
+}
+
+void Engine::Step(float seconds)
+{
+    Time::BeginFrame(seconds, bool(_Unpaused));
+    Audio::Advance(seconds);
+    Guarded([&] { Network::Pump(seconds); });
+    AdvanceSceneLoad();
+    RunStarts();
+    if (Time::Frame() == 1)
+        SetFocus(_Focused);
+    Input::Dispatch(*_Root);
+
+    for (_FixedDebt += Time::Delta(); _FixedDebt >= Time::FixedDelta; _FixedDebt -= Time::FixedDelta) {
+        RunPhase(Component::FixedPhase, &Component::FixedUpdate);
+        RunTasks(true);
+    }
+    RunPhase(Component::UpdatePhase, &Component::Update);
+    RunTasks(false);
+    RunPhase(Component::LatePhase, &Component::LateUpdate);
+    FreeDestroyed();
+    Guarded(Preferences::Save);
+}
+
+void Engine::Draw(Canvas& canvas)
+{
+    View(*_Root).Draw(canvas);
+}
+
+void Engine::LoadScene(std::string name)
+{
+    _Unbuilt = _Layouts->OfScene(name);
+    std::ranges::reverse(_Unbuilt);
+    _NextScene = FullScreenNode(std::move(name));
+}
+
+void Engine::AdvanceSceneLoad()
+{
+    if (!_NextScene || _Unpaused)
+        return;
+    if (!_Unbuilt.empty()) {
+        for (int i = 0; i < LayoutsPerFrame && !_Unbuilt.empty(); ++i, _Unbuilt.pop_back())
+            Guarded([&] { _Unbuilt.back()->Instantiate(*_NextScene); });
+        return;
+    }
+    std::unique_ptr<Node> next = std::move(_NextScene);
+    _Scene->Destroy();
+    _Scene = next.get();
+    _Root->AddChild(std::move(next)).SetSiblingIndex(0);
+    Guarded([&] { _OnSceneLoaded.Emit(SceneName()); });
+}
+
+void Engine::SetFocus(bool focused)
+{
+    _Focused = focused;
+    if (!focused)
+        Input::CancelPointers();
+    std::vector<Component*> listeners;
+    _Root->ForEach([&](Node& node) {
+        for (const auto& component : node.Components())
+            listeners.push_back(component.get());
+    });
+    for (Component* component : listeners)
+        if (component->_Live)
+            Guarded([&] { component->OnFocus(focused); });
+}
+
+void Engine::Enlist(Component& component)
+{
+    if (!component._Started) {
+        _Starting.emplace_back(component);
+        return;
+    }
+    for (int phase = 0; phase < Component::PhaseCount; ++phase)
+        if (component._Steps[phase] && !std::exchange(component._Listed[phase], true))
+            _Stepping[phase].emplace_back(component);
+}
+
+void Engine::RunStarts()
+{
+    // A start hook may add to the list.
+    for (size_t i = 0; i < _Starting.size(); ++i) {
+        Component* component = _Starting[i].Get();
+        if (!component || !component->_Live || std::exchange(component->_Started, true))
+            continue;
+        Enlist(*component);
+        Guarded([&] { component->Start(); });
+    }
+    _Starting.clear();
+}
+
+bool Engine::IsPaused(const Component& component) const
+{
+    return _Unpaused && !component.GetNode().IsInside(*_Unpaused);
+}
+
+void Engine::RunPhase(Component::Phase phase, void (Component::*step)())
+{
+    RunStarts();
+    std::vector<Ref<Component>>& list = _Stepping[phase];
+    for (size_t i = 0, count = list.size(); i < count; ++i)
+        if (Component* component = list[i].Get(); component && component->_Live && !IsPaused(*component))
+            Guarded([&] { (component->*step)(); });
+    std::erase_if(list, [phase](const Ref<Component>& component) {
+        return !component || !(component->_Listed[phase] = component->_Live && component->_Steps[phase]);
+    });
+}
+
+void Engine::RunTasks(bool fixedStep)
+{
+    for (size_t i = 0, count = _Tasks.size(); i < count; ++i) {
+        Task& task = *_Tasks[i];
+        Guarded([&] {
+            if (!task._Stopped && !IsPaused(*task._Owner) && task.IsDue(fixedStep))
+                task.Resume();
+        });
+    }
+    std::erase_if(_Tasks, [](const auto& task) { return task->_Stopped; });
+}
+
+void Engine::FreeDestroyed()
+{
+    while (!_Destroyed.empty()) {
+        // One may lie inside another, so all are taken out before any is freed.
+        std::vector<std::unique_ptr<Node>> detached;
+        for (Node* node : std::exchange(_Destroyed, {}))
+            if (node->Parent())
+                detached.push_back(node->Detach());
+    }
+}
+
+} // namespace wl

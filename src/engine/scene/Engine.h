@@ -1,0 +1,86 @@
+/// The frame loop and the tree of everything alive. It owns no window and reads no clock of its own: whoever runs it
+/// hands in time and input, and may or may not have it drawn. There is one at a time.
+#pragma once
+
+#include "base/Signal.h"
+#include "engine/scene/Component.h"
+
+namespace wl {
+
+class Blueprint;
+class Canvas;
+class Clock;
+class LayoutLibrary;
+
+class Engine {
+public:
+    /// Without a clock it reads the system's.
+    explicit Engine(const Clock* clock = nullptr, uint64_t seed = 1);
+    ~Engine();
+    /// Throws when there is none.
+    static Engine& Current();
+
+    LayoutLibrary& Layouts() { return *_Layouts; }
+
+    /// One frame of that many unscaled seconds. Whatever a hook throws is logged, and the frame goes on.
+    void Step(float seconds);
+    void Draw(Canvas& canvas);
+
+    Node& Root() { return *_Root; }
+    /// The parent of what survives scene loads.
+    Node& Persistent() { return *_Persistent; }
+    /// The parent of what goes with the current scene.
+    Node& Scene() { return *_Scene; }
+    const std::string& SceneName() const { return _Scene->Name(); }
+    /// Replaces the scene, some frames from now, by the layouts that name this one. The last request wins.
+    void LoadScene(std::string name);
+    bool IsLoadingScene() const { return _NextScene != nullptr; }
+    /// After the new scene's `Awake` hooks and before its `Start` hooks.
+    Signal<const std::string&> _OnSceneLoaded;
+
+    /// Holds the frame steps and routines of everything outside a node, until called with null or the node is gone.
+    void PauseAllBut(Node* node) { _Unpaused = node; }
+
+    void SetFocus(bool focused);
+    bool HasFocus() const { return _Focused; }
+    void SetTargetFrameRate(int framesPerSecond) { _TargetFrameRate = framesPerSecond; }
+    int TargetFrameRate() const { return _TargetFrameRate; }
+    /// Ends the application after this frame.
+    void Quit() { _Quitting = true; }
+    bool IsQuitting() const { return _Quitting; }
+
+private:
+    friend class Component;
+    friend class Node;
+
+    void Enlist(Component& component);
+    void Schedule(std::shared_ptr<Task> task) { _Tasks.push_back(std::move(task)); }
+    void Bury(Node& node) { _Destroyed.push_back(&node); }
+
+    void AdvanceSceneLoad();
+    void RunStarts();
+    void RunPhase(Component::Phase phase, void (Component::*step)());
+    void RunTasks(bool fixedStep);
+    void FreeDestroyed();
+    bool IsPaused(const Component& component) const;
+
+    std::unique_ptr<LayoutLibrary> _Layouts;
+    std::unique_ptr<Node> _Root;
+    Node* _Persistent;
+    Node* _Scene;
+    std::unique_ptr<Node> _NextScene;
+    std::vector<const Blueprint*> _Unbuilt; ///< Of the next scene, the first last.
+
+    std::vector<Ref<Component>> _Starting;
+    std::vector<Ref<Component>> _Stepping[Component::PhaseCount];
+    std::vector<std::shared_ptr<Task>> _Tasks;
+    std::vector<Node*> _Destroyed;
+    Ref<Node> _Unpaused;
+    float _FixedDebt = 0;
+
+    int _TargetFrameRate = 60;
+    bool _Focused = true;
+    bool _Quitting = false;
+};
+
+} // namespace wl

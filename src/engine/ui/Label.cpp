@@ -1,0 +1,139 @@
+#include "engine/ui/Label.h"
+
+#include "engine/layout/Attributes.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/Engine.h"
+
+namespace wl {
+
+WL_ELEMENT(Label);
+
+Query<std::string(const std::string&)> Label::_Translate([](const std::string& key) { return key; });
+
+namespace {
+
+// In the order of TextAlign and TextVAlign.
+WL_ENUM(Horizontal, left, center, right)
+WL_ENUM(Vertical, top, middle, bottom)
+
+} // namespace
+
+void Label::Load(Attributes& attributes)
+{
+    Widget::Load(attributes);
+    SetColor(_Color);
+    attributes.Read("font", _Style._Size);
+    attributes.Read("minFont", _Style._MinSize);
+    attributes.Read("outline", _Style._Outline);
+    attributes.Read("outlineColor", _Style._OutlineColor);
+    attributes.Read("wrap", _Style._Wrap);
+    attributes.Read("lineHeight", _Style._LineHeight);
+    attributes.Read("literal", _Style._Literal);
+    attributes.Read("symbols", _Style._Symbols);
+    _Style._Align = static_cast<TextAlign>(attributes.Get("align", Horizontal::center));
+    _Style._VAlign = static_cast<TextVAlign>(attributes.Get("valign", Vertical::middle));
+    attributes.Read("text", _Text);
+    if (attributes.Read("key", _Key))
+        _Text = _Translate(_Key);
+}
+
+void Label::RetranslateAll()
+{
+    Engine::Current().Root().ForEach([](Node& node) {
+        if (Label* label = node.Find<Label>()) {
+            if (!label->_Key.empty())
+                label->_Text = _Translate(label->_Key);
+            label->Invalidate(); // The same characters may have other forms now.
+        }
+    });
+}
+
+void Label::SetText(std::string_view text)
+{
+    _Key.clear();
+    Show(text);
+}
+
+void Label::SetKey(std::string_view key)
+{
+    if (_Key == key && !key.empty())
+        return;
+    _Key = key;
+    Show(_Translate(_Key));
+}
+
+void Label::Show(std::string_view text)
+{
+    if (_Text == text)
+        return;
+    _Text = text;
+    Invalidate();
+}
+
+void Label::Invalidate()
+{
+    _LaidBox = _FreeSize = _WrappedSize = std::nullopt;
+    const Placement& placement = GetNode().GetPlacement();
+    if (!placement._Width || !placement._Height)
+        GetNode().InvalidateSize();
+}
+
+void Label::SetColor(Color color)
+{
+    // Only the alpha is a tint: a tinted outline would lose its ink, and a colour code its colour.
+    _Color = Color().WithAlpha(color.a);
+    if (std::exchange(_Style._Color, color.WithAlpha(1)) != color.WithAlpha(1))
+        _LaidBox.reset();
+}
+
+void Label::SetFontSize(float size)
+{
+    if (std::exchange(_Style._Size, size) != size)
+        Invalidate();
+}
+
+void Label::SetOutline(float width)
+{
+    if (std::exchange(_Style._Outline, width) != width)
+        Invalidate();
+}
+
+void Label::SetLiteral(bool literal)
+{
+    if (std::exchange(_Style._Literal, literal) != literal)
+        Invalidate();
+}
+
+const TextLayout& Label::Laid() const
+{
+    const Vec2 box = GetNode().Size();
+    if (_LaidBox != box) {
+        _LaidBox = box;
+        _Layout = TextLayout(_Text, _Style, box);
+    }
+    return _Layout;
+}
+
+std::optional<Vec2> Label::NaturalSize(std::optional<float> width) const
+{
+    // A whole unit more than the text takes, so that rounding never makes it shrink or wrap.
+    const auto measure = [this](float limit) {
+        const Vec2 size = TextLayout(_Text, _Style, {limit, 0}).Size();
+        return Vec2(std::floor(size.x + 1), std::floor(std::max(size.y, _Style._Size * _Style._LineHeight) + 1));
+    };
+    if (!_FreeSize)
+        _FreeSize = measure(0);
+    if (!_Style._Wrap || !width || *width >= _FreeSize->x)
+        return _FreeSize;
+    if (!_WrappedSize || _WrappedSize->x != *width)
+        _WrappedSize = Vec2(*width, measure(*width).y);
+    return _WrappedSize;
+}
+
+void Label::Draw(Canvas& canvas, const DrawState& state)
+{
+    if (!_Text.empty())
+        canvas.DrawText(Laid(), state._Transform, state._Tint, _VisibleGlyphs);
+}
+
+} // namespace wl

@@ -1,0 +1,60 @@
+/// Text in a box. It asks for the room that its text needs, and where it gets less it wraps, if allowed, and shrinks.
+/// The text is laid out only when it has changed and is drawn or measured.
+#pragma once
+
+#include "base/Signal.h"
+#include "engine/scene/Widget.h"
+#include "engine/text/TextLayout.h"
+
+namespace wl {
+
+class Label : public Widget {
+public:
+    /// Gives the text of a key in the current language; the key itself while nothing answers.
+    static Query<std::string(const std::string&)> _Translate;
+    /// To be called when the answers of `_Translate` have changed.
+    static void RetranslateAll();
+
+    void SetText(std::string_view text);
+    /// Shows the text of a key, and follows the language.
+    void SetKey(std::string_view key);
+    const std::string& Text() const { return _Text; }
+
+    /// The colour of the letters that no code colours; the outline keeps its own.
+    void SetColor(Color color) override;
+    void SetFontSize(float size);
+    void SetOutline(float width);
+    /// Shows colour codes as they were typed: for what other players wrote.
+    void SetLiteral(bool literal);
+    /// For a typewriter.
+    void SetVisibleGlyphs(int count) { _VisibleGlyphs = count; }
+
+    /// The text as it stands in its box now.
+    const TextLayout& Laid() const;
+
+    void Draw(Canvas& canvas, const DrawState& state) override;
+    std::optional<Vec2> NaturalSize(std::optional<float> width) const override;
+    bool CanShrink() const override { return true; }
+
+protected:
+    /// `key`, or `text` for what is the same in all languages; `font` (the size), `minFont`, `color`, `outline`,
+    /// `outlineColor`, `align` (left, center, right), `valign` (top, middle, bottom), `wrap`, `lineHeight`, `literal`
+    /// and `symbols`.
+    void Load(Attributes& attributes) override;
+
+private:
+    void Show(std::string_view text);
+    void Invalidate();
+
+    std::string _Key;
+    std::string _Text;
+    TextStyle _Style;
+    int _VisibleGlyphs = std::numeric_limits<int>::max();
+
+    mutable TextLayout _Layout;
+    mutable std::optional<Vec2> _LaidBox;
+    mutable std::optional<Vec2> _FreeSize;    ///< With no limit on the width.
+    mutable std::optional<Vec2> _WrappedSize; ///< The width last asked about, and the height for it.
+};
+
+} // namespace wl

@@ -1,0 +1,35 @@
+#include "engine/ui/ProgressBar.h"
+
+#include "engine/layout/Attributes.h"
+#include "engine/render/Picture.h"
+
+namespace wl {
+
+WL_ELEMENT(ProgressBar);
+
+void ProgressBar::Load(Attributes& attributes)
+{
+    Sprite::Load(attributes);
+    _BarName = attributes.Require<std::string>("bar");
+    attributes.Read("barColor", _BarColor);
+    attributes.Read("inset", _Inset);
+    SetValue(attributes.Get("value", 0.0f));
+}
+
+void ProgressBar::Draw(Canvas& canvas, const DrawState& state)
+{
+    Sprite::Draw(canvas, state);
+    if (_Value <= 0)
+        return;
+    if (!_Bar)
+        _Bar = Pictures::Get(_BarName);
+    // A short bar is cut from a round one, so that its left end keeps the track's shape.
+    Rect bar = state._Box.Grown(-_Inset);
+    const float length = bar.Width() * _Value;
+    bar._Max.x = bar._Min.x + std::max(length, bar.Height());
+    Paint paint{_BarColor.WithAlpha(_BarColor.a * state._Tint.a / std::max(_Color.a, 0.01f))};
+    paint._FillAmount = length / bar.Width();
+    canvas.DrawPicture(*_Bar, bar, state._Transform, paint);
+}
+
+} // namespace wl
