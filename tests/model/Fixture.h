@@ -43,7 +43,7 @@ protected:
     static void Seed(unsigned seed);
 
     static inline VirtualClock _Clock{StartTime};
-    Engine _Engine{{._Clock = &_Clock}};
+    Engine _Engine{&_Clock};
 
 private:
     static std::string WithHeader(std::string_view rows);

@@ -2,7 +2,8 @@
 
 #include "base/Files.h"
 #include "base/Log.h"
-#include "engine/scene/Engine.h"
+#include "engine/Application.h"
+#include "engine/ui/Label.h"
 #include "model/online/CsvRow.h"
 #include "model/online/TextStore.h"
 
@@ -19,14 +20,22 @@ std::vector<std::string> ForbiddenWords;
 
 std::string ReadBuiltinText(std::string_view name)
 {
-    return ReadFile(Engine::Current().Options()._BuiltinDir / "CSV" / name);
+    return ReadFile(Application::BuiltinFolder() / "CSV" / name);
 }
 
 /// A text may have a variant that speaks of tapping where the plain one speaks of clicking.
 const std::string* FindText(std::string_view key)
 {
-    const std::string* variant = CSVMgr::_IsTouchInput() ? Texts.Find(std::string(key) + " Mobile") : nullptr;
+    const std::string* variant = Application::HasTouchScreen() ? Texts.Find(std::string(key) + " Mobile") : nullptr;
     return variant ? variant : Texts.Find(key);
+}
+
+/// Labels that a layout has given a key follow the texts.
+void RefreshLabels()
+{
+    static const Tracked translator;
+    Label::_Translate.Answer(translator, [](const std::string& key) { return CSVMgr::GetString(key); });
+    Label::RetranslateAll();
 }
 
 } // namespace
@@ -50,17 +59,19 @@ bool CSVMgr::HasString(std::string_view key)
 void CSVMgr::SetLanguage(std::string_view language)
 {
     Texts.SetLanguage(language);
+    RefreshLabels();
 }
 
 void CSVMgr::LoadSystemMsg()
 {
     Texts.Clear();
-    Texts.Merge(ReadBuiltinText("SystemMsg"));
+    LoadString(ReadBuiltinText("SystemMsg"));
 }
 
 void CSVMgr::LoadString(std::string_view csv)
 {
     Texts.Merge(csv);
+    RefreshLabels();
 }
 
 void CSVMgr::LoadFilter()

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "base/Format.h"
-#include "base/Signal.h"
 
 namespace wl {
 
@@ -31,9 +30,6 @@ public:
     static void LoadFilterText(std::string_view lines);
     /// True when the text contains a forbidden word; letter case counts.
     static bool CheckFilter(std::string_view text);
-
-    /// While it holds, a key's " Mobile" variant is preferred.
-    static inline Query<bool()> _IsTouchInput;
 };
 
 } // namespace wl

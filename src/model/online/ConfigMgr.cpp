@@ -4,8 +4,8 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "engine/Application.h"
 #include "engine/net/HttpRequest.h"
-#include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 #include "model/core/Notice.h"
 #include "model/core/PrefsMgr.h"
@@ -22,28 +22,6 @@ struct {
     Json _ServerInfo;
     std::string _ServerInfoAddress;
 } State;
-
-/// The configuration's name for the language of a locale such as "zh_TW.UTF-8"; empty when it has none.
-std::string_view LanguageOf(std::string_view locale)
-{
-    // A system on which no language is set speaks English.
-    constexpr std::pair<std::string_view, std::string_view> Languages[] = {
-        {"ko", "Korean"},
-        {"en", "English"},
-        {"C", "English"},
-        {"POSIX", "English"},
-        {"ja", "Japanese"},
-        {"zh_TW", "ChineseTraditional"},
-        {"zh_HK", "ChineseTraditional"},
-        {"zh", "ChineseSimplified"},
-        {"id", "Indonesian"},
-    };
-    const std::string_view withRegion = locale.substr(0, locale.find_first_of(".@"));
-    for (const auto& [code, language] : Languages)
-        if (code == withRegion || code == withRegion.substr(0, withRegion.find('_')))
-            return language;
-    return {};
-}
 
 std::string GetText(std::string_view key)
 {
@@ -64,7 +42,7 @@ std::string GetAddress(std::string_view key)
 
 void ConfigMgr::LoadConfig()
 {
-    const std::filesystem::path& builtin = Engine::Current().Options()._BuiltinDir;
+    const std::filesystem::path& builtin = Application::BuiltinFolder();
     State._Keys = Json::Parse(ReadFile(builtin / "Keys.json"));
     const std::string resource = ReadFile(builtin / "Config");
     const std::string firstLine = resource.substr(0, resource.find_first_of("\r\n"));
@@ -138,9 +116,8 @@ std::string ConfigMgr::GetLanguage(int num)
 
 int ConfigMgr::CheckLanguage()
 {
-    const std::string_view language = LanguageOf(Engine::Current().Options()._Locale);
     for (int num = 0; num < GetLanguageCnt(); ++num)
-        if (GetLanguage(num) == language)
+        if (GetLanguage(num) == Application::SystemLanguage())
             return num;
     return 0;
 }

@@ -4,8 +4,8 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "engine/Application.h"
 #include "engine/net/HttpRequest.h"
-#include "engine/scene/Engine.h"
 #include "model/core/Notice.h"
 #include "model/core/SystemMgr.h"
 #include "model/online/CSVMgr.h"
@@ -63,7 +63,7 @@ public:
 
 private:
     /// A folder of its own keeps a listed name from replacing the settings or the saved games.
-    std::filesystem::path GetPath() const { return Engine::Current().Options()._DataDir / "csv" / _Name; }
+    std::filesystem::path GetPath() const { return Application::DataFolder() / "csv" / _Name; }
 
     std::string _Name;
     std::string _MD5;

@@ -1,7 +1,7 @@
 // The queue's controls and the sign-in chain. The direct queries are in NetworkQueries.cpp.
 #include "model/online/NetworkMgr.h"
 
-#include "engine/scene/Engine.h"
+#include "engine/Application.h"
 #include "model/core/EventMission.h"
 #include "model/core/Player.h"
 #include "model/core/PrefsMgr.h"
@@ -15,8 +15,6 @@
 
 namespace wl {
 namespace {
-
-constexpr const char* ApplicationID = "com.zelvorn.qvkorm";
 
 struct LoginReminder {
     int _ID;
@@ -72,7 +70,7 @@ void Login()
                                             {"platform", ConfigMgr::GetPlatform()},
                                             {"lang", ConfigMgr::GetLanguage(PrefsMgr::GetLanguage())},
                                             {"nation", PrefsMgr::GetCountry()},
-                                            {"uuid", OrvekMgr::GetDID()}});
+                                            {"uuid", Application::GetDeviceID()}});
     const Json body = Json::Object({{"socialProvider", PrefsMgr::GetLoginType()},
                                     {"socialId", PrefsMgr::GetLoginID()},
                                     {"registerInfo", registerInfo}});
@@ -108,7 +106,7 @@ void NetworkMgr::AfterStored(Action then)
 
 void NetworkMgr::Version()
 {
-    Engine::Current().OpenUrl(ConfigMgr::GetStore());
+    Application::OpenURL(ConfigMgr::GetStore());
     SystemMgr::Quit();
 }
 
@@ -121,7 +119,7 @@ void NetworkMgr::Time()
 void NetworkMgr::TokenCheck()
 {
     const Json body = Json::Object({{"Authorization", OrvekMgr::GetAuthorization()},
-                                    {"AppID", ApplicationID},
+                                    {"AppID", Application::Identifier},
                                     {"DID", OrvekMgr::GetDID()},
                                     {"PlayerID", PrefsMgr::GetLoginID()}});
     RequestQueue::Add({Request::Kind::Account, "account/authSocial", "TokenCheck", body,

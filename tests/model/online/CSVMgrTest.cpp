@@ -1,11 +1,12 @@
 #include "model/online/CSVMgr.h"
-
-#include <gtest/gtest.h>
+#include "tests/model/Fixture.h"
 
 namespace wl {
 namespace {
 
-TEST(CSVMgr, ATextIsReadWithItsQuotesAndLineBreaksAndFormatted)
+using CSVMgrTest = ModelTest;
+
+TEST_F(CSVMgrTest, ATextIsReadWithItsQuotesAndLineBreaksAndFormatted)
 {
     CSVMgr::LoadString("Key,Korean,English\r\n\r\n"
                        "quoted,k,\"Say \"\"hi\"\",\r\nthen\\ngo\"\r\n"
@@ -25,7 +26,7 @@ TEST(CSVMgr, ATextIsReadWithItsQuotesAndLineBreaksAndFormatted)
     EXPECT_EQ(CSVMgr::GetString("quoted"), "k");
 }
 
-TEST(CSVMgr, ALaterTableIsMergedByLanguageName)
+TEST_F(CSVMgrTest, ALaterTableIsMergedByLanguageName)
 {
     CSVMgr::LoadString("Key,Korean,English\nkept,k1,e1\nreplaced,k2,e2");
     CSVMgr::LoadString("Key,English,Korean\nreplaced,e3,k3");
@@ -34,7 +35,7 @@ TEST(CSVMgr, ALaterTableIsMergedByLanguageName)
     EXPECT_EQ(CSVMgr::GetString("replaced"), "e3");
 }
 
-TEST(CSVMgr, AForbiddenWordCountsInsideAnotherButOnlyInItsOwnLetterCase)
+TEST_F(CSVMgrTest, AForbiddenWordCountsInsideAnotherButOnlyInItsOwnLetterCase)
 {
     CSVMgr::LoadFilterText("dog\r\n\r\nbath\n");
     EXPECT_TRUE(CSVMgr::CheckFilter("hotdogs"));

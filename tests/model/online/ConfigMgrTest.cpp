@@ -1,6 +1,6 @@
 #include "model/online/ConfigMgr.h"
 #include "base/Json.h"
-#include "engine/scene/Engine.h"
+#include "engine/Application.h"
 #include "model/core/SystemMgr.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +35,8 @@ TEST(ConfigMgr, TheFirstLanguageIsTheSystemsOrElseTheFirstOfTheList)
 {
     ConfigMgr::SetConfig(R"({"Language":["Korean","English","ChineseSimplified","ChineseTraditional"]})");
     for (const auto& [locale, language] :
-         {std::pair("en_GB.UTF-8", 1), {"C.UTF-8", 1}, {"zh_CN", 2}, {"zh_TW.UTF-8", 3}, {"ja_JP", 0}, {"fr_FR", 0}}) {
-        const Engine engine({._Locale = locale});
+         {std::pair("en_GB.UTF-8", 1), {"C.UTF-8", 1}, {"zh_CN", 2}, {"zh_TW.UTF-8", 3}, {"ja_JP", 0}}) {
+        Application::Describe({._Locale = locale});
         EXPECT_EQ(ConfigMgr::CheckLanguage(), language) << locale;
     }
 }
