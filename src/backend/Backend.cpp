@@ -1,0 +1,136 @@
+#include "backend/Backend.h"
+
+#include "backend/Refusal.h"
+#include "backend/Routes.h"
+#include "backend/game/Accounts.h"
+#include "backend/game/Mailbox.h"
+#include "backend/game/Platform.h"
+#include "base/Crypto.h"
+#include "base/Log.h"
+
+namespace wl::backend {
+
+namespace {
+
+Routes::mapped_type FindRoute(std::string_view path)
+{
+    for (const Routes* routes : {&GameRoutes(), &PlatformRoutes()})
+        if (const auto found = routes->find(path); found != routes->end())
+            return found->second;
+    throw Refusal::Malformed("there is no such request");
+}
+
+Json ParseBody(const Request& request)
+{
+    if (request._Oversized)
+        throw Refusal::Malformed("the request is too large");
+    Json body = request._Body.empty() ? Json::Object() : Json::TryParse(request._Body).value_or(Json());
+    if (!body.IsObject())
+        throw Refusal::Malformed("the body is not a JSON object");
+    return body;
+}
+
+/// A refusal is an answer like any other: an error status would only make the game send the request again.
+Response Answer(Json error, Json data)
+{
+    Json frame;
+    frame.Set("Error", std::move(error)).Set("Data", std::move(data));
+    return {Response::Ok, "application/json", frame.Dump()};
+}
+
+} // namespace
+
+Backend::Backend(const Clock& clock, const std::filesystem::path& dataFolder, const std::filesystem::path& servedFolder,
+                 const std::string& listen)
+    : _Site(servedFolder),
+      _Lock(dataFolder / "backend.lock",
+            fmt::format("Whiskerline is already running with the data folder {}. Close it, or choose another folder "
+                        "with --data-dir.",
+                        dataFolder.string())),
+      _Database(dataFolder / "backend.sqlite"), _Context{_Database, clock},
+      _Server(listen, [this](const Request& request) { return Handle(request); })
+{
+}
+
+std::string Backend::Url() const
+{
+    return "http://" + _Server.Authority();
+}
+
+void Backend::SetStatus(const ServerStatus& status)
+{
+    const std::lock_guard lock(_Mutex);
+    _Status = status;
+}
+
+Response Backend::Handle(const Request& request)
+{
+    if (!request._IsPost) {
+        const std::lock_guard lock(_Mutex);
+        return _Site.Get(request, _Status);
+    }
+    try {
+        return Answer(Json::Object({{"Post", "0"}, {"Code", ""}, {"Param", ""}}), Dispatch(request));
+    } catch (const Refusal& refusal) {
+        Log::Warn("Refused {:.60} from {}: {}", request._Path, request._Address, Json(refusal.what()).Dump());
+        return Answer(refusal.ToJson(), Json::Object());
+    } catch (const std::exception& error) {
+        // A full disk, say. Nothing was stored, and the game will try again.
+        Log::Error("{} failed: {}", request._Path, error.what());
+        return {Response::ServerError, "text/plain", "The request could not be stored.\n"};
+    }
+}
+
+Json Backend::Dispatch(const Request& request)
+{
+    const auto handler = FindRoute(request._Path);
+    const Call call{_Context, ParseBody(request), request._Token, request._Address};
+    return Transaction([&] { return handler(call); });
+}
+
+Json Backend::Transaction(const std::function<Json()>& work)
+{
+    const std::lock_guard lock(_Mutex);
+    return _Database.Transaction(work);
+}
+
+Backend::NewPlayer Backend::CreatePlayer(const std::string& country, const std::string& name)
+{
+    NewPlayer made{};
+    Transaction([&] {
+        const PlayerID player = platform::SignIn(_Context, {platform::ProviderAccount::Guest, RandomToken()});
+        made = {accounts::Open(_Context, player, country), platform::IssueToken(_Context, player)};
+        if (!name.empty())
+            accounts::SetName(_Context, made._Account, name);
+        return Json();
+    });
+    return made;
+}
+
+Json Backend::ReadRows(AccountID account, std::string_view table)
+{
+    return Transaction([&] { return SelectRows(_Context, account, table); });
+}
+
+void Backend::WriteRow(AccountID account, std::string_view table, const Json& columns)
+{
+    Transaction([&] {
+        _Context.RowsOf(account).Upsert(table, columns);
+        return Json();
+    });
+}
+
+void Backend::SendMail(AccountID account, const Mail& mail)
+{
+    Transaction([&] {
+        mailbox::Send(_Context, account, mail);
+        return Json();
+    });
+}
+
+void Backend::Say(const std::string& channel, const Json& payload)
+{
+    _Server.Relay(channel, payload);
+}
+
+} // namespace wl::backend

@@ -1,0 +1,28 @@
+/// The paths that can be posted to, as docs/protocol.md lists them.
+#pragma once
+
+#include "backend/game/Context.h"
+
+#include <map>
+
+namespace wl::backend {
+
+/// One request as its handler sees it.
+struct Call {
+    const Context& _Context;
+    Json _Body;
+    std::string _Token;   ///< the "auth" header
+    std::string _Address; ///< where it came from
+};
+
+/// A handler runs in a transaction of its own and returns the answer's "Data", or throws a Refusal. The game retries
+/// a request whose answer was lost, so a second run must do no harm.
+using Routes = std::map<std::string_view, Json (*)(const Call&)>;
+
+const Routes& GameRoutes();
+const Routes& PlatformRoutes();
+
+/// A table's rows as the game gets them, T_Mail included.
+Json SelectRows(const Context& context, AccountID account, std::string_view table);
+
+} // namespace wl::backend

@@ -1,0 +1,41 @@
+/// The server side of the stand-in for the publisher platform: who a player is, what they have linked, and the
+/// receipts of its store. A provider's account is whoever knows its secret; the guest is provider 0.
+#pragma once
+
+#include "backend/game/Context.h"
+
+#include <optional>
+
+namespace wl::backend::platform {
+
+struct ProviderAccount {
+    static constexpr int Guest = 0;
+
+    int _Provider;
+    std::string _Secret;
+};
+
+/// The player that the provider's account is linked to, made if there is none. A guest who has since linked a
+/// provider is reached through that provider only, so the guest's secret then starts a new player.
+PlayerID SignIn(const Context& context, const ProviderAccount& account);
+std::string IssueToken(const Context& context, PlayerID player);
+/// Refuses an unknown token.
+PlayerID Authenticate(const Context& context, const std::string& token);
+void SignOut(const Context& context, const std::string& token);
+
+/// The linked providers, without the guest.
+Json ProvidersOf(const Context& context, PlayerID player);
+/// Links the provider's account, unless it is another player's: then that player is returned.
+std::optional<PlayerID> Link(const Context& context, PlayerID player, const ProviderAccount& account);
+void Unlink(const Context& context, PlayerID player, int provider);
+/// "PlayerID", "Name" and "StageClear", by which a person can tell two saves apart.
+Json Describe(const Context& context, PlayerID player);
+
+/// A receipt is "ProductID" and "BypassInfo". It exists from its issue until it is finished.
+Json IssueReceipt(const Context& context, PlayerID player, const std::string& productID);
+Json UnfinishedReceipts(const Context& context, PlayerID player);
+void FinishReceipt(const Context& context, PlayerID player, const std::string& proof);
+bool IsUnfinishedReceipt(const Context& context, AccountID account, const std::string& productID,
+                         const std::string& proof);
+
+} // namespace wl::backend::platform

@@ -1,0 +1,121 @@
+#include "backend/store/Database.h"
+
+#include "base/Log.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+namespace wl::backend {
+
+namespace {
+
+constexpr int LayoutVersion = 1;
+
+// Secrets and tokens are stored as their SHA-256. AUTOINCREMENT keeps a retried delete from hitting a newer row.
+constexpr const char* Layout = R"(
+    CREATE TABLE players (id INTEGER PRIMARY KEY AUTOINCREMENT);
+    CREATE TABLE links (
+        provider INTEGER NOT NULL, secret TEXT NOT NULL, player INTEGER NOT NULL REFERENCES players,
+        PRIMARY KEY (provider, secret), UNIQUE (player, provider));
+    CREATE TABLE player_tokens (token TEXT PRIMARY KEY, player INTEGER NOT NULL REFERENCES players);
+    CREATE TABLE receipts (
+        id INTEGER PRIMARY KEY AUTOINCREMENT, proof TEXT NOT NULL UNIQUE,
+        player INTEGER NOT NULL REFERENCES players, product TEXT NOT NULL);
+
+    CREATE TABLE vouchers (
+        player INTEGER NOT NULL REFERENCES players, address TEXT NOT NULL, time REAL NOT NULL,
+        PRIMARY KEY (player, address));
+    CREATE TABLE accounts (
+        id INTEGER PRIMARY KEY AUTOINCREMENT, player INTEGER NOT NULL REFERENCES players, country TEXT NOT NULL,
+        name TEXT UNIQUE COLLATE NOCASE, reset_day INTEGER NOT NULL,
+        UNIQUE (player, country));
+    CREATE TABLE logins (token TEXT PRIMARY KEY, account INTEGER UNIQUE REFERENCES accounts ON DELETE SET NULL);
+    CREATE TABLE game_rows (
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        kind TEXT NOT NULL, row_key TEXT NOT NULL, data TEXT NOT NULL,
+        UNIQUE (account, kind, row_key));
+    CREATE TABLE mail (
+        id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        info TEXT NOT NULL, expiry REAL NOT NULL,
+        reward_type TEXT NOT NULL, reward_key INTEGER NOT NULL, reward_value INTEGER NOT NULL);
+    CREATE INDEX mail_by_account ON mail (account);
+    CREATE TABLE closed_seasons (season INTEGER NOT NULL, country TEXT NOT NULL, PRIMARY KEY (season, country));
+    CREATE TABLE final_ranks (
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        season INTEGER NOT NULL, game TEXT NOT NULL, rank INTEGER NOT NULL,
+        PRIMARY KEY (account, season, game));
+)";
+
+void Bind(SQLite::Statement& statement, int index, const Json& value)
+{
+    if (value.IsInteger())
+        statement.bind(index, value.AsLong());
+    else if (value.IsNumber())
+        statement.bind(index, value.AsDouble());
+    else if (value.IsNull())
+        statement.bind(index);
+    else
+        statement.bind(index, value.AsString());
+}
+
+Json Read(const SQLite::Column& column)
+{
+    if (column.isInteger())
+        return column.getInt64();
+    if (column.isFloat())
+        return column.getDouble();
+    return column.isNull() ? Json() : Json(column.getString());
+}
+
+} // namespace
+
+Database::Database(const std::filesystem::path& file)
+    : _Connection(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE))
+{
+    _Connection->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    const int version = Value("PRAGMA user_version").AsInt();
+    if (version > LayoutVersion)
+        throw Error("{} was written by a newer version of the game", file.string());
+    if (version == 0) {
+        SQLite::Transaction transaction(*_Connection);
+        _Connection->exec(fmt::format("{} PRAGMA user_version = {}", Layout, LayoutVersion));
+        transaction.commit();
+    }
+}
+
+Database::~Database() = default;
+
+Json Database::Query(Sql sql, Arguments arguments)
+{
+    std::unique_ptr<SQLite::Statement>& statement = _Prepared[sql._Text];
+    if (!statement)
+        statement = std::make_unique<SQLite::Statement>(*_Connection, sql._Text);
+    statement->tryReset();
+    int index = 0;
+    for (const Json& argument : arguments)
+        Bind(*statement, ++index, argument);
+
+    Json rows = Json::Array();
+    while (statement->executeStep()) {
+        Json row;
+        for (int column = 0; column < statement->getColumnCount(); ++column)
+            row.Set(statement->getColumnName(column), Read(statement->getColumn(column)));
+        rows.Add(std::move(row));
+    }
+    return rows;
+}
+
+Json Database::Value(Sql sql, Arguments arguments)
+{
+    const Json rows = Query(sql, arguments);
+    return rows.Size() > 0 ? rows[0].Members().front().second : Json();
+}
+
+Json Database::Transaction(const std::function<Json()>& work)
+{
+    SQLite::Transaction transaction(*_Connection);
+    Json result = work();
+    transaction.commit();
+    return result;
+}
+
+} // namespace wl::backend

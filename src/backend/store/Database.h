@@ -1,0 +1,46 @@
+/// The backend's SQLite file. Statements are fixed texts with bound arguments, so no request can shape one.
+#pragma once
+
+#include "base/Json.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace SQLite {
+class Database;
+class Statement;
+} // namespace SQLite
+
+namespace wl::backend {
+
+/// Can only be made from a literal.
+struct Sql {
+    consteval Sql(const char* text) : _Text(text) {}
+    const char* _Text;
+};
+
+class Database {
+public:
+    using Arguments = std::initializer_list<Json>;
+
+    /// Opens the file, or makes it with its tables.
+    explicit Database(const std::filesystem::path& file);
+    ~Database();
+
+    /// The result rows, each an object keyed by column name.
+    Json Query(Sql sql, Arguments arguments = {});
+    /// The first column of the first row; null when there is none.
+    Json Value(Sql sql, Arguments arguments = {});
+    void Run(Sql sql, Arguments arguments = {}) { Query(sql, arguments); }
+
+    /// Commits what `work` did, or nothing of it if it throws.
+    Json Transaction(const std::function<Json()>& work);
+
+private:
+    std::unique_ptr<SQLite::Database> _Connection;
+    std::map<const char*, std::unique_ptr<SQLite::Statement>> _Prepared;
+};
+
+} // namespace wl::backend

@@ -1,0 +1,27 @@
+/// One account's rows. Every statement is bound to that account, so it can reach no other.
+#pragma once
+
+#include "backend/store/Schema.h"
+
+namespace wl::backend {
+
+class Database;
+
+class RowStore {
+public:
+    RowStore(Database& database, AccountID account) : _Database(database), _Account(account) {}
+
+    /// The table's rows, oldest first, each with every column.
+    Json Select(std::string_view table) const;
+    /// The row that the key columns of `key` name, or null.
+    Json Find(std::string_view table, const Json& key = {}) const;
+    /// Writes the given columns, making the row if need be and keeping its other columns.
+    void Upsert(std::string_view table, const Json& columns);
+    void Delete(std::string_view table, const Json& key);
+
+private:
+    Database& _Database;
+    AccountID _Account;
+};
+
+} // namespace wl::backend
