@@ -6,7 +6,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 namespace wl {
 
@@ -43,10 +42,6 @@ public:
     static inline Signal<const BoardNotice&> _OnBoard;
     /// The server has confirmed a change of channel: the chat screen empties its lists.
     static inline Signal<> _OnChannelChanged;
-
-private:
-    static void Join(const std::vector<std::string>& channels);
-    static void Leave();
 };
 
 } // namespace wl
