@@ -42,6 +42,12 @@ void Preferences::Save()
     }
 }
 
+void Preferences::DeleteAll()
+{
+    store._Values = Json::Parse("{}");
+    store._Changed = true;
+}
+
 bool Preferences::HasKey(std::string_view key)
 {
     return store._Values.Has(key);

@@ -14,6 +14,7 @@ public:
     /// Writes the file in one step if anything has changed; otherwise it costs nothing.
     static void Save();
 
+    static void DeleteAll();
     static bool HasKey(std::string_view key);
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);

@@ -43,6 +43,12 @@ std::optional<DateTime> ParseDateTime(std::string_view text)
     return local_days(date) + *time;
 }
 
+std::optional<DateTime> ParseInstant(std::string_view text)
+{
+    const std::string_view whole = text.substr(0, text.find('.'));
+    return ReadFields(text.substr(whole.size()), ".000Z") ? ParseDateTime(whole) : std::nullopt;
+}
+
 std::optional<seconds> ParseTimeOfDay(std::string_view text)
 {
     const auto fields = ReadFields(text, text.find(':') == 1 ? "0:00:00" : "00:00:00");

@@ -304,7 +304,7 @@ void Resource::UseConfirm(const Action& onPaid) const
 std::vector<Resource> Resource::Receive() const
 {
     if (_DataType == DataType::RandomBox) {
-        std::vector<Resource> draws = RandomBox::GetData(_DataKey, SaturateToInt(GetDataValue()));
+        std::vector<Resource> draws = RandomBox::GetData(_DataKey, std::trunc(GetDataValue()));
         for (const Resource& draw : draws)
             draw.Receive();
         return draws;
