@@ -10,6 +10,7 @@ target_link_libraries(pack_steps PUBLIC engine pugixml::pugixml
     PRIVATE PkgConfig::RSVG PkgConfig::ZIP OpenSSL::Crypto Threads::Threads)
 target_precompile_headers(pack_steps PRIVATE ${WL_PRECOMPILED})
 target_compile_options(pack_steps PRIVATE $<$<CONFIG:Debug>:-O1>)
+set_source_files_properties(tools/pack/sound/Studio.cpp PROPERTIES COMPILE_DEFINITIONS WL_SOUND_FONT="${SOUND_FONT}")
 
 add_executable(pack tools/pack/main.cpp)
 target_link_libraries(pack PRIVATE pack_steps)

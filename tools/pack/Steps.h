@@ -7,6 +7,8 @@ class Job;
 
 /// art/<Folder>/*.svg -> builtin/textures/<Folder>.pack
 void PackArt(Job& job);
+/// sound/ -> builtin/sounds
+void PackSounds(Job& job);
 /// layouts/ -> the same under builtin/
 void PackLayouts(Job& job);
 /// rigs/, effects/ and clips/, checked -> the same under builtin/

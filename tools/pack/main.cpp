@@ -38,6 +38,7 @@ int PackAll(const fs::path& content, const fs::path& output)
     Job job(content, output, CacheFolder());
     for (const auto step : {
              PackArt,
+             PackSounds,
              PackLayouts,
              PackRigs,
              PackData,

@@ -21,7 +21,7 @@ class Device {
 public:
     static std::unique_ptr<Device> Open()
     {
-        constexpr int SampleRate = 44'100, Stereo = 2, BufferFrames = 1024;
+        constexpr int SampleRate = 48'000, Stereo = 2, BufferFrames = 1024;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, Stereo, BufferFrames) == 0) {
                 Mix_AllocateChannels(Channels);
