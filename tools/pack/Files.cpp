@@ -1,13 +1,12 @@
 #include "pack/Files.h"
 
-#include <fmt/format.h>
-#include <openssl/sha.h>
+#include "base/Crypto.h"
+
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 
@@ -24,20 +23,6 @@ std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extensi
     }
     std::ranges::sort(files);
     return files;
-}
-
-std::string ReadAll(const fs::path& file)
-{
-    std::string bytes(fs::file_size(file), '\0');
-    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
-        throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
-    return bytes;
-}
-
-void WriteAll(const fs::path& file, std::string_view bytes)
-{
-    if (!std::ofstream(file, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush())
-        throw std::runtime_error(fmt::format("{}: cannot be written", file.string()));
 }
 
 void ReplaceFile(const fs::path& file, const std::function<void(const fs::path&)>& make)
@@ -58,7 +43,7 @@ void ReplaceFile(const fs::path& file, const std::function<void(const fs::path&)
 void WriteIfChanged(const fs::path& file, std::string_view bytes)
 {
     if (!fs::exists(file) || ReadAll(file) != bytes)
-        ReplaceFile(file, [&](const fs::path& draft) { WriteAll(draft, bytes); });
+        WriteFileAtomic(file, bytes);
 }
 
 void RemoveAllBut(const fs::path& folder, const std::set<fs::path>& kept)
@@ -82,10 +67,8 @@ void MirrorFolder(const fs::path& from, const fs::path& to)
 
 std::string Fingerprint(std::string_view bytes)
 {
-    constexpr int KeptBytes = 16;
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
-    return fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + KeptBytes, ""));
+    constexpr int KeptDigits = 32;
+    return Sha256Text(bytes).substr(0, KeptDigits);
 }
 
 int LineAt(std::string_view text, std::ptrdiff_t offset)

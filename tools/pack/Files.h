@@ -1,6 +1,8 @@
 /// The packer's dealings with files. Outputs are replaced whole and only when they change.
 #pragma once
 
+#include "base/Files.h"
+
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -14,8 +16,6 @@ namespace fs = std::filesystem;
 
 /// The files with that extension (all, if it is empty) anywhere under a folder, sorted. The folder need not exist.
 std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension = {});
-std::string ReadAll(const fs::path& file);
-void WriteAll(const fs::path& file, std::string_view bytes);
 
 /// Has `make` write a neighbour of `file` with the same extension, which then takes its place.
 void ReplaceFile(const fs::path& file, const std::function<void(const fs::path&)>& make);

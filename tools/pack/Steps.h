@@ -7,6 +7,8 @@ class Job;
 
 /// art/<Folder>/*.svg -> builtin/textures/<Folder>.pack
 void PackArt(Job& job);
+/// The art folders that bundles.txt lists -> served/bundles/<platform>/
+void PackBundles(Job& job);
 /// sound/ -> builtin/sounds
 void PackSounds(Job& job);
 /// layouts/ -> the same under builtin/

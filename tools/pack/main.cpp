@@ -37,7 +37,7 @@ int PackAll(const fs::path& content, const fs::path& output)
 {
     Job job(content, output, CacheFolder());
     for (const auto step : {
-             PackArt,
+             PackArt, PackBundles,
              PackSounds,
              PackLayouts,
              PackRigs,

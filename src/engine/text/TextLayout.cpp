@@ -1,19 +1,18 @@
 #include "engine/text/TextLayout.h"
 
+#include "base/Utf8.h"
 #include "engine/render/Picture.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/LineBreaks.h"
 
-#include <bit>
-#include <cctype>
 #include <limits>
 
 namespace wl {
 namespace {
 
-constexpr char32_t Replacement = 0xFFFD;
 /// A symbol breaks like a Han character.
 constexpr char32_t SymbolCharacter = U'〇';
+constexpr std::size_t SymbolDigits = 2;
 constexpr float SymbolGap = 0.08f;
 /// What rounding may add to a text that was measured to fit, in units.
 constexpr float Tolerance = 0.01f;
@@ -36,29 +35,9 @@ struct Lines {
     bool _SplitsWord = false;
 };
 
-/// Takes one character from the front. A malformed byte gives the replacement character.
-char32_t TakeCharacter(std::string_view& text)
+bool TakeColorCode(std::u32string_view& text, std::vector<Color>& colors)
 {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const int length = std::countl_one(lead);
-    text.remove_prefix(1);
-    if (length == 0)
-        return lead;
-    if (length == 1 || length > 4)
-        return Replacement;
-    char32_t character = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || std::countl_one(static_cast<unsigned char>(text[0])) != 1)
-            return Replacement;
-        character = character << 6 | (text[0] & 0x3F);
-        text.remove_prefix(1);
-    }
-    return character;
-}
-
-bool TakeColorCode(std::string_view& text, std::vector<Color>& colors)
-{
-    constexpr std::string_view Back = "[-]";
+    constexpr std::u32string_view Back = U"[-]";
     constexpr std::size_t Digits = 6;
     if (text.starts_with(Back)) {
         if (colors.size() > 1)
@@ -68,7 +47,7 @@ bool TakeColorCode(std::string_view& text, std::vector<Color>& colors)
     }
     if (text.size() < Digits + 2 || text[0] != '[' || text[Digits + 1] != ']')
         return false;
-    const std::optional<Color> color = Color::Parse(text.substr(1, Digits));
+    const std::optional<Color> color = Color::Parse(EncodeUtf8(text.substr(1, Digits)));
     if (color) {
         colors.push_back(color->WithAlpha(colors.front().a));
         text.remove_prefix(Digits + 2);
@@ -76,14 +55,12 @@ bool TakeColorCode(std::string_view& text, std::vector<Color>& colors)
     return color.has_value();
 }
 
-const Picture* TakeSymbol(std::string_view& text, const std::string& prefix)
+const Picture* LeadingSymbol(std::u32string_view text, const std::string& prefix)
 {
-    const auto isDigit = [&](std::size_t i) { return std::isdigit(static_cast<unsigned char>(text[i])); };
-    if (prefix.empty() || text.size() < 2 || !isDigit(0) || !isDigit(1))
+    const auto isDigit = [&](std::size_t i) { return text[i] >= U'0' && text[i] <= U'9'; };
+    if (prefix.empty() || text.size() < SymbolDigits || !isDigit(0) || !isDigit(1))
         return nullptr;
-    const Picture* symbol = Pictures::Get(prefix + std::string(text.substr(0, 2)));
-    text.remove_prefix(2);
-    return symbol;
+    return Pictures::Get(prefix + EncodeUtf8(text.substr(0, SymbolDigits)));
 }
 
 /// Controls, zero-width marks and variation selectors.
@@ -92,15 +69,16 @@ bool TakesNoRoom(char32_t c)
     return c < U' ' || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
 }
 
-std::vector<Letter> Parse(std::string_view text, const TextStyle& style)
+std::vector<Letter> Parse(std::u32string_view text, const TextStyle& style)
 {
     std::vector<Letter> letters;
     std::vector<Color> colors{style._Color};
     while (!text.empty()) {
         if (!style._Literal && TakeColorCode(text, colors))
             continue;
-        PlacedGlyph placed{._Symbol = TakeSymbol(text, style._Symbols), ._Color = colors.back()};
-        const char32_t character = placed._Symbol ? SymbolCharacter : TakeCharacter(text);
+        PlacedGlyph placed{._Symbol = LeadingSymbol(text, style._Symbols), ._Color = colors.back()};
+        const char32_t character = placed._Symbol ? SymbolCharacter : text.front();
+        text.remove_prefix(placed._Symbol ? SymbolDigits : 1);
         if (placed._Symbol) {
             placed._Advance = placed._Symbol->_Size.x / std::max(placed._Symbol->_Size.y, 1.0f) + SymbolGap;
         } else if (!TakesNoRoom(character)) {
@@ -168,7 +146,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
     : _FontSize(std::max(style._Size, 1.0f)), _OutlineColor(style._OutlineColor)
 {
     constexpr float ShrinkStep = 0.96f;
-    const std::vector<Letter> letters = Parse(text, style);
+    const std::vector<Letter> letters = Parse(DecodeUtf8(text), style);
     const Vec2 room(box.x > 0 ? box.x + Tolerance : Unlimited, box.y > 0 ? box.y + Tolerance : Unlimited);
     const float fullSize = _FontSize, smallest = style._Shrink ? std::clamp(style._MinSize, 1.0f, fullSize) : fullSize;
     const auto breakAt = [&](float size) { return BreakLines(letters, style._Wrap ? room.x / size : Unlimited); };

@@ -14,9 +14,10 @@ namespace wl::pack {
 namespace {
 
 /// Change this whenever the same recipe would sound otherwise.
-constexpr int SoundVersion = 1;
-/// A tune has this loudness as a whole, an effect in its loudest moment.
-constexpr double CommonLoudness = -20, MomentSeconds = 0.2;
+constexpr int SoundVersion = 2;
+/// In LUFS. A tune is measured as a whole, and its loudest moments then reach about what an effect has in its own.
+constexpr double MusicLoudness = -21, EffectLoudness = -17;
+constexpr double MomentSeconds = 0.2;
 /// Leaves room for the encoder's overshoot and for sounds that play together.
 constexpr double HighestPeak = -3;
 
@@ -44,8 +45,8 @@ Wave Render(const Recipe& recipe)
         mix.WrapAround(recipe._LoopSeconds);
     else
         mix.TrimTail();
-    const double loudness = mix.Loudness(recipe._IsMusic ? mix.Seconds() : MomentSeconds);
-    mix.Amplify(std::min(CommonLoudness - recipe._Softer - loudness, HighestPeak - mix.Peak()));
+    const double lacking = recipe._IsMusic ? MusicLoudness - mix.Loudness(mix.Seconds()) : EffectLoudness - mix.Loudness(MomentSeconds);
+    mix.Amplify(std::min(lacking - recipe._Softer, HighestPeak - mix.Peak()));
     return mix;
 }
 

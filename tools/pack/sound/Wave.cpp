@@ -92,7 +92,7 @@ void Wave::Mix(const Wave& other, double atSeconds)
 
 void Wave::TrimTail()
 {
-    constexpr double Inaudible = -42, FadeSeconds = 0.02;
+    constexpr double Inaudible = -30, FadeSeconds = 0.12;
     const double floor = Factor(Peak() + Inaudible);
     const auto last =
         std::find_if(_Samples.rbegin(), _Samples.rend(), [&](float sample) { return std::abs(sample) > floor; });
