@@ -7,7 +7,7 @@ list(FILTER pack_sources EXCLUDE REGEX "/main\\.cpp$")
 add_library(pack_steps STATIC ${pack_sources})
 target_include_directories(pack_steps PUBLIC ${PROJECT_SOURCE_DIR}/tools)
 target_link_libraries(pack_steps PUBLIC engine pugixml::pugixml
-    PRIVATE PkgConfig::RSVG PkgConfig::ZIP OpenSSL::Crypto Threads::Threads)
+    PRIVATE PkgConfig::RSVG PkgConfig::ZIP Threads::Threads)
 target_precompile_headers(pack_steps PRIVATE ${WL_PRECOMPILED})
 target_compile_options(pack_steps PRIVATE $<$<CONFIG:Debug>:-O1>)
 set_source_files_properties(tools/pack/sound/Studio.cpp PROPERTIES COMPILE_DEFINITIONS WL_SOUND_FONT="${SOUND_FONT}")

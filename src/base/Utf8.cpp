@@ -36,4 +36,11 @@ int CountCharacters(std::string_view text)
     return static_cast<int>(DecodeUtf8(text).size());
 }
 
+std::string ToLower(std::string text)
+{
+    for (char& c : text)
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return text;
+}
+
 } // namespace wl

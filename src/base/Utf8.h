@@ -12,5 +12,7 @@ inline constexpr char32_t ReplacementCharacter = U'\uFFFD';
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
 int CountCharacters(std::string_view text);
+/// Only A to Z change, whatever the locale.
+std::string ToLower(std::string text);
 
 } // namespace wl

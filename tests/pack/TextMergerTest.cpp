@@ -16,9 +16,10 @@ TEST(TextMerger, KeepsTheSoundRowsAndTellsWhereEachBadOneStands)
 {
     const fs::path folder = fs::temp_directory_path() / ("whiskerline-texts-" + std::to_string(getpid()));
     fs::create_directories(folder);
-    WriteAll(folder / "a.csv", "Key,Korean,English\nsound,{1} {0:n0} {{,\"{0}, \"\"{1}\"\"\\n\"\n");
-    WriteAll(folder / "b.csv", "Key,Korean,English\nsound,k,e\ncomma,k,e,e\nempty,k,\nargs,{0},{1}\nbrace,k,{e\n");
-    WriteAll(folder / "c.csv", "Key,English,Korean\n");
+    WriteFileAtomic(folder / "a.csv", "Key,Korean,English\nsound,{1} {0:n0} {{,\"{0}, \"\"{1}\"\"\\n\"\n");
+    WriteFileAtomic(folder / "b.csv",
+                    "Key,Korean,English\nsound,k,e\ncomma,k,e,e\nempty,k,\nargs,{0},{1}\nbrace,k,{e\n");
+    WriteFileAtomic(folder / "c.csv", "Key,English,Korean\n");
 
     Job job({}, {}, {});
     const std::string table = TextMerger({"Korean", "English"}).Merge(job, ListFiles(folder));

@@ -11,7 +11,7 @@ namespace {
 
 Json ReadJson(const fs::path& file)
 {
-    std::optional<Json> json = Json::TryParse(ReadAll(file));
+    std::optional<Json> json = Json::TryParse(ReadFile(file));
     if (!json)
         throw ContentError(file, 1, "this is not JSON");
     return *std::move(json);
@@ -67,7 +67,7 @@ void PackData(Job& job)
     TextMerger merger(LanguagesOf(config));
     WriteIfChanged(job.Builtin() / "CSV/SystemMsg", merger.Merge(job, ListFiles(builtinTexts, ".csv")));
     for (const fs::path& filter : ListFiles(builtinTexts, ".txt"))
-        WriteIfChanged(job.Builtin() / "CSV" / filter.stem(), ReadAll(filter));
+        WriteIfChanged(job.Builtin() / "CSV" / filter.stem(), ReadFile(filter));
 
     std::vector<fs::path> texts = ListFiles(job.Content() / "text", ".csv");
     std::erase_if(texts, [&](const fs::path& file) { return file.parent_path() == builtinTexts; });

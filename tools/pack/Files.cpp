@@ -42,7 +42,7 @@ void ReplaceFile(const fs::path& file, const std::function<void(const fs::path&)
 
 void WriteIfChanged(const fs::path& file, std::string_view bytes)
 {
-    if (!fs::exists(file) || ReadAll(file) != bytes)
+    if (!fs::exists(file) || ReadFile(file) != bytes)
         WriteFileAtomic(file, bytes);
 }
 
@@ -59,7 +59,7 @@ void MirrorFolder(const fs::path& from, const fs::path& to)
     std::set<fs::path> copies;
     for (const fs::path& file : ListFiles(from)) {
         const fs::path copy = to / file.lexically_relative(from);
-        WriteIfChanged(copy, ReadAll(file));
+        WriteIfChanged(copy, ReadFile(file));
         copies.insert(copy);
     }
     RemoveAllBut(to, copies);

@@ -61,7 +61,7 @@ std::string TextMerger::Merge(Job& job, const std::vector<fs::path>& files)
     std::string table = Line(_Header);
     for (const fs::path& file : files) {
         job.Try([&] {
-            const std::vector<TextRow> rows = ParseTextTable(ReadAll(file));
+            const std::vector<TextRow> rows = ParseTextTable(ReadFile(file));
             if (rows.empty() || rows.front()._Cells != _Header)
                 throw ContentError(file, 1, fmt::format("the header must be {}", fmt::join(_Header, ",")));
             for (const TextRow& row : std::span(rows).subspan(1))

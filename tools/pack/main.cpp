@@ -37,7 +37,8 @@ int PackAll(const fs::path& content, const fs::path& output)
 {
     Job job(content, output, CacheFolder());
     for (const auto step : {
-             PackArt, PackBundles,
+             PackArt,
+             PackBundles,
              PackSounds,
              PackLayouts,
              PackRigs,

@@ -134,6 +134,11 @@ void Audio::Mount(const std::filesystem::path& folder)
     }
 }
 
+bool Audio::HasClips()
+{
+    return !Clips().empty();
+}
+
 const AudioClip* Audio::Find(std::string_view name)
 {
     const auto found = Clips().find(name);

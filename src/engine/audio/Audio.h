@@ -20,6 +20,7 @@ class Audio {
 public:
     /// Learns the clips of a folder, such as "builtin/sounds".
     static void Mount(const std::filesystem::path& folder);
+    static bool HasClips();
     /// Null if there is no such clip.
     static const AudioClip* Find(std::string_view name);
 

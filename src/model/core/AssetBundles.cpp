@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "base/Utf8.h"
 #include "engine/Application.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/render/Picture.h"
@@ -106,7 +107,8 @@ void TakeSetting(const Json& setting)
 {
     assetBundleSetting.clear();
     for (int i = 0; i < setting["Group"].Size(); ++i)
-        assetBundleSetting[setting["Group"][i].AsString() + "/" + setting["Type"][i].AsString()] = setting["Packed"][i].AsBool();
+        assetBundleSetting[setting["Group"][i].AsString() + "/" + setting["Type"][i].AsString()] =
+            setting["Packed"][i].AsBool();
 }
 
 Routine AskToDownload(std::int64_t bytes)
@@ -117,7 +119,8 @@ Routine AskToDownload(std::int64_t bytes)
         AttributionMgr::Event(AttributionToken::AssetDownload);
         *accepted = true;
     };
-    Notice::OneButton(download, "Guidance", CSVMgr::GetString("BundleSize", static_cast<float>(bytes) / BytesPerMiB), "Accept");
+    Notice::OneButton(download, "Guidance", CSVMgr::GetString("BundleSize", static_cast<float>(bytes) / BytesPerMiB),
+                      "Accept");
     co_await Until([&] { return *accepted; });
 }
 
@@ -136,7 +139,8 @@ Routine UpdateBundles()
     for (int i = 0; i < list.Size(); ++i) {
         AssetBundles::_OnProgress.Emit(i, list.Size());
         co_await NextFrame();
-        if (!AssetBundles::CheckMD5(list[i]["Path"].AsString(), list[i]["File"].AsString(), list[i]["MD5"].AsString())) {
+        if (!AssetBundles::CheckMD5(list[i]["Path"].AsString(), list[i]["File"].AsString(),
+                                    list[i]["MD5"].AsString())) {
             downloadList.push_back(i);
             total += list[i]["Size"].AsLong();
         }
@@ -186,7 +190,8 @@ void AssetBundles::Open(std::string_view folder, std::string_view name)
         return;
     const auto& [group, packed] = *setting;
     const fs::path bundle = ToLower(packed ? group : group + "/" + std::string(name));
-    if (!StaysInsideFolder(bundle.parent_path(), bundle.filename()) || !openedBundles.insert(bundle.generic_string()).second)
+    if (!StaysInsideFolder(bundle.parent_path(), bundle.filename()) ||
+        !openedBundles.insert(bundle.generic_string()).second)
         return;
     try {
         Pictures::Mount(Application::DataFolder() / bundle);

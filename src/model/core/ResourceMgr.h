@@ -2,10 +2,12 @@
 
 #include "base/Signal.h"
 
+#include <list>
 #include <string_view>
 
 namespace wl {
 
+class AudioSource;
 struct Picture;
 
 /// Hands out pictures and plays sounds by name, whether they are built in or came in a bundle.
@@ -29,8 +31,9 @@ public:
     /// Silences every source, also those made meanwhile, until it is turned off and the preferences hold again.
     static void SetPowerSave(bool on);
 
-    /// How many sources play that effect, and the path of the current music.
-    static int CountPlayingFX(std::string_view name);
+    /// The sources made so far for an effect, oldest first; the current music's source (or null), and its path.
+    static const std::list<AudioSource>& GetFXSources(std::string_view name);
+    static const AudioSource* GetBGMSource();
     static std::string_view GetBGMNow();
 
     /// The world map answers this; while it is open on the stage, only the sounds flagged in `Sound` are heard.

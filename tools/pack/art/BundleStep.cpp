@@ -1,5 +1,6 @@
 #include "base/Crypto.h"
 #include "base/Json.h"
+#include "base/Utf8.h"
 #include "pack/Files.h"
 #include "pack/Job.h"
 #include "pack/Steps.h"

@@ -151,8 +151,9 @@ Raster Rasterize(const Job& job, const Drawing& drawing)
     const std::string recipe = fmt::format("{} {} {}", RasterVersion, drawing._Density, drawing._Svg);
     std::optional<Image> rendered;
     const auto image = [&]() -> const Image& { return rendered ? *rendered : rendered.emplace(drawing); };
-    return {job.Cached(recipe, ".png", [&](const fs::path& file) { image().SaveInked(file); }),
-            ReadAll(job.Cached(recipe, ".txt", [&](const fs::path& file) { WriteAll(file, image().Extents()); }))};
+    return {
+        job.Cached(recipe, ".png", [&](const fs::path& file) { image().SaveInked(file); }),
+        ReadFile(job.Cached(recipe, ".txt", [&](const fs::path& file) { WriteFileAtomic(file, image().Extents()); }))};
 }
 
 } // namespace wl::pack

@@ -7,7 +7,7 @@
 
 namespace wl::pack {
 
-Sheet::Sheet(fs::path file) : _File(std::move(file)), _Text(ReadAll(_File))
+Sheet::Sheet(fs::path file) : _File(std::move(file)), _Text(ReadFile(_File))
 {
     const pugi::xml_parse_result result = _Document.load_buffer(_Text.data(), _Text.size());
     if (!result)

@@ -54,7 +54,7 @@ bool ParseHeading(std::istringstream& words, Recipe& recipe)
 
 Recipe ReadTune(const fs::path& file)
 {
-    const std::string score = ReadAll(file);
+    const std::string score = ReadFile(file);
     int beats = 0, beatUnit = 0, quartersPerMinute = 0;
     std::map<std::string, long> barsByVoice;
     std::istringstream lines(score);
@@ -85,7 +85,7 @@ Recipe ReadTune(const fs::path& file)
 std::vector<Recipe> ReadEffects(const fs::path& file)
 {
     std::vector<Recipe> recipes;
-    std::istringstream lines(ReadAll(file));
+    std::istringstream lines(ReadFile(file));
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
         ++number;

@@ -45,7 +45,8 @@ Wave Render(const Recipe& recipe)
         mix.WrapAround(recipe._LoopSeconds);
     else
         mix.TrimTail();
-    const double lacking = recipe._IsMusic ? MusicLoudness - mix.Loudness(mix.Seconds()) : EffectLoudness - mix.Loudness(MomentSeconds);
+    const double lacking =
+        recipe._IsMusic ? MusicLoudness - mix.Loudness(mix.Seconds()) : EffectLoudness - mix.Loudness(MomentSeconds);
     mix.Amplify(std::min(lacking - recipe._Softer, HighestPeak - mix.Peak()));
     return mix;
 }
@@ -59,10 +60,10 @@ std::string PackSound(const Job& job, const Recipe& recipe, const fs::path& ogg)
 
     std::optional<Wave> rendered;
     const auto wave = [&]() -> const Wave& { return rendered ? *rendered : rendered.emplace(Render(recipe)); };
-    WriteIfChanged(ogg, ReadAll(job.Cached(key, ".ogg", [&](const fs::path& file) { SaveOgg(wave(), file); })));
-    const fs::path seconds =
-        job.Cached(key, ".txt", [&](const fs::path& file) { WriteAll(file, fmt::format("{:.3f}", wave().Seconds())); });
-    return fmt::format("{} {} {:d} {:d}\n", recipe._Name, ReadAll(seconds), recipe._LoopSeconds > 0, recipe._IsMusic);
+    WriteIfChanged(ogg, ReadFile(job.Cached(key, ".ogg", [&](const fs::path& file) { SaveOgg(wave(), file); })));
+    const fs::path seconds = job.Cached(
+        key, ".txt", [&](const fs::path& file) { WriteFileAtomic(file, fmt::format("{:.3f}", wave().Seconds())); });
+    return fmt::format("{} {} {:d} {:d}\n", recipe._Name, ReadFile(seconds), recipe._LoopSeconds > 0, recipe._IsMusic);
 }
 
 } // namespace

@@ -60,8 +60,8 @@ public:
         if (!started)
             throw StudioError("cannot run " + arguments[0] + "; is it installed?");
         if (int status = 0; waitpid(child, &status, 0) != child || status != 0)
-            throw StudioError(arguments[0] + " failed: " + ReadAll(log));
-        return ReadAll(log);
+            throw StudioError(arguments[0] + " failed: " + ReadFile(log));
+        return ReadFile(log);
     }
 
 private:
@@ -92,12 +92,12 @@ Wave PlayScore(const std::string& abc)
 {
     const Bench bench;
     const std::string score = bench.File("score.abc"), midi = bench.File("score.mid"), raw = bench.File("score.raw");
-    WriteAll(score, abc);
+    WriteFileAtomic(score, abc);
     RefuseComplaints(bench.Run({"abc2midi", score, "-o", midi}));
     bench.Run({"fluidsynth", "-niq", "-r", std::to_string(Wave::Rate), "-C0", "-o", "synth.reverb.room-size=0.55", "-o",
                "synth.reverb.damp=0.4", "-o", "synth.default-soundfont=", "-T", "raw", "-O", "float", "-F", raw,
                WL_SOUND_FONT, midi});
-    return Wave::FromBytes(ReadAll(raw));
+    return Wave::FromBytes(ReadFile(raw));
 }
 
 Wave Synthesize(const Arguments& effects)
@@ -105,14 +105,14 @@ Wave Synthesize(const Arguments& effects)
     const Bench bench;
     const std::string raw = bench.File("synth.raw");
     bench.Run(Arguments{"sox", "-R", "-n"} + RawFormat() + Arguments{raw} + effects);
-    return Wave::FromBytes(ReadAll(raw));
+    return Wave::FromBytes(ReadFile(raw));
 }
 
 void SaveOgg(const Wave& wave, const fs::path& file)
 {
     const Bench bench;
     const std::string raw = bench.File("mix.raw");
-    WriteAll(raw, wave.Bytes());
+    WriteFileAtomic(raw, wave.Bytes());
     bench.Run(Arguments{"sox", "-R"} + RawFormat() + Arguments{raw, "-C", "4", file});
 }
 

@@ -1,0 +1,125 @@
+#include "base/Log.h"
+#include "engine/render/Picture.h"
+#include "engine/text/TextLayout.h"
+#include "tests/engine/render/DrawingTest.h"
+
+namespace wl {
+namespace {
+
+using CanvasTest = DrawingTest;
+
+const Rect Square = Rect::Around({0, 0}, {200, 200});
+
+TEST_F(CanvasTest, FillAmountsLeaveTheRightQuarters)
+{
+    struct Case {
+        Fill _Fill;
+        bool _Reversed;
+        float _Amount;
+        std::string_view _Lit; ///< Clockwise from the top right.
+    };
+    for (const Case& c : {Case{Fill::Horizontal, false, 0.5f, "--xx"},
+                          {Fill::Horizontal, true, 0.5f, "xx--"},
+                          {Fill::Vertical, false, 0.5f, "-xx-"},
+                          {Fill::Radial, false, 0.25f, "x---"},
+                          {Fill::Radial, false, 0.75f, "xxx-"},
+                          {Fill::Radial, true, 0.25f, "---x"},
+                          {Fill::Radial, false, NAN, "----"}}) {
+        SCOPED_TRACE(c._Lit);
+        Draw([&](Canvas& canvas) {
+            canvas.DrawPicture(*Pictures::White(), Square, {},
+                               {._Fill = c._Fill, ._FillReversed = c._Reversed, ._FillAmount = c._Amount});
+        });
+        const auto lit = [&](int quarter) { return c._Lit[quarter] == 'x' ? White : Black; };
+        ExpectPixels({{{50, 50}, lit(0)}, {{50, -50}, lit(1)}, {{-50, -50}, lit(2)}, {{-50, 50}, lit(3)}});
+    }
+}
+
+TEST_F(CanvasTest, ClipsNestAndCutRotatedShapes)
+{
+    Draw([](Canvas& canvas) {
+        canvas.PushClip({{0, -500}, {500, 500}});
+        canvas.PushClip({{-500, 0}, {500, 500}});
+        canvas.DrawRect(Square, Affine::From({0, 0}, 45), Red);
+        canvas.PopClip();
+        canvas.DrawRect({{-100, -100}, {100, -50}}, {}, Green);
+    });
+    ExpectPixels({{{120, 10}, Red},
+                  {{90, 90}, Black},
+                  {{-10, 10}, Black},
+                  {{10, -10}, Black},
+                  {{10, -70}, Green},
+                  {{-10, -70}, Black}});
+}
+
+TEST_F(CanvasTest, BlendsAndAddsLight)
+{
+    Draw([](Canvas& canvas) {
+        canvas.DrawRect(Square, {}, Red);
+        canvas.DrawRect({{0, 0}, {100, 100}}, {}, Blue.WithAlpha(0.5f));
+        canvas.DrawPicture(*Pictures::White(), {{-100, 0}, {0, 100}}, {},
+                           {._Tint = Blue.WithAlpha(0.5f), ._Additive = true});
+        canvas.DrawPolyline(std::array<Vec2, 3>{{{-90, -50}, {0, -50}, {0, -200}}}, 10, {}, Green);
+    });
+    ExpectPixels({{{50, 50}, {0.5f, 0, 0.5f}},
+                  {{-50, 50}, {1, 0, 0.5f}},
+                  {{-50, -47}, Green},
+                  {{-50, -42}, Red},
+                  {{3, -47}, Green}});
+}
+
+TEST_F(CanvasTest, BatchesMergeOnlyWhereNoOverlapChanges)
+{
+    // Large plain rects and small ones are of different materials.
+    const auto drawRows = [](Canvas& canvas) {
+        const TextLayout label("Attack 41", {._Outline = 3}, {0, 0});
+        for (const float y : {-480, -160, 160, 480}) {
+            canvas.DrawRect(Rect::Around({0, y}, {700, 250}), {}, Red);
+            canvas.DrawRect(Rect::Around({200, y}, {50, 50}), {}, Green);
+            canvas.DrawText(label, Affine::From({0, y}));
+        }
+    };
+    Draw(drawRows);
+    EXPECT_EQ(_Display.DrawCalls(), 2);
+    ExpectPixels({{{200, -480}, Green}, {{200, 480}, Green}, {{300, 480}, Red}});
+
+    Draw([&](Canvas& canvas) {
+        drawRows(canvas);
+        canvas.DrawRect(Rect::Screen(), {}, Black.WithAlpha(0.5f));
+    });
+    EXPECT_EQ(_Display.DrawCalls(), 3);
+    ExpectPixels({{{200, 480}, {0, 0.5f, 0}}});
+
+    Draw([&](Canvas& canvas) {
+        drawRows(canvas);
+        canvas.DrawRect(Rect::Screen(), {}, Blue);
+    });
+    EXPECT_EQ(_Display.DrawCalls(), 1) << "what is wholly covered is dropped";
+}
+
+TEST_F(CanvasTest, TextHasItsColoursItsOutlineAndOnlyTheGlyphsTypedSoFar)
+{
+    const TextLayout text("I[00FF00]I[-]I", {._Size = 200, ._Color = Red, ._Outline = 10, ._OutlineColor = Blue},
+                          {0, 0});
+    const auto stem = [&](int i) { return (text.Caret(i) + text.Caret(i + 1)) / 2.0f; };
+    Draw([&](Canvas& canvas) { canvas.DrawText(text, {}, White, 2); });
+    ExpectPixels({{stem(0), Red}, {stem(1), Green}, {stem(0) + Vec2(0, 75), Blue}, {stem(2), Black}});
+}
+
+TEST_F(CanvasTest, AMissingPictureIsReportedOnceAndStandsOut)
+{
+    const Picture* missing = Pictures::Get("nowhere");
+    EXPECT_EQ(Pictures::Get("UI/nowhere"), missing);
+    EXPECT_EQ(Pictures::Find("nowhere"), nullptr);
+    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("UI/nowhere")));
+
+    Draw([&](Canvas& canvas) {
+        canvas.DrawPicture(*missing, Square, {});
+        for (const char* nothing : {"Empty", "Item/None", "Transparent", ""})
+            canvas.DrawPicture(*Pictures::Get(nothing), Rect::Screen(), {});
+    });
+    ExpectPixels({{{25, 25}, Color::Hex(0xFF00FF)}, {{200, 200}, Black}});
+}
+
+} // namespace
+} // namespace wl

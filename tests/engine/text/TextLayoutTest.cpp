@@ -1,0 +1,99 @@
+#include "engine/text/TextLayout.h"
+
+#include "base/Utf8.h"
+#include "engine/text/Fonts.h"
+
+#include <gmock/gmock.h>
+
+namespace wl {
+namespace {
+
+/// The visible characters, with "|" between lines.
+std::string LinesOf(const TextLayout& layout)
+{
+    std::u32string text;
+    const PlacedGlyph* previous = nullptr;
+    for (const PlacedGlyph& placed : layout.Glyphs()) {
+        if (!placed._Glyph)
+            continue;
+        if (previous && previous->_Origin.y != placed._Origin.y)
+            text += U'|';
+        text += placed._Glyph->_Character;
+        previous = &placed;
+    }
+    return EncodeUtf8(text);
+}
+
+TEST(TextLayout, WrapsAsEachLanguageDoes)
+{
+    // The box holds five full-width characters.
+    const std::pair<const char*, const char*> cases[] = {
+        {"Your cat kept fishing", "Yourcat|kept|fishing"},
+        {"ikan-ikan kecil-kecil", "ikan-ikan|kecil-kecil"},
+        {"고양이가 낚시를 해요", "고양이가|낚시를해요"},
+        {"小猫在钓鱼。好", "小猫在钓|鱼。好"},
+        {"ねこがいる「つり」", "ねこがいる|「つり」"},
+        {"猫が釣「り」だよ", "猫が釣|「り」だよ"},
+        {"あいうえキャット", "あいうえ|キャット"},
+        {"獲得金幣1250枚", "獲得金幣|1250枚"},
+        {"a\nb", "a|b"},
+        {"WWWWWWWWWW", "WWWWW|WWWWW"},
+    };
+    for (const auto& [text, lines] : cases) {
+        const TextLayout layout(text, {._Size = 20, ._Wrap = true, ._Shrink = false}, {104, 0});
+        EXPECT_EQ(LinesOf(layout), lines);
+        EXPECT_FALSE(layout.IsCut() || layout.LacksGlyph()) << text;
+    }
+}
+
+TEST(TextLayout, ShrinksToFitAndTellsWhenItCannot)
+{
+    const TextStyle style{._Size = 30, ._MinSize = 15};
+    EXPECT_EQ(TextLayout("猫猫猫猫", style, {120, 30}).FontSize(), 30);
+
+    const TextLayout shrunk("猫猫猫猫", style, {80, 30});
+    EXPECT_NEAR(shrunk.FontSize(), 19.5f, 0.5f);
+    EXPECT_FALSE(shrunk.IsCut());
+
+    const TextLayout cut("猫猫猫猫", style, {40, 30});
+    EXPECT_EQ(cut.FontSize(), 15);
+    EXPECT_TRUE(cut.IsCut());
+
+    const float wordWidth = TextLayout("Transcendence", style, {0, 0}).Size().x;
+    EXPECT_EQ(TextLayout("Transcendence", {._Size = 30, ._Wrap = true}, {wordWidth * 0.9f, 200}).LineCount(), 1);
+}
+
+TEST(TextLayout, AlignsInItsBoxOrAboutTheOrigin)
+{
+    const auto bounds = [](TextAlign align, TextVAlign vAlign, Vec2 box) {
+        return TextLayout("猫猫", {._Size = 20, ._Align = align, ._VAlign = vAlign}, box).Bounds();
+    };
+    EXPECT_EQ(bounds(TextAlign::Left, TextVAlign::Top, {200, 100}), (Rect{{-100, 25}, {-60, 50}}));
+    EXPECT_EQ(bounds(TextAlign::Right, TextVAlign::Bottom, {200, 100}), (Rect{{60, -50}, {100, -25}}));
+    EXPECT_EQ(bounds(TextAlign::Left, TextVAlign::Middle, {0, 0}), (Rect{{0, -12.5f}, {40, 12.5f}}));
+}
+
+TEST(TextLayout, ColourCodesNestAndAreNotReadInLiteralText)
+{
+    const TextLayout coded("a[FF0000]b[00ff00]c[-]d[-][-]e[GG0000]", {}, {0, 0});
+    EXPECT_EQ(LinesOf(coded), "abcde[GG0000]");
+    const std::array<std::uint32_t, 5> colors{0xFFFFFF, 0xFF0000, 0x00FF00, 0xFF0000, 0xFFFFFF};
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        EXPECT_EQ(coded.Glyphs()[i]._Color, Color::Hex(colors[i])) << i;
+
+    EXPECT_EQ(LinesOf(TextLayout("[FF0000]a[-]", {._Literal = true}, {0, 0})), "[FF0000]a[-]");
+}
+
+TEST(TextLayout, UsesTheRegionsFormsAndNoticesWhatNoFontHas)
+{
+    Fonts::SetRegion(FontRegion::Japanese);
+    const unsigned japanese = Fonts::Find(U'直')._Index;
+    Fonts::SetRegion(FontRegion::ChineseSimplified);
+    EXPECT_NE(Fonts::Find(U'直')._Index, japanese);
+
+    EXPECT_TRUE(TextLayout("\U0001F408", {}, {0, 0}).LacksGlyph());
+    EXPECT_EQ(TextLayout("a\xFF", {}, {0, 0}).GlyphCount(), 2);
+}
+
+} // namespace
+} // namespace wl
