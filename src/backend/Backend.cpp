@@ -42,11 +42,7 @@ Response Answer(Json error, Json data)
 
 Backend::Backend(const Clock& clock, const std::filesystem::path& dataFolder, const std::filesystem::path& servedFolder,
                  const std::string& listen)
-    : _Site(servedFolder),
-      _Lock(dataFolder / "backend.lock",
-            fmt::format("Whiskerline is already running with the data folder {}. Close it, or choose another folder "
-                        "with --data-dir.",
-                        dataFolder.string())),
+    : _Site(servedFolder), _Lock(dataFolder, "backend.lock"),
       _Database(dataFolder / "backend.sqlite"), _Context{_Database, clock},
       _Server(listen, [this](const Request& request) { return Handle(request); })
 {

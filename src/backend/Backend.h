@@ -22,6 +22,8 @@ public:
     /// "http://ADDRESS:PORT"
     std::string Url() const;
     void SetStatus(const ServerStatus& status);
+    /// Answers one request, on any thread.
+    Response Handle(const Request& request);
 
     // What follows goes round the wire, for whoever prepares or checks a game. Bad arguments throw.
 
@@ -40,7 +42,6 @@ public:
     void Say(const std::string& channel, const Json& payload);
 
 private:
-    Response Handle(const Request& request);
     Json Dispatch(const Request& request);
     Json Transaction(const std::function<Json()>& work);
 

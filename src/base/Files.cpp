@@ -102,15 +102,18 @@ bool IsPlainFileName(std::string_view name)
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == std::string_view::npos;
 }
 
-FileLock::FileLock(const fs::path& path, std::string_view whenTaken)
+FileLock::FileLock(const fs::path& dataFolder, std::string_view name)
 {
+    const fs::path path = dataFolder / name;
     MakeParentFolder(path);
     _Descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OwnerOnly);
     if (_Descriptor < 0)
         throw Error("cannot open {}: {}", path.string(), LastError());
     if (flock(_Descriptor, LOCK_EX | LOCK_NB) != 0) {
         close(_Descriptor);
-        throw Error("{}", whenTaken);
+        throw Error("Whiskerline is already running with the data folder {}. Close it, or choose another folder with "
+                    "--data-dir.",
+                    dataFolder.string());
     }
 }
 

@@ -21,11 +21,11 @@ void WritePrivateFile(const std::filesystem::path& path, std::string_view bytes)
 /// Whether the name stays inside the folder it is joined to: not empty, not "." or "..", no separator.
 bool IsPlainFileName(std::string_view name);
 
-/// Keeps other processes from taking the same lock file for as long as it lives.
+/// Claims a data folder for as long as it lives, through a lock file of that name in it.
 class FileLock {
 public:
-    /// Throws an Error with `whenTaken` as its message when the lock is held already.
-    FileLock(const std::filesystem::path& path, std::string_view whenTaken);
+    /// Throws an Error that tells the person what to do when the lock is held already.
+    FileLock(const std::filesystem::path& dataFolder, std::string_view name);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
