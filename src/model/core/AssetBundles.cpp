@@ -24,11 +24,6 @@ namespace fs = std::filesystem;
 
 constexpr float BytesPerMiB = 1024 * 1024;
 
-/// Thrown inside the check for whatever counts as a transport error.
-struct TransportError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 /// By "Group/Type": whether the folder is one bundle, or one for each asset.
 std::map<std::string, bool> assetBundleSetting;
 /// The lower-case names of the bundles that were opened and have not been replaced since.
@@ -40,75 +35,25 @@ bool StaysInsideFolder(const fs::path& path, const std::string& file)
     return !path.empty() && std::all_of(path.begin(), path.end(), isPlain) && IsPlainFileName(file);
 }
 
-Routine Fetch(std::string url, std::string& body)
-{
-    const HttpRequest request = HttpRequest::Get(url);
-    co_await Until([&] { return request.IsDone(); });
-    if (request.Failed())
-        throw TransportError(url + ": " + request.ErrorText());
-    body = request.Body();
-}
-
-Routine FetchJson(std::string url, bool (Json::*hasShape)() const, Json& json)
-{
-    std::string body;
-    co_await Fetch(url, body);
-    json = Json::TryParse(body).value_or(Json());
-    if (!(json.*hasShape)())
-        throw TransportError(url + " is malformed");
-}
-
 /// Whatever stands in the copy's way, a file for its folder or a folder for its file, is removed.
 void Store(const fs::path& name, std::string_view bytes)
 {
     fs::path place = Application::DataFolder();
-    try {
-        for (const fs::path& part : name.parent_path()) {
-            if (fs::is_regular_file(place /= part))
-                fs::remove(place);
-        }
-        if (fs::is_directory(place /= name.filename()))
-            fs::remove_all(place);
-        WriteFileAtomic(place, bytes);
-    } catch (const std::exception& error) {
-        throw TransportError(error.what());
+    for (const fs::path& part : name.parent_path()) {
+        if (fs::is_regular_file(place /= part))
+            fs::remove(place);
     }
+    if (fs::is_directory(place /= name.filename()))
+        fs::remove_all(place);
+    WriteFileAtomic(place, bytes);
     openedBundles.erase(name.generic_string());
-}
-
-Routine CopyBundle(std::string source, Json entry)
-{
-    const fs::path path = ToLower(entry["Path"].AsString());
-    const std::string file = ToLower(entry["File"].AsString());
-    if (!StaysInsideFolder(path, file))
-        throw TransportError("a listed bundle lies outside the data folder");
-    for (const fs::path& part : path / file)
-        source += "/" + EscapeUrlSegment(part.string());
-
-    std::string bytes;
-    co_await Fetch(source, bytes);
-    if (!MatchesMd5(bytes, entry["MD5"].AsString()))
-        throw TransportError(source + " does not have the listed digest");
-    Store(path / file, bytes);
-}
-
-/// The iOS build carries its first bundles with it.
-Routine CopyBuiltInBundles()
-{
-    if (ConfigMgr::GetPlatform() != "iOS" || fs::exists(Application::DataFolder() / "prefabs"))
-        co_return;
-    const fs::path folder = Application::BuiltinFolder() / ConfigMgr::GetPlatform();
-    const Json list = Json::TryParse(TryReadFile(folder / "AssetBundleList").value_or("")).value_or(Json());
-    for (const Json& entry : list)
-        co_await CopyBundle(FileUrl(folder), entry);
 }
 
 void TakeSetting(const Json& setting)
 {
     assetBundleSetting.clear();
     for (int i = 0; i < setting["Group"].Size(); ++i)
-        assetBundleSetting[setting["Group"][i].AsString() + "/" + setting["Type"][i].AsString()] =
-            setting["Packed"][i].AsBool();
+        assetBundleSetting[setting["Group"][i].AsString() + "/" + setting["Type"][i].AsString()] = setting["Packed"][i].AsBool();
 }
 
 Routine AskToDownload(std::int64_t bytes)
@@ -119,53 +64,122 @@ Routine AskToDownload(std::int64_t bytes)
         AttributionMgr::Event(AttributionToken::AssetDownload);
         *accepted = true;
     };
-    Notice::OneButton(download, "Guidance", CSVMgr::GetString("BundleSize", static_cast<float>(bytes) / BytesPerMiB),
-                      "Accept");
+    Notice::OneButton(download, "Guidance", CSVMgr::GetString("BundleSize", static_cast<float>(bytes) / BytesPerMiB), "Accept");
     co_await Until([&] { return *accepted; });
 }
 
-Routine UpdateBundles()
-{
-    const std::string server = ConfigMgr::GetAssetBundle() + "/" + ConfigMgr::GetPlatform();
-    Json setting, list;
-    co_await FetchJson(server + "/AssetBundleSetting", &Json::IsObject, setting);
-    AssetBundles::_OnStatus.Emit("Title_msg_2");
-    co_await CopyBuiltInBundles();
-    TakeSetting(setting);
-    co_await FetchJson(server + "/AssetBundleList", &Json::IsArray, list);
+/// One pass over the server's bundles. It stops at its first fault.
+class BundleUpdate {
+public:
+    Routine Run()
+    {
+        const std::string server = ConfigMgr::GetAssetBundle() + "/" + ConfigMgr::GetPlatform();
+        co_await FetchJson(server + "/AssetBundleSetting", &Json::IsObject);
+        if (Failed())
+            co_return;
+        TakeSetting(_Json);
+        AssetBundles::_OnStatus.Emit("Title_msg_2");
+        co_await CopyBuiltInBundles();
+        if (!Failed())
+            co_await FetchJson(server + "/AssetBundleList", &Json::IsArray);
+        if (!Failed())
+            co_await DownloadChanged(server, _Json);
+    }
 
-    std::vector<int> downloadList;
-    std::int64_t total = 0;
-    for (int i = 0; i < list.Size(); ++i) {
-        AssetBundles::_OnProgress.Emit(i, list.Size());
-        co_await NextFrame();
-        if (!AssetBundles::CheckMD5(list[i]["Path"].AsString(), list[i]["File"].AsString(),
-                                    list[i]["MD5"].AsString())) {
-            downloadList.push_back(i);
-            total += list[i]["Size"].AsLong();
+    bool Failed() const { return !_Fault.empty(); }
+    const std::string& Fault() const { return _Fault; }
+
+private:
+    Routine Fetch(std::string url)
+    {
+        const HttpRequest request = HttpRequest::Get(url);
+        co_await Until([&] { return request.IsDone(); });
+        _Body = request.Body();
+        if (request.Failed())
+            _Fault = url + ": " + request.ErrorText();
+    }
+
+    Routine FetchJson(std::string url, bool (Json::*hasShape)() const)
+    {
+        co_await Fetch(url);
+        _Json = Json::TryParse(_Body).value_or(Json());
+        if (!Failed() && !(_Json.*hasShape)())
+            _Fault = url + " is malformed";
+    }
+
+    /// The iOS build carries its first bundles with it.
+    Routine CopyBuiltInBundles()
+    {
+        if (ConfigMgr::GetPlatform() != "iOS" || fs::exists(Application::DataFolder() / "prefabs"))
+            co_return;
+        const fs::path folder = Application::BuiltinFolder() / ConfigMgr::GetPlatform();
+        const Json list = Json::TryParse(TryReadFile(folder / "AssetBundleList").value_or("")).value_or(Json());
+        for (int i = 0; i < list.Size() && !Failed(); ++i)
+            co_await CopyBundle(FileUrl(folder), list[i]);
+    }
+
+    Routine DownloadChanged(std::string server, Json list)
+    {
+        std::vector<int> downloadList;
+        std::int64_t total = 0;
+        for (int i = 0; i < list.Size(); ++i) {
+            AssetBundles::_OnProgress.Emit(i, list.Size());
+            co_await NextFrame();
+            const Json& entry = list[i];
+            if (!AssetBundles::CheckMD5(entry["Path"].AsString(), entry["File"].AsString(), entry["MD5"].AsString())) {
+                downloadList.push_back(i);
+                total += entry["Size"].AsLong();
+            }
+        }
+        if (total <= 0)
+            co_return;
+
+        co_await AskToDownload(total);
+        AssetBundles::_OnStatus.Emit("Title_msg_3");
+        const int count = static_cast<int>(downloadList.size());
+        for (int i = 0; i < count && !Failed(); ++i) {
+            AssetBundles::_OnProgress.Emit(i, count);
+            co_await CopyBundle(server, list[downloadList[i]]);
         }
     }
-    if (total <= 0)
-        co_return;
 
-    co_await AskToDownload(total);
-    AssetBundles::_OnStatus.Emit("Title_msg_3");
-    const int count = static_cast<int>(downloadList.size());
-    for (int i = 0; i < count; ++i) {
-        AssetBundles::_OnProgress.Emit(i, count);
-        co_await CopyBundle(server, list[downloadList[i]]);
+    Routine CopyBundle(std::string url, Json entry)
+    {
+        const fs::path path = ToLower(entry["Path"].AsString());
+        const std::string file = ToLower(entry["File"].AsString());
+        if (!StaysInsideFolder(path, file)) {
+            _Fault = "a listed bundle lies outside the data folder";
+            co_return;
+        }
+        const fs::path name = path / file;
+        for (const fs::path& part : name)
+            url += "/" + EscapeUrlSegment(part.string());
+
+        co_await Fetch(url);
+        if (!Failed() && !MatchesMd5(_Body, entry["MD5"].AsString()))
+            _Fault = url + " does not have the listed digest";
+        try {
+            if (!Failed())
+                Store(name, _Body);
+        } catch (const std::exception& error) {
+            _Fault = error.what();
+        }
     }
-}
+
+    std::string _Body; ///< Of the last fetch.
+    Json _Json;
+    std::string _Fault;
+};
 
 } // namespace
 
 Routine AssetBundles::CheckAssetBundle(Action loadEnd)
 {
-    try {
-        if (ConfigMgr::UseAssetBundle())
-            co_await UpdateBundles();
-    } catch (const TransportError& error) {
-        Log::Warn("the bundles could not be updated: {}", error.what());
+    BundleUpdate update;
+    if (ConfigMgr::UseAssetBundle())
+        co_await update.Run();
+    if (update.Failed()) {
+        Log::Warn("The bundles could not be updated: {}", update.Fault());
         SystemMgr::Restart();
         co_return;
     }
