@@ -53,7 +53,8 @@ void TakeSetting(const Json& setting)
 {
     assetBundleSetting.clear();
     for (int i = 0; i < setting["Group"].Size(); ++i)
-        assetBundleSetting[setting["Group"][i].AsString() + "/" + setting["Type"][i].AsString()] = setting["Packed"][i].AsBool();
+        assetBundleSetting[setting["Group"][i].AsString() + "/" + setting["Type"][i].AsString()] =
+            setting["Packed"][i].AsBool();
 }
 
 Routine AskToDownload(std::int64_t bytes)
@@ -64,7 +65,8 @@ Routine AskToDownload(std::int64_t bytes)
         AttributionMgr::Event(AttributionToken::AssetDownload);
         *accepted = true;
     };
-    Notice::OneButton(download, "Guidance", CSVMgr::GetString("BundleSize", static_cast<float>(bytes) / BytesPerMiB), "Accept");
+    Notice::OneButton(download, "Guidance", CSVMgr::GetString("BundleSize", static_cast<float>(bytes) / BytesPerMiB),
+                      "Accept");
     co_await Until([&] { return *accepted; });
 }
 

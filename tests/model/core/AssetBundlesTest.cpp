@@ -43,9 +43,12 @@ protected:
 
     void Configure(const std::string& platform, bool useBundles)
     {
-        ConfigMgr::SetConfig(Json::Object({{"Platform", platform}, {"AssetBundle", useBundles}, {"Language", Json::Array({"English"})}}).Dump());
+        ConfigMgr::SetConfig(
+            Json::Object({{"Platform", platform}, {"AssetBundle", useBundles}, {"Language", Json::Array({"English"})}})
+                .Dump());
         _Site = "server/" + platform;
-        _Folder.Write(_Site / "AssetBundleSetting", R"({"Group": ["Textures", "Textures"], "Type": ["Item", "Skin"], "Packed": [true, false]})");
+        _Folder.Write(_Site / "AssetBundleSetting",
+                      R"({"Group": ["Textures", "Textures"], "Type": ["Item", "Skin"], "Packed": [true, false]})");
     }
 
     /// Serves a pack with one picture of that width, and gives its entry of the list.
@@ -57,14 +60,17 @@ protected:
         zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
         zip_file_add(archive, "index", zip_source_buffer(archive, index.data(), index.size(), 0), 0);
         zip_close(archive);
-        return Json::Object({{"Path", bundle.parent_path().string()}, {"File", bundle.filename().string()},
-                             {"MD5", Md5Text(ReadFile(file))}, {"Size", std::to_string(size)}});
+        return Json::Object({{"Path", bundle.parent_path().string()},
+                             {"File", bundle.filename().string()},
+                             {"MD5", Md5Text(ReadFile(file))},
+                             {"Size", std::to_string(size)}});
     }
 
     std::vector<std::string> Check(const Json& list)
     {
         _Folder.Write(_Site / "AssetBundleList", list.Dump());
-        const RoutineHandle check = _Title.StartRoutine(AssetBundles::CheckAssetBundle([this] { _Events.push_back("done"); }));
+        const RoutineHandle check =
+            _Title.StartRoutine(AssetBundles::CheckAssetBundle([this] { _Events.push_back("done"); }));
         for (int frame = 0; frame < 100 && check.IsRunning(); ++frame)
             _Engine.Step(0.02f);
         return std::exchange(_Events, {});
@@ -89,7 +95,8 @@ TEST_F(AssetBundlesTest, DownloadsWhatDiffersAndServesTheNewPictures)
 
     EXPECT_THAT(Check(list), ElementsAre("Title_msg_2", "Title_msg_6", "done"));
 
-    EXPECT_THAT(Check(Json::Array({Serve("textures/item", "Item/Gold", 30, 1'048'576), skin})), testing::Contains("1 MB"));
+    EXPECT_THAT(Check(Json::Array({Serve("textures/item", "Item/Gold", 30, 1'048'576), skin})),
+                testing::Contains("1 MB"));
     EXPECT_EQ(ResourceMgr::GetTexture("Item", "Gold")->_Size.x, 30);
 }
 

@@ -20,7 +20,8 @@ protected:
     ResourceMgrTest()
     {
         const TempFolder sounds;
-        sounds.Write("index", "BGM/music_stagescene 40 1 1\nBGM/music_bossscene 40 1 1\nFX/Click 1 0 0\nFX/Splash 1 0 0\n");
+        sounds.Write("index",
+                     "BGM/music_stagescene 40 1 1\nBGM/music_bossscene 40 1 1\nFX/Click 1 0 0\nFX/Splash 1 0 0\n");
         Audio::Mount(sounds.Path());
     }
 
@@ -92,8 +93,8 @@ TEST_F(ResourceMgrTest, TheOpenWorldMapLetsOnlyFlaggedSoundsThrough)
 TEST_F(ResourceMgrTest, PowerSaveAlsoMutesTheSourcesMadeMeanwhile)
 {
     const auto volumes = [] {
-        return std::array{ResourceMgr::GetFXSources("Click").front().Volume(), ResourceMgr::GetFXSources("Splash").front().Volume(),
-                          ResourceMgr::GetBGMSource()->Volume()};
+        return std::array{ResourceMgr::GetFXSources("Click").front().Volume(),
+                          ResourceMgr::GetFXSources("Splash").front().Volume(), ResourceMgr::GetBGMSource()->Volume()};
     };
     PrefsMgr::SetFX(0.5f);
     PrefsMgr::SetBGM(0.25f);
