@@ -2,11 +2,10 @@
 #pragma once
 
 #include "model/core/ChangeListener.h"
+#include "model/core/Saturate.h"
 #include "model/equipment/Inventory.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 namespace wl {
 
@@ -59,7 +58,7 @@ void Inventory<Table>::AddValue(int key, int count)
     if (!GetGet(key))
         Table::CheckEquipChange(key);
     int& copies = Own(key)._Value;
-    copies = static_cast<int>(std::min<std::int64_t>(std::int64_t{copies} + count, std::numeric_limits<int>::max()));
+    copies = SaturateToInt(static_cast<double>(copies) + count);
     Send(key);
     CheckDots(key);
 }

@@ -8,6 +8,7 @@
 #include "model/online/NetworkMgr.h"
 #include "model/online/OrvekMgr.h"
 #include "model/online/OrvekState.h"
+#include "model/shop/FirstPurchase.h"
 #include "model/shop/Store.h"
 
 namespace wl {
@@ -27,14 +28,14 @@ const Product& GetProduct(const std::string& productID)
 
 void PurchaseEnd(const Receipt& receipt, Origin origin)
 {
-    const bool isFirst = Player::GetFirstPurchase() == 0;
+    const bool isFirst = Player::GetFirstPurchase() == FirstPurchase::Locked;
     if (origin == Origin::Bought) {
         AttributionMgr::Event(AttributionToken::Purchase);
         if (isFirst)
             AttributionMgr::Event(AttributionToken::FirstPurchase);
     }
     if (isFirst)
-        Player::SetFirstPurchase(1, true);
+        Player::SetFirstPurchase(FirstPurchase::Waiting, true);
 
     Store::Give(receipt._ProductID);
     NetworkMgr::AfterStored([receipt] { OrvekState::Sdk().FinishTransaction(receipt); });

@@ -21,7 +21,7 @@ std::vector<Resource> FirstPurchase::Claim(int shownCnt)
     AttributionMgr::Event(AttributionToken::FirstPurchaseBonus);
     std::vector<Resource> granted;
     for (int num = 0; num < std::min(shownCnt, GetCnt()); ++num)
-        std::ranges::move(GetReward(num).Receive(), std::back_inserter(granted));
+        Append(granted, GetReward(num).Receive());
     Player::SetFirstPurchase(Claimed, true);
     return granted;
 }

@@ -69,7 +69,7 @@ void Monthly::CheckMonthly()
     for (int key : _Data.Keys())
         if (GetValue(key) > SystemMgr::GetTimestamp())
             for (const Resource& reward : GetReward(key))
-                std::ranges::move(reward.Receive(), std::back_inserter(granted));
+                Append(granted, reward.Receive());
     if (!granted.empty())
         Notice::Reward(granted);
 }

@@ -93,7 +93,7 @@ std::vector<Resource> PassMission::ClaimAll(const std::string& productID)
     std::vector<Resource> granted;
     for (int step = 0; step < GetCnt(productID); ++step)
         for (int track : Tracks)
-            std::ranges::move(Claim(productID, step, track), std::back_inserter(granted));
+            Append(granted, Claim(productID, step, track));
     return granted;
 }
 

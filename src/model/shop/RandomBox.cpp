@@ -44,19 +44,26 @@ std::vector<Resource> RandomBox::GetData(int key, double count)
     return results;
 }
 
+bool RandomBox::IsRare(const Resource& drawn)
+{
+    const int key = drawn.GetDataKey();
+    switch (drawn.GetDataType()) {
+    case DataType::FishingRod: return key > Config::GetValue("Chatboard_FishingRod", 0);
+    case DataType::Artifact: return key > Config::GetValue("Chatboard_Artifact", 0);
+    case DataType::Zodiac:
+        return drawn.GetDataValue() > Config::GetValue("Chatboard_Zodiac", 0) &&
+               Zodiac::GetCollect(key) == Zodiac::CollectRare;
+    default: return false;
+    }
+}
+
 void RandomBox::Announce(const Resource& drawn)
 {
+    if (!IsRare(drawn))
+        return;
     const DataType type = drawn.GetDataType();
-    const int key = drawn.GetDataKey();
-    const std::string kind(NameOf(type));
-    const auto exceeds = [&](double rarity) { return rarity > Config::GetValue("Chatboard_" + kind, 0); };
-    const auto post = [&](int detail) { WebSocketMgr::Board("Gacha_" + kind, Player::GetName(), {key, detail}); };
-
-    if ((type == DataType::FishingRod || type == DataType::Artifact) && exceeds(key))
-        post(0);
-    else if (type == DataType::Zodiac && exceeds(drawn.GetDataValue()) &&
-             Zodiac::GetCollect(key) == Zodiac::CollectRare)
-        post(static_cast<int>(drawn.GetDataValue()));
+    const int step = type == DataType::Zodiac ? static_cast<int>(drawn.GetDataValue()) : 0;
+    WebSocketMgr::Board(fmt::format("Gacha_{}", NameOf(type)), Player::GetName(), {drawn.GetDataKey(), step});
 }
 
 } // namespace wl

@@ -18,7 +18,9 @@ public:
 
     /// Opens `count` boxes, a fraction counting as one, and announces what is rare. Nothing is granted.
     static std::vector<Resource> GetData(int key, double count);
-    /// Tells the chat board of a drawn rod, artifact or zodiac piece, if it is rare enough.
+    /// Whether this is a rod, an artifact or a zodiac piece that the chat board should hear of.
+    static bool IsRare(const Resource& drawn);
+    /// Tells the chat board of a draw, if it is rare.
     static void Announce(const Resource& drawn);
 
 private:

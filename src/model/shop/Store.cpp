@@ -122,7 +122,7 @@ void Store::Give(const std::string& productID)
     AddData(productID);
     std::vector<Resource> granted;
     for (const Resource& reward : goods)
-        std::ranges::move(reward.Receive(), std::back_inserter(granted));
+        Append(granted, reward.Receive());
     Notice::Reward(granted);
     ReportSale(productID);
     PowerFactor::SetPower();
