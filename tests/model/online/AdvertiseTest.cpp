@@ -1,6 +1,7 @@
 #include "model/online/Advertise.h"
 #include "model/core/Config.h"
 #include "model/core/Player.h"
+#include "model/growth/Tier.h"
 #include "tests/model/Fixture.h"
 
 namespace wl {
@@ -38,6 +39,8 @@ TEST_F(AdvertiseTest, WatchableNeedsAViewLeftItsTimeAndItsFeature)
     EXPECT_FALSE(Advertise::GetWatchable(Unlimited));
 
     LoadTable<Config>("Unlock_Guardian,2,0");
+    LoadTable<Tier>("0,n,t,0,0,i\n1,n,t,0,0,i\n2,n,t,0,0,i");
+    Player::Reset();
     Player::SetTier(1, false);
     EXPECT_FALSE(Advertise::GetWatchable(Advertise::GuardianDraw));
     Player::SetTier(2, false);
