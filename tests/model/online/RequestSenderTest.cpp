@@ -1,5 +1,4 @@
 #include "model/online/RequestSender.h"
-#include "base/Files.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/Network.h"
 #include "model/core/Notice.h"
@@ -8,9 +7,8 @@
 #include "model/online/ConfigMgr.h"
 #include "model/online/NetworkMgr.h"
 #include "model/online/RequestQueue.h"
+#include "tests/TempFolder.h"
 #include "tests/model/Fixture.h"
-
-#include <unistd.h>
 
 namespace wl {
 namespace {
@@ -22,7 +20,7 @@ protected:
 
     RequestSenderTest()
     {
-        const Json addresses = Json::Object({{"IP", FileUrl(_Folder) + "/"}});
+        const Json addresses = Json::Object({{"IP", FileUrl(_Folder.Path()) + "/"}});
         ConfigMgr::SetServerInfo(Json::Object({{"Live", addresses}}).Dump());
         Network::SetLockStep(true);
         Network::SetFaultHook([this](std::string_view, std::string_view) {
@@ -44,13 +42,9 @@ protected:
         NetworkMgr::StartPost();
     }
 
-    ~RequestSenderTest() override
-    {
-        Network::SetFaultHook({});
-        std::filesystem::remove_all(_Folder);
-    }
+    ~RequestSenderTest() override { Network::SetFaultHook({}); }
 
-    void Serve(std::string_view answer) const { WriteFileAtomic(_Folder / "path", answer); }
+    void Serve(std::string_view answer) const { _Folder.Write("path", answer); }
 
     void Queue()
     {
@@ -65,7 +59,7 @@ protected:
             _Engine.Step(Frame);
     }
 
-    std::filesystem::path _Folder = testing::TempDir() + "whiskerline-answers-" + std::to_string(getpid());
+    TempFolder _Folder;
     Tracked _Screen;
     NetFault::Kind _Fault = NetFault::Kind::None;
     int _Sent = 0;
