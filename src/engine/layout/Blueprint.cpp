@@ -88,10 +88,11 @@ void Blueprint::Prepare()
         child.Prepare();
 }
 
-Node& Blueprint::Instantiate(Node& parent) const
+Node& Blueprint::Instantiate(Node& parent, bool shown) const
 {
     auto node = std::make_unique<Node>();
     Build(*node);
+    node->_Active = node->_Active && shown;
     return parent.AddChild(std::move(node));
 }
 

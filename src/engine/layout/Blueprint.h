@@ -8,8 +8,9 @@ namespace wl {
 
 class Blueprint {
 public:
-    /// Builds and binds the whole of it, and only then adds it to the parent and runs its hooks.
-    Node& Instantiate(Node& parent) const;
+    /// Builds and binds the whole of it, and only then adds it to the parent and runs its hooks; unless
+    /// `shown`, it starts hidden whatever the layout says.
+    Node& Instantiate(Node& parent, bool shown = true) const;
     /// Reads what every element has in common, here and below. Throws on a bad value.
     void Prepare();
 

@@ -1,0 +1,29 @@
+#include "model/equipment/Rarity.h"
+
+#include "model/equipment/Artifact.h"
+#include "model/equipment/FishingRod.h"
+#include "model/equipment/Guardian.h"
+#include "model/equipment/ZodiacGradeEx.h"
+#include "model/growth/CatSkill.h"
+
+namespace wl {
+
+std::optional<Rarity> Rarity::Of(const Resource& thing)
+{
+    const int key = thing.GetDataKey();
+    switch (thing.GetDataType()) {
+    case DataType::FishingRod: return Rarity{FishingRod::GetRare(key), FishingRod::GetStar(key)};
+    case DataType::Artifact: return Rarity{Artifact::GetRare(key)};
+    case DataType::Guardian: return Rarity{Guardian::GetGrade(key)};
+    case DataType::CatSkill:
+        return CatSkill::CheckCatSkill(key) ? std::optional(Rarity{CatSkill::GetGrade(key)}) : std::nullopt;
+    case DataType::Zodiac: {
+        // A zodiac piece's amount is its grade step.
+        const auto step = static_cast<int>(thing.GetDataValue());
+        return Rarity{ZodiacGradeEx::GetGrade(step), ZodiacGradeEx::GetStar(step)};
+    }
+    default: return std::nullopt;
+    }
+}
+
+} // namespace wl

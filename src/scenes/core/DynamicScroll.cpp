@@ -1,0 +1,161 @@
+#include "scenes/core/DynamicScroll.h"
+
+#include "engine/layout/Blueprint.h"
+#include "scenes/core/kit/HoldRepeat.h"
+
+namespace wl {
+
+WL_ELEMENT(DynamicScroll);
+
+namespace {
+
+int Modulo(int value, int count)
+{
+    return (value % count + count) % count;
+}
+
+} // namespace
+
+void DynamicScroll::Load(Attributes& attributes)
+{
+    ScrollView::Load(attributes);
+    _Cell = attributes.Require<float>("cell");
+    attributes.Read("columns", _Columns);
+    attributes.Read("spacing", _Spacing);
+    attributes.Read("margin", _Margin);
+    attributes.Read("loop", _Loop);
+    if (attributes.Get("paged", false))
+        _Snap = Step();
+    const std::span<const Blueprint> children = attributes.TakeChildren();
+    if (children.empty() || children.size() > 2 || _Columns < 1 || _Cell <= 0)
+        attributes.Fail("a list needs a cell, a column and the layout of one row");
+    _RowLayout = &children.back();
+    _EmptyLayout = children.size() > 1 ? &children.front() : nullptr;
+}
+
+void DynamicScroll::Bind(Layout&)
+{
+    _Content = GetNode().AddChild();
+    if (_EmptyLayout) {
+        _Empty = _EmptyLayout->Instantiate(GetNode());
+        _Empty->SetActive(false);
+    }
+    // One row now, so that a fault in its layout shows at load; the others when the list is first filled.
+    AddRow();
+}
+
+void DynamicScroll::AddRow()
+{
+    Node& row = _RowLayout->Instantiate(*_Content, false);
+    _ItemPool.push_back({row.Get<DynamicScrollItem>()});
+}
+
+float DynamicScroll::ContentLength() const
+{
+    const int lines = (_ItemCnt + _Columns - 1) / _Columns;
+    return float(lines) * Step() - _Spacing + 2 * _Margin;
+}
+
+void DynamicScroll::SetList(int count, bool reset)
+{
+    _ItemCnt = std::max(count, 0);
+    if (_Empty)
+        _Empty->SetActive(_ItemCnt == 0);
+    // A row without a place is drawn anew by the next recycling.
+    for (Slot& slot : _ItemPool)
+        slot._Place.reset();
+    if (reset || Clamped(Offset()) != Offset())
+        SetOffset(reset ? 0 : Clamped(Offset()));
+    else
+        Recycle(false);
+}
+
+void DynamicScroll::Clear()
+{
+    SetList(0);
+    if (_Empty)
+        _Empty->SetActive(false);
+}
+
+void DynamicScroll::SetScreen()
+{
+    for (size_t i = 0; i < _ItemPool.size(); ++i)
+        if (_ItemPool[i]._Item->IsActive())
+            _ItemPool[i]._Item->SetScreen();
+}
+
+DynamicScrollItem* DynamicScroll::GetItem(int num) const
+{
+    for (const Slot& slot : _ItemPool)
+        if (slot._Item->IsActive() && slot._Item->GetNum() == num)
+            return slot._Item.Get();
+    return nullptr;
+}
+
+void DynamicScroll::ShowRow(int num)
+{
+    const int line = num / _Columns;
+    SetOffset(Clamped(float(line) * Step()));
+}
+
+int DynamicScroll::FirstRow() const
+{
+    return _ItemCnt > 0 ? Modulo(static_cast<int>(std::lround(SpringTarget() / Step())) * _Columns, _ItemCnt) : 0;
+}
+
+void DynamicScroll::Update()
+{
+    ScrollView::Update();
+    if (_ItemCnt > 0 && GetNode().Size() != _Window)
+        Recycle(true);
+}
+
+void DynamicScroll::Recycle(bool replace)
+{
+    if (_ItemCnt == 0) {
+        for (const Slot& slot : _ItemPool)
+            slot._Item->SetActive(false);
+        return;
+    }
+    _Window = GetNode().Size();
+    const int wanted = (static_cast<int>(std::ceil(ViewLength() / Step())) + 1) * _Columns;
+    for (; std::ssize(_ItemPool) < (Loops() ? wanted : std::min(wanted, _ItemCnt)); replace = true)
+        AddRow();
+
+    const auto poolSize = static_cast<int>(_ItemPool.size());
+    int first = static_cast<int>(std::floor((Offset() - _Margin) / Step())) * _Columns;
+    if (!Loops())
+        first = std::clamp(first, 0, std::max(0, _ItemCnt - poolSize));
+    for (int place = first; place < first + poolSize; ++place)
+        if (Slot& slot = _ItemPool[Modulo(place, poolSize)]; replace || slot._Place != place)
+            Place(slot, place);
+}
+
+void DynamicScroll::Place(Slot& slot, int place)
+{
+    slot._Place = place;
+    DynamicScrollItem& item = *slot._Item;
+    Node& row = item.GetNode();
+    if (!Loops() && place >= _ItemCnt)
+        return row.SetActive(false);
+
+    const int across = 1 - _Axis;
+    const int column = Modulo(place, _Columns);
+    const int line = (place - column) / _Columns;
+    Vec2 size, corner;
+    size[_Axis] = _Cell;
+    size[across] = (_Window[across] - 2 * _Margin + _Spacing) / float(_Columns) - _Spacing;
+    corner[_Axis] = _Margin + float(line) * Step();
+    corner[across] = _Margin + float(column) * (size[across] + _Spacing);
+    row.SetSize(size);
+    row.SetPosition((corner + (size - _Window) / 2.0f) * Vec2(1, -1));
+
+    const int num = Modulo(place, _ItemCnt);
+    if (std::exchange(item._Num, num) != num)
+        HoldRepeat::StopBelow(row);
+    row.SetName(std::to_string(num));
+    row.SetActive(true);
+    item.SetScreen();
+}
+
+} // namespace wl

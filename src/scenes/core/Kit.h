@@ -1,0 +1,20 @@
+/// What the source of nearly every screen uses: the common widgets, the kit's pieces, texts and sounds.
+#pragma once
+
+#include "engine/animation/Particles.h"
+#include "engine/animation/Tween.h"
+#include "engine/layout/Layout.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
+#include "model/core/Notice.h"
+#include "model/core/ResourceMgr.h"
+#include "model/core/SystemMgr.h"
+#include "model/online/CSVMgr.h"
+#include "scenes/core/DynamicScroll.h"
+#include "scenes/core/Screen.h"
+#include "scenes/core/kit/HoldRepeat.h"
+#include "scenes/core/kit/Look.h"
+#include "scenes/core/kit/PriceButton.h"
+#include "scenes/core/kit/RewardItem.h"
+#include "scenes/core/kit/TabStrip.h"

@@ -1,0 +1,56 @@
+/// Short messages that come and go by themselves, and take no presses. Rules raise them through `Notice`.
+#pragma once
+
+#include "scenes/core/Screen.h"
+
+namespace wl {
+
+class Toast : public PopupBase {
+public:
+    /// How long it stays after it was last shown.
+    static constexpr double Stay = 2;
+
+protected:
+    void OpenFor(double seconds);
+};
+
+/// A new message replaces the one that shows, and starts from the beginning.
+class ToastMgr : public SingleTon<ToastMgr, Toast> {
+public:
+    void Show(const std::string& message);
+
+private:
+    void Bind(Layout& layout) override;
+    void Awake() override;
+
+    Ref<Label> _Label;
+};
+
+/// Announces a feature that has just opened.
+class GuideToastMgr : public SingleTon<GuideToastMgr, Toast> {
+public:
+    void Show(const std::string& message);
+
+private:
+    void Bind(Layout& layout) override;
+    void Awake() override;
+
+    Ref<Label> _Label;
+};
+
+/// Shows the combat power and how it has just changed.
+class PowerToastMgr : public SingleTon<PowerToastMgr, Toast> {
+public:
+    void Show(double power, double change);
+
+private:
+    void Bind(Layout& layout) override;
+    void Awake() override;
+
+    struct {
+        Ref<Label> Power, Change;
+    } _Label;
+    Ref<Tween> _LabelTween;
+};
+
+} // namespace wl

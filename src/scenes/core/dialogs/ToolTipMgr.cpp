@@ -1,0 +1,81 @@
+#include "scenes/core/dialogs/ToolTipMgr.h"
+
+#include "engine/input/Input.h"
+#include "model/core/Item.h"
+#include "model/growth/CatSkill.h"
+#include "scenes/core/Kit.h"
+
+namespace wl {
+
+WL_ELEMENT(ToolTipMgr);
+
+namespace {
+
+constexpr Vec2 BubbleOffset{105, 165};
+constexpr Vec2 TailOffset{105, 120};
+constexpr float ScreenMargin = 8;
+
+/// Empty for what is not counted.
+std::string OwnedText(const Resource& resource)
+{
+    const int key = resource.GetDataKey();
+    switch (resource.GetDataType()) {
+    case DataType::Zodiac: return {};
+    case DataType::CatSkill: return CatSkill::CheckCatSkill(key) ? Format("{0}", resource.GetCnt()) : "";
+    case DataType::Item:
+        if (key == Item::FreeDia || key == Item::Dia || key == Item::Emerald || key == Item::Mileage)
+            return Format("{0}", resource.GetCnt());
+        [[fallthrough]];
+    default: return SystemMgr::GetDoubleString(resource.GetCnt(), true);
+    }
+}
+
+} // namespace
+
+void ToolTipMgr::Bind(Layout& layout)
+{
+    _Label.Name = layout["Name"];
+    _Label.Description = layout["Description"];
+    _Label.Quantity = layout["Quantity"];
+    _Tail = layout["Tail"];
+    _Picture = layout["Picture"];
+    _Bubble = layout["Bubble"];
+}
+
+void ToolTipMgr::ShowAt(const Node& widget, const Resource& resource)
+{
+    PlayClick();
+    Instance().Show(widget.ScreenPosition(), resource);
+}
+
+void ToolTipMgr::Show(Vec2 position, const Resource& resource)
+{
+    Place(position);
+    _Picture->SetPicture(resource.GetTexture());
+    _Label.Name->SetText(resource.GetName());
+    _Label.Description->SetText("[266A9D]" + resource.GetDesc());
+    const std::string owned = OwnedText(resource);
+    _Label.Quantity->SetText(owned.empty() ? "" : Format("{0} : {1}", CSVMgr::GetString("Quantity"), owned));
+    Open();
+}
+
+void ToolTipMgr::Place(Vec2 position)
+{
+    const Vec2 pointer = Input::Position();
+    const Vec2 side(pointer.x > ScreenWidth / 6 ? -1 : 1, pointer.y > ScreenHeight / 6 ? -1 : 1);
+    // The bubble gives way at the screen's edge, while the tail keeps pointing at the thing.
+    const float limit = (ScreenWidth - _Bubble->Size().x) / 2 - ScreenMargin;
+    const Vec2 wanted = position + side * BubbleOffset;
+    const Vec2 bubble(std::clamp(wanted.x, -limit, limit), wanted.y);
+    _Bubble->SetPosition(bubble);
+    _Tail->SetPosition(wanted - bubble - side * TailOffset);
+    _Tail->SetFlip(false, side.y > 0);
+}
+
+void ToolTipMgr::Click_Close()
+{
+    PlayClick();
+    Close(false);
+}
+
+} // namespace wl

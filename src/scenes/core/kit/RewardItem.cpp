@@ -1,0 +1,67 @@
+#include "scenes/core/kit/RewardItem.h"
+
+#include "engine/layout/Layout.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "model/core/RareType.h"
+#include "model/equipment/Rarity.h"
+#include "model/equipment/Zodiac.h"
+#include "scenes/core/dialogs/ToolTipMgr.h"
+
+namespace wl {
+
+WL_ELEMENT(RewardItem);
+
+void RewardItem::Bind(Layout& layout)
+{
+    _Label.Amount = layout["Amount"];
+    _Label.Grade = layout["Grade"];
+    _Sprite.Box = layout["."];
+    _Sprite.Picture = layout["Picture"];
+    _Sprite.GradeBox = layout["GradeBox"];
+    _Sprite.Mark = layout["Mark"];
+    _Stars = layout.All("Star");
+    _Zodiac = layout["Zodiac"];
+    _Received = layout["Received"];
+    _Locked = layout["Locked"];
+    _Dot = layout["Dot"];
+    _Selected = layout["Selected"];
+    layout.OnClick(".", &RewardItem::OnClick);
+}
+
+void RewardItem::SetItem(const Resource& reward, std::string_view amountFormat)
+{
+    _Resource = reward;
+    _Label.Amount->SetText(reward.GetString(amountFormat));
+    _Sprite.Picture->SetPicture(reward.GetTexture());
+    const std::optional<Rarity> rarity = Rarity::Of(reward);
+    _Sprite.Box->SetSprite(rarity ? fmt::format("color_box0{}", rarity->_Grade) : "color_box");
+    SetStars(rarity ? rarity->_Stars : 0);
+
+    _Zodiac->SetActive(reward.GetDataType() == DataType::Zodiac);
+    if (!_Zodiac->IsActive())
+        return;
+    const int grade = rarity.value()._Grade;
+    _Label.Grade->SetText(NameOf(static_cast<RareType>(grade)));
+    _Sprite.GradeBox->SetSprite(fmt::format("sub_box_label0{}", grade));
+    _Sprite.Mark->SetSprite(fmt::format("equip_type{}{}", ToInt(Zodiac::GetEquipSlot(reward.GetDataKey())), grade));
+}
+
+void RewardItem::SetAmount(std::string_view text)
+{
+    _Label.Amount->SetText(text);
+}
+
+void RewardItem::SetStars(int count)
+{
+    for (int i = 0; i < std::ssize(_Stars); ++i)
+        _Stars[i]->SetActive(i < count);
+}
+
+void RewardItem::OnClick()
+{
+    if (_Resource.GetDataType() != DataType::None)
+        ToolTipMgr::ShowAt(GetNode(), _Resource);
+}
+
+} // namespace wl

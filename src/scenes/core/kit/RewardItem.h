@@ -1,0 +1,44 @@
+/// The cell that shows a reward or a thing anywhere in the game: its picture in the frame of its grade, its stars and
+/// an amount. A tap opens its tooltip, unless the screen binds the click to something else.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "model/core/Resource.h"
+
+namespace wl {
+
+class Label;
+class Sprite;
+
+class RewardItem : public Component {
+public:
+    void SetItem(const Resource& reward, std::string_view amountFormat = "x {0:n0}");
+    const Resource& GetResource() const { return _Resource; }
+
+    /// These go on top of what `SetItem` has drawn; the next `SetItem` resets the amount and the stars only.
+    void SetAmount(std::string_view text);
+    void SetStars(int count);
+    /// Dims it under a tick.
+    void SetReceived(bool received) { _Received->SetActive(received); }
+    /// Dims it under a lock.
+    void SetLocked(bool locked) { _Locked->SetActive(locked); }
+    void SetDot(bool on) { _Dot->SetActive(on); }
+    void SetSelected(bool selected) { _Selected->SetActive(selected); }
+
+    void OnClick();
+
+private:
+    void Bind(Layout& layout) override;
+
+    struct {
+        Ref<Label> Amount, Grade;
+    } _Label;
+    struct {
+        Ref<Sprite> Picture, Box, GradeBox, Mark;
+    } _Sprite;
+    std::vector<Ref<Node>> _Stars;
+    Ref<Node> _Zodiac, _Received, _Locked, _Dot, _Selected;
+    Resource _Resource;
+};
+
+} // namespace wl

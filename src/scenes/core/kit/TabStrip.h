@@ -1,0 +1,32 @@
+/// A row of tabs, "Tab0", "Tab1" and so on, each with a red dot and a lock. A tap only reports: the screen decides
+/// whether the tab changes, and then calls `Select`.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace wl {
+
+class Button;
+class Label;
+
+class TabStrip : public Component {
+public:
+    std::function<void(int)> _OnTab;
+
+    void Select(int tab);
+    int Selected() const { return _Selected; }
+    int Count() const { return static_cast<int>(_Tabs.size()); }
+    void SetDot(int tab, bool on) { _Dots.at(tab)->SetActive(on); }
+    void SetLocked(int tab, bool locked) { _Locks.at(tab)->SetActive(locked); }
+    Label& Caption(int tab) const { return *_Captions.at(tab); }
+
+private:
+    void Bind(Layout& layout) override;
+
+    std::vector<Ref<Button>> _Tabs;
+    std::vector<Ref<Label>> _Captions;
+    std::vector<Ref<Node>> _Dots, _Locks;
+    int _Selected = 0;
+};
+
+} // namespace wl
