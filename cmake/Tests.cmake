@@ -20,6 +20,9 @@ foreach(floor base engine sdk model scenes backend app)
     wl_tests(${floor} ${floor})
 endforeach()
 wl_tests(pack pack_steps)
+# The network clients, the SDK stand-ins and their managers, against the real backend.
+wl_tests(online model backend)
+target_sources(online_tests PRIVATE tests/model/Fixture.cpp tests/model/SmallGame.cpp)
 
 file(GLOB_RECURSE tours CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/tours tests/tours/*.tour)
 foreach(tour ${tours})

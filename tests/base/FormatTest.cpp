@@ -1,0 +1,59 @@
+#include "base/Format.h"
+#include "base/Log.h"
+
+#include <gtest/gtest.h>
+
+namespace wl {
+namespace {
+
+TEST(Format, WritesNumbers)
+{
+    const struct {
+        const char* _Format;
+        FormatArg _Value;
+        const char* _Text;
+    } cases[] = {
+        {"", 12.0, "12"},
+        {"", -0.0, "0"},
+        {"", 0.1 + 0.2, "0.3"},
+        {"", 0.1f, "0.1"},
+        {"", 1e15, "1000000000000000"},
+        {"", 1.5e30, "1.5E+30"},
+        {"", 0.000001, "1E-06"},
+        {"", INT64_MIN, "-9223372036854775808"},
+        {"n0", 999, "999"},
+        {"n0", -1234567.5, "-1,234,568"},
+        {"n0", 999999.5, "1,000,000"},
+        {"N3", 1.5f, "1.500"},
+        {"0", 2.5, "3"},
+        {"0", -0.4, "0"},
+        {"0", 0.06, "0"},
+        {"00", 7, "07"},
+        {"00", 120, "120"},
+        {"0.##", 0.285, "0.29"},
+        {"0.##", 0.005, "0.01"},
+        {"0.##", 9.999, "10"},
+        {"0.##", 1.204, "1.2"},
+        {"0.##", "1.5A", "1.5A"},
+    };
+    for (const auto& [format, value, text] : cases)
+        EXPECT_EQ(ToText(value, format), text) << format;
+}
+
+TEST(Format, FillsPlaceholdersInAnyOrderAndKeepsDoubledBraces)
+{
+    EXPECT_EQ(Format("{1}{0:0.##}% {{{1}}}", 12.345, "{0}"), "{0}12.35% {{0}}");
+    for (const char* malformed : {"{", "a}b", "{1}", "{x}", "{0:q}"})
+        EXPECT_THROW(Format(malformed, 1), Error) << malformed;
+}
+
+TEST(Format, ParsesOnlyWholeTexts)
+{
+    EXPECT_EQ(ParseInt(" +12\r"), 12);
+    for (const char* text : {"", " ", "1.5", "12x", "+-1", "2147483648"})
+        EXPECT_FALSE(ParseInt(text)) << text;
+    EXPECT_FALSE(ParseDouble("nan"));
+}
+
+} // namespace
+} // namespace wl

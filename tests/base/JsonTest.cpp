@@ -1,0 +1,53 @@
+#include "base/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace wl {
+namespace {
+
+TEST(Json, NumbersAndTheirTextsReadAlike)
+{
+    const Json row = Json::Parse(R"({"a":5,"b":"5","c":"1.5E+20","d":true,"e":"TRUE","f":-2.9,"g":"5x"})");
+    EXPECT_EQ(row["a"], row["b"]);
+    EXPECT_EQ(row["a"].AsString(), "5");
+    EXPECT_EQ(row["b"].TryInt(), 5);
+    EXPECT_EQ(row["c"].AsDouble(), 1.5e20);
+    EXPECT_EQ(row["c"].AsInt(), std::numeric_limits<int>::max());
+    EXPECT_EQ(row["d"].AsInt(), 1);
+    EXPECT_TRUE(row["e"].AsBool());
+    EXPECT_EQ(row["f"].AsInt(), -2);
+    for (const char* key : {"c", "f", "g", "missing"})
+        EXPECT_FALSE(row[key].TryInt()) << key;
+    EXPECT_EQ(row["missing"][3]["deeper"].AsString(), "");
+}
+
+TEST(Json, NumbersSurviveTheTextExactly)
+{
+    constexpr std::int64_t Odd = 9007199254740993; // The first that no double holds.
+    const Json back = Json::Parse(Json::Array({Odd, std::to_string(Odd), 0.1 + 0.2, 1.7e308}).Dump());
+    EXPECT_EQ(back[0].AsLong(), Odd);
+    EXPECT_EQ(back[1].AsLong(), Odd);
+    EXPECT_NE(back[0], Json(Odd - 1));
+    EXPECT_EQ(back[2].AsDouble(), 0.1 + 0.2);
+    EXPECT_EQ(back[3].AsDouble(), 1.7e308);
+}
+
+TEST(Json, WhatJsonCannotHoldStillGivesValidText)
+{
+    using Limits = std::numeric_limits<double>;
+    const Json back = Json::Parse(Json::Array({Limits::infinity(), Limits::quiet_NaN(), "a\xFF"}).Dump());
+    EXPECT_EQ(back, Json::Array({Limits::max(), 0, "a\uFFFD"}));
+}
+
+TEST(Json, RefusesWhatIsNotJsonOrIsNestedTooDeep)
+{
+    constexpr size_t Depth = 200000;
+    for (const std::string& text :
+         {std::string(), std::string("{\"a\":"), std::string("1 2"), std::string(Depth, '[') + std::string(Depth, ']')})
+        EXPECT_FALSE(Json::TryParse(text)) << text.substr(0, 10);
+}
+
+} // namespace
+} // namespace wl
