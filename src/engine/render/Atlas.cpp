@@ -121,13 +121,13 @@ const AtlasRegion& Atlas::Find(const Picture& picture, int halvings, bool grey)
     if (isNew) {
         Image image = PixelsOf(picture);
         Vec2 usedSize(image._Width, image._Height);
-        for (int i = 0; i < halvings || std::max(image._Width, image._Height) + 2 > _MaxTextureSize; ++i) {
+        for (int i = 0; i < halvings || std::max(image._Width, image._Height) > _MaxTextureSize; ++i) {
             image = image.Halved();
             usedSize /= 2;
         }
         if (grey)
             image.MakeGrey();
-        Upload(entry, image, usedSize);
+        Upload(entry, std::move(image), usedSize);
     }
     return entry._Region;
 }
@@ -177,29 +177,28 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height)
     return _Shelves.back();
 }
 
-void Atlas::Upload(Entry& entry, const Image& image, Vec2 usedSize)
+void Atlas::Upload(Entry& entry, Image image, Vec2 usedSize)
 {
-    Image bordered = image.Bordered();
     if (!_Premultiplied)
-        bordered.Unmultiply();
+        image.Unmultiply();
 
-    SDL_Rect place{0, 0, bordered._Width, bordered._Height};
-    Vec2 textureSize(place.w, place.h);
+    SDL_Rect place{0, 0, image._Width, image._Height};
+    Vec2 textureSize(place.w, place.h), topLeft(0, 0);
     if (place.w * place.h > MaxSharedPixels || place.w > _PageSize / 2 || place.h > _PageSize / 4) {
         entry._OwnTexture = MakeTexture(place.w, place.h);
         entry._OwnPixels = place.w * place.h;
         _OwnPixels += entry._OwnPixels;
         entry._Region._Texture = entry._OwnTexture.get();
     } else {
-        Shelf& shelf = ShelfFor(place.w, place.h);
-        place.x = shelf._Used;
-        place.y = shelf._Top;
+        image = image.Bordered();
+        Shelf& shelf = ShelfFor(image._Width, image._Height);
+        place = {shelf._Used, shelf._Top, image._Width, image._Height};
         shelf._Used += place.w;
         textureSize = Vec2(_PageSize, _PageSize);
+        topLeft = Vec2(place.x + 1, place.y + 1);
         entry._Region._Texture = shelf._Page;
     }
-    SDL_UpdateTexture(entry._Region._Texture, &place, bordered._Pixels.data(), place.w * int(sizeof(Pixel)));
-    const Vec2 topLeft(place.x + 1, place.y + 1);
+    SDL_UpdateTexture(entry._Region._Texture, &place, image._Pixels.data(), image.Pitch());
     entry._Region._BottomLeft = (topLeft + Vec2(0, usedSize.y)) / textureSize;
     entry._Region._TopRight = (topLeft + Vec2(usedSize.x, 0)) / textureSize;
 }

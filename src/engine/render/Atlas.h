@@ -61,7 +61,7 @@ private:
 
     Texture MakeTexture(int width, int height) const;
     Shelf& ShelfFor(int width, int height);
-    void Upload(Entry& entry, const Image& image, Vec2 usedSize);
+    void Upload(Entry& entry, Image image, Vec2 usedSize);
     void DropIdleLargeImages();
 
     SDL_Renderer* _Renderer;

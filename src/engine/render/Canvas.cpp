@@ -282,9 +282,11 @@ void Canvas::DrawText(const TextLayout& text, const Affine& transform, Color tin
     };
 
     // All the outlines first, or each would bite into the letter before it.
+    // They fade faster than the letters, through which they would otherwise show as a grey.
     for (const PlacedGlyph& placed : glyphs) {
+        const float alpha = Clamp01(tint.a * placed._Color.a);
         if (placed._Glyph && text.Outline() > 0)
-            drawGlyph(placed, text.Outline(), text.OutlineColor() * tint.WithAlpha(tint.a * placed._Color.a));
+            drawGlyph(placed, text.Outline(), text.OutlineColor() * tint.WithAlpha(alpha * alpha));
     }
     for (const PlacedGlyph& placed : glyphs) {
         if (placed._Glyph)

@@ -9,6 +9,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded to the end. Once it is unloaded, what its globals held looks leaked.
+extern "C" int dlclose(void*) noexcept
+{
+    return 0;
+}
+#endif
+
 namespace wl {
 namespace {
 
@@ -122,8 +130,8 @@ struct Display::State {
         if (!_Offscreen)
             Draw();
         Image image(area.w, area.h);
-        if (SDL_RenderReadPixels(_Renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, image._Pixels.data(),
-                                 area.w * int(sizeof(Pixel))) != 0)
+        if (SDL_RenderReadPixels(_Renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, image._Pixels.data(), image.Pitch()) !=
+            0)
             throw Error("cannot read the frame: {}", SDL_GetError());
         return image;
     }
@@ -165,7 +173,7 @@ void Display::SavePng(const std::filesystem::path& file)
         pixel.a = SDL_ALPHA_OPAQUE;
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(image._Pixels.data(), image._Width, image._Height,
-                                           SDL_BITSPERPIXEL(SDL_PIXELFORMAT_RGBA32), image._Width * int(sizeof(Pixel)),
+                                           SDL_BITSPERPIXEL(SDL_PIXELFORMAT_RGBA32), image.Pitch(),
                                            SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)

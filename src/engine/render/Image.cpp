@@ -2,10 +2,10 @@
 
 #include "base/Log.h"
 
-#include <SDL_image.h>
+#include <zstd.h>
 
 #include <algorithm>
-#include <memory>
+#include <sstream>
 
 namespace wl {
 namespace {
@@ -24,24 +24,29 @@ Image::Image(int width, int height, Pixel fill)
 {
 }
 
-Image Image::FromPng(std::string_view bytes)
+std::string Image::Encode() const
 {
-    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    const Surface decoded(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"),
-                          SDL_FreeSurface);
-    const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
-    if (!rgba)
-        throw Error("cannot decode a picture: {}", SDL_GetError());
+    constexpr int Effort = 9;
+    const std::size_t size = _Pixels.size() * sizeof(Pixel);
+    std::string frame(ZSTD_compressBound(size), '\0');
+    frame.resize(ZSTD_compress(frame.data(), frame.size(), _Pixels.data(), size, Effort));
+    return fmt::format("{} {}\n{}", _Width, _Height, frame);
+}
 
-    Image image(rgba->w, rgba->h);
-    for (int y = 0; y < image._Height; ++y) {
-        const auto* row = reinterpret_cast<const Pixel*>(static_cast<const char*>(rgba->pixels) + y * rgba->pitch);
-        std::transform(row, row + image._Width, &image.At(0, y), [](Pixel p) {
-            const auto scaled = [&](int channel) { return Byte((channel * p.a + Full / 2) / Full); };
-            return p.a == Full ? p : Pixel{scaled(p.r), scaled(p.g), scaled(p.b), p.a};
-        });
-    }
+Image Image::Decode(std::string_view bytes)
+{
+    constexpr int LongestSide = 8192;
+    const std::size_t headerEnd = bytes.find('\n');
+    int width = 0, height = 0;
+    std::istringstream(std::string(bytes.substr(0, headerEnd))) >> width >> height;
+    if (std::min(width, height) <= 0 || std::max(width, height) > LongestSide)
+        throw Error("the size of the pixels is malformed");
+
+    Image image(width, height);
+    const std::string_view frame = bytes.substr(headerEnd + 1);
+    const std::size_t size = image._Pixels.size() * sizeof(Pixel);
+    if (ZSTD_decompress(image._Pixels.data(), size, frame.data(), frame.size()) != size)
+        throw Error("the pixels are damaged");
     return image;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,9 +18,15 @@ struct Image {
     std::vector<Pixel> _Pixels;
 
     Image(int width, int height, Pixel fill = {});
-    /// Throws if the bytes are no PNG.
-    static Image FromPng(std::string_view bytes);
 
+    /// The form in which packs hold pixels: a line "width height", then a Zstandard frame. It loads several times as
+    /// fast as a PNG, which matters because a picture is loaded in the frame that first draws it.
+    std::string Encode() const;
+    /// Throws if the bytes are damaged.
+    static Image Decode(std::string_view bytes);
+
+    /// Bytes a row.
+    int Pitch() const { return _Width * static_cast<int>(sizeof(Pixel)); }
     Pixel& At(int x, int y) { return _Pixels[y * _Width + x]; }
     /// Beyond the edge, the edge repeats.
     const Pixel& Nearest(int x, int y) const;

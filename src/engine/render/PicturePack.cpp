@@ -53,7 +53,7 @@ std::vector<Picture> PicturePack::ReadIndex() const
 
 Image PicturePack::ReadPixels(const Picture& picture) const
 {
-    return Image::FromPng(Read(picture._Name + ".png"));
+    return Image::Decode(Read(picture._Name));
 }
 
 std::string PicturePack::Read(const std::string& entry) const

@@ -12,8 +12,8 @@ namespace wl {
 struct Image;
 struct Picture;
 
-/// An open pack of pictures: a zip archive with "Folder/name.png" for each, and an "index" with a line for each of
-/// name, size, density, pivot, nine-slice borders, inked part and opaque part.
+/// An open pack of pictures: a zip archive with an `Image` named "Folder/name" for each, and an "index" with a line for
+/// each of name, size, density, pivot, nine-slice borders, inked part and opaque part.
 class PicturePack {
 public:
     /// Throws if the file is no archive.

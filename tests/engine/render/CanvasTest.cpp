@@ -1,4 +1,5 @@
 #include "base/Log.h"
+#include "base/Utf8.h"
 #include "engine/render/Picture.h"
 #include "engine/text/TextLayout.h"
 #include "tests/engine/render/DrawingTest.h"
@@ -104,6 +105,20 @@ TEST_F(CanvasTest, TextHasItsColoursItsOutlineAndOnlyTheGlyphsTypedSoFar)
     const auto stem = [&](int i) { return (text.Caret(i) + text.Caret(i + 1)) / 2.0f; };
     Draw([&](Canvas& canvas) { canvas.DrawText(text, {}, White, 2); });
     ExpectPixels({{stem(0), Red}, {stem(1), Green}, {stem(0) + Vec2(0, 75), Blue}, {stem(2), Black}});
+}
+
+TEST_F(CanvasTest, DrawsOnWhenTheAtlasHasOverflowed)
+{
+    const TextStyle large{._Size = 200, ._Color = Red};
+    const auto drawLetter = [&](Canvas& canvas) { canvas.DrawText(TextLayout("I", large, {0, 0}), {}); };
+    Draw(drawLetter);
+    Draw([&](Canvas& canvas) {
+        for (char32_t han = U'一'; han < U'一' + 1500; ++han)
+            canvas.DrawText(TextLayout(EncodeUtf8({&han, 1}), large, {0, 0}), Affine::From({440, 0}));
+    });
+    ASSERT_GT(_Display.DrawCalls(), 5) << "the glyphs should fill more pages than are kept";
+    Draw(drawLetter);
+    ExpectPixels({{{0, 0}, Red}, {{40, 0}, Black}});
 }
 
 TEST_F(CanvasTest, AMissingPictureIsReportedOnceAndStandsOut)

@@ -47,7 +47,7 @@ std::vector<PackEntry> RenderFolder(Job& job, const std::string& folder)
         entries[i] = {drawing._Name,
                       fmt::format("{} {} {} {} {} {}", drawing._Width, drawing._Height, drawing._Density,
                                   fmt::join(drawing._Pivot, " "), fmt::join(drawing._Slice, " "), raster._Extents),
-                      raster._Png};
+                      raster._Pixels};
     });
     std::erase_if(entries, [](const PackEntry& entry) { return entry._Name.empty(); });
     return entries;
@@ -58,7 +58,7 @@ void WritePackFile(const fs::path& file, std::span<const PackEntry> entries)
     std::string index, pixels;
     for (const PackEntry& entry : entries) {
         index += fmt::format("{} {}\n", entry._Name, entry._Description);
-        pixels += entry._Png.filename();
+        pixels += entry._Pixels.filename();
     }
     const std::string fingerprint = Fingerprint(index + pixels);
     if (Holds(file, fingerprint))
@@ -70,7 +70,7 @@ void WritePackFile(const fs::path& file, std::span<const PackEntry> entries)
         throw std::runtime_error(fmt::format("{}: cannot be written", file.string()));
     Add(archive, "index", zip_source_buffer(archive.get(), index.data(), index.size(), 0));
     for (const PackEntry& entry : entries)
-        Add(archive, entry._Name + ".png", zip_source_file(archive.get(), entry._Png.c_str(), 0, 0));
+        Add(archive, entry._Name, zip_source_file(archive.get(), entry._Pixels.c_str(), 0, 0));
     zip_set_archive_comment(archive.get(), fingerprint.data(), static_cast<zip_uint16_t>(fingerprint.size()));
     if (zip_close(archive.get()) != 0)
         throw std::runtime_error(fmt::format("{}: {}", file.string(), zip_strerror(archive.get())));

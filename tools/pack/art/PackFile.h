@@ -13,7 +13,7 @@ class Job;
 struct PackEntry {
     std::string _Name;
     std::string _Description; ///< Its line of the index, after the name.
-    std::filesystem::path _Png;
+    std::filesystem::path _Pixels;
 };
 
 /// Renders the pictures of art/<folder>. Faulty ones are reported to the job and left out.

@@ -1,5 +1,6 @@
 #include "pack/art/Raster.h"
 
+#include "engine/render/Image.h"
 #include "pack/Files.h"
 #include "pack/Job.h"
 #include "pack/art/Drawing.h"
@@ -28,9 +29,9 @@ struct Box {
     int Area() const { return std::max(0, _Right - _Left) * std::max(0, _Bottom - _Top); }
 };
 
-class Image {
+class Rendering {
 public:
-    explicit Image(const Drawing& drawing)
+    explicit Rendering(const Drawing& drawing)
         : _Width(static_cast<int>(std::ceil(drawing._Width * drawing._Density))),
           _Height(static_cast<int>(std::ceil(drawing._Height * drawing._Density))),
           _Surface(MakeSurface(_Width, _Height))
@@ -41,26 +42,31 @@ public:
         _Inked = FindInked();
     }
 
-    void SaveInked(const fs::path& file) const
+    Image Inked() const
     {
-        const Surface cut = MakeSurface(_Inked._Right - _Inked._Left, _Inked._Bottom - _Inked._Top);
-        const Pen pen = MakePen(cut);
-        cairo_set_source_surface(pen.get(), _Surface.get(), -_Inked._Left, -_Inked._Top);
-        cairo_paint(pen.get());
-        SavePng(cut, file);
+        Image image(_Inked._Right - _Inked._Left, _Inked._Bottom - _Inked._Top);
+        for (int y = 0; y < image._Height; ++y) {
+            for (int x = 0; x < image._Width; ++x)
+                image.At(x, y) = At(_Inked._Left + x, _Inked._Top + y);
+        }
+        return image;
     }
 
     std::string Extents() const { return Fractions(_Inked) + " " + Fractions(WithoutFringe(FindOpaque())); }
 
 private:
-    unsigned Alpha(int x, int y) const { return _Pixels[y * _Width + x] >> 24; }
+    Pixel At(int x, int y) const
+    {
+        const std::uint32_t argb = _Pixels[y * _Width + x];
+        return {std::uint8_t(argb >> 16), std::uint8_t(argb >> 8), std::uint8_t(argb), std::uint8_t(argb >> 24)};
+    }
 
     Box FindInked() const
     {
         Box box{_Width, _Height, 0, 0};
         for (int y = 0; y < _Height; ++y) {
             for (int x = 0; x < _Width; ++x) {
-                if (Alpha(x, y) != 0)
+                if (At(x, y).a != 0)
                     box = {std::min(box._Left, x), std::min(box._Top, y), std::max(box._Right, x + 1), y + 1};
             }
         }
@@ -78,7 +84,7 @@ private:
         for (int y = 0; y < _Height; ++y) {
             rising.clear();
             for (int x = 0; x <= _Width; ++x) {
-                heights[x] = x < _Width && Alpha(x, y) == Opaque ? heights[x] + 1 : 0;
+                heights[x] = x < _Width && At(x, y).a == Opaque ? heights[x] + 1 : 0;
                 while (!rising.empty() && heights[rising.back()] >= heights[x]) {
                     const int height = heights[rising.back()];
                     rising.pop_back();
@@ -149,10 +155,10 @@ void SavePng(const Surface& surface, const fs::path& file)
 Raster Rasterize(const Job& job, const Drawing& drawing)
 {
     const std::string recipe = fmt::format("{} {} {}", RasterVersion, drawing._Density, drawing._Svg);
-    std::optional<Image> rendered;
-    const auto image = [&]() -> const Image& { return rendered ? *rendered : rendered.emplace(drawing); };
+    std::optional<Rendering> rendered;
+    const auto image = [&]() -> const Rendering& { return rendered ? *rendered : rendered.emplace(drawing); };
     return {
-        job.Cached(recipe, ".png", [&](const fs::path& file) { image().SaveInked(file); }),
+        job.Cached(recipe, ".pixels", [&](const fs::path& file) { WriteFileAtomic(file, image().Inked().Encode()); }),
         ReadFile(job.Cached(recipe, ".txt", [&](const fs::path& file) { WriteFileAtomic(file, image().Extents()); }))};
 }
 

@@ -22,7 +22,7 @@ void SavePng(const Surface& surface, const std::filesystem::path& file);
 
 /// A drawing's pixels, without its empty margins.
 struct Raster {
-    std::filesystem::path _Png;
+    std::filesystem::path _Pixels;
     /// The part that the pixels cover, then a large part that is wholly opaque: each as left, bottom, right and top,
     /// in fractions of the drawing's size.
     std::string _Extents;
