@@ -77,7 +77,7 @@ private:
     {
         _Status = layout["Status"];
         _Progress = layout["Progress"];
-        _Star = layout["Star"];
+        _Cat = layout["Cat"];
         _Button = {layout["Skip"], layout["Collect"]};
         layout.OnClick("Skip", &SdkVideo::Click_Close);
         layout.OnClick("Collect", &SdkVideo::Click_Close);
@@ -97,7 +97,7 @@ private:
         _Status->SetText(
             Format(Label::_Translate(IsOver() ? "Sdk_Video_Over" : "Sdk_Video_Left"), std::ceil(Length - _Played)));
         _Progress->SetValue(_Played / Length);
-        _Star->SetPosition({0, BobHeight * std::sin(_Played * BobSpeed)});
+        _Cat->SetPosition({0, BobHeight * std::sin(_Played * BobSpeed)});
         _Button.Skip->SetActive(!IsOver());
         _Button.Collect->SetActive(IsOver());
     }
@@ -110,7 +110,7 @@ private:
 
     Ref<Label> _Status;
     Ref<ProgressBar> _Progress;
-    Ref<Node> _Star;
+    Ref<Node> _Cat;
     struct {
         Ref<Node> Skip, Collect;
     } _Button;
