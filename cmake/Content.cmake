@@ -17,3 +17,16 @@ target_link_libraries(pack PRIVATE pack_steps)
 target_compile_definitions(pack PRIVATE WL_PACK_CACHE="${PROJECT_BINARY_DIR}/pack-cache")
 
 add_custom_target(content ALL COMMAND pack all ${PROJECT_SOURCE_DIR}/content ${WL_SHARE} COMMENT "Packing the content" VERBATIM)
+
+# The data check loads the tables with the game's own model, so it is a program of its own: packing need not wait for it.
+wl_sources(check_sources tools/check)
+add_library(data_checks STATIC ${check_sources})
+target_link_libraries(data_checks PUBLIC pack_steps model)
+target_precompile_headers(data_checks PRIVATE ${WL_PRECOMPILED})
+
+add_executable(check-data tools/check/main/main.cpp)
+target_link_libraries(check-data PRIVATE data_checks)
+
+add_custom_target(checked-content ALL COMMAND check-data ${PROJECT_SOURCE_DIR}/content
+    COMMENT "Checking the game data" VERBATIM)
+add_dependencies(checked-content content)

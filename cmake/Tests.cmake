@@ -20,6 +20,8 @@ foreach(floor base engine sdk model scenes backend app)
     wl_tests(${floor} ${floor})
 endforeach()
 wl_tests(pack pack_steps)
+wl_tests(check data_checks)
+target_compile_definitions(check_tests PRIVATE WL_CONTENT="${PROJECT_SOURCE_DIR}/content")
 # The network clients, the SDK stand-ins and their managers, against the real backend.
 wl_tests(online model backend)
 target_sources(online_tests PRIVATE tests/model/Fixture.cpp tests/model/SmallGame.cpp)

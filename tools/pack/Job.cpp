@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 
 namespace wl::pack {
@@ -31,6 +32,13 @@ bool Job::Try(const std::function<void()>& work)
             _Faults.emplace_back(fault.what());
         return false;
     }
+}
+
+int Job::Report() const
+{
+    for (const std::string& fault : _Faults)
+        fmt::print(stderr, "error: {}\n", fault);
+    return _Faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 bool Job::TryEach(std::size_t count, const std::function<void(std::size_t)>& work)

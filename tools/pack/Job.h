@@ -34,6 +34,8 @@ public:
     /// Tries `work(0)` to `work(count - 1)` on every core.
     bool TryEach(std::size_t count, const std::function<void(std::size_t)>& work);
     const std::vector<std::string>& Faults() const { return _Faults; }
+    /// Prints the faults and gives the exit status that they call for.
+    int Report() const;
 
     /// The cached file for `recipe`, which must hold all that the result depends on. If there is none yet,
     /// `make` writes it to the path that it is given. Several packers may share the cache.

@@ -26,13 +26,6 @@ fs::path CacheFolder()
     return shared && *shared ? shared : WL_PACK_CACHE;
 }
 
-int Report(const Job& job)
-{
-    for (const std::string& fault : job.Faults())
-        fmt::print(stderr, "error: {}\n", fault);
-    return job.Faults().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
-}
-
 int PackAll(const fs::path& content, const fs::path& output)
 {
     Job job(content, output, CacheFolder());
@@ -45,21 +38,21 @@ int PackAll(const fs::path& content, const fs::path& output)
              PackData,
          })
         job.Try([&] { step(job); });
-    return Report(job);
+    return job.Report();
 }
 
 int DrawSheet(const fs::path& art, const fs::path& png, std::string_view prefix)
 {
     Job job({}, {}, CacheFolder());
     job.Try([&] { WriteContactSheet(job, art, png, prefix); });
-    return Report(job);
+    return job.Report();
 }
 
 int DrawFilm(const fs::path& output, const fs::path& png, std::span<const std::string_view> words)
 {
     Job job({}, output, CacheFolder());
     job.Try([&] { WriteFilmStrip(output, png, words); });
-    return Report(job);
+    return job.Report();
 }
 
 } // namespace

@@ -1,0 +1,138 @@
+#include "check/Checks.h"
+
+#include "model/core/DataType.h"
+
+#include <algorithm>
+
+namespace wl::check {
+namespace {
+
+struct Reference {
+    std::string_view _Table, _Columns, _Target;
+};
+
+constexpr Reference References[] = {
+    {"boss", "Fish", "fish"},
+    {"CatSkill", "Key", "Skill"},
+    {"Chapter", "Key", "stage"},
+    {"Chapter", "Guardian", "Guardian"},
+    {"Colleague_Main", "Key", "Colleague_Type"},
+    {"Colleague_Type", "Key", "Colleague_Main"},
+    {"Colleague_Type", "RescueStart RescueEnd TranscendStart TranscendEnd", "Dialogue"},
+    {"Colleague_Type", "Stone", "Item"},
+    {"Colleague_Type", "Chapter", "stage"},
+    {"Colleague_Type", "UnlockChapter", "Chapter"},
+    {"Buff", "Product", "store"},
+    {"EventList", "Key", "Event_Mission"},
+    {"Event_Mission", "Event", "EventList"},
+    {"ExploreReward", "Chapter", "stage"},
+    {"fish", "Texture", "Collect"},
+    {"Gacha", "Key", "GachaType"},
+    {"GachaType", "Gacha", "Gacha"},
+    {"GachaType", "Table0 Table1 Table2 Table3 Table4 Table5", "Probability"},
+    {"Pass_Mission", "Product", "store"},
+    {"RandomBox", "Table", "Probability"},
+    {"Skill", "CastSound HitSound", "Sound"},
+    {"stage", "Fish Swimmers", "fish"},
+    {"stage", "Rod", "FishingRod"},
+    {"stage", "Boss", "boss"},
+    {"store", "Package", "Package"},
+    {"store", "Countries", "Server"},
+    {"TimePackage", "Product", "store"},
+    {"Zodiac", "Key", "Zodiac_Base_Stat"},
+};
+
+/// How the columns of an amount begin when the player is given it.
+constexpr std::string_view RewardColumns[] = {"Reward", "Bonus", "Drop", "Idle", "Free", "Paid", "Video"};
+
+/// Empty for a kind that has no key.
+std::string_view TableOf(DataType kind)
+{
+    switch (kind) {
+    case DataType::None:
+    case DataType::InApp:
+    case DataType::Free: return {};
+    case DataType::AD: return "Advertise";
+    case DataType::Bonus: return "Item";
+    case DataType::FishingRodSkin: return "FishingRod_Skin";
+    default: return NameOf(kind);
+    }
+}
+
+void RequireKey(const DataSet& data, const Row& row, std::string_view table, const std::string& key)
+{
+    row.Require(!data.Find(table, key).empty(), "{} has no row {}", table, key);
+}
+
+void CheckReward(const DataSet& data, const Row& row, DataType kind, const std::string& prefix)
+{
+    const bool isGrantable = !TableOf(kind).empty() && kind != DataType::AD && kind != DataType::ChargeItem;
+    row.Require(isGrantable, "{} cannot be given as a reward", NameOf(kind));
+    if (kind == DataType::Zodiac)
+        RequireKey(data, row, "Zodiac_GradeEx", row.Text(prefix + "Value"));
+    else
+        row.Require(row.Number(prefix + "Value") > 0, "a reward must have an amount above 0");
+}
+
+/// The cells PREFIXType, PREFIXKey and PREFIXValue.
+void CheckAmount(const DataSet& data, std::string_view table, const Row& row, const std::string& prefix)
+{
+    const std::optional<DataType> kind = ParseEnum<DataType>(row.Text(prefix + "Type"));
+    row.Require(kind.has_value(), "{} is no kind of amount", row.Text(prefix + "Type"));
+    const bool hasSlots = table == "Package" || table == "Monthly";
+    if (hasSlots && kind == DataType::None)
+        return;
+    if (std::ranges::any_of(RewardColumns, [&](std::string_view start) { return prefix.starts_with(start); }))
+        CheckReward(data, row, *kind, prefix);
+    if (TableOf(*kind).empty())
+        return;
+
+    constexpr int Months = 12;
+    const bool isSkin = kind == DataType::Skin || kind == DataType::FishingRodSkin;
+    if (table == "Package" && isSkin && row.Number(prefix + "Key") < 0) {
+        for (int month = 1; month <= Months; ++month)
+            RequireKey(data, row, TableOf(*kind), std::to_string(month));
+    } else {
+        RequireKey(data, row, TableOf(*kind), row.Text(prefix + "Key"));
+    }
+}
+
+void CheckAmounts(const DataSet& data, const std::string& name, const std::vector<std::string>& columns)
+{
+    constexpr std::string_view Kind = "Type";
+    for (const std::string& column : columns) {
+        if (!column.ends_with(Kind))
+            continue;
+        const std::string prefix = column.substr(0, column.size() - Kind.size());
+        if (std::ranges::count(columns, prefix + "Key") > 0 && std::ranges::count(columns, prefix + "Value") > 0)
+            data.EachRow(name, [&](const Row& row) { CheckAmount(data, name, row, prefix); });
+    }
+}
+
+} // namespace
+
+void CheckKeys(const DataSet& data)
+{
+    for (const Reference& reference : References)
+        data.EachItem(reference._Table, reference._Columns,
+                      [&](const Row& row, const std::string& key) { RequireKey(data, row, reference._Target, key); });
+    for (const auto& [name, table] : data.Tables())
+        CheckAmounts(data, name, table._Columns);
+
+    data.EachRow("store", [&](const Row& row) {
+        if (row.Text("Event") == "FirstBuy")
+            RequireKey(data, row, "Package", row.Text("EventValue"));
+        if (row.Text("Event") == "Pass")
+            RequireKey(data, row, "Pass_Mission", row.Text("Product"));
+    });
+    data.EachRow("Buff", [&](const Row& row) {
+        if (row.Number("AdSlot") >= 0)
+            RequireKey(data, row, "Advertise", row.Text("AdSlot"));
+    });
+    data.EachRow("Config", [&](const Row& row) {
+        if (row.Text("Key").starts_with("Battle"))
+            RequireKey(data, row, "ExploreReward", row.Text("Value0"));
+    });
+}
+
+} // namespace wl::check

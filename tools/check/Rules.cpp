@@ -1,0 +1,128 @@
+#include "check/Checks.h"
+
+#include "model/stage/ChapterKey.h"
+
+#include <algorithm>
+
+namespace wl::check {
+namespace {
+
+/// The rate screens show a weight as thousandths of a percent.
+constexpr double WholeWeight = 100000;
+constexpr int GachaSlots = 6;
+
+double TotalWeight(const DataSet& data, const std::string& table)
+{
+    double total = 0;
+    for (const Row* row : data.Find("Probability", table))
+        total += row->Number("Weight");
+    return total;
+}
+
+void CheckWeights(const DataSet& data)
+{
+    data.EachRow("Probability", [&](const Row& row) {
+        row.Require(row.Number("Weight") >= 0 && TotalWeight(data, row.Text("Table")) > 0,
+                    "the weights of table {} allow no draw", row.Text("Table"));
+    });
+    data.EachRow("GachaType", [&](const Row& row) {
+        double total = 0;
+        for (int slot = 0; slot < GachaSlots; ++slot) {
+            const double weight = row.Number(fmt::format("Weight{}", slot));
+            row.Require(weight >= 0, "slot {} has a weight below 0", slot);
+            total += weight;
+            const std::string& table = row.Text(fmt::format("Table{}", slot));
+            row.Require(TotalWeight(data, table) == WholeWeight, "the weights of table {} add up to {}, not {}", table,
+                        TotalWeight(data, table), WholeWeight);
+        }
+        row.Require(total == WholeWeight, "the weights add up to {}, not {}", total, WholeWeight);
+    });
+}
+
+/// Adds every box that can come out of `box`, however deeply nested.
+void GatherInnerBoxes(const DataSet& data, const Row& box, std::set<std::string>& inner)
+{
+    for (const Row* draw : data.Find("Probability", box.Text("Table")))
+        if (draw->Text("RewardType") == "RandomBox" && inner.insert(draw->Text("RewardKey")).second)
+            for (const Row* next : data.Find("RandomBox", draw->Text("RewardKey")))
+                GatherInnerBoxes(data, *next, inner);
+}
+
+void CheckBoxes(const DataSet& data)
+{
+    data.EachRow("RandomBox", [&](const Row& box) {
+        std::set<std::string> inner;
+        GatherInnerBoxes(data, box, inner);
+        box.Require(!inner.contains(box.Text("Key")), "box {} can come out of itself", box.Text("Key"));
+    });
+}
+
+/// A level is the position of its row in a table of prices or chances, and the top level's row is read too.
+void CheckLevels(const DataSet& data)
+{
+    constexpr std::pair<std::string_view, std::string_view> Ladders[] = {
+        {"FishingRod", "upgrade_FishingRod"}, {"Artifact", "upgrade_Artifact"},
+        {"Guardian", "Upgrade_Guardian"},     {"Treasure", "upgrade_Treasure"},
+        {"Zodiac_GradeEx", "Upgrade_Zodiac"}, {"Colleague_Main", "Upgrade_Colleague"},
+        {"Skill", "Upgrade_Skill"},
+    };
+    for (const auto& ladder : Ladders) {
+        const auto rows = static_cast<double>(data.Get(ladder.second)._Rows.size());
+        data.EachRow(ladder.first, [&](const Row& row) {
+            row.Require(row.Number("MaxLevel") < rows, "{} has no row for level {}", ladder.second,
+                        row.Text("MaxLevel"));
+        });
+    }
+    const std::vector<Row>& overcomes = data.Get("Overcome_Chapter")._Rows;
+    data.EachRow("Chapter", [&](const Row& row) {
+        row.Require(!overcomes.empty() && row.Number("UpgradeLimit") <= overcomes.back().Number("Level"),
+                    "Overcome_Chapter does not reach level {}", row.Text("UpgradeLimit"));
+    });
+    data.EachRow("Zodiac", [&](const Row& row) {
+        row.Require(data.Find("Zodiac_Base_Stat", row.Text("Key")).size() == data.Get("Zodiac_GradeEx")._Rows.size(),
+                    "Zodiac_Base_Stat must have a row of kind {} for each grade step", row.Text("Key"));
+    });
+}
+
+void RequireStages(const DataSet& data, const Row& row, int chapter, double count)
+{
+    row.Require(static_cast<double>(data.Find("stage", std::to_string(chapter)).size()) >= count,
+                "chapter {} has fewer than {} stages", chapter, count);
+}
+
+void CheckStages(const DataSet& data)
+{
+    const std::map<std::string, int> modes = {
+        {"Max_GoldMine", ChapterKey::GoldMine},
+        {"Max_StardustLake", ChapterKey::StardustLake},
+        {"Max_MagicPlanet", ChapterKey::MagicPlanet},
+        {"Max_TreasureHunt", ChapterKey::TreasureHunt},
+        {"Max_ElementCollect", ChapterKey::ElementCollect},
+    };
+    data.EachRow("Config", [&](const Row& row) {
+        if (const auto mode = modes.find(row.Text("Key")); mode != modes.end())
+            RequireStages(data, row, mode->second, row.Number("Value0"));
+    });
+    data.EachRow("Tier",
+                 [&](const Row& row) { RequireStages(data, row, ChapterKey::Challenge, row.Number("Key") + 1); });
+    data.EachRow("Colleague_Type", [&](const Row& row) {
+        RequireStages(data, row, static_cast<int>(row.Number("Chapter")),
+                      static_cast<double>(data.Find("Colleague_Main", row.Text("Key")).size()));
+    });
+    data.EachRow("stage", [](const Row& row) {
+        row.Require(!row.List("Fish").empty() && row.Number("Catches") >= 1,
+                    "a stage needs a fish and a catch to make");
+    });
+}
+
+} // namespace
+
+void CheckRules(const DataSet& data)
+{
+    CheckWeights(data);
+    CheckBoxes(data);
+    CheckLevels(data);
+    CheckStages(data);
+}
+
+} // namespace wl::check
