@@ -1,4 +1,3 @@
-#include "base/Files.h"
 #include "base/Log.h"
 #include "engine/animation/Animations.h"
 #include "engine/animation/BoneFollower.h"
@@ -7,10 +6,9 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/scene/Engine.h"
+#include "tests/TempFolder.h"
 
 #include <gmock/gmock.h>
-
-#include <unistd.h>
 
 namespace wl {
 namespace {
@@ -36,13 +34,10 @@ constexpr const char* ArmRig = R"(<Rig>
 
 class AnimationTest : public testing::Test {
 protected:
-    static void TearDownTestSuite() { std::filesystem::remove_all(Folder()); }
-    static std::filesystem::path Folder() { return testing::TempDir() + fmt::format("animations-{}", getpid()); }
-
-    static void Load(const std::string& name, std::string_view xml)
+    void Load(const std::string& name, std::string_view xml)
     {
-        WriteFileAtomic(Folder() / name, xml);
-        Animations::Load(Folder() / name);
+        _Folder.Write(name, xml);
+        Animations::Load(_Folder / name);
     }
 
     Skeleton& MakeArm(Node& parent)
@@ -57,6 +52,8 @@ protected:
             _Engine.Step(Frame);
     }
 
+    /// One for all tests, since the library knows a file that it has read by its path.
+    static inline const TempFolder _Folder;
     Engine _Engine;
     Node& _Scene = _Engine.Scene();
 };
