@@ -1,0 +1,34 @@
+/// Base of the manager of a run that is one fight with the boss of the stage being played. The first landing wins it
+/// and the first failure loses it; a scene adds `LandingEnd`. Its layout is the template `BossWorld`, and its screen a
+/// `BossScreen`.
+#pragma once
+
+#include "scenes/stage/run/RunMgr.h"
+
+namespace wl {
+
+class Particles;
+
+class BossFightMgr : public RunMgr {
+public:
+    static const std::string& GetBossKey();
+
+    void CastingEnd() override;
+    void SetLanding() override;
+    void SetFail() override;
+
+protected:
+    /// `bossSize`: the boss's picture, as a multiple of its own size.
+    void BeforeBind(Attributes& attributes, Layout& layout) override;
+    /// Neither won nor lost yet.
+    bool IsUndecided() const;
+
+private:
+    void SetBoss();
+    void BossEnd();
+
+    Ref<Particles> _Entrance, _ParticleSystem;
+    float _BossSize = 1;
+};
+
+} // namespace wl

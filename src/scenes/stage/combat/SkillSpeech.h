@@ -1,0 +1,25 @@
+/// The bubble in which a cat says its skill's line. A new line takes the place of the last at once.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace wl {
+
+class Label;
+class SpeechBubble;
+
+class SkillSpeech : public Component {
+public:
+    /// The empty line says nothing.
+    void SetCatDesc(const std::string& desc);
+    void CloseCatDesc();
+
+private:
+    void Bind(Layout& layout) override;
+
+    Ref<SpeechBubble> _Bubble;
+    Ref<Label> _Label;
+    RoutineHandle _Closing;
+};
+
+} // namespace wl

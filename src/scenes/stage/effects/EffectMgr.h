@@ -1,0 +1,53 @@
+/// The pools of a fishing scene's short-lived objects, so that a fight makes and destroys nothing hit by hit, and the
+/// queue that paces the rewards' fly-ins.
+#pragma once
+
+#include "engine/scene/SingleTon.h"
+#include "model/core/Resource.h"
+#include "model/stage/HitRules.h"
+
+#include <deque>
+#include <map>
+
+namespace wl {
+
+class Particles;
+
+class EffectMgr : public SingleTon<EffectMgr> {
+public:
+    /// Shows the instance of a prefab that has been idle longest, or a new one, at `position` in `parent`.
+    Node& Take(std::string_view prefab, Node& parent, Vec2 position = {0, 0});
+    /// Hides what `Take` gave, and keeps it for the next time.
+    void Return(Node& instance);
+    /// Plays a particle effect, "Group/name", from a pool of its own, to which it returns by itself.
+    void PlayParticles(std::string_view effect, Node& parent, Vec2 position = {0, 0});
+
+    /// Each of these three has a setting that turns it off.
+    void CreateDamageEffect(DamageType type, const std::string& damage, const Node& at, bool onCat);
+    void CreateSkillEffect(Node& target, const std::string& key);
+    void AddReward(const Resource& reward);
+
+    void AddRewards(const std::vector<Resource>& rewards);
+    void CreateMissEffect(const Node& at, bool onCat);
+    void CreateRillingGoldEffect(Node& at);
+
+private:
+    void Bind(Layout& layout) override;
+    void Update() override;
+
+    Node* TakeIdle(std::string_view name, Node& parent);
+    Routine CheckReward();
+    void CreateRewardEffect(const Resource& reward);
+
+    struct {
+        Ref<Node> Numbers, Rewards;
+    } _Transform;
+    /// By the name of the prefab or effect, which is also the name of its instances.
+    std::map<std::string, std::deque<Ref<Node>>, std::less<>> _Idle;
+    std::vector<Ref<Particles>> _Playing;
+    std::deque<Resource> _RewardList;
+    RoutineHandle _CheckReward;
+    int _NumbersShown = 0;
+};
+
+} // namespace wl
