@@ -10,28 +10,19 @@ function(wl_sources result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# A floor of src/. Its archive, NAME_objects, is linked whole: layout elements register themselves and nothing else
-# refers to them.
+# A floor of src/. It is no archive, from which the linker would drop the layout elements: they register themselves,
+# and nothing else refers to them.
 function(wl_floor name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PUBLIC;PRIVATE")
     wl_sources(sources src/${name})
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${arg_PUBLIC})
-    if(NOT sources)
-        return()
-    endif()
-    add_library(${name}_objects STATIC ${sources})
+    add_library(${name}_objects OBJECT ${sources})
     target_include_directories(${name}_objects PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name}_objects PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
     target_precompile_headers(${name}_objects PRIVATE ${WL_PRECOMPILED})
-    set_target_properties(${name}_objects PROPERTIES OPTIMIZE_DEPENDENCIES ON)
-    if(name MATCHES "^(engine|sdk|scenes)$")
-        set_property(TARGET ${name} APPEND PROPERTY INTERFACE_LINK_LIBRARIES_DIRECT
-            "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_objects>")
-        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    else()
-        target_link_libraries(${name} INTERFACE ${name}_objects)
-    endif()
+    target_link_libraries(${name} INTERFACE ${name}_objects
+        "$<FILTER:$<TARGET_OBJECTS:${name}_objects>,EXCLUDE,cmake_pch>")
     # Even a quick build plays tours at a fair speed.
     if(name MATCHES "^(base|engine)$")
         target_compile_options(${name}_objects PRIVATE $<$<CONFIG:Debug>:-O1>)

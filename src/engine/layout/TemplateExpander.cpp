@@ -42,6 +42,12 @@ bool IsNameCharacter(char c)
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
+bool HasSlot(const Blueprint& element, const std::string& name)
+{
+    return (element._Tag == "Slot" && ValueOf(element, "name") == name) ||
+           std::ranges::any_of(element._Children, [&](const Blueprint& child) { return HasSlot(child, name); });
+}
+
 /// These steer the expansion and mean nothing to the element.
 bool IsDirective(std::string_view name)
 {
@@ -79,6 +85,8 @@ void TemplateExpander::Define(Blueprint element)
             Attributes(element).Fail("a template holds exactly one element");
         if (const auto old = _Templates.find(name); old != _Templates.end())
             Attributes(element).Fail(name + " is defined at " + old->second._Source + " already");
+        if (!HasSlot(element, ""))
+            element._Children.front()._Children.emplace_back()._Tag = "Slot";
         std::erase_if(element._Attributes, [](const Attribute& attribute) { return attribute._Name == "name"; });
         _Templates.emplace(name, std::move(element));
     } else {
@@ -197,6 +205,9 @@ void TemplateExpander::ExpandTemplate(const Blueprint& use, const Context& conte
     if (context._Nesting > MaxTemplateNesting)
         Attributes(use).Fail("the template uses itself");
     const Blueprint& definition = _Templates.find(use._Tag)->second;
+    for (const Blueprint& child : use._Children)
+        if (!HasSlot(definition, ValueOf(child, "slot")))
+            Attributes(child).Fail(use._Tag + " has no slot " + ValueOf(child, "slot"));
     Context inner{{}, depth, &use, &context, context._Nesting + 1};
     for (const Attribute& parameter : definition._Attributes)
         inner._Variables.push_back({parameter._Name, Substitute(parameter._Value, {}, definition)});

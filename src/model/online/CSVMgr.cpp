@@ -43,6 +43,8 @@ void RefreshLabels()
 std::string CSVMgr::GetStringList(std::string_view key, FormatArgs arguments)
 {
     const std::string* found = FindText(key);
+    if (!found)
+        _OnMissing.Emit(key);
     const std::string_view text = found ? *found : key;
     try {
         return FormatList(text, arguments);

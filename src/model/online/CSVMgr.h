@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Format.h"
+#include "base/Signal.h"
 
 namespace wl {
 
@@ -17,6 +18,8 @@ public:
     static std::string GetStringList(std::string_view key, FormatArgs arguments);
 
     static bool HasString(std::string_view key);
+    /// Raised for whatever is looked up and has no text.
+    static inline Signal<std::string_view> _OnMissing;
 
     /// By its name in the configuration's list, such as "English".
     static void SetLanguage(std::string_view language);

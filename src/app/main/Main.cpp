@@ -1,0 +1,60 @@
+/// whiskerline: the game in a window, with a backend of its own unless it is told to join one.
+#include "app/Game.h"
+#include "backend/Backend.h"
+#include "base/Clock.h"
+#include "base/Folders.h"
+#include "base/Log.h"
+#include "engine/Window.h"
+
+#include <CLI/CLI.hpp>
+
+#include <random>
+
+namespace {
+
+std::string SystemLocale()
+{
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value)
+            return value;
+    return "C";
+}
+
+void Play(const std::filesystem::path& dataFolder, const std::string& serverUrl)
+{
+    const wl::SystemClock clock;
+    std::optional<wl::backend::Backend> ownServer;
+    if (serverUrl.empty())
+        ownServer.emplace(clock, dataFolder, wl::ShareFolder() / "served");
+
+    wl::Window window("Whiskerline");
+    wl::Game game({._Clock = &clock,
+                   ._Seed = std::random_device()(),
+                   ._Device = {dataFolder, wl::ShareFolder() / "builtin", SystemLocale()},
+                   ._ServerUrl = ownServer ? ownServer->Url() : serverUrl});
+    window.Run(game.GetEngine(), [&] { game.RequestQuit(); });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string dataFolder = wl::DefaultDataFolder().string();
+    std::string serverUrl;
+
+    CLI::App options("An idle role-playing game about cats that fish. Escape is the back key.", "whiskerline");
+    options.add_option("--data-dir", dataFolder, "Where settings, downloads and the saved game are kept")
+        ->type_name("DIR")
+        ->capture_default_str();
+    options.add_option("--server", serverUrl, "Join a whiskerline-server, as in http://HOST:8750")->type_name("URL");
+    options.set_version_flag("--version", WHISKERLINE_VERSION);
+    CLI11_PARSE(options, argc, argv);
+
+    try {
+        Play(std::filesystem::absolute(dataFolder), serverUrl);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        wl::Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}

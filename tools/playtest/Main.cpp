@@ -1,0 +1,50 @@
+/// playtest: drives the whole game with no window.
+#include "playtest/Audit.h"
+#include "playtest/Tour.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+using namespace wl::playtest;
+
+int PlayTours(const std::vector<std::string>& files, const SessionOptions& options)
+{
+    int failed = 0;
+    for (const std::string& file : files) {
+        const bool passed = PlayTour(file, options);
+        fmt::print("{} {}\n", passed ? "passed" : "FAILED", file);
+        failed += !passed;
+    }
+    return failed == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    SessionOptions options;
+    std::vector<std::string> files;
+    bool verbose = false;
+
+    CLI::App app("Drives the whole game with no window.", "playtest");
+    app.require_subcommand(1)->fallthrough();
+    app.add_option("--shots", options._Shots, "Write each shot as a PNG")->type_name("DIR");
+    app.add_option("--language", options._Language, "The device's language")->capture_default_str();
+    app.add_option("--seed", options._Seed, "Of the game's random source")->capture_default_str();
+    app.add_flag("--verbose", verbose, "Show the game's whole log");
+    CLI::App* tour = app.add_subcommand("tour", "Play tours");
+    tour->add_option("FILE", files)->required()->check(CLI::ExistingFile);
+    app.add_subcommand("check", "Build every layout, and look up the texts and pictures that it names");
+    CLI11_PARSE(app, argc, argv);
+    wl::Log::SetQuiet(!verbose);
+
+    try {
+        if (tour->parsed())
+            return PlayTours(files, options);
+        return AuditLayouts().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,52 @@
+#include "playtest/Process.h"
+
+#include "base/Log.h"
+
+#include <cstring>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace wl::playtest {
+
+int RunInNewProcess(const std::function<int()>& function)
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0)
+        throw Error("Could not start a process: {}", std::strerror(errno));
+    if (child == 0) {
+        int code = EXIT_FAILURE;
+        try {
+            code = function();
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}\n", error.what());
+        }
+        std::exit(code);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+        fmt::print(stderr, "The game died: {}\n", strsignal(WTERMSIG(status)));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE;
+}
+
+ScratchFolder::ScratchFolder()
+{
+    // In memory where there is such a place: the backend waits for the disk at every write.
+    std::error_code unused;
+    const std::filesystem::path parent =
+        std::filesystem::is_directory("/dev/shm", unused) ? "/dev/shm" : std::filesystem::temp_directory_path();
+    std::string pattern = parent / "whiskerline-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw Error("Could not make a folder in {}: {}", parent.string(), std::strerror(errno));
+    _Path = pattern;
+}
+
+ScratchFolder::~ScratchFolder()
+{
+    std::error_code unused;
+    std::filesystem::remove_all(_Path, unused);
+}
+
+} // namespace wl::playtest

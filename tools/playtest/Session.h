@@ -1,0 +1,87 @@
+/// One run of the whole game and its backend on a virtual clock, with a player's hands and eyes. Frames wait for real
+/// I/O, so one seed gives one run. Whatever goes wrong, a logged error included, is thrown.
+#pragma once
+
+#include "base/Clock.h"
+#include "base/Json.h"
+#include "engine/scene/Node.h"
+
+#include <filesystem>
+#include <set>
+
+namespace wl {
+class Display;
+class Game;
+namespace backend {
+class Backend;
+}
+} // namespace wl
+
+namespace wl::playtest {
+
+struct SessionOptions {
+    std::filesystem::path _DataFolder;
+    std::filesystem::path _Shots; ///< Empty to write no pictures.
+    std::string _Language = "English";
+    uint64_t _Seed = 1;
+};
+
+class Session : public Tracked {
+public:
+    /// Starts the backend only, so that an account can be prepared. `memory` is that of the run before, if any.
+    explicit Session(SessionOptions options, Json memory = Json::Object());
+    ~Session() override;
+
+    /// What the next run on this data folder must know: the time, the account, and whatever else was put here.
+    Json& Memory();
+    VirtualClock& GetClock() { return _Clock; }
+    backend::Backend& Server() { return *_Server; }
+    const SessionOptions& Options() const { return _Options; }
+    /// Made on first use.
+    Display& GetDisplay();
+
+    /// Makes an account on the server, and a device that has signed in to it.
+    void CreateAccount(const std::string& name);
+    bool HasPreparedAccount() const { return _Memory.Has("Account"); }
+    /// The player who is signed in, or else the prepared one.
+    int64_t Account() const;
+
+    void Launch();
+    bool IsLaunched() const { return _Game != nullptr; }
+    /// From a launch or a restart, through the title, until the stage can be played.
+    void PlayToStage();
+    /// Closes the window, as it were, and waits for the game to end.
+    void Quit();
+    bool HasQuit() const;
+
+    /// Nothing happens once the game has quit.
+    void Frame();
+    void Run(double seconds);
+    /// Tells whether the condition came to hold within that much game time.
+    bool RunUntil(const std::function<bool()>& condition, double seconds);
+    /// Runs until the writes queued so far have been answered.
+    void Sync();
+
+    /// Waits for the widget to appear, settle and be within reach, and gives a point on it. "x,y" is that point.
+    Vec2 Reach(const std::string& place);
+    void Tap(Vec2 point);
+    void Tap(const std::string& place) { Tap(Reach(place)); }
+    /// Moves the pointer there from where it is, at a hand's pace.
+    void Glide(Vec2 to);
+
+    /// Writes the picture, given a folder for shots, and reports what a player should never see. That is counted rather
+    /// than thrown, so that one run shows all that is to be mended.
+    void Shot(const std::string& name);
+    int ShotFaults() const { return _Memory["Faults"].AsInt(); }
+
+private:
+    SessionOptions _Options;
+    Json _Memory;
+    VirtualClock _Clock;
+    std::unique_ptr<backend::Backend> _Server;
+    std::unique_ptr<Display> _Display;
+    std::unique_ptr<Game> _Game;
+    std::set<std::string> _MissingTexts;
+};
+
+} // namespace wl::playtest
