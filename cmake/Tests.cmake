@@ -26,6 +26,7 @@ target_compile_definitions(check_tests PRIVATE WL_CONTENT="${PROJECT_SOURCE_DIR}
 # The network clients, the SDK stand-ins and their managers, against the real backend.
 wl_tests(online model backend)
 target_sources(online_tests PRIVATE tests/model/Fixture.cpp tests/model/SmallGame.cpp)
+add_dependencies(online_tests content)
 
 file(GLOB_RECURSE tours CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/tours tests/tours/*.tour)
 foreach(tour ${tours})

@@ -75,8 +75,7 @@ Display& Session::GetDisplay()
 
 void Session::CreateAccount(const std::string& name)
 {
-    const std::string country = "GLB";
-    const backend::Backend::NewPlayer player = _Server->CreatePlayer(country, name);
+    const backend::Backend::NewPlayer player = _Server->CreatePlayer(Country, name);
     DeviceFile(_Options._DataFolder).SetToken(player._PlatformToken);
     _Memory.Set("Account", player._Account);
 }

@@ -28,6 +28,9 @@ struct SessionOptions {
 
 class Session : public Tracked {
 public:
+    /// Where prepared accounts play.
+    static constexpr const char* Country = "GLB";
+
     /// Starts the backend only, so that an account can be prepared. `memory` is that of the run before, if any.
     explicit Session(SessionOptions options, Json memory = Json::Object());
     ~Session() override;
