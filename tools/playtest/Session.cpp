@@ -103,8 +103,10 @@ void Session::PlayToStage()
 {
     const auto playable = [&] {
         const Engine& engine = _Game->GetEngine();
-        if (engine.SceneName() == "Title" && FindShown("OneButtonMgr"))
+        if (engine.SceneName() == "Title" && FindShown("OneButtonMgr")) {
             Tap("OneButtonMgr/Cancel"); // The offer to download the pictures.
+            RunUntil([] { return !FindShown("OneButtonMgr"); }, ReachTimeout);
+        }
         return engine.SceneName() == "Stage" && !engine.IsLoadingScene() &&
                std::ranges::none_of(std::array{"LoadingMgr", "WaitingMgr", "AnimationMgr"},
                                     [](const char* cover) { return FindShown(cover); });
