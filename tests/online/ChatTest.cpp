@@ -66,6 +66,17 @@ TEST_F(Chat, LinesReachTheirChannelTheSenderIncludedAndTheBoardOutlastsAChange)
     EXPECT_THAT(_Heard, ElementsAre("Tom:hello", "cleared", "Peer:welcome", "Gacha_Zodiac:4"));
 }
 
+TEST_F(Chat, WorksWhenFramesDoNotWaitForTheNetwork)
+{
+    Network::SetLockStep(false);
+    WebSocketMgr::Chat(1, "hello");
+    while (_Heard.empty()) {
+        Network::Pump(0);
+        WebSocketMgr::Update(0);
+    }
+    EXPECT_THAT(_Heard, ElementsAre("Tom:hello"));
+}
+
 TEST_F(Chat, APeersBadMessagesAreDroppedAndAnOversizedOneCutsOnlyItsSender)
 {
     WebSocket peer(_ChatUrl + "/Server");
