@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/Application.h"
+#include "engine/text/Fonts.h"
 #include "engine/ui/Label.h"
 #include "model/online/CsvRow.h"
 #include "model/online/TextStore.h"
@@ -28,6 +29,19 @@ const std::string* FindText(std::string_view key)
 {
     const std::string* variant = Application::HasTouchScreen() ? Texts.Find(std::string(key) + " Mobile") : nullptr;
     return variant ? variant : Texts.Find(key);
+}
+
+FontRegion RegionOf(std::string_view language)
+{
+    constexpr std::pair<std::string_view, FontRegion> Regions[] = {
+        {"Japanese", FontRegion::Japanese},
+        {"ChineseSimplified", FontRegion::ChineseSimplified},
+        {"ChineseTraditional", FontRegion::ChineseTraditional},
+    };
+    for (const auto& [name, region] : Regions)
+        if (name == language)
+            return region;
+    return FontRegion::Korean;
 }
 
 /// Labels that a layout has given a key follow the texts.
@@ -61,6 +75,7 @@ bool CSVMgr::HasString(std::string_view key)
 void CSVMgr::SetLanguage(std::string_view language)
 {
     Texts.SetLanguage(language);
+    Fonts::SetRegion(RegionOf(language));
     RefreshLabels();
 }
 

@@ -11,7 +11,6 @@
 #include "model/online/Server.h"
 #include "model/online/WebSocketMgr.h"
 #include "scenes/core/Kit.h"
-#include "scenes/core/dialogs/Overlays.h"
 #include "scenes/core/parts/AnimationMgr.h"
 #include "scenes/online/ServerMgr.h"
 
@@ -42,6 +41,7 @@ void TitleMgr::Start()
 {
     SystemMgr::PlayTimeCheck(false);
     Notice::HideWaiting();
+    Notice::HideLoading(); // A restart may have overtaken the move to the stage.
     _Logo->SetPicture(ResourceMgr::GetTexture("System", Format("logo{0}", PrefsMgr::GetLanguage())));
     Open([this] { ServerInfo(); });
 }
@@ -60,6 +60,7 @@ void TitleMgr::AssetBundle()
 
 void TitleMgr::ServerCheck()
 {
+    Notice::HideWaiting(); // The bundle download's, which would keep the server box from being ticked.
     if (SystemMgr::GetVersion() < ConfigMgr::GetVersion())
         Notice::OneButton(NetworkMgr::Version, "Guidance", "VersionCheck", "OK");
     else if (ConfigMgr::GetMaintenance())
@@ -114,10 +115,13 @@ void TitleMgr::Hide()
 void TitleMgr::CloseEnd()
 {
     // A restart under the transition replaces this screen, and the new one's chain must not be cut short.
-    AnimationMgr::Instance().Show("Screen1", WhileAlive(*this, [] {
-                                      LoadingMgr::Instance().Show();
-                                      SystemMgr::MoveScene(SceneName::Stage);
-                                  }));
+    AnimationMgr::Instance().Show(AnimationMgr::Cover, WhileAlive(*this, MoveScene));
+}
+
+void TitleMgr::MoveScene()
+{
+    Notice::ShowLoading();
+    SystemMgr::MoveScene(SceneName::Stage);
 }
 
 void TitleMgr::SetLoading(std::string_view key)

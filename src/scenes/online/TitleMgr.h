@@ -25,6 +25,7 @@ private:
     void LoginSuccess();
     void Hide();
     void CloseEnd();
+    static void MoveScene();
 
     void SetLoading(std::string_view key);
     void SetProgressBar(int now, int max);

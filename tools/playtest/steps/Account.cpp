@@ -1,5 +1,6 @@
 /// The steps that prepare, start and end the game, and the values of the player's state on the device and the server.
 #include "backend/Backend.h"
+#include "base/Files.h"
 #include "engine/storage/Preferences.h"
 #include "model/core/Accumulate.h"
 #include "model/core/Item.h"
@@ -63,6 +64,15 @@ const Step setPref(
     [](Session&, Words& words) {
         const std::string key = words.Text();
         Preferences::SetString(key, words.Text());
+    },
+    Step::Prepares);
+
+const Step damage(
+    "damage",
+    [](Session& session, Words& words) {
+        const std::filesystem::path file = session.Options()._DataFolder / words.Text();
+        const std::string bytes = ReadFile(file);
+        WriteFileAtomic(file, bytes.substr(0, bytes.size() / 2));
     },
     Step::Prepares);
 
