@@ -1,0 +1,78 @@
+#include "engine/animation/Tween.h"
+
+#include "tests/engine/EngineTest.h"
+
+namespace wl {
+namespace {
+
+class TweenTest : public EngineTest {
+protected:
+    Tween& Make(const std::string& extra = {})
+    {
+        Build("<Node name='n'><Tween move='0 0 > 120 0' fade='0 > 1' time='1' ease='linear' " + extra + "/></Node>");
+        Tween& tween = At<Tween>("n");
+        tween._OnFinished = [](Tween& ended) { Note(ended.IsForward() ? "end" : "start")(); };
+        return tween;
+    }
+    float X() { return At("n").Position().x; }
+};
+
+TEST_F(TweenTest, ReversingGoesOnFromWhereItIsAndDropsTheAbandonedEnd)
+{
+    Tween& tween = Make();
+    tween.PlayForward();
+    Wait(0.5);
+    EXPECT_NEAR(X(), 60, 0.1);
+    EXPECT_NEAR(At("n").Alpha(), 0.5, 0.01);
+    tween.PlayReverse();
+    Wait(0.25);
+    EXPECT_NEAR(X(), 30, 0.1);
+    Wait(2);
+    EXPECT_EQ(Trace(), "start");
+
+    tween.PlayReverse();
+    EXPECT_EQ(Trace(), "");
+    Step();
+    EXPECT_EQ(Trace(), "start") << "an end already reached is reported again";
+}
+
+TEST_F(TweenTest, DisablingPausesAndResettingReportsNothing)
+{
+    Tween& tween = Make();
+    tween.PlayForward();
+    Wait(0.5);
+    tween.SetEnabled(false);
+    Wait(2);
+    tween.SetEnabled(true);
+    Wait(0.25);
+    EXPECT_NEAR(X(), 90, 0.1);
+    tween.SetEnabled(false);
+    tween.ResetToBeginning();
+    Wait(2);
+    EXPECT_EQ(X(), 0);
+    EXPECT_EQ(Trace(), "");
+}
+
+TEST_F(TweenTest, CanBeRestartedByItsOwnEndHandler)
+{
+    int runs = 0;
+    Tween& tween = Make("play='true'");
+    tween._OnFinished = [&](Tween& ended) {
+        if (++runs < 3)
+            ended.Restart();
+    };
+    Wait(5);
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(X(), 120);
+}
+
+TEST_F(TweenTest, GoesBackAndForthWithoutReporting)
+{
+    Make("style='pingpong'");
+    Wait(1.25);
+    EXPECT_NEAR(X(), 90, 0.1);
+    EXPECT_EQ(Trace(), "");
+}
+
+} // namespace
+} // namespace wl

@@ -1,0 +1,167 @@
+#include "base/Folders.h"
+#include "engine/audio/Audio.h"
+#include "scenes/core/Kit.h"
+#include "scenes/core/PopupMgr.h"
+#include "scenes/core/parts/SimpleMover.h"
+#include "tests/engine/EngineTest.h"
+
+namespace wl {
+namespace {
+
+class Sample : public Popup<Sample> {};
+WL_ELEMENT(Sample);
+
+class SampleRow : public DynamicScrollItem {
+    void SetScreen() override {}
+};
+WL_ELEMENT(SampleRow);
+
+class PopupTest : public EngineTest {
+protected:
+    PopupTest()
+    {
+        Audio::Mount(ShareFolder() / "builtin/sounds");
+        Build("<PopupMgr/><Repeat each='a b'><Node name='{item}' class='Sample' escape='true' spaceStop='true'>"
+              "<Node name='Visible' active='false'><Tween name='Open' fade='0 > 1' time='0.2'/>"
+              "<Pressable name='Pay' size='100' y='500'/>"
+              "<DynamicScroll size='300 400' cell='100' columns='2'><Pressable class='SampleRow'/></DynamicScroll>"
+              "</Node></Node></Repeat>");
+    }
+
+    Sample& A() { return At<Sample>("a"); }
+    Sample& B() { return At<Sample>("b"); }
+    void Back()
+    {
+        Input::FeedKey(Key::Back);
+        Wait(0.3);
+    }
+
+    static constexpr Vec2 PayButton{0, 500};
+};
+
+TEST_F(PopupTest, ActionsFollowTheFirstTween)
+{
+    A().Open(Note("opened"));
+    EXPECT_TRUE(A().isActive());
+    EXPECT_EQ(Trace(), "");
+    Wait(0.3);
+    A().Close(true, Note("closed"));
+    EXPECT_TRUE(A().isActive());
+    Wait(0.3);
+    EXPECT_FALSE(A().isActive());
+    EXPECT_EQ(Trace(), "opened closed");
+
+    A().Open();
+    A().Close(true, Note("never"));
+    A().Open();
+    Wait(0.3);
+    EXPECT_TRUE(A().isActive());
+    A().Close(false, Note("never"));
+    EXPECT_FALSE(A().isActive());
+    Wait(0.3);
+    EXPECT_EQ(Trace(), "");
+}
+
+TEST_F(PopupTest, AClosingScreenTakesNoSecondTap)
+{
+    At<Button>("a/Pay")._OnClick = [&] {
+        Note("paid")();
+        A().Close();
+    };
+    A().Open();
+    Wait(0.3);
+    Tap(PayButton);
+    Tap(PayButton);
+    EXPECT_TRUE(A().isActive());
+    EXPECT_EQ(Trace(), "paid");
+}
+
+TEST_F(PopupTest, TheBackKeyClosesTheLastOpenedAndAnUnloadedScreenLeavesTheLists)
+{
+    A().Open();
+    B().Open();
+    A().Open();
+    Back();
+    EXPECT_TRUE(A().isActive());
+    EXPECT_FALSE(B().isActive());
+    EXPECT_EQ(PopupMgr::SpaceStopCnt(), 1);
+    At("a").Destroy();
+    EXPECT_EQ(PopupMgr::PopupCnt(), 0);
+    EXPECT_EQ(PopupMgr::SpaceStopCnt(), 0);
+}
+
+TEST_F(PopupTest, ALongListCoversItsWindowWithASmallPool)
+{
+    A().Open();
+    A().ScrollSet(0, 10'001, true);
+    DynamicScroll& list = A().GetDynamicScroll(0);
+    for (const int row : {0, 7, 5000, 4990}) {
+        list.ShowRow(row);
+        const int first = row / 2 * 2;
+        EXPECT_EQ(list.GetItem(first)->GetNode().WorldPosition(), Vec2(-75, 150));
+        EXPECT_EQ(list.GetItem(first + 7)->GetNode().WorldPosition(), Vec2(75, -150));
+    }
+    list.ShowRow(10'000);
+    EXPECT_EQ(list.GetItem(10'000)->GetNode().WorldPosition(), Vec2(-75, -150));
+    EXPECT_EQ(list.PoolSize(), 10u);
+
+    A().ScrollSet(0, 3, false);
+    EXPECT_EQ(list.GetItem(0)->GetNode().WorldPosition(), Vec2(-75, 150)) << "a shorter list comes back into view";
+    EXPECT_EQ(list.GetItem(3), nullptr);
+    A().Close();
+    EXPECT_EQ(list.GetItem(0), nullptr);
+}
+
+TEST_F(PopupTest, ALoopingListShowsItsLastRowsBeforeItsFirst)
+{
+    A().Open();
+    A().GetDynamicScroll(0).SetLoop(true);
+    A().ScrollSet(0, 20, true);
+    A().ScrollMove(0, -1);
+    Wait(2);
+    EXPECT_EQ(A().GetDynamicScroll(0).FirstRow(), 18);
+    EXPECT_EQ(A().GetDynamicScroll(0).GetItem(19)->GetNode().WorldPosition(), Vec2(75, 150));
+}
+
+TEST_F(PopupTest, AHeldButtonQuickensAndStopsWithItsScreenOrItsRow)
+{
+    std::vector<int> frames;
+    int frame = 0;
+    const auto step = [&] {
+        frames.push_back(frame);
+        return true;
+    };
+    const auto repeat = [&](Button& button) { button._OnPress = [&] { HoldRepeat::Start(button, step); }; };
+    repeat(At<Button>("a/Pay"));
+    A().Open();
+    Press(PayButton);
+    for (frame = 1; frame < 35; ++frame)
+        Step();
+    A().Close();
+    Wait(1);
+    EXPECT_THAT(frames, testing::ElementsAre(0, 12, 21, 27, 30, 33));
+    Release();
+
+    frames.clear();
+    A().Open();
+    A().ScrollSet(0, 100, true);
+    repeat(A().GetDynamicScroll(0).GetItem(0)->GetNode().Get<Button>());
+    Press({-75, 150});
+    A().GetDynamicScroll(0).ShowRow(50);
+    Wait(1);
+    EXPECT_EQ(frames.size(), 1u);
+}
+
+TEST_F(PopupTest, AMoverTurnsJumpsOrStopsAtTheEndOfItsPath)
+{
+    const std::pair<std::string, float> cases[] = {{"PingPong", 90}, {"Loop", 30}, {"Once", 120}};
+    for (const auto& [style, x] : cases) {
+        Build("<SimpleMover name='" + style + "' style='" + style + "' path='0 0, 60 0, 120 0' speed='2.001'/>");
+        At<SimpleMover>(style).Check();
+        Step(75);
+        EXPECT_NEAR(At(style).Position().x, x, 0.1) << style;
+    }
+}
+
+} // namespace
+} // namespace wl
