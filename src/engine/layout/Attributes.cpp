@@ -107,7 +107,7 @@ bool ParseValue(std::string_view text, std::vector<Vec2>& value)
 
 const std::string* Attributes::Take(std::string_view name)
 {
-    const std::vector<Attribute>& all = _Element._Attributes;
+    const std::vector<LayoutAttribute>& all = _Element._Attributes;
     for (size_t i = 0; i < all.size(); ++i) {
         if (all[i]._Name == name) {
             _Read |= uint64_t{1} << i;

@@ -13,7 +13,7 @@ namespace wl {
 
 class Blueprint;
 
-struct Attribute {
+struct LayoutAttribute {
     std::string _Name;
     std::string _Value;
 };

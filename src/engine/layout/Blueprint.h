@@ -16,7 +16,7 @@ public:
 
     std::string _Tag;
     std::string _Source; ///< "file:line".
-    std::vector<Attribute> _Attributes;
+    std::vector<LayoutAttribute> _Attributes;
     std::vector<Blueprint> _Children;
     /// Its name is looked up from the element that many levels above it, whose template or class wrote it.
     int _ScopeDistance = 0;

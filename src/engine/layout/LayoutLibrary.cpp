@@ -10,7 +10,7 @@ namespace {
 
 std::string TakeAttribute(Blueprint& element, std::string_view name)
 {
-    const auto found = std::ranges::find(element._Attributes, name, &Attribute::_Name);
+    const auto found = std::ranges::find(element._Attributes, name, &LayoutAttribute::_Name);
     if (found == element._Attributes.end())
         return {};
     std::string value = std::move(found->_Value);

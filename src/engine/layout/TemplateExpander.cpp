@@ -19,9 +19,9 @@ Blueprint Convert(XmlElement xml)
     return element;
 }
 
-const std::string* FindValue(const std::vector<Attribute>& attributes, std::string_view name)
+const std::string* FindValue(const std::vector<LayoutAttribute>& attributes, std::string_view name)
 {
-    const auto found = std::ranges::find(attributes, name, &Attribute::_Name);
+    const auto found = std::ranges::find(attributes, name, &LayoutAttribute::_Name);
     return found == attributes.end() ? nullptr : &found->_Value;
 }
 
@@ -31,9 +31,9 @@ std::string ValueOf(const Blueprint& element, std::string_view name)
     return value ? *value : std::string();
 }
 
-void SetValue(std::vector<Attribute>& attributes, const Attribute& attribute)
+void SetValue(std::vector<LayoutAttribute>& attributes, const LayoutAttribute& attribute)
 {
-    std::erase_if(attributes, [&](const Attribute& old) { return old._Name == attribute._Name; });
+    std::erase_if(attributes, [&](const LayoutAttribute& old) { return old._Name == attribute._Name; });
     attributes.push_back(attribute);
 }
 
@@ -58,7 +58,7 @@ bool IsDirective(std::string_view name)
 
 /// Where an element was written: in a layout, or in a template that some other element uses.
 struct TemplateExpander::Context {
-    std::vector<Attribute> _Variables;
+    std::vector<LayoutAttribute> _Variables;
     int _ScopeDepth = 0;             ///< The depth of the element that owns the names written here.
     const Blueprint* _Use = nullptr; ///< The element whose children fill the slots,
     const Context* _Outer = nullptr; ///< and where that was written.
@@ -76,7 +76,7 @@ void TemplateExpander::Define(Blueprint element)
         for (Blueprint& child : element._Children)
             Define(std::move(child));
     } else if (element._Tag == "Constants") {
-        for (const Attribute& constant : element._Attributes)
+        for (const LayoutAttribute& constant : element._Attributes)
             if (!_Constants.emplace(constant._Name, constant._Value).second)
                 Attributes(element).Fail("there is a constant " + constant._Name + " already");
     } else if (element._Tag == "Template") {
@@ -87,7 +87,7 @@ void TemplateExpander::Define(Blueprint element)
             Attributes(element).Fail(name + " is defined at " + old->second._Source + " already");
         if (!HasSlot(element, ""))
             element._Children.front()._Children.emplace_back()._Tag = "Slot";
-        std::erase_if(element._Attributes, [](const Attribute& attribute) { return attribute._Name == "name"; });
+        std::erase_if(element._Attributes, [](const LayoutAttribute& attribute) { return attribute._Name == "name"; });
         _Templates.emplace(name, std::move(element));
     } else {
         _Layouts.push_back(std::move(element));
@@ -164,7 +164,7 @@ void TemplateExpander::ExpandElement(const Blueprint& element, const Context& co
         expanded._Tag = element._Tag;
         expanded._Source = element._Source;
         // An attribute that comes out empty is left out, so that a template can pass on what it may not be given.
-        for (const Attribute& attribute : element._Attributes)
+        for (const LayoutAttribute& attribute : element._Attributes)
             if (std::string value = Substitute(attribute._Value, context, element);
                 !IsDirective(attribute._Name) && !value.empty())
                 expanded._Attributes.push_back({attribute._Name, std::move(value)});
@@ -209,13 +209,13 @@ void TemplateExpander::ExpandTemplate(const Blueprint& use, const Context& conte
         if (!HasSlot(definition, ValueOf(child, "slot")))
             Attributes(child).Fail(use._Tag + " has no slot " + ValueOf(child, "slot"));
     Context inner{{}, depth, &use, &context, context._Nesting + 1};
-    for (const Attribute& parameter : definition._Attributes)
+    for (const LayoutAttribute& parameter : definition._Attributes)
         inner._Variables.push_back({parameter._Name, Substitute(parameter._Value, {}, definition)});
 
     // What is not a parameter goes to the template's own element, by way of a variable so that it is not read twice.
     Blueprint body = definition._Children.front();
     body._Source = use._Source;
-    for (const Attribute& attribute : use._Attributes) {
+    for (const LayoutAttribute& attribute : use._Attributes) {
         const std::string value = Substitute(attribute._Value, context, use);
         if (FindValue(definition._Attributes, attribute._Name)) {
             SetValue(inner._Variables, {attribute._Name, value});

@@ -7,11 +7,17 @@
 
 namespace wl {
 
-/// The share that is left after the player's total of such a stat. A tenth always remains.
-inline double GetReducedShare(Stat reduction)
+/// The share that is left after so many percent are taken off. A tenth always remains.
+inline double GetReducedShare(double percent)
 {
     constexpr double LowestShare = 0.1;
-    return std::max((100 - Player::GetStat(reduction)) / 100, LowestShare);
+    return std::max((100 - percent) / 100, LowestShare);
+}
+
+/// The same for the player's total of such a stat.
+inline double GetReducedShare(Stat reduction)
+{
+    return GetReducedShare(Player::GetStat(reduction));
 }
 
 } // namespace wl

@@ -81,8 +81,7 @@ private:
 
     Routine CheckSwimFish();
     Routine CheckAddSwimFish(int groups);
-    void CreateSwimFish(const std::string& fishKey);
-    School& GetSchool(const std::string& fishKey);
+    void CreateSwimFish(School& school);
 
     struct {
         Ref<Node> Back, Swimmers, Front;

@@ -13,9 +13,10 @@ public:
     void Init(const std::string& fishKey, float size = 1);
     /// Enters it in the collection book.
     void MarkCaught() const;
-    /// Where the line is tied.
-    Node& GetMouth() const { return *_Mouth; }
     double GetRillingGold() const { return _RillingGold; }
+
+    /// The line has snapped: it swims off.
+    void Escape();
 
     void SetProgressBar() override;
     void MoveStart() override;
@@ -28,6 +29,8 @@ protected:
 
     /// Shows it, sweeping that far to the right and back.
     void Sweep(float distance, float seconds);
+    /// A splash on the surface above it.
+    void WaterDrop();
     void DamageEffect(DamageType type, double damage) override;
     void Die() override;
     virtual std::string_view GetDeathSound() const { return "FishDie"; }
@@ -38,6 +41,7 @@ protected:
 private:
     Ref<Sprite> _Sprite;
     Ref<Node> _Mouth, _Gauge;
+    Ref<Particles> _Splash;
     Ref<Tween> _Appear, _Turn;
     bool _GathersGold = false;
     double _RillingGold = 0;

@@ -16,6 +16,8 @@ public:
     double GetBuffValue(Stat type) const { return SumOf(_BuffList, type); }
     double GetDebuffValue(Stat type) const { return SumOf(_DebuffList, type); }
     bool HasBuff(Stat type) const;
+    /// Shows and sounds a skill's landing on this unit.
+    void PlayHit(int skill, bool separateSound = true) const;
 
     virtual std::string GetKey() const { return {}; }
     virtual double GetMaxHP() const = 0;
@@ -42,8 +44,6 @@ protected:
     virtual void DebuffActive(const UnitState&) {}
     virtual void DebuffEnd(const UnitState&) {}
 
-    /// Shows and sounds a skill's landing on this unit.
-    void PlayHit(int skill, bool separateSound = true) const;
     /// Takes health down to the maximum, which may have dropped.
     void CutToMaxHP();
 

@@ -43,7 +43,6 @@ protected:
     void EndLife() { _Alive = false; }
     /// Calls `Die` if its health is gone, and it has not died yet.
     void CheckDeath();
-    void WaterDrop();
 
     /// False for a fish on which a hit only shows and sounds.
     virtual bool FeelsHits() const { return true; }
@@ -65,7 +64,6 @@ private:
     void DebuffActive(const UnitState& state) override;
     void DebuffEnd(const UnitState& state) override;
 
-    Ref<Particles> _Splash;
     Ref<Tween> _Flinch;
     int _Life = 0;
     bool _Alive = false;

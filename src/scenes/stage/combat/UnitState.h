@@ -16,7 +16,6 @@ public:
 
     /// The caster, not the holder.
     Unit& GetUnit() const;
-    SkillType GetType() const { return Skill::GetSkillType(_Skill); }
     Stat GetSubType() const { return _SubType; }
     int GetValue() const { return Skill::GetBuffValue(_Skill); }
     /// Its strength.

@@ -1,0 +1,72 @@
+#include "scenes/stage/boss/BossFightMgr.h"
+
+#include "engine/layout/Attributes.h"
+#include "model/core/Player.h"
+#include "model/stage/Boss.h"
+#include "model/stage/Stage.h"
+#include "scenes/core/Kit.h"
+#include "scenes/stage/boss/ResistingFish.h"
+#include "scenes/stage/run/RunScreen.h"
+
+namespace wl {
+
+void BossFightMgr::BeforeBind(Attributes& attributes, Layout& layout)
+{
+    RunMgr::BeforeBind(attributes, layout);
+    attributes.Read("bossSize", _BossSize);
+    _Entrance = layout["Entrance"];
+    _ParticleSystem = layout["Landed"];
+}
+
+const std::string& BossFightMgr::GetBossKey()
+{
+    return Stage::GetBossKey(Player::GetChapterNow(), Player::GetStageNow());
+}
+
+bool BossFightMgr::IsUndecided() const
+{
+    return _FishingState != FishingState::Landing && _FishingState != FishingState::Fail;
+}
+
+void BossFightMgr::CastingEnd()
+{
+    ResourceMgr::PlayFX("CastingEnd");
+    ResistingFish::Instance().SetBossKey(GetBossKey());
+    Hook(Boss::GetFishKey(GetBossKey()), _BossSize);
+    SetBoss();
+}
+
+void BossFightMgr::SetBoss()
+{
+    _FishingState = FishingState::Boss;
+    _Entrance->Play(); // The fight does not wait for it.
+    BossEnd();
+}
+
+void BossFightMgr::BossEnd()
+{
+    MoveStop(false);
+    RunScreen::Instance().Show();
+    ResistingFish::Instance().ResistStart();
+    SetFighting();
+}
+
+void BossFightMgr::SetLanding()
+{
+    if (!IsUndecided())
+        return;
+    _ParticleSystem->Play();
+    RunScreen::Instance().Hide();
+    ResistingFish::Instance().ResistStop();
+    RunMgr::SetLanding();
+}
+
+void BossFightMgr::SetFail()
+{
+    if (!IsUndecided())
+        return;
+    ResistingFish::Instance().ResistStop();
+    RunMgr::SetFail();
+}
+
+} // namespace wl

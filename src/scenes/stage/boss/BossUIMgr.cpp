@@ -1,0 +1,56 @@
+#include "scenes/stage/boss/BossUIMgr.h"
+
+#include "model/core/Player.h"
+#include "model/stage/Boss.h"
+#include "scenes/core/Kit.h"
+#include "scenes/core/parts/AnimationMgr.h"
+#include "scenes/stage/boss/BossFightMgr.h"
+
+namespace wl {
+
+WL_ELEMENT(BossUIMgr);
+
+namespace {
+
+bool IsNormalBoss()
+{
+    return Boss::GetBossType(BossFightMgr::GetBossKey()) == BossType::Normal;
+}
+
+} // namespace
+
+void BossUIMgr::Start()
+{
+    SetScene();
+    AnimationMgr::Instance().Show(IsNormalBoss() ? AnimationMgr::BossIntro : AnimationMgr::MiniGameIntro,
+                                  WhileAlive(*this, [this] { AutoCasting(); }));
+    SlideIn();
+}
+
+void BossUIMgr::AutoCasting()
+{
+    BossScreen::AutoCasting();
+}
+
+double BossUIMgr::GetTime()
+{
+    const double time = Boss::GetTime(BossFightMgr::GetBossKey());
+    return IsNormalBoss() ? time : Player::GetStat(Stat::hos_time_inc) / 100 * time;
+}
+
+void BossUIMgr::SetScreen()
+{
+    _Title->SetText(CSVMgr::GetString("StageBoss", Player::GetStageNow() + 1));
+    StartFight(GetTime());
+}
+
+void BossUIMgr::MoveToNext()
+{
+    if (Player::GetNextChapter() == Player::GetChapterNow() && Player::GetNextStage() == Player::GetStageNow())
+        return;
+    Player::SetChapterNow(Player::GetNextChapter(), true);
+    Player::SetStageNow(Player::GetNextStage(), true);
+    Player::SetLeast(0, true);
+}
+
+} // namespace wl

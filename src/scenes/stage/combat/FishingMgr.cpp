@@ -1,0 +1,213 @@
+#include "scenes/stage/combat/FishingMgr.h"
+
+#include "engine/Random.h"
+#include "engine/layout/LayoutLibrary.h"
+#include "model/core/Accumulate.h"
+#include "model/stage/Fish.h"
+#include "model/stage/Stage.h"
+#include "scenes/core/Kit.h"
+#include "scenes/core/parts/SimpleMover.h"
+#include "scenes/stage/combat/ColleagueCat.h"
+#include "scenes/stage/combat/HookedFish.h"
+#include "scenes/stage/combat/Rope.h"
+#include "scenes/stage/combat/SwimFish.h"
+#include "scenes/stage/combat/UnitCat.h"
+#include "scenes/stage/effects/EffectMgr.h"
+
+namespace wl {
+
+namespace {
+
+constexpr int MaxTargets = 6;
+/// Until so many stages are cleared, the side modes are closed.
+constexpr int BeginnerStages = 10;
+
+/// A range to draw from; whole numbers leave out its end.
+template <class T>
+struct Span {
+    T _From, _To;
+
+    T Draw() const { return Random::Range(_From, _To); }
+};
+
+constexpr Span<float> SpawnPause{0.5f, 1}, SummonPause{0.25f, 0.5f}, ScatterX{-50, 51};
+constexpr Span<int> GroupHeight{0, 110}, ScatterY{0, 101}, CrossingSeconds{10, 21}, Side{0, 2};
+constexpr float SpawnX = 400;
+
+void SortTargets(std::vector<Ref<Unit>>& targets, TargetGroup group)
+{
+    const auto maxHP = [](const Ref<Unit>& unit) { return unit->GetMaxHP(); };
+    switch (group) {
+    case TargetGroup::Random: return Random::Shuffle(targets);
+    case TargetGroup::LowestHP: std::ranges::stable_sort(targets, std::less(), &Unit::GetHP); break;
+    case TargetGroup::HighestMaxHP: std::ranges::stable_sort(targets, std::greater(), maxHP); break;
+    case TargetGroup::LowestMaxHP: std::ranges::stable_sort(targets, std::less(), maxHP); break;
+    default: std::ranges::stable_sort(targets, std::less(), &Unit::GetKey);
+    }
+}
+
+} // namespace
+
+void FishingMgr::BeforeBind(Attributes&, Layout& layout)
+{
+    _Transform = {layout["Back"], layout["Swimmers"], layout["Front"]};
+    _Background = layout.All("Background");
+    _UnitFish = layout["Fish"];
+    for (Node* colleague : layout.Named("Colleague"))
+        _Colleague.emplace_back(colleague->Get<ColleagueCat>());
+    layout["Cat/Line"].As<Rope>().SetEnds(layout["Cat/Tip"].As<Node>(), layout["Fish/Mouth"].As<Node>());
+}
+
+void FishingMgr::SetCasting()
+{
+    if (_FishingState == FishingState::Fail)
+        return;
+    _FishingState = FishingState::Casting;
+    UnitCat::Instance().SetCasting();
+}
+
+void FishingMgr::Hook(const std::string& fishKey, float size)
+{
+    _UnitFish->Init(fishKey, size);
+    UnitCat::Instance().SetFish(fishKey, size);
+}
+
+void FishingMgr::SetFighting()
+{
+    _FishingState = FishingState::Fighting;
+    _UnitFish->MoveStart();
+    UnitCat::Instance().SetIdle();
+}
+
+void FishingMgr::SetLanding()
+{
+    if (_FishingState == FishingState::Fail)
+        return;
+    _FishingState = FishingState::Landing;
+    UnitCat::Instance().SetLanding();
+}
+
+bool FishingMgr::AdvisesShop() const
+{
+    return Accumulate::GetData(Stat::StageClear) < BeginnerStages;
+}
+
+void FishingMgr::QueueDefeatAdvice() const {}
+
+void FishingMgr::SetHP(double hp)
+{
+    _UnitFish->SetHP(hp);
+}
+
+double FishingMgr::GetMaxHP() const
+{
+    return _UnitFish->GetMaxHP();
+}
+
+void FishingMgr::MoveStop(bool landing)
+{
+    _UnitFish->MoveStop(landing);
+}
+
+void FishingMgr::SetBackground()
+{
+    for (int layer = 0; layer < std::ssize(_Background); ++layer) {
+        const Picture* picture = Stage::GetBG(layer);
+        _Background[layer]->SetActive(picture != nullptr);
+        _Background[layer]->SetPicture(picture);
+    }
+    for (const std::string& name : Stage::GetFO())
+        if (auto* mover = Instantiate("FO/" + name, *_Transform.Back).Find<SimpleMover>())
+            mover->Check();
+    for (const std::string& name : Stage::GetFO2())
+        Instantiate("FO/" + name, *_Transform.Front);
+}
+
+void FishingMgr::SetColleague()
+{
+    for (int colleague = 0; colleague < std::ssize(_Colleague); ++colleague)
+        _Colleague[colleague]->SetColleague(colleague);
+}
+
+ColleagueCat* FishingMgr::FindColleague(int colleague) const
+{
+    return colleague < std::ssize(_Colleague) ? _Colleague[colleague].Get() : nullptr;
+}
+
+void FishingMgr::SetSwimFish()
+{
+    for (int i = 0; i < Stage::GetSwimFishCnt(); ++i)
+        if (const std::string& key = Stage::GetSwimFishKey(i); !key.empty())
+            _EnableSwimFish.push_back({key, {}});
+    StartRoutine(CheckSwimFish());
+}
+
+Routine FishingMgr::CheckSwimFish()
+{
+    const auto hasRoom = [](const School& school) {
+        return std::ssize(school._Fish) < Fish::GetLimit(school._FishKey);
+    };
+    for (;;) {
+        if (const auto school = std::ranges::find_if(_EnableSwimFish, hasRoom); school != _EnableSwimFish.end())
+            CreateSwimFish(*school);
+        co_await Seconds(SpawnPause.Draw());
+    }
+}
+
+void FishingMgr::AddSwimFish(int groups)
+{
+    if (!_EnableSwimFish.empty())
+        StartRoutine(CheckAddSwimFish(groups));
+}
+
+Routine FishingMgr::CheckAddSwimFish(int groups)
+{
+    const int species = Random::Range(0, static_cast<int>(_EnableSwimFish.size()));
+    for (int group = 0; group < groups; ++group) {
+        CreateSwimFish(_EnableSwimFish[species]);
+        co_await Seconds(SummonPause.Draw());
+    }
+}
+
+void FishingMgr::CreateSwimFish(School& school)
+{
+    const int height = GroupHeight.Draw();
+    const int duration = CrossingSeconds.Draw();
+    const float side = Side.Draw() == 0 ? -SpawnX : SpawnX;
+    for (int left = Fish::GetRegen(school._FishKey); left > 0; --left) {
+        const Vec2 position{side + ScatterX.Draw(), height + ScatterY.Draw()};
+        auto& fish = EffectMgr::Instance().Take("Stage/SwimFish", *_Transform.Swimmers, position).Get<SwimFish>();
+        fish.Init(school._FishKey, static_cast<float>(duration));
+        school._Fish.emplace_back(fish);
+    }
+}
+
+void FishingMgr::RemoveSwimFish(const std::string& fishKey, SwimFish& fish)
+{
+    for (School& school : _EnableSwimFish)
+        if (school._FishKey == fishKey)
+            std::erase(school._Fish, Ref<SwimFish>(fish));
+    EffectMgr::Instance().Return(fish.GetNode());
+}
+
+std::vector<Ref<Unit>> FishingMgr::GetTargetList(int skill) const
+{
+    const TargetType type = Skill::GetTargetType(skill);
+    if (type == TargetType::Cat)
+        return {UnitCat::Instance()};
+
+    std::vector<Ref<Unit>> targets;
+    if (type == TargetType::HookedFish || type == TargetType::EveryFish)
+        targets.emplace_back(_UnitFish);
+    if (type == TargetType::SwimFish || type == TargetType::EveryFish)
+        for (const School& school : _EnableSwimFish)
+            targets.insert(targets.end(), school._Fish.begin(), school._Fish.end());
+    std::erase_if(targets, [](const Ref<Unit>& fish) { return fish->GetHP() <= 0; });
+
+    SortTargets(targets, Skill::GetTargetGroup(skill));
+    if (const int count = Skill::GetTargetCount(skill); count > 0)
+        targets.resize(std::min<size_t>(targets.size(), std::min(count, MaxTargets)));
+    return targets;
+}
+
+} // namespace wl

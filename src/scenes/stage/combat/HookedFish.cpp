@@ -1,0 +1,123 @@
+#include "scenes/stage/combat/HookedFish.h"
+
+#include "engine/layout/Attributes.h"
+#include "engine/render/Picture.h"
+#include "model/stage/CatchReward.h"
+#include "model/stage/Fish.h"
+#include "scenes/core/Kit.h"
+#include "scenes/stage/combat/FishingMgr.h"
+#include "scenes/stage/combat/UnitCat.h"
+
+namespace wl {
+
+WL_ELEMENT(HookedFish);
+
+namespace {
+
+constexpr float SweepDistance = 100;
+constexpr float SweepSeconds = 1;
+/// How far ahead of a picture's centre the mouth is, as a share of its width.
+constexpr float MouthShare = 0.42f;
+constexpr float GaugeGap = 14;
+
+} // namespace
+
+void HookedFish::BeforeBind(Attributes& attributes, Layout& layout)
+{
+    UnitFish::BeforeBind(attributes, layout);
+    attributes.Read("reelingGold", _GathersGold);
+    _Swimmer = layout["Swimmer"];
+    _Mouth = layout["Mouth"];
+    _Splash = layout["Splash"];
+    _Appear = layout["Appear"];
+    _Turn = layout["Turn"];
+    _Gauge = layout.Optional("Gauge");
+    _ProgressBar = layout.Optional("Gauge/Health");
+    _Sprite = layout.Optional("Gauge/Element");
+}
+
+void HookedFish::Init(const std::string& fishKey, float size)
+{
+    BeginLife(fishKey);
+    _RillingGold = 0;
+
+    const Picture* picture = Fish::GetTexture(fishKey);
+    const Vec2 extent = picture->_Size * size;
+    _Texture->SetPicture(picture);
+    _Texture->GetNode().SetSize(extent);
+    _Mouth->SetPosition({-extent.x * MouthShare, 0});
+    if (_Gauge) {
+        _Gauge->SetPosition({0, -extent.y / 2 - GaugeGap});
+        _Sprite->SetSprite(GetElementIcon(GetAttribute()));
+        _ProgressBar->SetValue(1);
+    }
+}
+
+void HookedFish::MarkCaught() const
+{
+    CatchReward::MarkCaught(_FishKey);
+}
+
+void HookedFish::Update()
+{
+    UnitFish::Update();
+    if (_Turn->IsForward() != _Swim->IsForward())
+        _Turn->Play(_Swim->IsForward());
+}
+
+void HookedFish::SetProgressBar()
+{
+    if (_ProgressBar)
+        _ProgressBar->SetValue(_HP / GetMaxHP());
+}
+
+void HookedFish::MoveStart()
+{
+    Sweep(SweepDistance, SweepSeconds);
+}
+
+void HookedFish::Sweep(float distance, float seconds)
+{
+    _Swim->SetMove({0, 0}, {distance, 0});
+    _Swim->SetDuration(seconds);
+    _Swimmer->SetActive(true);
+    _Appear->Restart();
+}
+
+void HookedFish::MoveStop(bool landing)
+{
+    if (landing)
+        WaterDrop();
+    if (!_Swim->IsForward())
+        _Swim->PlayForward();
+    _Swim->ResetToBeginning();
+    _Swimmer->SetActive(false);
+}
+
+void HookedFish::Escape()
+{
+    _Appear->PlayReverse();
+}
+
+void HookedFish::WaterDrop()
+{
+    _Splash->SetPosition({_Swimmer->Position().x, _Splash->Position().y});
+    _Splash->Play();
+}
+
+void HookedFish::DamageEffect(DamageType type, double damage)
+{
+    UnitFish::DamageEffect(type, damage);
+    if (!_GathersGold)
+        return;
+    _RillingGold = HitRules::AddRillingGold(_RillingGold, damage);
+    UnitCat::Instance().SetRillingGold(_RillingGold);
+}
+
+void HookedFish::Die()
+{
+    ResourceMgr::PlayFX(GetDeathSound());
+    FishingMgr::Instance().SetLanding();
+}
+
+} // namespace wl

@@ -1,0 +1,131 @@
+#include "scenes/stage/combat/SwimFish.h"
+
+#include "engine/render/Picture.h"
+#include "model/stage/CatchReward.h"
+#include "model/stage/Fish.h"
+#include "scenes/core/Kit.h"
+#include "scenes/stage/combat/FishingMgr.h"
+#include "scenes/stage/combat/UnitCat.h"
+
+namespace wl {
+
+WL_ELEMENT(SwimFish);
+
+namespace {
+
+constexpr float SwimDistance = 800;
+constexpr float SwimmingAlpha = 0.5f;
+constexpr float ColliderSize = 100; ///< At scale 1.
+constexpr double BarSeconds = 2;
+/// A struck fish drifts to where the line is.
+constexpr float CollectX = 170;
+constexpr float CollectSeconds = 1;
+
+} // namespace
+
+void SwimFish::Bind(Layout& layout)
+{
+    _Collider = layout["Collider"];
+    _Gauge = layout["Gauge"];
+    _ProgressBar = layout["Gauge/Health"];
+    _Sprite = layout["Gauge/Element"];
+    _Burst = layout["Burst"];
+    _Trail = layout["Trail"];
+    _Rise = layout["Rise"];
+    _Faint = layout["Faint"];
+    _Swim->_OnFinished = [this](Tween&) { MoveStop(false); };
+    _Faint->_OnFinished = [this](Tween&) { Reward(); };
+    layout.OnClick("Collider", &SwimFish::OnClick);
+}
+
+void SwimFish::Init(const std::string& fishKey, float duration)
+{
+    for (const Ref<Tween>& tween : {_Rise, _Faint}) {
+        tween->SetEnabled(false);
+        tween->ResetToBeginning();
+    }
+    _Trail->Clear();
+    _DebuffList.clear();
+    BeginLife(fishKey);
+    CancelAllInvokes();
+    ProgressBarHide();
+    _Swim->SetDuration(duration);
+    SetSkin();
+    SetCollider();
+    MoveStart();
+}
+
+void SwimFish::SetSkin()
+{
+    const Picture* picture = Fish::GetTexture(_FishKey);
+    const Vec2 extent = picture->_Size * Fish::GetScale(_FishKey);
+    _Texture->SetPicture(picture);
+    _Texture->GetNode().SetSize(extent);
+    _Texture->SetColor(Color().WithAlpha(SwimmingAlpha));
+    _Gauge->SetPosition({0, -extent.y / 2});
+    _Sprite->SetSprite(GetElementIcon(GetAttribute()));
+}
+
+void SwimFish::SetCollider()
+{
+    _Collider->SetSize(Vec2(Fish::GetScale(_FishKey) * ColliderSize));
+    _Collider->SetActive(true);
+}
+
+void SwimFish::MoveStart()
+{
+    const Vec2 from = Position();
+    const bool leftward = from.x > 0;
+    _Texture->SetFlip(!leftward); // The pictures face left.
+    _Swim->SetMove(from, from + Vec2(leftward ? -SwimDistance : SwimDistance, 0));
+    _Swim->Restart();
+}
+
+void SwimFish::MoveStop(bool)
+{
+    EndLife();
+    FishingMgr::Instance().RemoveSwimFish(_FishKey, *this);
+}
+
+void SwimFish::SetProgressBar()
+{
+    _ProgressBar->SetValue(_HP / GetMaxHP());
+    _Gauge->SetActive(true);
+    Invoke("ProgressBarHide", BarSeconds, [this] { ProgressBarHide(); });
+}
+
+void SwimFish::ProgressBarHide()
+{
+    _Gauge->SetActive(false);
+}
+
+void SwimFish::Die()
+{
+    _DebuffList.clear(); // The end of a bind would set it swimming again.
+    ProgressBarHide();
+    _Texture->SetColor({});
+    _Swim->SetEnabled(false);
+    _Collider->SetActive(false);
+    _Burst->Play();
+    _Trail->Play();
+    _Faint->Restart();
+    ResourceMgr::PlayFX("SwimFishDie", false);
+}
+
+void SwimFish::Reward()
+{
+    FishingMgr::Instance().RewardSwimFish(_FishKey);
+    _Swim->SetMove(Position(), {CollectX, Position().y});
+    _Swim->SetDuration(CollectSeconds);
+    _Swim->Restart();
+    _Rise->Restart();
+    CatchReward::MarkCaught(_FishKey);
+}
+
+void SwimFish::OnClick()
+{
+    if (FishingMgr::Instance().AllowsTapAttack())
+        StartRoutine(Damage(UnitCat::Instance(), Skill::BasicAttack, 1));
+}
+
+} // namespace wl

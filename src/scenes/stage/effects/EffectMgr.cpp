@@ -1,0 +1,133 @@
+#include "scenes/stage/effects/EffectMgr.h"
+
+#include "engine/animation/Particles.h"
+#include "engine/layout/Layout.h"
+#include "engine/layout/LayoutLibrary.h"
+#include "model/core/PrefsMgr.h"
+#include "model/core/ResourceMgr.h"
+#include "scenes/stage/effects/DamageEffect.h"
+#include "scenes/stage/effects/RewardEffect.h"
+
+namespace wl {
+
+WL_ELEMENT(EffectMgr);
+
+namespace {
+
+constexpr double RewardPause = 0.1;
+/// Numbers start from these in turn, so that those of one volley can all be read.
+constexpr Vec2 NumberOffsets[] = {{0, 0}, {70, 40}, {-30, -36}, {90, -10}, {-10, 62}};
+
+} // namespace
+
+void EffectMgr::Bind(Layout& layout)
+{
+    _Transform = {layout["Numbers"], layout["Rewards"]};
+}
+
+Node* EffectMgr::TakeIdle(std::string_view name, Node& parent)
+{
+    const auto pool = _Idle.find(name);
+    if (pool == _Idle.end() || pool->second.empty())
+        return nullptr;
+    Node& instance = *pool->second.front();
+    pool->second.pop_front();
+    if (instance.Parent() != &parent)
+        instance.SetParent(parent);
+    instance.SetActive(true);
+    return &instance;
+}
+
+Node& EffectMgr::Take(std::string_view prefab, Node& parent, Vec2 position)
+{
+    Node* instance = TakeIdle(prefab, parent);
+    if (!instance) {
+        instance = &Instantiate(prefab, parent);
+        instance->SetName(std::string(prefab));
+    }
+    instance->SetPosition(position);
+    return *instance;
+}
+
+void EffectMgr::Return(Node& instance)
+{
+    instance.SetActive(false);
+    _Idle[instance.Name()].emplace_back(instance);
+}
+
+void EffectMgr::PlayParticles(std::string_view effect, Node& parent, Vec2 position)
+{
+    Node* idle = TakeIdle(effect, parent);
+    Particles& particles = idle ? idle->Get<Particles>() : Particles::Create(parent, effect);
+    particles.SetPosition(position);
+    particles.Play();
+    _Playing.emplace_back(particles);
+}
+
+void EffectMgr::Update()
+{
+    // They are watched from here, since a fish that leaves hides the effects on it and would stop their own steps.
+    std::erase_if(_Playing, [this](const Ref<Particles>& particles) {
+        if (particles->IsPlaying())
+            return false;
+        Return(particles->GetNode());
+        return true;
+    });
+}
+
+void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, const Node& at, bool onCat)
+{
+    if (!PrefsMgr::GetDamageEffect())
+        return;
+    _NumbersShown = (_NumbersShown + 1) % static_cast<int>(std::size(NumberOffsets));
+    Node& number = Take("Stage/DamageEffect", *_Transform.Numbers);
+    number.SetWorldPosition(at.WorldPosition() + NumberOffsets[onCat ? 0 : _NumbersShown]);
+    number.Get<DamageEffect>().Set(type, damage, onCat);
+}
+
+void EffectMgr::CreateMissEffect(const Node& at, bool onCat)
+{
+    CreateDamageEffect(DamageType::Damage, "[FFFF00]Miss", at, onCat);
+}
+
+void EffectMgr::CreateSkillEffect(Node& target, const std::string& key)
+{
+    if (!key.empty() && PrefsMgr::GetSkillEffect())
+        PlayParticles("Stage/" + key, target);
+}
+
+void EffectMgr::CreateRillingGoldEffect(Node& at)
+{
+    PlayParticles("Stage/RillingGoldEffect", at);
+}
+
+void EffectMgr::AddReward(const Resource& reward)
+{
+    _RewardList.push_back(reward);
+    if (!_CheckReward.IsRunning())
+        _CheckReward = StartRoutine(CheckReward());
+}
+
+void EffectMgr::AddRewards(const std::vector<Resource>& rewards)
+{
+    for (const Resource& reward : rewards)
+        AddReward(reward);
+}
+
+Routine EffectMgr::CheckReward()
+{
+    while (!_RewardList.empty()) {
+        if (!ResourceMgr::_IsWorldMapOpen())
+            CreateRewardEffect(_RewardList.front());
+        _RewardList.pop_front();
+        co_await Seconds(RewardPause);
+    }
+}
+
+void EffectMgr::CreateRewardEffect(const Resource& reward)
+{
+    if (PrefsMgr::GetRewardEffect())
+        Take("Stage/RewardEffect", *_Transform.Rewards).Get<RewardEffect>().Set(reward);
+}
+
+} // namespace wl

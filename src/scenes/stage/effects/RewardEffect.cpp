@@ -1,0 +1,27 @@
+#include "scenes/stage/effects/RewardEffect.h"
+
+#include "scenes/core/Kit.h"
+#include "scenes/stage/effects/EffectMgr.h"
+
+namespace wl {
+
+WL_ELEMENT(RewardEffect);
+
+void RewardEffect::Bind(Layout& layout)
+{
+    _Texture = layout["Icon"];
+    _Label = layout["Amount"];
+    _Arrive = layout["Arrive"];
+    _Leave = layout["Leave"];
+    _Arrive->_OnFinished = [this](Tween&) { _Leave->Restart(); };
+    _Leave->_OnFinished = [this](Tween&) { EffectMgr::Instance().Return(GetNode()); };
+}
+
+void RewardEffect::Set(const Resource& reward)
+{
+    _Texture->SetPicture(reward.GetTexture());
+    _Label->SetText(reward.GetString("+ {0}"));
+    _Arrive->Restart();
+}
+
+} // namespace wl
