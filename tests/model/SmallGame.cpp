@@ -52,13 +52,15 @@ SmallGameTest::SmallGameTest()
     Player::Reset();
 }
 
-void SmallGameTest::SetBaseStat(Stat stat, double value)
+void SmallGameTest::SetBaseStats(const std::map<Stat, double>& stats)
 {
-    // The table itself says which cell is the stat's.
+    // The table itself says which cell is a stat's.
     LoadTable<Skin>(SkinRowText(Skin::BaseSkin, Skin::Permanent, [](int cell) { return cell; }));
-    const double statCell = stat == Stat::None ? 0 : Skin::GetStat(Skin::BaseSkin, stat);
-    LoadTable<Skin>(
-        SkinRowText(Skin::BaseSkin, Skin::Permanent, [&](int cell) { return cell == statCell ? value : 0; }));
+    std::map<double, double> cells;
+    for (const auto& [stat, value] : stats)
+        if (stat != Stat::None)
+            cells[Skin::GetStat(Skin::BaseSkin, stat)] = value;
+    LoadTable<Skin>(SkinRowText(Skin::BaseSkin, Skin::Permanent, [&](int cell) { return cells[cell]; }));
 }
 
 std::string SmallGameTest::SkinRowText(int key, int type, const std::function<double(int)>& valueOf)

@@ -6,6 +6,7 @@
 #include "tests/model/Fixture.h"
 
 #include <functional>
+#include <map>
 
 namespace wl {
 
@@ -14,7 +15,8 @@ protected:
     SmallGameTest();
 
     /// Makes this the base skin's only stat.
-    static void SetBaseStat(Stat stat, double value);
+    static void SetBaseStat(Stat stat, double value) { SetBaseStats({{stat, value}}); }
+    static void SetBaseStats(const std::map<Stat, double>& stats);
     /// A line of the skin table, whose stat cells are given by their numbers.
     static std::string SkinRowText(int key, int type, const std::function<double(int cell)>& valueOf);
     /// Lines of "key,English text".

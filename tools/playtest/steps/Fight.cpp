@@ -1,0 +1,49 @@
+/// The steps and values of a fight, in any fishing scene. A unit is `cat` or `fish`, the hooked one.
+#include "engine/ui/ProgressBar.h"
+#include "model/core/Player.h"
+#include "playtest/Finder.h"
+#include "playtest/Tour.h"
+#include "scenes/stage/combat/FishingMgr.h"
+#include "scenes/stage/combat/HookedFish.h"
+#include "scenes/stage/combat/SwimFish.h"
+#include "scenes/stage/combat/UnitCat.h"
+
+namespace wl::playtest {
+namespace {
+
+WL_ENUM(Fighter, cat, fish)
+
+Unit& ReadUnit(Words& words)
+{
+    if (words.Enum<Fighter>() == Fighter::cat)
+        return UnitCat::Instance();
+    return HookedFish::Instance();
+}
+
+/// Uses a skill as its button would, owned or not, and with no cool-down.
+const Step skill("skill", [](Session&, Words& words) {
+    const int key = words.Int();
+    if (UnitCat::Instance().UseSkill(key, 1) == words.Skip("refused"))
+        throw Error("Skill {} was not taken as expected", key);
+});
+
+const Step setHealth("health", [](Session&, Words& words) {
+    Unit& unit = ReadUnit(words);
+    unit.SetHP(words.Number());
+});
+
+const Value fishing("fishing", [](Session&, Words&) { return NameOf(FishingMgr::Instance().GetFishingState()); });
+const Value hp("hp", [](Session&, Words& words) { return ReadUnit(words).GetHP(); });
+const Value maxHP("maxhp", [](Session&, Words& words) { return ReadUnit(words).GetMaxHP(); });
+const Value catStat("catstat", [](Session&, Words& words) { return UnitCat::Instance().GetStat(words.Enum<Stat>()); });
+const Value cool("cool", [](Session&, Words& words) { return Player::GetSkillCool(words.Int()); });
+const Value fill("fill", [](Session&, Words& words) { return GetShown(words.Text()).Get<ProgressBar>().Value(); });
+
+const Value swimmers("swimmers", [](Session&, Words&) {
+    int count = 0;
+    FishingMgr::Instance().GetNode().ForEach([&count](Node& node) { count += node.IsActive() && node.Find<SwimFish>(); });
+    return count;
+});
+
+} // namespace
+} // namespace wl::playtest
