@@ -55,9 +55,13 @@ TEST_F(HitRulesTest, DamageOfAHit)
         {"a share of the fish's health", ShareOfHealth, 0, Stat::None, {{Stat::skill_inc, 30}}, 300},
         {"element, then cut", 1, 1, Stat::dmg_fire_inc, {{Stat::dmg_fire_inc, 150}}, 1498},
         {"critical", 1, 10, Stat::None, {{Stat::cri_chan, 100}, {Stat::cri_dmg, 200}}, 1800, DamageType::Cri},
-        {"extra critical on top", 1, 10, Stat::None,
+        {"extra critical on top",
+         1,
+         10,
+         Stat::None,
          {{Stat::cri_chan, 100}, {Stat::cri_dmg, 200}, {Stat::criEx_chan, 100}, {Stat::criEx_dmg, 300}},
-         5400, DamageType::ExCri},
+         5400,
+         DamageType::ExCri},
         {"no extra critical without a sure one", 1, 0, Stat::None, {{Stat::criEx_chan, 100}}, 1000},
     };
     for (const auto& test : cases) {

@@ -41,7 +41,8 @@ const Value fill("fill", [](Session&, Words& words) { return GetShown(words.Text
 
 const Value swimmers("swimmers", [](Session&, Words&) {
     int count = 0;
-    FishingMgr::Instance().GetNode().ForEach([&count](Node& node) { count += node.IsActive() && node.Find<SwimFish>(); });
+    FishingMgr::Instance().GetNode().ForEach(
+        [&count](Node& node) { count += node.IsActive() && node.Find<SwimFish>(); });
     return count;
 });
 

@@ -1,14 +1,23 @@
 #include "scenes/stage/boss/BossFightMgr.h"
 
 #include "engine/layout/Attributes.h"
+#include "engine/render/Picture.h"
 #include "model/core/Player.h"
 #include "model/stage/Boss.h"
+#include "model/stage/Fish.h"
 #include "model/stage/Stage.h"
 #include "scenes/core/Kit.h"
 #include "scenes/stage/boss/ResistingFish.h"
 #include "scenes/stage/run/RunScreen.h"
 
 namespace wl {
+
+namespace {
+
+/// A boss that has the picture of a common fish is its giant form, this wide.
+constexpr float GiantWidth = 256;
+
+} // namespace
 
 void BossFightMgr::BeforeBind(Attributes& attributes, Layout& layout)
 {
@@ -32,7 +41,8 @@ void BossFightMgr::CastingEnd()
 {
     ResourceMgr::PlayFX("CastingEnd");
     ResistingFish::Instance().SetBossKey(GetBossKey());
-    Hook(Boss::GetFishKey(GetBossKey()), _BossSize);
+    const std::string& fishKey = Boss::GetFishKey(GetBossKey());
+    Hook(fishKey, _BossSize * std::max(GiantWidth / Fish::GetTexture(fishKey)->_Size.x, 1.0f));
     SetBoss();
 }
 

@@ -16,8 +16,8 @@ namespace {
 
 constexpr float SweepDistance = 100;
 constexpr float SweepSeconds = 1;
-/// How far ahead of a picture's centre the mouth is, as a share of its width.
-constexpr float MouthShare = 0.42f;
+/// Where the mouth is, as shares of the picture's size: behind the front of what is drawn, and above the middle.
+constexpr Vec2 MouthShare{0.08f, -0.08f};
 constexpr float GaugeGap = 14;
 
 } // namespace
@@ -36,6 +36,11 @@ void HookedFish::BeforeBind(Attributes& attributes, Layout& layout)
     _Sprite = layout.Optional("Gauge/Element");
 }
 
+Vec2 HookedFish::GetMouth(const Picture& picture)
+{
+    return (Vec2(picture._Inked._Min.x - 0.5f, 0) + MouthShare) * picture._Size;
+}
+
 void HookedFish::Init(const std::string& fishKey, float size)
 {
     BeginLife(fishKey);
@@ -45,7 +50,7 @@ void HookedFish::Init(const std::string& fishKey, float size)
     const Vec2 extent = picture->_Size * size;
     _Texture->SetPicture(picture);
     _Texture->GetNode().SetSize(extent);
-    _Mouth->SetPosition({-extent.x * MouthShare, 0});
+    _Mouth->SetPosition(GetMouth(*picture) * size);
     if (_Gauge) {
         _Gauge->SetPosition({0, -extent.y / 2 - GaugeGap});
         _Sprite->SetSprite(GetElementIcon(GetAttribute()));

@@ -9,6 +9,9 @@ namespace wl {
 
 class HookedFish : public SingleTon<HookedFish, UnitFish> {
 public:
+    /// Where the hook sits in a fish's picture, from its centre.
+    static Vec2 GetMouth(const Picture& picture);
+
     /// A new bite. The picture is `size` times its own.
     void Init(const std::string& fishKey, float size = 1);
     /// Enters it in the collection book.

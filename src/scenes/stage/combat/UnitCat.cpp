@@ -12,6 +12,7 @@
 #include "model/stage/Fish.h"
 #include "scenes/core/Kit.h"
 #include "scenes/stage/combat/FishingMgr.h"
+#include "scenes/stage/combat/HookedFish.h"
 #include "scenes/stage/combat/SkillSpeech.h"
 #include "scenes/stage/effects/EffectMgr.h"
 
@@ -83,7 +84,8 @@ void UnitCat::SetFish(const std::string& fishKey, float size)
     const Picture* picture = Fish::GetTexture(fishKey);
     _Texture.Catch->SetPicture(picture);
     _Texture.Catch->GetNode().SetSize({std::trunc(picture->_Size.x * size), std::trunc(picture->_Size.y * size)});
-    _Texture.Catch->SetPosition(Fish::GetPosition(fishKey));
+    const Vec2 mouth = Rotated(HookedFish::GetMouth(*picture) * size, _Texture.Catch->GetNode().Rotation());
+    _Texture.Catch->SetPosition(Fish::GetPosition(fishKey) - mouth);
 }
 
 void UnitCat::SetRillingGold(double gold)
