@@ -27,6 +27,6 @@ target_precompile_headers(data_checks PRIVATE ${WL_PRECOMPILED})
 add_executable(check-data tools/check/main/main.cpp)
 target_link_libraries(check-data PRIVATE data_checks)
 
-add_custom_target(checked-content ALL COMMAND check-data ${PROJECT_SOURCE_DIR}/content
+add_custom_target(checked-content ALL COMMAND check-data ${PROJECT_SOURCE_DIR}/content ${WL_SHARE}
     COMMENT "Checking the game data" VERBATIM)
 add_dependencies(checked-content content)
