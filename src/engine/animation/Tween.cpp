@@ -91,6 +91,14 @@ void Tween::ResetToBeginning()
     Apply();
 }
 
+void Tween::JumpTo(float progress)
+{
+    SetEnabled(false);
+    _Progress = progress;
+    _Waited = 0;
+    Apply();
+}
+
 void Tween::Restart()
 {
     ResetToBeginning();

@@ -24,6 +24,8 @@ public:
     void PlayReverse() { Play(false); }
     /// Goes to the start of the forward run, and reports nothing.
     void ResetToBeginning();
+    /// Stops at that progress, and reports nothing.
+    void JumpTo(float progress);
     /// From the start, forward.
     void Restart();
 

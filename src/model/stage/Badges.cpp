@@ -1,0 +1,161 @@
+#include "model/stage/Badges.h"
+
+#include "model/core/Accumulate.h"
+#include "model/core/Achieve.h"
+#include "model/core/Item.h"
+#include "model/core/Mission.h"
+#include "model/core/Player.h"
+#include "model/core/SystemMgr.h"
+#include "model/equipment/Artifact.h"
+#include "model/equipment/Collect.h"
+#include "model/equipment/FishingRod.h"
+#include "model/equipment/Guardian.h"
+#include "model/equipment/Treasure.h"
+#include "model/equipment/Zodiac.h"
+#include "model/growth/CatSkill.h"
+#include "model/growth/ColleagueMain.h"
+#include "model/growth/ColleagueType.h"
+#include "model/growth/PromotionStat.h"
+#include "model/growth/Tier.h"
+#include "model/modes/ExploreReward.h"
+#include "model/online/Advertise.h"
+#include "model/shop/Gacha.h"
+#include "model/shop/StoreReward.h"
+#include "model/stage/Chapter.h"
+#include "model/stage/StageProgress.h"
+#include "model/stage/Star.h"
+
+#include <algorithm>
+
+namespace wl {
+
+namespace {
+
+using Dot = Item::RedDot;
+
+constexpr int BuffAdSlots[] = {4, 5, 6, 7};
+constexpr int FirstPurchaseUnclaimed = 1;
+
+bool AnyDot(std::initializer_list<Dot> dots)
+{
+    return std::ranges::any_of(dots, Item::GetRedDot);
+}
+
+bool AnyWatchable(std::initializer_list<int> slots)
+{
+    return std::ranges::any_of(slots, Advertise::GetWatchable);
+}
+
+bool AnyBelow(int count, bool (*holds)(int))
+{
+    for (int i = 0; i < count; ++i)
+        if (holds(i))
+            return true;
+    return false;
+}
+
+bool HasEquipmentVideo()
+{
+    return AnyWatchable({Advertise::FishingRodDraw, Advertise::ArtifactDraw, Advertise::ZodiacDraw});
+}
+
+bool IsNextTierDue()
+{
+    const int next = Player::GetTier() + 1;
+    return next < Tier::GetCnt() && Accumulate::GetData(Stat::Cat_LevelUp) >= Tier::GetLevel(next);
+}
+
+bool HasSeasonRank()
+{
+    return Player::GetBattleTouchPrevRank() > 0 || Player::GetBattleArrowPrevRank() > 0 ||
+           Player::GetBattleSlidePrevRank() > 0 || Player::GetBattleDrawPrevRank() > 0;
+}
+
+bool IsRescueOpen(int colleague)
+{
+    return std::pair(Chapter::GetChapter(), Player::GetStage()) >=
+           std::pair(ColleagueType::GetUnlockStage(colleague, ColleagueType::UnlockChapter),
+                     ColleagueType::GetUnlockStage(colleague, ColleagueType::UnlockStage));
+}
+
+} // namespace
+
+bool Badges::Grow()
+{
+    return AnyDot({Dot::CatLevelUp, Dot::LevelPoint}) ||
+           AnyBelow(Player::PromotionPresetCnt, PromotionStat::GetChangeable) || CatSkill::GetUpgradable() ||
+           Advertise::GetWatchable(Advertise::CatSkillDraw) || IsNextTierDue();
+}
+
+bool Badges::Bag()
+{
+    for (const int treasure : Treasure::GetData())
+        Treasure::CheckMakeable(treasure);
+    return FishingRod::GetUpgradable() || Artifact::GetUpgradable() || Treasure::GetMakeable() ||
+           Zodiac::GetUpgradeable() || HasEquipmentVideo() || Treasure::GetUpgradeable();
+}
+
+bool Badges::Friend()
+{
+    return AnyBelow(ColleagueType::Count, Colleague) || Guardian::GetUpgradable() ||
+           Advertise::GetWatchable(Advertise::GuardianDraw);
+}
+
+bool Badges::Explore()
+{
+    return ExploreReward::GetRewardableExplore() || HasSeasonRank() ||
+           AnyDot({Dot::Lake, Dot::Planet, Dot::Hunt, Dot::Collect, Dot::Sanctuary, Dot::Mine}) ||
+           (Item::GetRedDot(Dot::Battle) && !StageProgress::IsExploreLocked());
+}
+
+bool Badges::Gacha()
+{
+    return wl::Gacha::GetRewardable(GachaKey::FishingRod) || wl::Gacha::GetRewardable(GachaKey::Artifact) ||
+           wl::Gacha::GetRewardable(GachaKey::Zodiac) || HasEquipmentVideo() ||
+           AnyWatchable({Advertise::CatSkillDraw, Advertise::GuardianDraw});
+}
+
+bool Badges::Shop()
+{
+    return AnyDot({Dot::StoreCounter0, Dot::StoreCounter1, Dot::StoreBuyable}) || StoreReward::GetRewardable() ||
+           Player::GetFirstPurchase() == FirstPurchaseUnclaimed;
+}
+
+bool Badges::AdBuff()
+{
+    return std::ranges::any_of(BuffAdSlots, Advertise::GetWatchable);
+}
+
+bool Badges::WorldMap()
+{
+    return Star::GetRewardable() || Star::GetEquipable();
+}
+
+bool Badges::Missions()
+{
+    return Achieve::GetRewardable() || Mission::GetRewardable(ResetType::Day) ||
+           Mission::GetRewardable(ResetType::Repeat);
+}
+
+bool Badges::CollectBook()
+{
+    return FishingRod::GetRewardable() || Artifact::GetRewardable() || Collect::GetRewardable() ||
+           Zodiac::GetRewardable();
+}
+
+bool Badges::Colleague(int colleague)
+{
+    if (!ColleagueType::IsRecruited(colleague))
+        return IsRescueOpen(colleague);
+    const int maxLevel = ColleagueMain::GetMaxLevel(colleague, ColleagueType::GetTranscendence(colleague));
+    return (Item::GetColleagueRedDot(colleague) && ColleagueType::GetLV(colleague) < maxLevel) ||
+           ColleagueType::GetTransable(colleague) || AbilityRoll(colleague);
+}
+
+bool Badges::AbilityRoll(int colleague)
+{
+    return Advertise::GetWatchable(Advertise::FirstColleagueAbility + colleague) &&
+           ColleagueType::GetAbilityTime(colleague) < SystemMgr::GetTimestamp();
+}
+
+} // namespace wl

@@ -1,0 +1,82 @@
+#include "scenes/stage/bars/SkillButton.h"
+
+#include "model/stage/Skill.h"
+#include "scenes/core/Kit.h"
+
+namespace wl {
+
+WL_ELEMENT(SkillButton);
+
+namespace {
+
+constexpr int TenthsPerSecond = 10;
+constexpr int NoCountdown = -1;
+
+const char* LockSprite(SkillSlot::State state)
+{
+    switch (state) {
+    case SkillSlot::State::Locked: return "1cha_skill03";
+    case SkillSlot::State::Buyable: return "key_icon03";
+    default: return "Empty";
+    }
+}
+
+} // namespace
+
+void SkillButton::Bind(Layout& layout)
+{
+    _Sprite = {layout["Icon"], layout["Cover"], layout["Lock"]};
+    _Countdown = layout["Countdown"];
+    _Cooling = layout["Cooling"];
+    _Activity = layout["Activity"];
+    _Flash = layout["Flash"];
+}
+
+void SkillButton::SetSkill(SkillSlot::State state, int skill)
+{
+    _Sprite.Lock->SetSprite(LockSprite(state));
+    if (state == SkillSlot::State::Open && skill != 0) {
+        _Sprite.Icon->SetPicture(Skill::GetTexture(skill));
+        return;
+    }
+    _Sprite.Icon->SetPicture(ResourceMgr::GetTexture("Skill", "skill_box01"));
+    _Cooling->SetActive(false);
+    ShowCovered();
+}
+
+void SkillButton::SetActivity(double share)
+{
+    _Activity->SetValue(share);
+    _Activity->SetActive(share > 0);
+}
+
+void SkillButton::ShowCooling(double seconds, float coolTime)
+{
+    if (_Tenths.ChangesTo(static_cast<int>(seconds * TenthsPerSecond)))
+        _Countdown->SetText(SystemMgr::GetTimeSec(seconds));
+    _Sprite.Cover->SetFillAmount(static_cast<float>(seconds) / coolTime);
+    _Cooling->SetActive(true);
+}
+
+void SkillButton::ShowCovered()
+{
+    ClearCountdown();
+    _Sprite.Cover->SetFillAmount(1);
+}
+
+void SkillButton::ShowReady()
+{
+    ClearCountdown();
+    _Sprite.Cover->SetFillAmount(0);
+    if (_Cooling->IsActive())
+        _Flash->Restart();
+    _Cooling->SetActive(false);
+}
+
+void SkillButton::ClearCountdown()
+{
+    if (_Tenths.ChangesTo(NoCountdown))
+        _Countdown->SetText({});
+}
+
+} // namespace wl

@@ -1,0 +1,36 @@
+/// One slot of the skill bar. It only draws: what it is given is decided by `BottomMgr`.
+#pragma once
+
+#include "model/stage/SkillSlot.h"
+#include "scenes/core/Screen.h"
+#include "scenes/core/kit/Redraw.h"
+
+namespace wl {
+
+class SkillButton : public Component {
+public:
+    /// A skill of 0 is none.
+    void SetSkill(SkillSlot::State state, int skill);
+    /// The share of a buff's or debuff's time that is still to run; the bar hides at 0.
+    void SetActivity(double share);
+
+    void ShowCooling(double seconds, float coolTime);
+    void ShowCovered();
+    /// Flashes if it was cooling.
+    void ShowReady();
+
+private:
+    void Bind(Layout& layout) override;
+    void ClearCountdown();
+
+    struct {
+        Ref<Sprite> Icon, Cover, Lock;
+    } _Sprite;
+    Ref<Label> _Countdown;
+    Ref<Node> _Cooling;
+    Ref<ProgressBar> _Activity;
+    Ref<Tween> _Flash;
+    Drawn<int> _Tenths;
+};
+
+} // namespace wl

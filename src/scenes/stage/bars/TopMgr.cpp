@@ -1,0 +1,234 @@
+#include "scenes/stage/bars/TopMgr.h"
+
+#include "model/core/Accumulate.h"
+#include "model/core/EventList.h"
+#include "model/core/EventMission.h"
+#include "model/core/Item.h"
+#include "model/core/Player.h"
+#include "model/core/Profile.h"
+#include "model/growth/ColleagueType.h"
+#include "model/growth/EXP.h"
+#include "model/online/AttributionMgr.h"
+#include "model/online/ConfigMgr.h"
+#include "model/online/NetworkMgr.h"
+#include "model/online/OrvekMgr.h"
+#include "model/stage/Badges.h"
+#include "scenes/core/Kit.h"
+#include "scenes/core/dialogs/ToolTipMgr.h"
+
+namespace wl {
+
+WL_ELEMENT(TopMgr);
+
+namespace {
+
+constexpr float Percent = 100;
+
+} // namespace
+
+void TopMgr::Bind(Layout& layout)
+{
+    _Label = {layout["Dia/Amount"], layout["Emerald/Amount"], layout["Level"], layout["ExpPercent"]};
+    _Sprite = {layout["Profile"], layout["Dia/Icon"], layout["Emerald/Icon"], layout["Option"]};
+    _Dot = {layout["Achieve/Dot"], layout["Mail/Dot"], layout["OptionDot"], layout["Event/Dot"], layout["Collect/Dot"]};
+    _OptionPanel = layout["OptionPanel"];
+    _Lock = layout["Lock"];
+    _ProgressBar = layout["Exp"];
+    _Banner = layout["Banner"];
+    _TweenScale = layout["BannerPop"];
+    _TweenFade = layout["BannerFade"];
+    _TweenFade->_OnFinished = [this](Tween&) { ResetTitle(); };
+
+    layout.OnClick("Option", &TopMgr::Click_Option);
+    layout.OnClick("OptionClose", &TopMgr::Click_Option);
+    layout.OnClick("Lock", &TopMgr::Click_Lock);
+    layout.OnClick("Mail", &TopMgr::Click_Mail);
+    layout.OnClick("Achieve", &TopMgr::Click_Achieve);
+    layout.OnClick("Attendance", &TopMgr::Click_Attendance);
+    layout.OnClick("Pass", &TopMgr::Click_Pass);
+    layout.OnClick("Event", &TopMgr::Click_Event);
+    layout.OnClick("Setting", &TopMgr::Click_Setting);
+    layout.OnClick("Ranking", &TopMgr::Click_Ranking);
+    layout.OnClick("Safe", &TopMgr::Click_Safe);
+    layout.OnClick("News", &TopMgr::Click_News);
+    layout.OnClick("Cafe", &TopMgr::Click_Cafe);
+    layout.OnClick("MyInfo", &TopMgr::Click_MyInfo);
+    layout.OnClick("Collect", &TopMgr::Click_Collect);
+    layout.OnClick("Dia", &TopMgr::ToolTip_Dia);
+    layout.OnClick("Emerald", &TopMgr::ToolTip_Emerald);
+}
+
+void TopMgr::Start()
+{
+    SetScreen();
+    Item::AddListener(Item::Dia, *this, &TopMgr::ChangeItem1);
+    Item::AddListener(Item::Emerald, *this, &TopMgr::ChangeItem7);
+    Item::AddListener(Item::Exp, *this, &TopMgr::ChangeItem5);
+    Accumulate::AddListener(Stat::Cat_LevelUp, *this, &TopMgr::ChangeLV);
+    Open();
+}
+
+void TopMgr::Update()
+{
+    if (!_Badges.IsDue() || !isActive())
+        return;
+    const bool event = EventMission::GetRewardable();
+    const bool collect = Badges::CollectBook();
+    _Dot.Achieve->SetActive(Badges::Missions());
+    _Dot.Mail->SetActive(Player::GetMailRedDot());
+    _Dot.Option->SetActive(event || collect);
+    _Dot.Event->SetActive(event);
+    _Dot.Collect->SetActive(collect);
+    _Lock->SetActive(!ColleagueType::IsRecruited(ColleagueType::Fire));
+}
+
+void TopMgr::SetScreen()
+{
+    _Sprite.Emerald->SetPicture(Item::GetTexture(Item::Emerald));
+    _Sprite.Dia->SetPicture(Item::GetTexture(Item::Dia));
+    Set_Profile();
+}
+
+void TopMgr::Set_Profile()
+{
+    _Sprite.Profile->SetPicture(Profile::GetTexture0(Player::GetProfile()));
+}
+
+void TopMgr::ChangeItem1()
+{
+    _Label.Dia->SetText(Format("{0:n0}", Item::GetValue(Item::Dia)));
+}
+
+void TopMgr::ChangeItem7()
+{
+    _Label.Emerald->SetText(Format("{0:n0}", Item::GetValue(Item::Emerald)));
+}
+
+void TopMgr::ChangeItem5()
+{
+    const auto exp = static_cast<float>(std::trunc(Item::GetValue(Item::Exp)));
+    const auto need = static_cast<float>(EXP::GetEXP(Accumulate::GetData(Stat::Cat_LevelUp)));
+    _ProgressBar->SetValue(exp / need);
+    _Label.Exp->SetText(Format("{0:0.##}%", std::clamp(exp * Percent / need, 0.0f, Percent)));
+}
+
+void TopMgr::ChangeLV()
+{
+    _Label.Level->SetText(Format("Lv.{0}", Accumulate::GetData(Stat::Cat_LevelUp)));
+    ChangeItem5();
+}
+
+void TopMgr::SetTitle(std::string_view title)
+{
+    _Banner->SetPicture(ResourceMgr::GetTexture("Common", title));
+    _Banner->SetNaturalSize();
+    _Banner->SetActive(true);
+    _TweenScale->Restart();
+    _TweenFade->Restart();
+}
+
+void TopMgr::ResetTitle()
+{
+    _Banner->SetActive(false);
+}
+
+void TopMgr::Click_Option()
+{
+    PlayClick();
+    const bool open = !_OptionPanel->IsActive();
+    _Sprite.Option->SetSprite(open ? "lobby_newbut06" : "lobby_newbut05");
+    if (open)
+        AttributionMgr::Event(AttributionToken::OptionButton);
+    _OptionPanel->SetActive(open);
+}
+
+void TopMgr::Click_Lock()
+{
+    PlayClick();
+    Notice::ToastKey("Unlock_TopMgr");
+}
+
+void TopMgr::Click_Mail()
+{
+    PlayClick();
+    NetworkMgr::SelectMail();
+}
+
+void TopMgr::Click_Achieve()
+{
+    PlayClick();
+}
+
+void TopMgr::Click_Attendance()
+{
+    PlayClick();
+    Player::CheckGuide(Stat::Attendence_Check, 1);
+}
+
+void TopMgr::Click_Pass()
+{
+    PlayClick();
+}
+
+void TopMgr::Click_Event()
+{
+    PlayClick();
+    if (EventList::GetProductID().empty()) {
+        Notice::ToastKey("NotEvent");
+        return;
+    }
+    AttributionMgr::Event(AttributionToken::EventButton);
+}
+
+void TopMgr::Click_Setting()
+{
+    PlayClick();
+}
+
+void TopMgr::Click_Ranking()
+{
+    PlayClick();
+    AttributionMgr::Event(AttributionToken::RankingButton);
+    NetworkMgr::SelectRanking(Ranking::Stages);
+}
+
+void TopMgr::Click_Safe()
+{
+    PlayClick();
+    AttributionMgr::Event(AttributionToken::SleepButton);
+    SystemMgr::_OnSleep.Emit();
+}
+
+void TopMgr::Click_News()
+{
+    PlayClick();
+    OrvekMgr::ShowPromotion(false);
+}
+
+void TopMgr::Click_Cafe()
+{
+    PlayClick();
+    OrvekMgr::ShowCustomView(ConfigMgr::GetCafe());
+}
+
+void TopMgr::Click_MyInfo()
+{
+    PlayClick();
+}
+
+void TopMgr::Click_Collect()
+{
+    PlayClick();
+}
+
+void TopMgr::ToolTip_Dia()
+{
+    ToolTipMgr::ShowAt(_Sprite.Dia->GetNode(), Resource(DataType::Item, Item::Dia));
+}
+
+void TopMgr::ToolTip_Emerald()
+{
+    ToolTipMgr::ShowAt(_Sprite.Emerald->GetNode(), Resource(DataType::Item, Item::Emerald));
+}
+
+} // namespace wl

@@ -1,0 +1,65 @@
+/// The bar across the top of every fishing scene: the cat's portrait and level, two balances and the menu. It also
+/// shows the banner of a run's success or failure.
+#pragma once
+
+#include "scenes/core/Screen.h"
+#include "scenes/core/kit/Redraw.h"
+
+namespace wl {
+
+class TopMgr : public Popup<TopMgr> {
+public:
+    static constexpr std::string_view Success = "Mark_S102";
+    static constexpr std::string_view Failure = "Mark_S103";
+
+    void Set_Profile();
+    /// Pops a picture of the folder "Common" up over the scene, for a moment.
+    void SetTitle(std::string_view title);
+    void ResetTitle();
+
+    void Click_Attendance();
+
+private:
+    void Bind(Layout& layout) override;
+    void Start() override;
+    void Update() override;
+
+    void SetScreen();
+    void ChangeItem1();
+    void ChangeItem7();
+    void ChangeItem5();
+    void ChangeLV();
+
+    void Click_Option();
+    void Click_Lock();
+    void Click_Mail();
+    void Click_Achieve();
+    void Click_Pass();
+    void Click_Event();
+    void Click_Setting();
+    void Click_Ranking();
+    void Click_Safe();
+    void Click_News();
+    void Click_Cafe();
+    void Click_MyInfo();
+    void Click_Collect();
+    void ToolTip_Dia();
+    void ToolTip_Emerald();
+
+    struct {
+        Ref<Label> Dia, Emerald, Level, Exp;
+    } _Label;
+    struct {
+        Ref<Sprite> Profile, Dia, Emerald, Option;
+    } _Sprite;
+    struct {
+        Ref<Node> Achieve, Mail, Option, Event, Collect;
+    } _Dot;
+    Ref<Node> _OptionPanel, _Lock;
+    Ref<ProgressBar> _ProgressBar;
+    Ref<Sprite> _Banner;
+    Ref<Tween> _TweenScale, _TweenFade;
+    Pulse _Badges;
+};
+
+} // namespace wl

@@ -1,0 +1,130 @@
+#include "scenes/stage/screen/QuestWidget.h"
+
+#include "model/core/Guide.h"
+#include "model/core/Player.h"
+#include "scenes/core/Kit.h"
+#include "scenes/core/dialogs/ToolTipMgr.h"
+#include "scenes/stage/screen/QuestJump.h"
+
+namespace wl {
+
+WL_ELEMENT(QuestWidget);
+
+namespace {
+
+/// The guide's first two tasks, and the upgrades that the second asks for.
+constexpr int ClearStageTask = 0;
+constexpr int RaiseAttackTask = 1;
+constexpr int AttackUpgrades = 5;
+
+constexpr Color ClaimableText = Color::Hex(0x6B3A00);
+
+} // namespace
+
+void QuestWidget::Bind(Layout& layout)
+{
+    _Label = {layout["Title"], layout["Goal"], layout["Progress"], layout["Amount"], layout["Info"]};
+    _Obj.Claimable = layout["Claimable"];
+    _Obj.Pointer = layout["Pointer"];
+    _Obj.InfoBubble = layout["GuideInfo"];
+    _Button = layout["GuideQuest"];
+    _RewardIcon = layout["RewardIcon"];
+    _ProgressBar = layout["Bar"];
+    layout.OnClick("GuideQuest", &QuestWidget::Click_GuideQuest);
+    layout.OnClick("GuideInfo", &QuestWidget::Click_GuideInfo);
+    layout.OnClick("Reward", &QuestWidget::ToolTip_Quest);
+}
+
+void QuestWidget::Awake()
+{
+    Guide::_OnQuestClaimable.Connect(*this, &QuestWidget::SetGuideQuest);
+}
+
+void QuestWidget::SetGuideQuest()
+{
+    StopListening();
+    _Quest = Quest::Choose();
+    ChangeListener<std::string>::AddListener(_Quest.GetKey(), *this, &QuestWidget::Change);
+    _Label.Title->SetKey(_Quest.GetTitleKey());
+}
+
+void QuestWidget::StopListening()
+{
+    ChangeListener<std::string>::RemoveListener(_Quest.GetKey(), *this, &QuestWidget::Change);
+}
+
+void QuestWidget::Change()
+{
+    const Quest::Progress progress = _Quest.GetProgress();
+    _Reward = progress._Reward;
+    _Label.Goal->SetText(progress._Info);
+    _Label.Progress->SetText(Format("{0} / {1}", progress._Value, progress._Goal));
+    _Label.Amount->SetText(_Reward.GetString());
+    _RewardIcon->SetPicture(_Reward.GetTexture());
+    _ProgressBar->SetValue(progress._Value / progress._Goal);
+
+    const bool claimable = _Quest.GetRewardable();
+    _Obj.Claimable->SetActive(claimable);
+    _Button->SetSprite(claimable ? "Q_but_clear" : "Q_but");
+    _Label.Goal->SetColor(claimable ? ClaimableText : Palette::Text);
+}
+
+void QuestWidget::CheckGuide(int guide)
+{
+    const int task = Player::GetGuideLV();
+    const bool introduced = (task <= RaiseAttackTask && Player::CheckTuto("Skill")) ||
+                            (task == ClearStageTask && Player::GetGuideValue() >= 1);
+    if ((guide == 0 && introduced) || (task == RaiseAttackTask && Player::GetGuideValue() >= AttackUpgrades))
+        _Obj.Pointer->SetActive(true);
+}
+
+void QuestWidget::Click_GuideQuest()
+{
+    PlayClick();
+    if (_Quest.GetRewardable())
+        Claim();
+    else
+        Navigate();
+}
+
+void QuestWidget::Claim()
+{
+    _Obj.Pointer->SetActive(Player::GetGuideLV() == ClearStageTask);
+    const Quest claimed = _Quest; // Its reward may finish another, which then takes its place.
+    Notice::Reward(claimed.Claim());
+    SetGuideQuest();
+}
+
+void QuestWidget::Navigate()
+{
+    const Stat target = _Quest.GetTarget();
+    if (target == Stat::StageClear && Player::GetGuideLV() == ClearStageTask) {
+        if (!ShowInfo("Guide_Info01"))
+            _Obj.StageClearHint->SetActive(true);
+    } else if (target != Stat::atk || Player::GetGuideLV() != RaiseAttackTask || !ShowInfo("Guide_Info02")) {
+        JumpToQuestTarget(target);
+    }
+}
+
+bool QuestWidget::ShowInfo(std::string_view key)
+{
+    _InfoShown = _Obj.Pointer->IsActive() && !_InfoShown;
+    _Obj.Pointer->SetActive(false);
+    _Obj.InfoBubble->SetActive(_InfoShown);
+    _Label.Info->SetKey(key);
+    return _InfoShown;
+}
+
+void QuestWidget::Click_GuideInfo()
+{
+    PlayClick();
+    _Obj.Pointer->SetActive(true);
+    _Obj.InfoBubble->SetActive(false);
+}
+
+void QuestWidget::ToolTip_Quest()
+{
+    ToolTipMgr::ShowAt(_RewardIcon->GetNode(), _Reward);
+}
+
+} // namespace wl

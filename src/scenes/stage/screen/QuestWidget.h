@@ -1,0 +1,47 @@
+/// Shows one goal with its progress and reward. Its button claims the reward, or leads to where the goal is advanced.
+/// During the first two tasks a pointer and a bubble bring a new player to it.
+#pragma once
+
+#include "model/stage/Quest.h"
+#include "scenes/core/Screen.h"
+
+namespace wl {
+
+class QuestWidget : public Component {
+public:
+    /// What points at the boss button when the first task is tapped.
+    void SetStageClearHint(Ref<Node> hint) { _Obj.StageClearHint = std::move(hint); }
+
+    void SetGuideQuest();
+    void StopListening();
+    void CheckGuide(int guide);
+
+private:
+    void Bind(Layout& layout) override;
+    void Awake() override;
+
+    void Change();
+    void Claim();
+    void Navigate();
+    /// Explains the task at the first tap that follows the pointer; true if it did.
+    bool ShowInfo(std::string_view key);
+
+    void Click_GuideQuest();
+    void Click_GuideInfo();
+    void ToolTip_Quest();
+
+    struct {
+        Ref<Label> Title, Goal, Progress, Amount, Info;
+    } _Label;
+    struct {
+        Ref<Node> Claimable, Pointer, InfoBubble, StageClearHint;
+    } _Obj;
+    Ref<Sprite> _Button, _RewardIcon;
+    Ref<ProgressBar> _ProgressBar;
+
+    Quest _Quest;
+    Resource _Reward;
+    bool _InfoShown = false;
+};
+
+} // namespace wl

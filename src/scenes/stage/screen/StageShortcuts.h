@@ -1,0 +1,39 @@
+/// The buttons down the two sides of the stage, with their badges, and the notice of a cleared chapter.
+#pragma once
+
+#include "scenes/core/Screen.h"
+#include "scenes/core/kit/Redraw.h"
+
+namespace wl {
+
+class StageShortcuts : public SingleTon<StageShortcuts> {
+public:
+    void SetScreen();
+    void Click_SpecialAttendance();
+
+private:
+    void Bind(Layout& layout) override;
+    void Update() override;
+
+    void DrawTimePackage();
+
+    void Click_WorldMap();
+    void Click_Buff();
+    void Click_PayBuff();
+    void Click_Pass();
+    void Click_TimePackage();
+    void Click_HotTime();
+
+    struct {
+        Ref<Label> PackageCount, PackageTime, HotTime;
+    } _Label;
+    struct {
+        Ref<Node> WorldMap, Buff, Pass;
+    } _Dot;
+    struct {
+        Ref<Node> ChapterClear, ChapterClearPointer, TimePackage, SpecialAttendance, HotTime, HotTimeBubble;
+    } _Obj;
+    Pulse _Badges;
+};
+
+} // namespace wl

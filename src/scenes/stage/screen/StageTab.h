@@ -1,0 +1,21 @@
+/// The tabs of the stage's bottom bar, and the pages inside them to which the stage screen can lead.
+#pragma once
+
+namespace wl {
+
+enum class StageTab { Grow, Bag, Friend, Explore, Gacha, Shop };
+
+struct GrowPage {
+    enum : int { Level = 1, CatSkill = 3 };
+};
+
+struct BagPage {
+    enum : int { FishingRod, Artifact, Treasure, Zodiac };
+};
+
+/// Also the values of `SystemMgr::GetSceneIDX`.
+struct ExplorePage {
+    enum : int { Lake, Planet, Hunt, Collect, Sanctuary, Battle, Mine, Count };
+};
+
+} // namespace wl

@@ -1,0 +1,120 @@
+#include "scenes/stage/screen/StageTabBar.h"
+
+#include "model/core/Config.h"
+#include "model/stage/Badges.h"
+#include "model/stage/StageProgress.h"
+#include "scenes/core/Kit.h"
+
+namespace wl {
+
+WL_ELEMENT(StageTabBar);
+
+namespace {
+
+constexpr float RestingSize = 110;
+constexpr float SelectedSize = 126;
+
+/// In the order of StageTab.
+constexpr std::pair<const char*, bool (*)()> Buttons[] = {
+    {"Tab_Grow", Badges::Grow},       {"Tab_Bag", Badges::Bag},     {"Tab_Friend", Badges::Friend},
+    {"Tab_Explore", Badges::Explore}, {"Tab_Gacha", Badges::Gacha}, {"Tab_Shop", Badges::Shop},
+};
+
+void DrawBackground(Sprite& background, bool selected)
+{
+    const float size = selected ? SelectedSize : RestingSize;
+    background.SetSprite(selected ? "m_down_box03" : "m_down_box02");
+    background.GetNode().SetSize({size, size});
+}
+
+} // namespace
+
+void StageTabBar::Bind(Layout& layout)
+{
+    for (const auto& [name, badge] : Buttons) {
+        const Layout button = layout.In(name);
+        layout.OnClick(name, [this, tab = static_cast<StageTab>(_Tabs.size())] { Click_Tab(tab); });
+        _Tabs.push_back({button["Background"], button["Dot"], badge, {}});
+    }
+    _ExploreLock = layout["ExploreLock"];
+}
+
+void StageTabBar::Update()
+{
+    if (!_Badges.IsDue())
+        return;
+    for (const Tab& tab : _Tabs)
+        tab._Dot->SetActive(tab._Badge());
+    _ExploreLock->SetActive(StageProgress::IsExploreLocked());
+}
+
+void StageTabBar::Click_Tab(StageTab tab)
+{
+    if (tab == StageTab::Explore && StageProgress::IsExploreLocked()) {
+        PlayLocked();
+        Notice::Toast(CSVMgr::GetString("UnLock_Stage", Config::GetValue(StageProgress::ExploreUnlock, 0),
+                                        Config::GetValue(StageProgress::ExploreUnlock, 1)));
+        return;
+    }
+    PlayClick();
+    TabSelect(tab);
+}
+
+void StageTabBar::TabSelect(StageTab tab, bool guide)
+{
+    if (tab == _Selected)
+        CloseTab();
+    else
+        OpenTab(tab, guide);
+}
+
+void StageTabBar::OpenTab(StageTab tab, bool guide)
+{
+    if (const Page& page = Select(tab); page._Show)
+        page._Show(guide);
+}
+
+void StageTabBar::OpenAt(StageTab tab, int page)
+{
+    if (const Page& selected = Select(tab); selected._ShowAt)
+        selected._ShowAt(page);
+}
+
+void StageTabBar::CloseTab()
+{
+    Deselect();
+    CloseScroll();
+}
+
+const StageTabBar::Page& StageTabBar::Select(StageTab tab)
+{
+    Deselect();
+    _Selected = tab;
+    DrawBackground(*At(tab)._Background, true);
+    OpenScroll();
+    return At(tab)._Page;
+}
+
+void StageTabBar::Deselect()
+{
+    if (!_Selected)
+        return;
+    const Tab& tab = At(*std::exchange(_Selected, std::nullopt));
+    DrawBackground(*tab._Background, false);
+    if (tab._Page._Hide)
+        tab._Page._Hide();
+}
+
+void StageTabBar::OpenScroll()
+{
+    for (const Ref<Tween>& riser : _Risers)
+        riser->PlayForward();
+}
+
+void StageTabBar::CloseScroll()
+{
+    for (const Ref<Tween>& riser : _Risers)
+        riser->JumpTo(0);
+}
+
+} // namespace wl

@@ -1,0 +1,257 @@
+#include "scenes/stage/screen/StageUIMgr.h"
+
+#include "model/core/Item.h"
+#include "model/core/Player.h"
+#include "model/core/PowerFactor.h"
+#include "model/core/SceneName.h"
+#include "model/equipment/FishingRodSkin.h"
+#include "model/growth/Skin.h"
+#include "model/online/OrvekMgr.h"
+#include "model/stage/StageProgress.h"
+#include "scenes/core/Kit.h"
+#include "scenes/core/dialogs/ToolTipMgr.h"
+#include "scenes/core/parts/AnimationMgr.h"
+#include "scenes/stage/bars/BottomMgr.h"
+#include "scenes/stage/buffs/BuffIcons.h"
+#include "scenes/stage/combat/FishingMgr.h"
+#include "scenes/stage/combat/UnitCat.h"
+#include "scenes/stage/guides/FailGuideMgr.h"
+#include "scenes/stage/screen/BossGauge.h"
+#include "scenes/stage/screen/QuestWidget.h"
+#include "scenes/stage/screen/StageShortcuts.h"
+#include "scenes/stage/screen/StageTabBar.h"
+
+namespace wl {
+
+WL_ELEMENT(StageUIMgr);
+
+void StageUIMgr::Bind(Layout& layout)
+{
+    _Label = {layout["Gold/Amount"], layout["Power/Amount"]};
+    _Tween = {layout["ShowStage"], layout["ShowWorldMap"]};
+    _Camera = layout["Camera"];
+    _GoldIcon = layout["Gold/Icon"];
+    _Tabs = layout["Tabs"];
+    _Gauge = layout["Gauge"];
+    _Quest = layout["Quest"];
+    _Shortcuts = layout["Shortcuts"];
+    _Buffs = layout["Buffs"];
+
+    _Tween.Stage->_OnFinished = _Tween.WorldMap->_OnFinished = [this](Tween& tween) { TweenEnd(tween); };
+    _Tabs->SetRisers(layout.All("Rise"));
+    _Quest->SetStageClearHint(layout["Gauge/Hint"]);
+    layout.OnClick("Gold", &StageUIMgr::ToolTip_Gold);
+    layout.OnClick("Power", &StageUIMgr::ToolTip_Power);
+}
+
+void StageUIMgr::Awake()
+{
+    OrvekMgr::_OnRestored.Connect(*this, &StageUIMgr::IntroEnd);
+}
+
+void StageUIMgr::Start()
+{
+    Item::AddListener(Item::Gold, *this, &StageUIMgr::ChangeItem2);
+    PowerFactor::AddListener(PowerFactor::ChangeKey, *this, &StageUIMgr::ChangePower);
+    PowerFactor::SetPower();
+    OrvekMgr::Restore();
+}
+
+void StageUIMgr::IntroEnd()
+{
+    CheckRedDot();
+    CheckPrevScene();
+    FailGuideMgr::Instance().Check_Open();
+    FishingMgr::Instance().SetBackground();
+    UnitCat::Instance().Init();
+    FishingMgr::Instance().SetColleague();
+    FishingMgr::Instance().SetSwimFish();
+    Notice::HideLoading();
+    AnimationMgr::Instance().SetLabel(Player::GetChapterNow());
+    AnimationMgr::Instance().Show(AnimationMgr::TitleCard, WhileAlive(*this, [this] { AutoCasting(); }));
+    _Tween.Stage->PlayForward();
+}
+
+void StageUIMgr::AutoCasting()
+{
+    if (!_Moving)
+        Notice::HideWaiting();
+    PowerFactor::SetPower();
+    StageProgress::CheckContentsOpen();
+    FishingMgr::Instance().SetCasting();
+}
+
+void StageUIMgr::CheckRedDot()
+{
+    for (const int key : {Item::FreeDia, Item::Dia, Item::Gold, Item::ColleagueMaterial, Item::FireStone,
+                          Item::WaterStone, Item::WindStone, Item::LandStone, Item::Exp, Item::LakeTicket,
+                          Item::PlanetTicket, Item::HuntTicket, Item::CollectTicket, Item::SanctuaryTicket,
+                          Item::MineTicket, Item::BattleTicket, Item::StoreCounter0, Item::StoreCounter1})
+        Item::CheckRedDot(key);
+}
+
+void StageUIMgr::CheckPrevScene()
+{
+    if (const int mode = SystemMgr::GetSceneIDX(); mode >= 0 && mode < ExplorePage::Count)
+        _Tabs->OpenAt(StageTab::Explore, mode);
+    SystemMgr::SetSceneIDX(SystemMgr::NoSceneIDX);
+}
+
+void StageUIMgr::Show()
+{
+    BottomMgr::Instance().Show(false);
+    Open();
+    SetScreen();
+}
+
+void StageUIMgr::Hide()
+{
+    BottomMgr::Instance().Hide();
+    _Quest->StopListening();
+    _Tabs->CloseTab();
+    Close();
+}
+
+void StageUIMgr::SetScreen()
+{
+    _GoldIcon->SetPicture(Item::GetTexture(Item::Gold));
+    _Shortcuts->SetScreen();
+    SetGuideQuest();
+    SetBuffItem();
+    _Gauge->SetScreen(); // Last, since the auto-boss may leave at once.
+}
+
+void StageUIMgr::SetGameState(GameState state)
+{
+    Notice::ShowWaiting(true);
+    _NextState = state;
+    _Moving = true;
+    if (_GameState == GameState::Stage) {
+        Hide();
+        _Tween.Stage->PlayReverse();
+    } else {
+        _Tween.WorldMap->PlayReverse();
+    }
+}
+
+void StageUIMgr::TweenEnd(const Tween& tween)
+{
+    if (tween.IsForward())
+        EnterView();
+    else
+        LeaveView();
+}
+
+void StageUIMgr::LeaveView()
+{
+    _GameState = _NextState;
+    switch (_GameState) {
+    case GameState::Stage: ReturnToStage(); break;
+    case GameState::Boss: SystemMgr::MoveScene(SceneName::Boss); break;
+    case GameState::WorldMap:
+        CameraOnOff(false);
+        _Tween.WorldMap->PlayForward();
+        break;
+    case GameState::Zodiac:
+        _Moving = false;
+        Notice::HideWaiting();
+        break;
+    default:
+        Player::SetChapterNow(Player::GetNextChapter(), false);
+        Player::SetStageNow(Player::GetNextStage(), false);
+        SystemMgr::MoveScene(NameOf(_GameState));
+    }
+}
+
+void StageUIMgr::ReturnToStage()
+{
+    if (Player::GetNextChapter() == Player::GetChapterNow() && Player::GetNextStage() == Player::GetStageNow()) {
+        Notice::HideWaiting();
+        CameraOnOff(true);
+        _Tween.Stage->PlayForward();
+        return;
+    }
+    Player::SetChapterNow(Player::GetNextChapter(), true);
+    Player::SetStageNow(Player::GetNextStage(), true);
+    Player::SetLeast(0, true);
+    SystemMgr::MoveScene(SceneName::Stage);
+}
+
+void StageUIMgr::EnterView()
+{
+    _Moving = false;
+    if (_GameState == GameState::WorldMap) {
+        ResourceMgr::PlayBGM("music_starmake");
+        Notice::HideWaiting();
+    } else {
+        ResourceMgr::PlayBGM("music_stagescene");
+        Show();
+    }
+}
+
+void StageUIMgr::CheckSkinTime()
+{
+    if (_Moving) // The reload would undo the move. The next landing looks again.
+        return;
+    const bool catExpired = Skin::IsExpired(Player::GetSkin());
+    const bool rodExpired = FishingRodSkin::IsExpired(Player::GetFishingRodSkin());
+    if (catExpired)
+        Player::SetSkin(Skin::BaseSkin, true);
+    if (rodExpired)
+        Player::SetFishingRodSkin(FishingRodSkin::BaseSkin, true);
+    if (catExpired || rodExpired)
+        SystemMgr::MoveScene(SceneName::Stage);
+}
+
+void StageUIMgr::TabSelect(StageTab tab, bool guide)
+{
+    _Tabs->TabSelect(tab, guide);
+}
+
+void StageUIMgr::Tab_Gacha()
+{
+    _Tabs->Click_Tab(StageTab::Gacha);
+}
+
+void StageUIMgr::SetDotList()
+{
+    _Gauge->SetDotList();
+}
+
+void StageUIMgr::SetGuideQuest()
+{
+    _Quest->SetGuideQuest();
+}
+
+void StageUIMgr::CheckGuide(int guide)
+{
+    _Quest->CheckGuide(guide);
+}
+
+void StageUIMgr::SetBuffItem()
+{
+    _Buffs->SetBuffItem();
+}
+
+void StageUIMgr::ChangeItem2()
+{
+    _Label.Gold->SetText(SystemMgr::GetDoubleString(Item::GetValue(Item::Gold), true));
+}
+
+void StageUIMgr::ChangePower()
+{
+    _Label.Power->SetText(SystemMgr::GetDoubleString(PowerFactor::GetPower(), true));
+}
+
+void StageUIMgr::ToolTip_Gold()
+{
+    ToolTipMgr::ShowAt(_GoldIcon->GetNode(), Resource(DataType::Item, Item::Gold));
+}
+
+void StageUIMgr::ToolTip_Power()
+{
+    PlayClick();
+    Notice::ToastKey("Power_msg_1");
+}
+
+} // namespace wl
