@@ -1,6 +1,7 @@
 /// playtest: drives the whole game with no window.
 #include "playtest/Audit.h"
 #include "playtest/Tour.h"
+#include "playtest/Bench.h"
 
 #include <CLI/CLI.hpp>
 
@@ -36,12 +37,17 @@ int main(int argc, char** argv)
     CLI::App* tour = app.add_subcommand("tour", "Play tours");
     tour->add_option("FILE", files)->required()->check(CLI::ExistingFile);
     app.add_subcommand("check", "Build every layout, and look up the texts and pictures that it names");
+    CLI::App* bench = app.add_subcommand("bench", "Measure the game's speed, and print the figures as a line of JSON");
     CLI11_PARSE(app, argc, argv);
     wl::Log::SetQuiet(!verbose);
 
     try {
         if (tour->parsed())
             return PlayTours(files, options);
+        if (bench->parsed()) {
+            fmt::print("{}\n", RunBench(options).Dump());
+            return EXIT_SUCCESS;
+        }
         return AuditLayouts().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -1,0 +1,15 @@
+/// Measures the speed of the game, on a late-game account with the auto-skill on.
+#pragma once
+
+#include "playtest/Session.h"
+
+namespace wl::playtest {
+
+/// The figures, as one object:
+/// - `sim_speed`: game seconds in a wall second, undrawn, backend included;
+/// - `frame_vs_floor`: the processor time of a drawn stage frame, over that of three blended full-window pictures;
+/// - `stage_draw_calls`: the most that a stage frame took;
+/// - `scene_change_frames`: the longest drawn frame on the way from a boss to the stage, in sixtieths of a second.
+Json RunBench(SessionOptions options);
+
+} // namespace wl::playtest
