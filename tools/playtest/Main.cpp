@@ -1,7 +1,7 @@
 /// playtest: drives the whole game with no window.
 #include "playtest/Audit.h"
-#include "playtest/Tour.h"
 #include "playtest/Bench.h"
+#include "playtest/Tour.h"
 
 #include <CLI/CLI.hpp>
 

@@ -5,12 +5,26 @@
 #include "scenes/core/Kit.h"
 #include "scenes/core/parts/AnimationMgr.h"
 #include "scenes/stage/boss/BossFightMgr.h"
+#include "scenes/stage/guides/BattleGuideMgr.h"
 
 namespace wl {
 
 WL_ELEMENT(BossUIMgr);
 
 namespace {
+
+/// The boss with which a mini-game first appears. Closing its guide casts.
+struct FirstMiniGame {
+    std::string_view _BossKey;
+    BattleGuideMgr::Guide _Guide;
+};
+
+constexpr FirstMiniGame FirstMiniGames[] = {
+    {"5", BattleGuideMgr::Way},
+    {"10", BattleGuideMgr::Timing},
+    {"15", BattleGuideMgr::Slide},
+    {"20", BattleGuideMgr::Drawing},
+};
 
 bool IsNormalBoss()
 {
@@ -29,7 +43,11 @@ void BossUIMgr::Start()
 
 void BossUIMgr::AutoCasting()
 {
-    BossScreen::AutoCasting();
+    const auto guide = std::ranges::find(FirstMiniGames, BossFightMgr::GetBossKey(), &FirstMiniGame::_BossKey);
+    if (guide == std::end(FirstMiniGames))
+        return BossScreen::AutoCasting();
+    Notice::HideWaiting();
+    BattleGuideMgr::Instance().Show(guide->_Guide);
 }
 
 double BossUIMgr::GetTime()

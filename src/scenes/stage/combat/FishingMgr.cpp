@@ -2,7 +2,6 @@
 
 #include "engine/Random.h"
 #include "engine/layout/LayoutLibrary.h"
-#include "model/core/Accumulate.h"
 #include "model/stage/Fish.h"
 #include "model/stage/Stage.h"
 #include "scenes/core/Kit.h"
@@ -13,14 +12,13 @@
 #include "scenes/stage/combat/SwimFish.h"
 #include "scenes/stage/combat/UnitCat.h"
 #include "scenes/stage/effects/EffectMgr.h"
+#include "scenes/stage/guides/FailGuideMgr.h"
 
 namespace wl {
 
 namespace {
 
 constexpr int MaxTargets = 6;
-/// Until so many stages are cleared, the side modes are closed.
-constexpr int BeginnerStages = 10;
 
 /// A range to draw from; whole numbers leave out its end.
 template <class T>
@@ -89,10 +87,13 @@ void FishingMgr::SetLanding()
 
 bool FishingMgr::AdvisesShop() const
 {
-    return Accumulate::GetData(Stat::StageClear) < BeginnerStages;
+    return FailGuideMgr::GetTypeByWins() == FailGuideMgr::Store;
 }
 
-void FishingMgr::QueueDefeatAdvice() const {}
+void FishingMgr::QueueDefeatAdvice() const
+{
+    FailGuideMgr::Instance().Set_Open(AdvisesShop() ? FailGuideMgr::Store : FailGuideMgr::Explore);
+}
 
 void FishingMgr::SetHP(double hp)
 {

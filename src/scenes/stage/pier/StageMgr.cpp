@@ -5,9 +5,11 @@
 #include "model/stage/CatchReward.h"
 #include "model/stage/Stage.h"
 #include "scenes/core/Kit.h"
+#include "scenes/stage/OfflineMgr.h"
 #include "scenes/stage/combat/HookedFish.h"
 #include "scenes/stage/combat/UnitCat.h"
 #include "scenes/stage/effects/EffectMgr.h"
+#include "scenes/stage/screen/StageUIMgr.h"
 
 namespace wl {
 
@@ -36,6 +38,7 @@ void StageMgr::Update()
 void StageMgr::Click_Offline()
 {
     ResourceMgr::PlayFX("OfflineReceive");
+    OfflineMgr::Instance().Show();
 }
 
 void StageMgr::CastingEnd()
@@ -51,6 +54,8 @@ void StageMgr::LandingEnd()
     const int count = Skill::CheckMultiShot() ? 2 : 1;
     EffectMgr::Instance().AddRewards(CatchReward::PayLanded(_UnitFish->GetKey(), count, _UnitFish->GetRillingGold()));
     UnitCat::Instance().SetReady();
+    StageUIMgr::Instance().SetDotList();
+    StageUIMgr::Instance().CheckSkinTime();
 }
 
 void StageMgr::RewardSwimFish(const std::string& fishKey)

@@ -1,6 +1,7 @@
 #include "scenes/stage/run/RunMgr.h"
 
 #include "model/core/Player.h"
+#include "scenes/stage/bars/TopMgr.h"
 #include "scenes/stage/combat/HookedFish.h"
 #include "scenes/stage/combat/UnitCat.h"
 #include "scenes/stage/run/RunScreen.h"
@@ -13,6 +14,7 @@ void RunMgr::SetFail()
         return;
     _FishingState = FishingState::Fail;
     RunScreen::Instance().Hide();
+    TopMgr::Instance().SetTitle(TopMgr::Failure);
     UnitCat::Instance().SetFail();
     _UnitFish->Escape();
 }

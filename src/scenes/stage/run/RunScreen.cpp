@@ -3,6 +3,7 @@
 #include "engine/layout/Attributes.h"
 #include "model/core/Player.h"
 #include "scenes/core/Kit.h"
+#include "scenes/stage/bars/BottomMgr.h"
 #include "scenes/stage/combat/FishingMgr.h"
 #include "scenes/stage/combat/UnitCat.h"
 
@@ -40,12 +41,14 @@ void RunScreen::AutoCasting()
 
 void RunScreen::Show()
 {
+    BottomMgr::Instance().Show(true);
     SetScreen();
     Open();
 }
 
 void RunScreen::Hide(Action action)
 {
+    BottomMgr::Instance().Hide();
     StopClock();
     Close(true, std::move(action));
 }
