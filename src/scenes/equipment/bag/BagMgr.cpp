@@ -1,0 +1,102 @@
+#include "scenes/equipment/bag/BagMgr.h"
+
+#include "model/core/Config.h"
+#include "model/equipment/Artifact.h"
+#include "model/equipment/FishingRod.h"
+#include "model/equipment/Treasure.h"
+#include "model/equipment/Zodiac.h"
+#include "model/online/Advertise.h"
+#include "scenes/core/Kit.h"
+
+namespace wl {
+
+WL_ELEMENT(BagMgr);
+
+namespace {
+
+/// The tuning value that names the stage which the tab still waits for; null once it is open.
+const char* FindLock(BagTab tab)
+{
+    const char* unlock = tab == BagTab::Treasure ? "Unlock_TreasureHunt"
+                         : tab == BagTab::Zodiac ? "Unlock_Zodiac"
+                                                 : nullptr;
+    return unlock && !Config::IsStageUnlocked(unlock) ? unlock : nullptr;
+}
+
+bool HasDot(BagTab tab)
+{
+    switch (tab) {
+    case BagTab::FishingRod: return FishingRod::GetUpgradable() || Advertise::GetWatchable(Advertise::FishingRodDraw);
+    case BagTab::Artifact: return Artifact::GetUpgradable() || Advertise::GetWatchable(Advertise::ArtifactDraw);
+    case BagTab::Treasure: return Treasure::GetMakeable() || Treasure::GetUpgradeable();
+    case BagTab::Zodiac: return Zodiac::GetUpgradeable() || Advertise::GetWatchable(Advertise::ZodiacDraw);
+    default: return false;
+    }
+}
+
+} // namespace
+
+void BagMgr::Bind(Layout& layout)
+{
+    _Tabs = layout["Tabs"];
+    _Tabs->_OnTab = [this](int tab) { Click_Tab(static_cast<BagTab>(tab)); };
+    for (int tab = 0; tab < _Tabs->Count(); ++tab)
+        _Pages.push_back(layout.Optional(fmt::format("Page{}", tab)));
+    SetSelected(_Selected);
+}
+
+void BagMgr::Show()
+{
+    Open([this] { SetScroll(); });
+}
+
+void BagMgr::Update()
+{
+    if (!isActive())
+        return;
+    for (int tab = 0; tab < _Tabs->Count(); ++tab) {
+        _Tabs->SetDot(tab, HasDot(static_cast<BagTab>(tab)));
+        _Tabs->SetLocked(tab, FindLock(static_cast<BagTab>(tab)) != nullptr);
+    }
+}
+
+void BagMgr::SetSelected(BagTab tab)
+{
+    _Selected = tab;
+    _Tabs->Select(ToInt(tab));
+    for (int page = 0; page < std::ssize(_Pages); ++page)
+        if (_Pages[page])
+            _Pages[page]->SetActive(page == ToInt(tab));
+}
+
+void BagMgr::TabSelect(BagTab tab)
+{
+    if (const Ref<BagPage>& page = _Pages.at(ToInt(_Selected)))
+        page->ResetScroll();
+    SetSelected(tab);
+    SetScroll();
+}
+
+void BagMgr::SetScroll()
+{
+    if (const Ref<BagPage>& page = _Pages.at(ToInt(_Selected)))
+        page->SetScroll();
+}
+
+void BagMgr::Click_Tab(BagTab tab)
+{
+    if (const char* lock = FindLock(tab)) {
+        PlayLocked();
+        Notice::Toast(CSVMgr::GetString("UnLock_Stage", Config::GetValue(lock, 0), Config::GetValue(lock, 1)));
+        return;
+    }
+    PlayClick();
+    TabSelect(tab);
+}
+
+void BagMgr::Click_Gacha()
+{
+    PlayClick();
+}
+
+} // namespace wl
