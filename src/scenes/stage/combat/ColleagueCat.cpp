@@ -42,6 +42,7 @@ void ColleagueCat::SetColleague(int colleague)
 
 void ColleagueCat::SetCatDesc(const std::string& desc)
 {
+    GetNode().SetSiblingIndex(GetNode().Parent()->ChildCount() - 1); // The latest line lies on top.
     _Bubble->SetCatDesc(desc);
 }
 

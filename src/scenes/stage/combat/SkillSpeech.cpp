@@ -11,6 +11,7 @@ WL_ELEMENT(SkillSpeech);
 namespace {
 
 constexpr double ShownSeconds = 2;
+constexpr float LeftEdge = -ScreenWidth / 2 + 6;
 
 } // namespace
 
@@ -18,6 +19,16 @@ void SkillSpeech::Bind(Layout& layout)
 {
     _Bubble = layout["Bubble"];
     _Label = layout["Bubble/Text"];
+    _Tail = layout["Bubble/Tail"];
+}
+
+void SkillSpeech::LateUpdate()
+{
+    if (!_Bubble->IsActive())
+        return;
+    const float shift = std::max(LeftEdge + _Bubble->GetNode().Size().x / 2 - GetNode().WorldPosition().x, 0.0f);
+    _Bubble->SetPosition({shift, 0});
+    _Tail->SetPosition({-shift, 0});
 }
 
 void SkillSpeech::SetCatDesc(const std::string& desc)

@@ -16,9 +16,12 @@ public:
 
 private:
     void Bind(Layout& layout) override;
+    /// Keeps the bubble on the screen, and its tail on the speaker.
+    void LateUpdate() override;
 
     Ref<SpeechBubble> _Bubble;
     Ref<Label> _Label;
+    Ref<Node> _Tail;
     RoutineHandle _Closing;
 };
 
