@@ -2,6 +2,7 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/render/Display.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Engine.h"
 #include "model/core/PrefsMgr.h"
 #include "model/core/ResourceMgr.h"
@@ -54,8 +55,12 @@ void FloorFrame(Display& display)
 {
     Canvas& canvas = display.BeginFrame();
     const Paint paint{._Tint = Color().WithAlpha(0.5f)};
+    // Only a picture's inked part is drawn, so it is that part which must fill the window.
+    const Picture& sky = *ResourceMgr::GetTexture("BG", "ch1_sky");
+    const Vec2 size = Rect::Screen().Size() / sky._Inked.Size();
+    const Vec2 corner = Rect::Screen()._Min - sky._Inked._Min * size;
     for (int i = 0; i < FloorPictures; ++i)
-        canvas.DrawPicture(*ResourceMgr::GetTexture("BG", "ch1_sky"), Rect::Screen(), {}, paint);
+        canvas.DrawPicture(sky, {corner, corner + size}, {}, paint);
     Finish(display);
 }
 

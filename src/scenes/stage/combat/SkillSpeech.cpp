@@ -1,5 +1,6 @@
 #include "scenes/stage/combat/SkillSpeech.h"
 
+#include "engine/layout/Attributes.h"
 #include "engine/layout/Layout.h"
 #include "engine/ui/Label.h"
 #include "scenes/core/parts/SpeechBubble.h"
@@ -15,6 +16,11 @@ constexpr float LeftEdge = -ScreenWidth / 2 + 6;
 
 } // namespace
 
+void SkillSpeech::Load(Attributes& attributes)
+{
+    attributes.Read("rightEdge", _RightEdge);
+}
+
 void SkillSpeech::Bind(Layout& layout)
 {
     _Bubble = layout["Bubble"];
@@ -26,7 +32,9 @@ void SkillSpeech::LateUpdate()
 {
     if (!_Bubble->IsActive())
         return;
-    const float shift = std::max(LeftEdge + _Bubble->GetNode().Size().x / 2 - GetNode().WorldPosition().x, 0.0f);
+    const float speaker = GetNode().WorldPosition().x;
+    const float halfWidth = _Bubble->GetNode().Size().x / 2;
+    const float shift = std::max(std::min(speaker, _RightEdge - halfWidth), LeftEdge + halfWidth) - speaker;
     _Bubble->SetPosition({shift, 0});
     _Tail->SetPosition({-shift, 0});
 }

@@ -15,14 +15,17 @@ public:
     void CloseCatDesc();
 
 private:
+    /// `rightEdge`: how far to the right the bubble may reach, in the world.
+    void Load(Attributes& attributes) override;
     void Bind(Layout& layout) override;
-    /// Keeps the bubble on the screen, and its tail on the speaker.
+    /// Keeps the bubble within its edges, and its tail on the speaker.
     void LateUpdate() override;
 
     Ref<SpeechBubble> _Bubble;
     Ref<Label> _Label;
     Ref<Node> _Tail;
     RoutineHandle _Closing;
+    float _RightEdge = ScreenWidth / 2;
 };
 
 } // namespace wl

@@ -16,7 +16,7 @@ public:
 private:
     void Bind(Layout& layout) override;
 
-    Ref<Label> _Label;
+    std::vector<Ref<Label>> _Label; ///< One for each `DamageType`.
     Ref<Tween> _Drift;
     std::vector<Ref<Tween>> _Flourish;
 };

@@ -16,7 +16,7 @@ namespace {
 
 constexpr double RewardPause = 0.1;
 /// Numbers start from these in turn, so that those of one volley can all be read.
-constexpr Vec2 NumberOffsets[] = {{0, 0}, {70, 40}, {-30, -36}, {90, -10}, {-10, 62}};
+constexpr Vec2 NumberOffsets[] = {{0, 0}, {60, 72}, {-20, -72}, {70, -36}, {-10, 36}};
 
 } // namespace
 
