@@ -35,3 +35,9 @@ foreach(tour ${tours})
     set_tests_properties(tour.${name} PROPERTIES TIMEOUT 900)
 endforeach()
 add_test(NAME layouts COMMAND playtest check)
+
+# One seed for each kind of account. The long runs are in the README.
+foreach(seed 1 2 3)
+    add_test(NAME monkey.${seed} COMMAND playtest monkey --minutes 4 --seed ${seed})
+endforeach()
+add_test(NAME kills COMMAND playtest kills --count 5)

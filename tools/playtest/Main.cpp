@@ -1,6 +1,7 @@
 /// playtest: drives the whole game with no window.
 #include "playtest/Audit.h"
 #include "playtest/Bench.h"
+#include "playtest/Monkey.h"
 #include "playtest/Tour.h"
 
 #include <CLI/CLI.hpp>
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
     SessionOptions options;
     std::vector<std::string> files;
     bool verbose = false;
+    double minutes = 30;
+    int count = 50;
 
     CLI::App app("Drives the whole game with no window.", "playtest");
     app.require_subcommand(1)->fallthrough();
@@ -38,12 +41,20 @@ int main(int argc, char** argv)
     tour->add_option("FILE", files)->required()->check(CLI::ExistingFile);
     app.add_subcommand("check", "Build every layout, and look up the texts and pictures that it names");
     CLI::App* bench = app.add_subcommand("bench", "Measure the game's speed, and print the figures as a line of JSON");
+    CLI::App* monkey = app.add_subcommand("monkey", "Play at random while the clock jumps and the network fails");
+    monkey->add_option("--minutes", minutes, "Of game time")->capture_default_str();
+    CLI::App* kills = app.add_subcommand("kills", "Kill the game at random moments, and check that nothing is lost");
+    kills->add_option("--count", count)->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     wl::Log::SetQuiet(!verbose);
 
     try {
         if (tour->parsed())
             return PlayTours(files, options);
+        if (monkey->parsed())
+            return PlayMonkey(options, minutes) ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (kills->parsed())
+            return PlayKills(options, count) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (bench->parsed()) {
             fmt::print("{}\n", RunBench(options).Dump());
             return EXIT_SUCCESS;

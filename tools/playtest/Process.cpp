@@ -26,6 +26,8 @@ int RunInNewProcess(const std::function<int()>& function)
     }
     int status = 0;
     waitpid(child, &status, 0);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        return Killed;
     if (WIFSIGNALED(status))
         fmt::print(stderr, "The game died: {}\n", strsignal(WTERMSIG(status)));
     return WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE;

@@ -6,8 +6,10 @@
 
 namespace wl::playtest {
 
-/// Runs the function in a child process and gives its exit code. An exception or a signal is a failure, and is
-/// printed. The caller must not have started a thread.
+inline constexpr int Killed = -1;
+
+/// Runs the function in a child process and gives its exit code, or `Killed`. An exception or a crash is a failure, and
+/// is printed. The caller must not have started a thread.
 int RunInNewProcess(const std::function<int()>& function);
 
 class ScratchFolder {

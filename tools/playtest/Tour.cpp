@@ -1,7 +1,7 @@
 #include "playtest/Tour.h"
 
 #include "base/Files.h"
-#include "playtest/Process.h"
+#include "playtest/Launches.h"
 
 #include <iomanip>
 #include <map>
@@ -9,9 +9,6 @@
 
 namespace wl::playtest {
 namespace {
-
-constexpr int Restarting = 75; ///< The exit code by which one launch asks for the next.
-constexpr const char* MemoryFile = "tour.json";
 
 struct Line {
     std::string _Place;
@@ -94,30 +91,19 @@ void RunLine(const Line& line, Session& session)
 }
 
 /// Plays on from where the launch before stopped, up to the end or the next restart.
-int PlayLaunch(const std::vector<Line>& lines, const SessionOptions& options)
+Launch PlayLines(const std::vector<Line>& lines, Session& session)
 {
-    const std::filesystem::path memoryFile = options._DataFolder / MemoryFile;
-    Session session(options, Json::Parse(TryReadFile(memoryFile).value_or("{}")));
     for (int next = session.Memory()["Line"].AsInt(); next < std::ssize(lines); ++next) {
-        try {
-            RunLine(lines[next], session);
-        } catch (const Error&) {
-            if (session.IsLaunched() && !options._Shots.empty())
-                session.Shot("failure");
-            throw;
-        }
-        if (const std::string& step = lines[next]._Words.front(); step == "restart" || step == "kill") {
-            WriteFileAtomic(memoryFile, session.Memory().Set("Line", next + 1).Dump());
-            if (step == "kill")
-                std::_Exit(Restarting);
-            return Restarting;
-        }
+        session.Memory().Set("Line", next + 1);
+        RunLine(lines[next], session);
+        if (lines[next]._Words.front() == "restart")
+            return Launch::Again;
     }
     if (session.IsLaunched())
         session.Frame(); // For what the last step has logged.
     if (session.ShotFaults() > 0)
         throw Error("The shots have {} faults", session.ShotFaults());
-    return EXIT_SUCCESS;
+    return Launch::Last;
 }
 
 } // namespace
@@ -146,12 +132,7 @@ Json Value::Read(Session& session, Words& words)
 bool PlayTour(const std::filesystem::path& file, SessionOptions options)
 {
     const std::vector<Line> lines = ReadLines(file);
-    const ScratchFolder folder;
-    options._DataFolder = folder.Path();
-    int outcome = Restarting;
-    while (outcome == Restarting)
-        outcome = RunInNewProcess([&] { return PlayLaunch(lines, options); });
-    return outcome == EXIT_SUCCESS;
+    return PlayLaunches(std::move(options), [&](Session& session) { return PlayLines(lines, session); });
 }
 
 void RunSteps(Session& session, const std::filesystem::path& file)

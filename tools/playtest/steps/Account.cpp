@@ -6,7 +6,10 @@
 #include "model/core/Item.h"
 #include "model/core/PowerFactor.h"
 #include "model/core/ResourceMgr.h"
+#include "playtest/Launches.h"
 #include "playtest/Tour.h"
+
+#include <csignal>
 
 namespace wl::playtest {
 namespace {
@@ -86,7 +89,11 @@ const Step restart("restart", [](Session& session, Words& words) {
     session.Quit();
     PassTime(session, words);
 });
-const Step kill("kill", PassTime);
+const Step kill("kill", [](Session& session, Words& words) {
+    PassTime(session, words);
+    ExpectKill(session);
+    std::raise(SIGKILL);
+});
 
 const Step give("give", [](Session& session, Words& words) {
     const auto type = words.Enum<DataType>();
