@@ -44,7 +44,7 @@ struct Decimal {
         _Digits.resize(static_cast<std::size_t>(std::max(kept, 0)));
         DropTrailing(up ? '9' : '0');
         if (up && _Digits.empty()) {
-            _Digits = "1";
+            _Digits.assign(1, '1');
             ++_Point;
         } else if (up) {
             ++_Digits.back();
