@@ -65,12 +65,6 @@ bool IsNextTierDue()
     return next < Tier::GetCnt() && Accumulate::GetData(Stat::Cat_LevelUp) >= Tier::GetLevel(next);
 }
 
-bool HasSeasonRank()
-{
-    return Player::GetBattleTouchPrevRank() > 0 || Player::GetBattleArrowPrevRank() > 0 ||
-           Player::GetBattleSlidePrevRank() > 0 || Player::GetBattleDrawPrevRank() > 0;
-}
-
 bool IsRescueOpen(int colleague)
 {
     return std::pair(Chapter::GetChapter(), Player::GetStage()) >=
@@ -101,9 +95,15 @@ bool Badges::Friend()
            Advertise::GetWatchable(Advertise::GuardianDraw);
 }
 
+bool Badges::SeasonRank()
+{
+    return Player::GetBattleTouchPrevRank() > 0 || Player::GetBattleArrowPrevRank() > 0 ||
+           Player::GetBattleSlidePrevRank() > 0 || Player::GetBattleDrawPrevRank() > 0;
+}
+
 bool Badges::Explore()
 {
-    return ExploreReward::GetRewardableExplore() || HasSeasonRank() ||
+    return ExploreReward::GetRewardableExplore() || SeasonRank() ||
            AnyDot({Dot::Lake, Dot::Planet, Dot::Hunt, Dot::Collect, Dot::Sanctuary, Dot::Mine}) ||
            (Item::GetRedDot(Dot::Battle) && !StageProgress::IsExploreLocked());
 }

@@ -16,6 +16,8 @@ struct Badges {
     static bool Missions();
     static bool CollectBook();
 
+    /// A rank of the last fishing-battle season waits to be paid.
+    static bool SeasonRank();
     /// One colleague can be rescued, raised or transcended, or has its free ability roll.
     static bool Colleague(int colleague);
     static bool AbilityRoll(int colleague);

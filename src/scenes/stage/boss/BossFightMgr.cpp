@@ -32,9 +32,9 @@ const std::string& BossFightMgr::GetBossKey()
     return Stage::GetBossKey(Player::GetChapterNow(), Player::GetStageNow());
 }
 
-bool BossFightMgr::IsUndecided() const
+bool BossFightMgr::HasEnded() const
 {
-    return _FishingState != FishingState::Landing && _FishingState != FishingState::Fail;
+    return _FishingState == FishingState::Landing || RunMgr::HasEnded();
 }
 
 void BossFightMgr::CastingEnd()
@@ -63,7 +63,7 @@ void BossFightMgr::BossEnd()
 
 void BossFightMgr::SetLanding()
 {
-    if (!IsUndecided())
+    if (_FishingState != FishingState::Fighting)
         return;
     _ParticleSystem->Play();
     RunScreen::Instance().Hide();
@@ -73,7 +73,7 @@ void BossFightMgr::SetLanding()
 
 void BossFightMgr::SetFail()
 {
-    if (!IsUndecided())
+    if (HasEnded())
         return;
     ResistingFish::Instance().ResistStop();
     RunMgr::SetFail();

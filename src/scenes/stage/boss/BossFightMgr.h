@@ -13,6 +13,8 @@ class BossFightMgr : public RunMgr {
 public:
     static const std::string& GetBossKey();
 
+    /// It is won as soon as the landing starts.
+    bool HasEnded() const override;
     void CastingEnd() override;
     void SetLanding() override;
     void SetFail() override;
@@ -20,8 +22,6 @@ public:
 protected:
     /// `bossSize`: the boss's picture, as a multiple of its own size.
     void BeforeBind(Attributes& attributes, Layout& layout) override;
-    /// Neither won nor lost yet.
-    bool IsUndecided() const;
 
 private:
     void SetBoss();

@@ -28,7 +28,7 @@ void BossMgr::LandingEnd()
 
 void BossMgr::SetFail()
 {
-    if (!IsUndecided())
+    if (HasEnded())
         return;
     ResourceMgr::PlayFX("StageFailed");
     OrvekMgr::LogEvent(OrvekMgr::BossFail);

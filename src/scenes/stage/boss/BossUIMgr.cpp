@@ -52,7 +52,7 @@ void BossUIMgr::AutoCasting()
 
 double BossUIMgr::GetTime()
 {
-    const double time = Boss::GetTime(BossFightMgr::GetBossKey());
+    const double time = GetTimeLimit();
     return IsNormalBoss() ? time : Player::GetStat(Stat::hos_time_inc) / 100 * time;
 }
 

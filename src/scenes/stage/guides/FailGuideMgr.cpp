@@ -3,6 +3,7 @@
 #include "model/core/Accumulate.h"
 #include "scenes/core/Kit.h"
 #include "scenes/stage/screen/StageTabBar.h"
+#include "scenes/stage/screen/StageUIMgr.h"
 
 namespace wl {
 
@@ -51,8 +52,8 @@ void FailGuideMgr::Show()
 void FailGuideMgr::Click_Guide(StageTab tab)
 {
     Click_Close();
-    if (StageTabBar* tabs = StageTabBar::Find()) // The auto-boss may have left the stage meanwhile.
-        tabs->OpenTab(tab);
+    if (StageUIMgr* screen = StageUIMgr::Find()) // The auto-boss may have left the stage meanwhile.
+        screen->GetTabs().OpenTab(tab);
 }
 
 } // namespace wl

@@ -1,6 +1,5 @@
 #include "scenes/stage/run/RunMgr.h"
 
-#include "model/core/Player.h"
 #include "scenes/stage/bars/TopMgr.h"
 #include "scenes/stage/combat/HookedFish.h"
 #include "scenes/stage/combat/UnitCat.h"
@@ -8,9 +7,22 @@
 
 namespace wl {
 
+void RunMgr::Finish()
+{
+    _Finished = true;
+    SetIdle();
+    UnitCat::Instance().SetStop();
+}
+
+void RunMgr::SetLanding()
+{
+    if (_FishingState == FishingState::Fighting)
+        FishingMgr::SetLanding();
+}
+
 void RunMgr::SetFail()
 {
-    if (_FishingState == FishingState::Fail)
+    if (HasEnded())
         return;
     _FishingState = FishingState::Fail;
     RunScreen::Instance().Hide();
@@ -21,8 +33,7 @@ void RunMgr::SetFail()
 
 void RunMgr::FailEnd()
 {
-    Player::SetNext(Player::GetPrevChapter(), Player::GetPrevStage(), false);
-    RunScreen::Instance().SetGameState();
+    RunScreen::Instance().ReturnToStage();
 }
 
 void RunMgr::TimeStop(double seconds)

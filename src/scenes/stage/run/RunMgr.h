@@ -6,13 +6,23 @@
 
 namespace wl {
 
-class RunMgr : public FishingMgr {
+class RunMgr : public SingleTon<RunMgr, FishingMgr> {
 public:
+    /// Whether the run is won or lost. Nothing changes the outcome afterwards.
+    virtual bool HasEnded() const { return _Finished || _FishingState == FishingState::Fail; }
+    /// Ends a run that has not failed: the cat stops fishing.
+    void Finish();
+
+    /// Only out of a fight, so that a late blow lands nothing.
+    void SetLanding() override;
     /// Once a run: hides the screen, shows the banner and has the cat lose its fish.
     void SetFail() override;
     /// Leaves for the stage that was played before.
     void FailEnd() override;
     void TimeStop(double seconds) override;
+
+private:
+    bool _Finished = false;
 };
 
 } // namespace wl

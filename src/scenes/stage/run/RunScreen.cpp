@@ -2,10 +2,13 @@
 
 #include "engine/layout/Attributes.h"
 #include "model/core/Player.h"
+#include "model/stage/Boss.h"
+#include "model/stage/Stage.h"
 #include "scenes/core/Kit.h"
+#include "scenes/core/parts/AnimationMgr.h"
 #include "scenes/stage/bars/BottomMgr.h"
-#include "scenes/stage/combat/FishingMgr.h"
 #include "scenes/stage/combat/UnitCat.h"
+#include "scenes/stage/run/RunMgr.h"
 
 namespace wl {
 
@@ -33,6 +36,13 @@ void RunScreen::SlideIn()
     _TweenPosition->PlayForward();
 }
 
+void RunScreen::ShowTitleCard()
+{
+    AnimationMgr::Instance().SetLabel(Player::GetChapterNow());
+    AnimationMgr::Instance().Show(AnimationMgr::TitleCard, WhileAlive(*this, [this] { AutoCasting(); }));
+    SlideIn();
+}
+
 void RunScreen::AutoCasting()
 {
     Notice::HideWaiting();
@@ -51,6 +61,18 @@ void RunScreen::Hide(Action action)
     BottomMgr::Instance().Hide();
     StopClock();
     Close(true, std::move(action));
+}
+
+void RunScreen::Finish()
+{
+    BottomMgr::Instance().Hide();
+    StopClock();
+    RunMgr::Instance().Finish();
+}
+
+double RunScreen::GetTimeLimit()
+{
+    return Boss::GetTime(Stage::GetBossKey(Player::GetChapterNow(), Player::GetStageNow()));
 }
 
 void RunScreen::StartClock(double limit)
@@ -89,7 +111,7 @@ void RunScreen::TimeOut()
 
 void RunScreen::Click_Out()
 {
-    if (FishingMgr::Instance().GetFishingState() == FishingState::Fail)
+    if (RunMgr::Instance().HasEnded())
         return;
     PlayClick();
     FishingMgr::Instance().SetFail();
@@ -102,10 +124,16 @@ void RunScreen::SetGameState()
     _TweenPosition->PlayReverse();
 }
 
+void RunScreen::ReturnToStage()
+{
+    Player::SetNext(Player::GetPrevChapter(), Player::GetPrevStage(), false);
+    SetGameState();
+}
+
 void RunScreen::TweenEnd(const Tween& tween)
 {
     if (tween.IsForward())
-        return;
+        return SlideInEnd();
     MoveToNext();
     SystemMgr::MoveScene(SceneName::Stage);
 }

@@ -1,6 +1,6 @@
 /// Base of the screen of a run: it starts the scene, keeps the time limit, offers the way out, and goes back to the
-/// stage. Its layout is the template `RunHud`. A scene's own is `class LakeUIMgr : public SingleTon<LakeUIMgr,
-/// RunScreen>`, and its `Start` calls `SetScene`, shows a title card that ends in `AutoCasting`, and calls `SlideIn`.
+/// stage. Its layout is the template `RunHud`. A scene's own is `class X : public SingleTon<X, RunScreen>`, and its
+/// `Start` calls `SetScene`, shows a title card that ends in `AutoCasting`, and calls `SlideIn`.
 #pragma once
 
 #include "model/stage/RunClock.h"
@@ -19,6 +19,8 @@ public:
     void TimeStop(double seconds) { _Clock.TimeStop(seconds); }
     /// Slides out and then leaves for the player's next chapter and stage.
     void SetGameState();
+    /// The same, for the stage that was played before.
+    void ReturnToStage();
 
 protected:
     void BeforeBind(Attributes& attributes, Layout& layout) override;
@@ -28,12 +30,19 @@ protected:
     /// The scenery and the cat.
     void SetScene();
     void SlideIn();
+    virtual void SlideInEnd() {}
+    /// Slides in under the card that names the mode, whose end casts.
+    void ShowTitleCard();
     /// Lifts the busy overlay and casts.
     virtual void AutoCasting();
     /// Fills the screen as the fight starts, and as a rule calls `StartClock`.
     virtual void SetScreen() = 0;
+    /// The seconds of the stage being played, without bonuses.
+    static double GetTimeLimit();
     void StartClock(double limit);
     void StopClock() { _Start = false; }
+    /// Ends the run well: the clock, the skill bar and the cat stop, and the screen stays for the result to cover.
+    void Finish();
     /// The clock has run out, and is stopped. The run fails, with the advice that a defeat brings.
     virtual void TimeOut();
     /// The run fails, without advice.

@@ -6,6 +6,7 @@
 #include "model/equipment/Guardian.h"
 #include "model/growth/Tier.h"
 #include "model/meta/SpecialAttendance.h"
+#include "model/modes/ExploreMode.h"
 #include "model/online/CSVMgr.h"
 #include "scenes/stage/bars/TopMgr.h"
 #include "scenes/stage/screen/StageShortcuts.h"

@@ -13,9 +13,4 @@ struct BagPage {
     enum : int { FishingRod, Artifact, Treasure, Zodiac };
 };
 
-/// Also the values of `SystemMgr::GetSceneIDX`.
-struct ExplorePage {
-    enum : int { Lake, Planet, Hunt, Collect, Sanctuary, Battle, Mine, Count };
-};
-
 } // namespace wl

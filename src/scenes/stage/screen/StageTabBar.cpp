@@ -4,6 +4,7 @@
 #include "model/stage/Badges.h"
 #include "model/stage/StageProgress.h"
 #include "scenes/core/Kit.h"
+#include "scenes/stage/screen/StageUIMgr.h"
 
 namespace wl {
 
@@ -28,6 +29,11 @@ void DrawBackground(Sprite& background, bool selected)
 }
 
 } // namespace
+
+StageTabBar& StageTabBar::Instance()
+{
+    return StageUIMgr::Instance().GetTabs();
+}
 
 void StageTabBar::Bind(Layout& layout)
 {

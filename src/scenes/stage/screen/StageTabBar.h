@@ -8,7 +8,7 @@
 
 namespace wl {
 
-class StageTabBar : public SingleTon<StageTabBar> {
+class StageTabBar : public Component {
 public:
     struct Page {
         /// The guide flag is for the growth screen, which then opens on its tiers.
@@ -17,6 +17,9 @@ public:
         std::function<void(int page)> _ShowAt = {};
         Action _Hide = {};
     };
+
+    /// The stage screen's, which is there to sign up with before it is first shown.
+    static StageTabBar& Instance();
 
     void SetPage(StageTab tab, Page page) { At(tab)._Page = std::move(page); }
     /// The tweens that play while a panel is open.

@@ -6,6 +6,7 @@
 #include "model/core/SceneName.h"
 #include "model/equipment/FishingRodSkin.h"
 #include "model/growth/Skin.h"
+#include "model/modes/ExploreMode.h"
 #include "model/online/OrvekMgr.h"
 #include "model/stage/StageProgress.h"
 #include "scenes/core/Kit.h"
@@ -42,6 +43,11 @@ void StageUIMgr::Bind(Layout& layout)
     _Quest->SetStageClearHint(layout["Gauge/Hint"]);
     layout.OnClick("Gold", &StageUIMgr::ToolTip_Gold);
     layout.OnClick("Power", &StageUIMgr::ToolTip_Power);
+}
+
+StageTabBar& StageUIMgr::GetTabs() const
+{
+    return *_Tabs;
 }
 
 void StageUIMgr::Awake()

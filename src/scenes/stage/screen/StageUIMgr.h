@@ -31,6 +31,7 @@ public:
     /// Selecting the open tab closes it.
     void TabSelect(StageTab tab, bool guide = false);
     void Tab_Gacha();
+    StageTabBar& GetTabs() const;
     void SetDotList();
     void SetGuideQuest();
     /// `guide` is 0 from the skill tutorial, and the amount from a stat upgrade.

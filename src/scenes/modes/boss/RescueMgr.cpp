@@ -1,0 +1,74 @@
+#include "scenes/modes/boss/RescueMgr.h"
+
+#include "model/core/Player.h"
+#include "model/growth/ColleagueType.h"
+#include "model/modes/Trials.h"
+#include "scenes/core/Kit.h"
+#include "scenes/core/parts/AnimationMgr.h"
+#include "scenes/modes/boss/RescuePopupMgr.h"
+#include "scenes/stage/bars/TopMgr.h"
+#include "scenes/stage/combat/HookedFish.h"
+#include "scenes/stage/combat/UnitCat.h"
+#include "scenes/stage/story/DialogueMgr.h"
+
+namespace wl {
+
+WL_ELEMENT(RescueMgr);
+WL_ELEMENT(RescueUIMgr);
+
+namespace {
+
+constexpr std::string_view Music = "music_rescuescene";
+/// The first rescue is part of the tutorial, and has no way out.
+constexpr std::string_view FirstBoss = "101001";
+
+int GetColleague()
+{
+    return ColleagueType::GetColleague(Player::GetChapterNow());
+}
+
+} // namespace
+
+void RescueMgr::LandingEnd()
+{
+    _UnitFish->MarkCaught();
+    UnitCat::Instance().SetStop();
+    TopMgr::Instance().SetTitle(TopMgr::Success);
+    DialogueMgr::Instance().Show(Trials::WinRescue(GetColleague()), [this] { DialogueEnd(); });
+}
+
+void RescueMgr::DialogueEnd()
+{
+    ResourceMgr::PlayBGM(Music);
+    RescuePopupMgr::Instance().Show(GetColleague());
+}
+
+void RescueUIMgr::Bind(Layout& layout)
+{
+    _Out = layout["Out"];
+}
+
+void RescueUIMgr::Start()
+{
+    Notice::HideWaiting();
+    _Out->SetActive(BossFightMgr::GetBossKey() != FirstBoss);
+    const int dialogue = ColleagueType::GetStartDialogue(GetColleague(), Trials::GetRescueKind(GetColleague()));
+    DialogueMgr::Instance().Show(dialogue, [this] { DialogueEnd(); });
+}
+
+void RescueUIMgr::DialogueEnd()
+{
+    ResourceMgr::PlayBGM(Music);
+    Notice::ShowWaiting(true);
+    SetScene();
+    AnimationMgr::Instance().Show(AnimationMgr::BossIntro, WhileAlive(*this, [this] { AutoCasting(); }));
+    SlideIn();
+}
+
+void RescueUIMgr::SetScreen()
+{
+    _Title->SetActive(false);
+    StartFight(GetTimeLimit());
+}
+
+} // namespace wl

@@ -1,0 +1,61 @@
+#include "scenes/modes/counting/CountingUIMgr.h"
+
+#include "model/core/Player.h"
+#include "model/modes/ExploreMode.h"
+#include "model/stage/Stage.h"
+#include "scenes/core/Kit.h"
+#include "scenes/modes/result/ExploreResultMgr.h"
+#include "scenes/stage/combat/FishingMgr.h"
+
+namespace wl {
+
+WL_ELEMENT(CountingUIMgr);
+
+void CountingUIMgr::Bind(Layout& layout)
+{
+    _Label = {layout["Stage"], layout["Goal"]};
+    _Caught = layout["Caught"];
+    _Pop = layout["Pop"];
+}
+
+void CountingUIMgr::Start()
+{
+    _Reward = ExploreMode::OfChapter(Player::GetChapterNow()).DrawClearReward(Player::GetStageNow());
+    SetScene();
+    FishingMgr::Instance().SetSwimFish();
+    ShowTitleCard();
+}
+
+void CountingUIMgr::SetScreen()
+{
+    _TargetCount = Stage::GetFishingLeast();
+    _Title->SetKey(ExploreMode::OfChapter(Player::GetChapterNow())._Name);
+    _Label.Stage->SetText("STAGE" + Stage::GetName(Player::GetStageNow()));
+    DrawGoal();
+    StartClock(GetTimeLimit());
+}
+
+void CountingUIMgr::DrawGoal()
+{
+    _Label.Goal->SetText(std::to_string(_TargetCount));
+    _Caught->SetValue(1 - double(_TargetCount) / Stage::GetFishingLeast());
+}
+
+void CountingUIMgr::Count()
+{
+    if (!Get_Start() || _TargetCount <= 0)
+        return;
+    --_TargetCount;
+    DrawGoal();
+    _Pop->Restart();
+    if (_TargetCount == 0)
+        StageClear();
+}
+
+void CountingUIMgr::StageClear()
+{
+    Finish();
+    ExploreResultMgr::Instance().Show(_Reward, Player::GetChapterNow());
+}
+
+} // namespace wl

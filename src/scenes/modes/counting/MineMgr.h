@@ -1,0 +1,15 @@
+/// The gold mine: every catch pays at once, and a swimming fish can be struck with a tap.
+#pragma once
+
+#include "scenes/modes/counting/CountingMgr.h"
+
+namespace wl {
+
+class MineMgr : public CountingMgr {
+public:
+    void LandingEnd() override;
+    bool AllowsTapAttack() const override;
+    void RewardSwimFish(const std::string& fishKey) override;
+};
+
+} // namespace wl

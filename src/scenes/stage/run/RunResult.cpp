@@ -1,0 +1,40 @@
+#include "scenes/stage/run/RunResult.h"
+
+#include "engine/time/Time.h"
+#include "scenes/core/Kit.h"
+#include "scenes/core/dialogs/ToolTipMgr.h"
+
+namespace wl {
+
+void RunResult::BeforeBind(Attributes& attributes, Layout& layout)
+{
+    PopupBase::BeforeBind(attributes, layout);
+    _Countdown = layout["Countdown"];
+    layout.OnClick("Receive", [this] { Finish(); });
+    DrawCountdown();
+}
+
+void RunResult::Update()
+{
+    if (!IsOpen())
+        return;
+    _Time -= Time::Delta();
+    DrawCountdown();
+    if (_Time <= 0)
+        Finish();
+}
+
+void RunResult::DrawCountdown()
+{
+    _Countdown->SetText(std::to_string(static_cast<int>(std::max(_Time, 0.0f))));
+}
+
+void RunResult::Finish()
+{
+    if (ToolTipMgr::Instance().isActive())
+        ToolTipMgr::Instance().Click_Close();
+    Close();
+    Reward();
+}
+
+} // namespace wl
