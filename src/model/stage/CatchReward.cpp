@@ -17,11 +17,6 @@ namespace {
 
 using Rewards = std::vector<Resource>;
 
-double Factor(Stat stat)
-{
-    return Player::GetStat(stat) / 100;
-}
-
 Resource Times(Resource reward, double factor)
 {
     reward.SetMultiple(reward.GetMultiple() * factor);
@@ -85,6 +80,11 @@ void AddPotential()
 }
 
 } // namespace
+
+double Factor(Stat stat)
+{
+    return Player::GetStat(stat) / 100;
+}
 
 Resource GetGold()
 {

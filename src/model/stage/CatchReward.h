@@ -3,9 +3,12 @@
 #pragma once
 
 #include "model/core/Resource.h"
+#include "model/core/Stat.h"
 
 namespace wl::CatchReward {
 
+/// The player's total of a bonus stat as a multiplier: 100 gives 1.
+double Factor(Stat stat);
 /// The stage's gold with both gold bonuses, not yet granted.
 Resource GetGold();
 /// Enters the species in the collection book.

@@ -5,6 +5,7 @@
 #include "model/core/Player.h"
 #include "model/core/PowerFactor.h"
 #include "model/core/SystemMgr.h"
+#include "model/stage/CatchReward.h"
 #include "model/stage/Fish.h"
 #include "model/stage/Stage.h"
 
@@ -15,13 +16,10 @@ namespace wl {
 
 namespace {
 
+using CatchReward::Factor;
+
 constexpr double Percent = 100;
 constexpr float SecondsPerMinute = 60;
-
-double Factor(Stat stat)
-{
-    return Player::GetStat(stat) / Percent;
-}
 
 double MaterialFactor(const Resource& reward)
 {

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int TenthsPerSecond = 10;
 constexpr int NoCountdown = -1;
+constexpr float LockedFrameAlpha = 0.25f;
 
 const char* LockSprite(SkillSlot::State state)
 {
@@ -25,7 +26,7 @@ const char* LockSprite(SkillSlot::State state)
 
 void SkillButton::Bind(Layout& layout)
 {
-    _Sprite = {layout["Icon"], layout["Cover"], layout["Lock"]};
+    _Sprite = {layout["Icon"], layout["Cover"], layout["Frame"], layout["Lock"]};
     _Countdown = layout["Countdown"];
     _Cooling = layout["Cooling"];
     _Activity = layout["Activity"];
@@ -35,6 +36,7 @@ void SkillButton::Bind(Layout& layout)
 void SkillButton::SetSkill(SkillSlot::State state, int skill)
 {
     _Sprite.Lock->SetSprite(LockSprite(state));
+    _Sprite.Frame->GetNode().SetAlpha(state == SkillSlot::State::Locked ? LockedFrameAlpha : 1);
     if (state == SkillSlot::State::Open && skill != 0) {
         _Sprite.Icon->SetPicture(Skill::GetTexture(skill));
         return;

@@ -24,7 +24,7 @@ private:
     void ClearCountdown();
 
     struct {
-        Ref<Sprite> Icon, Cover, Lock;
+        Ref<Sprite> Icon, Cover, Frame, Lock;
     } _Sprite;
     Ref<Label> _Countdown;
     Ref<Node> _Cooling;

@@ -57,11 +57,12 @@ void StageListItem::SetScreen()
     _Sprite.Fish->SetPicture(Fish::GetTexture(Boss::GetFishKey(Stage::GetBossKey(Player::GetChapterNow(), _Num))));
 
     const bool current = _Num == Player::GetStageNow();
+    const bool locked = StageProgress::IsLocked(_Num);
     _Label.Move->SetKey(current ? "Progress" : "Move");
-    _Sprite.Background->SetSprite(current ? "card_selected" : "card");
+    _Sprite.Background->SetSprite(current ? "card_selected" : locked ? "card_off" : "card");
     SetLook(*_Sprite.Move, current ? ButtonLook::reward : ButtonLook::primary);
     _Cleared->SetActive(StageProgress::IsCleared(_Num));
-    _Lock->SetActive(StageProgress::IsLocked(_Num));
+    _Lock->SetActive(locked);
 }
 
 void StageListItem::Click_Info()

@@ -40,6 +40,12 @@ void QuestWidget::Awake()
     Guide::_OnQuestClaimable.Connect(*this, &QuestWidget::SetGuideQuest);
 }
 
+void QuestWidget::Update()
+{
+    if (_Badge.IsDue())
+        DrawClaimable();
+}
+
 void QuestWidget::SetGuideQuest()
 {
     StopListening();
@@ -62,7 +68,11 @@ void QuestWidget::Change()
     _Label.Amount->SetText(_Reward.GetString());
     _RewardIcon->SetPicture(_Reward.GetTexture());
     _ProgressBar->SetValue(progress._Value / progress._Goal);
+    DrawClaimable();
+}
 
+void QuestWidget::DrawClaimable()
+{
     const bool claimable = _Quest.GetRewardable();
     _Obj.Claimable->SetActive(claimable);
     _Button->SetSprite(claimable ? "Q_but_clear" : "Q_but");

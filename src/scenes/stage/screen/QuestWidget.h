@@ -4,6 +4,7 @@
 
 #include "model/stage/Quest.h"
 #include "scenes/core/Screen.h"
+#include "scenes/core/kit/Redraw.h"
 
 namespace wl {
 
@@ -19,8 +20,10 @@ public:
 private:
     void Bind(Layout& layout) override;
     void Awake() override;
+    void Update() override;
 
     void Change();
+    void DrawClaimable();
     void Claim();
     void Navigate();
     /// Explains the task at the first tap that follows the pointer; true if it did.
@@ -41,6 +44,7 @@ private:
 
     Quest _Quest;
     Resource _Reward;
+    Pulse _Badge;
     bool _InfoShown = false;
 };
 
