@@ -4,6 +4,8 @@
 #include "model/core/Item.h"
 #include "model/equipment/Collect.h"
 #include "model/growth/ColleagueType.h"
+#include "model/growth/EXP.h"
+#include "model/growth/UpgradeWIS.h"
 #include "model/stage/Fish.h"
 #include "model/stage/Stage.h"
 #include "tests/model/SmallGame.h"
@@ -22,6 +24,8 @@ protected:
         LoadTable<Stage>(stage + stage);
         LoadTable<Fish>("carp,carp_art,100,0,0,0,0,0,0,0,3,Item,3,4,10,0,0,1");
         LoadTable<Collect>("carp_art,name,desc,Item,1,5");
+        LoadTable<UpgradeWIS>("0,0,0,Item,4,1");
+        LoadTable<EXP>("100\n200");
         SetBaseStats({{Stat::exp_inc, 150},
                       {Stat::expEX_inc, 100},
                       {Stat::gold_inc, 200},
