@@ -5,6 +5,7 @@
 #include "model/stage/Star.h"
 #include "scenes/core/Kit.h"
 #include "scenes/stage/screen/StageUIMgr.h"
+#include "scenes/stage/worldmap/WorldMapMgr.h"
 
 namespace wl {
 
@@ -58,6 +59,7 @@ void ChapterListItem::Click_Info()
 {
     if (IsLocked())
         return;
+    WorldMapMgr::Instance().SetScreen(WorldMapState::Info, GetChapter());
     ChapterListMgr::Instance().Click_Close();
 }
 

@@ -21,6 +21,8 @@
 #include "scenes/stage/screen/QuestWidget.h"
 #include "scenes/stage/screen/StageShortcuts.h"
 #include "scenes/stage/screen/StageTabBar.h"
+#include "scenes/stage/worldmap/SpaceMgr.h"
+#include "scenes/stage/worldmap/WorldMapMgr.h"
 
 namespace wl {
 
@@ -50,17 +52,12 @@ StageTabBar& StageUIMgr::GetTabs() const
     return *_Tabs;
 }
 
-void StageUIMgr::Awake()
-{
-    OrvekMgr::_OnRestored.Connect(*this, &StageUIMgr::IntroEnd);
-}
-
 void StageUIMgr::Start()
 {
     Item::AddListener(Item::Gold, *this, &StageUIMgr::ChangeItem2);
     PowerFactor::AddListener(PowerFactor::ChangeKey, *this, &StageUIMgr::ChangePower);
     PowerFactor::SetPower();
-    OrvekMgr::Restore();
+    OrvekMgr::Restore(); // TutorialMgr takes the answer, and calls IntroEnd.
 }
 
 void StageUIMgr::IntroEnd()
@@ -150,12 +147,15 @@ void StageUIMgr::TweenEnd(const Tween& tween)
 
 void StageUIMgr::LeaveView()
 {
+    if (_GameState == GameState::WorldMap)
+        WorldMapMgr::Instance().Hide();
     _GameState = _NextState;
     switch (_GameState) {
     case GameState::Stage: ReturnToStage(); break;
     case GameState::Boss: SystemMgr::MoveScene(SceneName::Boss); break;
     case GameState::WorldMap:
         CameraOnOff(false);
+        SpaceMgr::Instance().CameraOnOff(true);
         _Tween.WorldMap->PlayForward();
         break;
     case GameState::Zodiac:
@@ -174,6 +174,7 @@ void StageUIMgr::ReturnToStage()
     if (Player::GetNextChapter() == Player::GetChapterNow() && Player::GetNextStage() == Player::GetStageNow()) {
         Notice::HideWaiting();
         CameraOnOff(true);
+        SpaceMgr::Instance().CameraOnOff(false);
         _Tween.Stage->PlayForward();
         return;
     }
@@ -189,6 +190,7 @@ void StageUIMgr::EnterView()
     if (_GameState == GameState::WorldMap) {
         ResourceMgr::PlayBGM("music_starmake");
         Notice::HideWaiting();
+        WorldMapMgr::Instance().Show();
     } else {
         ResourceMgr::PlayBGM("music_stagescene");
         Show();

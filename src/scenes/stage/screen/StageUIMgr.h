@@ -40,7 +40,6 @@ public:
 
 private:
     void Bind(Layout& layout) override;
-    void Awake() override;
     void Start() override;
 
     void AutoCasting();
