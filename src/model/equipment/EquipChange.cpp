@@ -1,6 +1,11 @@
 #include "model/equipment/EquipChange.h"
 
+#include "model/core/Config.h"
+#include "model/core/Notice.h"
+#include "model/core/Player.h"
 #include "model/core/SystemMgr.h"
+#include "model/equipment/Zodiac.h"
+#include "model/online/CSVMgr.h"
 
 namespace wl {
 
@@ -8,6 +13,28 @@ void EquipChange::Offer(DataType dataType, int key)
 {
     if (SystemMgr::GetScene() == SceneName::Stage)
         _OnOffer.Emit(dataType, key);
+}
+
+bool EquipChange::IsStillHeld(int id, int kind)
+{
+    return Zodiac::IsLive(id) && Zodiac::GetKey(id) == kind;
+}
+
+bool EquipChange::AcceptZodiac(int id, int kind)
+{
+    constexpr std::string_view Unlock = "Unlock_Zodiac";
+    if (!Config::IsStageUnlocked(Unlock)) {
+        Notice::Toast(CSVMgr::GetString("UnLock_Stage", Config::GetValue(Unlock, 0), Config::GetValue(Unlock, 1)));
+        return false;
+    }
+    if (!IsStillHeld(id, kind)) {
+        Notice::ToastKey("Change_Equip_msg_3");
+        return false;
+    }
+    Player::CheckGuide(Stat::Equip_Zodiac, 1);
+    Player::SetZodiacSlot(ToInt(Zodiac::GetEquipSlot(kind)), id);
+    Player::SetZodiacGradeStat();
+    return true;
 }
 
 } // namespace wl

@@ -11,6 +11,10 @@ class EquipChange {
 public:
     /// Takes a rod's key, an artifact's id or a zodiac piece's id. Away from the main stage the offer is dropped.
     static void Offer(DataType dataType, int key);
+    /// Whether the piece that was offered is still there: a removed piece's id goes to the next new one.
+    static bool IsStillHeld(int id, int kind);
+    /// Puts an offered zodiac piece on, or tells the player why not.
+    static bool AcceptZodiac(int id, int kind);
 
     /// The prompt shows a card. A rod or an artifact is offered just before its first copy is stored.
     static inline Signal<DataType, int> _OnOffer;

@@ -7,6 +7,9 @@
 #include "model/equipment/Zodiac.h"
 #include "model/online/Advertise.h"
 #include "scenes/core/Kit.h"
+#include "scenes/equipment/bag/ArtifactPage.h"
+#include "scenes/stage/screen/StageTabBar.h"
+#include "scenes/stage/screen/StageUIMgr.h"
 
 namespace wl {
 
@@ -43,6 +46,16 @@ void BagMgr::Bind(Layout& layout)
     for (int tab = 0; tab < _Tabs->Count(); ++tab)
         _Pages.push_back(layout.Optional(fmt::format("Page{}", tab)));
     SetSelected(_Selected);
+}
+
+void BagMgr::Awake()
+{
+    const auto showAt = [this](int tab) {
+        SetSelected(static_cast<BagTab>(tab));
+        Show();
+    };
+    StageTabBar::Instance().SetPage(StageTab::Bag,
+                                    {._Show = [this](bool) { Show(); }, ._ShowAt = showAt, ._Hide = [this] { Hide(); }});
 }
 
 void BagMgr::Show()
@@ -94,9 +107,26 @@ void BagMgr::Click_Tab(BagTab tab)
     TabSelect(tab);
 }
 
+void BagMgr::SetFishingRod(bool full)
+{
+    GetPage<FishingRodPage>().Redraw(full);
+}
+
+void BagMgr::SetArtifact(bool full)
+{
+    GetPage<ArtifactPage>().Redraw(full);
+}
+
+void BagMgr::EquipArtifact(int slot)
+{
+    SetArtifact(false);
+    GetPage<ArtifactPage>().EquipArtifact(slot);
+}
+
 void BagMgr::Click_Gacha()
 {
     PlayClick();
+    StageUIMgr::Instance().Tab_Gacha();
 }
 
 } // namespace wl

@@ -26,11 +26,18 @@ public:
         return GetNode().Get<Page>();
     }
 
+    /// For the screens that change equipment. `full` lists it anew; otherwise the rows in view are redrawn.
+    void SetFishingRod(bool full);
+    void SetArtifact(bool full);
+    /// An artifact has gone into this slot of the active preset.
+    void EquipArtifact(int slot);
+
     /// For the pages' draw buttons.
     static void Click_Gacha();
 
 private:
     void Bind(Layout& layout) override;
+    void Awake() override;
     void Update() override;
     void SetScroll();
     void Click_Tab(BagTab tab);

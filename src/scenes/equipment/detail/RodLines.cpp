@@ -1,0 +1,46 @@
+#include "scenes/equipment/detail/RodLines.h"
+
+#include "model/equipment/FishingRod.h"
+#include "model/equipment/RodModification.h"
+#include "scenes/core/Kit.h"
+
+namespace wl {
+
+WL_ELEMENT(RodLines);
+
+namespace {
+
+constexpr std::string_view StrongColor = "[FDFF00]";
+
+} // namespace
+
+void RodLines::Bind(Layout& layout)
+{
+    for (int num = 0; num < FishingRod::MaxAddStatSlot; ++num) {
+        const Layout line = layout.In(fmt::format("Line{}", num));
+        _Lines.push_back(
+            {line["Rolled"], line["Empty"], line["Closed"], line["Name"], line["Value"], line.Optional("Padlock")});
+    }
+}
+
+void RodLines::SetItem(int rod)
+{
+    for (int num = 0; num < std::ssize(_Lines); ++num) {
+        const Line& line = _Lines[num];
+        const bool open = num < FishingRod::GetAddStatSlot(rod);
+        const bool rolled = open && num < FishingRod::GetAddStatCnt(rod);
+        line._Closed->SetActive(!open);
+        line._Empty->SetActive(open && !rolled);
+        line._Rolled->SetActive(rolled);
+        if (!rolled)
+            continue;
+        const Stat stat = FishingRod::GetAddStatType(rod, num);
+        line._Name->SetKey(NameOf(stat));
+        line._Value->SetText(SystemMgr::StatString(stat, FishingRod::GetAddStatValue(rod, num),
+                                                   RodModification::IsStrong(rod, num) ? StrongColor : ""));
+        if (line._Lock)
+            line._Lock->SetSprite(FishingRod::GetLock(rod, num) ? "key_icon03" : "key_icon02");
+    }
+}
+
+} // namespace wl
