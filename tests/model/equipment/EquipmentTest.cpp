@@ -1,7 +1,10 @@
+#include "model/core/Accumulate.h"
 #include "model/equipment/Artifact.h"
+#include "model/equipment/EquipmentEntry.h"
 #include "model/equipment/FishingRod.h"
 #include "model/equipment/FishingRodSkin.h"
 #include "model/equipment/Guardian.h"
+#include "model/equipment/RodModification.h"
 #include "model/equipment/UpgradeTables.h"
 #include "model/growth/Skin.h"
 #include "model/growth/Tier.h"
@@ -239,6 +242,106 @@ TEST_F(EquipmentTest, ATimedSkinIsExtendedAndAPermanentOneIsNotStacked)
     EXPECT_THAT(FishingRodSkin::GetList(), ElementsAre(0, 1, 2, 3));
     Advance(100);
     EXPECT_EQ(FishingRodSkin::GetActive(1), 0);
+}
+
+TEST_F(EquipmentTest, EnchantingPaysEachLevelsPriceAndStopsAtTheLimit)
+{
+    const EquipmentEntry twig(DataType::FishingRod, 0);
+    const auto enchant = [&] { return twig.Enchant(twig.GetEnchantCost(), [] {}); };
+    Item::SetValue(6, 1298);
+    EXPECT_TRUE(enchant()); // 3 x 100
+    EXPECT_FALSE(enchant()) << "3 x 333 is one more than is left";
+    Item::SetValue(6, 5000);
+    EXPECT_TRUE(enchant());
+    EXPECT_FALSE(enchant());
+    EXPECT_EQ(Item::GetValue(6), 4001);
+    EXPECT_EQ(twig.GetEnchant(), 2);
+    EXPECT_THAT(_Toasts, ElementsAre("NoDust", "UI_inventory_msg_02"));
+}
+
+TEST_F(EquipmentTest, PromotingTradesCopiesAndRefusesInEachKindsOrder)
+{
+    FishingRod::AddValue(0, 23);
+    EXPECT_TRUE(EquipmentEntry(DataType::FishingRod, 0).Promote(3));
+    EXPECT_EQ(FishingRod::GetValue(0), 8);
+    EXPECT_EQ(FishingRod::GetValue(1), 3);
+    EXPECT_EQ(Accumulate::GetData(Stat::FishingRod_Upgrade), 3);
+
+    Artifact::AddValue(20, 3);
+    Guardian::AddValue(2, 5);
+    const struct {
+        EquipmentEntry _Entry;
+        int _Count;
+        const char* _Toast;
+    } refusals[] = {
+        {{DataType::FishingRod, 0}, 0, "UI_inventory_msg_05"}, {{DataType::FishingRod, 0}, 2, "UI_inventory_msg_05"},
+        {{DataType::FishingRod, 2}, 0, "UI_inventory_msg_06"}, {{DataType::Artifact, 20}, 0, "UI_inventory_msg_05"},
+        {{DataType::Artifact, 20}, 1, "UI_inventory_msg_06"},  {{DataType::Guardian, 2}, 0, "UI_inventory_msg_05"},
+        {{DataType::Guardian, 2}, 1, "UI_inventory_msg_06"},
+    };
+    for (const auto& [entry, count, toast] : refusals) {
+        const int copies = entry.GetCopies();
+        _Toasts.clear();
+        EXPECT_FALSE(entry.Promote(count));
+        EXPECT_EQ(entry.GetCopies(), copies);
+        EXPECT_THAT(_Toasts, ElementsAre(toast)) << "key " << entry.GetKey() << ", count " << count;
+    }
+}
+
+TEST_F(EquipmentTest, MergingAllCarriesCopiesUpAndSparesTheBest)
+{
+    FishingRod::AddValue(0, 27);
+    FishingRod::AddValue(1, 3);
+    FishingRod::AddValue(2, 9);
+    EquipmentEntry::PromoteAll(DataType::FishingRod);
+    EXPECT_EQ(FishingRod::GetValue(0), 2);
+    EXPECT_EQ(FishingRod::GetValue(1), 3);
+    EXPECT_EQ(FishingRod::GetValue(2), 10);
+    EXPECT_EQ(Accumulate::GetData(Stat::FishingRod_Upgrade), 6);
+
+    Artifact::AddValue(1, 3);
+    Artifact::AddValue(10, 7);
+    Artifact::AddValue(20, 3);
+    EquipmentEntry::PromoteAll(DataType::Artifact);
+    EXPECT_EQ(Artifact::GetValue(11), 1);
+    EXPECT_EQ(Artifact::GetValue(10), 1);
+    EXPECT_EQ(Artifact::GetValue(20), 5);
+    EXPECT_EQ(Accumulate::GetData(Stat::Artifact_Upgrade), 3);
+}
+
+TEST_F(EquipmentTest, AnArtifactTakesTheFirstEmptySlotOfTheActivePresetOnce)
+{
+    const auto equip = [](int id) { return EquipmentEntry(DataType::Artifact, id).Equip(); };
+    for (int id = 1; id <= 6; ++id)
+        EXPECT_EQ(equip(id), id - 1);
+    EXPECT_EQ(Player::GetArtifactStatValue(Stat::hp), 1 + 3 + 5);
+    EXPECT_FALSE(equip(2));
+    EXPECT_FALSE(equip(7));
+    EXPECT_THAT(_Toasts, ElementsAre("UI_inventory_msg_13", "UI_inventory_msg_07"));
+
+    Player::SetArtifactSlot(0, 3, 0);
+    EXPECT_EQ(equip(7), 3);
+    Player::SetArtifactTab(1, false);
+    EXPECT_EQ(equip(2), 0);
+}
+
+TEST_F(EquipmentTest, EveryLockRaisesTheRerollsPriceUntilNothingIsLeftToRoll)
+{
+    Item::SetValue(6, 100);
+    FishingRod::SetData(1, 0, 1, 0, {{Stat::acc, 9, true}, {Stat::pen, 1, true}, {Stat::cri_dmg, 50, false}});
+    EXPECT_TRUE(RodModification::RisksStrongLine(1));
+    FishingRod::SetLock(1, 2);
+    EXPECT_FALSE(RodModification::RisksStrongLine(1));
+    EXPECT_TRUE(RodModification::IsStrong(1, 2));
+    EXPECT_FALSE(RodModification::Check(1));
+    EXPECT_FALSE(RodModification::Check(0)) << "it has no slots";
+    EXPECT_THAT(_Toasts, ElementsAre("Full_Lock", "Full_Lock"));
+
+    FishingRod::SetLock(1, 1);
+    ASSERT_TRUE(RodModification::Check(1));
+    RodModification::Reroll(1, [] {});
+    EXPECT_EQ(Item::GetValue(6), 100 - 3 * 7);
+    EXPECT_EQ(FishingRod::GetAddStatValue(1, Stat::cri_dmg), 50);
 }
 
 } // namespace

@@ -125,7 +125,6 @@ void BagMgr::EquipArtifact(int slot)
 
 void BagMgr::Click_Gacha()
 {
-    PlayClick();
     StageUIMgr::Instance().Tab_Gacha();
 }
 

@@ -39,7 +39,7 @@ void RodLines::SetItem(int rod)
         line._Value->SetText(SystemMgr::StatString(stat, FishingRod::GetAddStatValue(rod, num),
                                                    RodModification::IsStrong(rod, num) ? StrongColor : ""));
         if (line._Lock)
-            line._Lock->SetSprite(FishingRod::GetLock(rod, num) ? "key_icon03" : "key_icon02");
+            line._Lock->SetSprite(FishingRod::GetLock(rod, num) ? "icon_lock" : "icon_unlocked");
     }
 }
 

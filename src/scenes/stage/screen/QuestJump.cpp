@@ -10,6 +10,7 @@
 #include "model/online/CSVMgr.h"
 #include "scenes/stage/bars/TopMgr.h"
 #include "scenes/stage/screen/StageShortcuts.h"
+#include "scenes/equipment/bag/BagMgr.h"
 #include "scenes/stage/screen/StageTabBar.h"
 
 namespace wl {
@@ -66,15 +67,15 @@ void JumpToQuestTarget(Stat target)
     case Stat::Equip_Modification:
     case Stat::Equip_Upgrade:
     case Stat::FishingRod_Enchant:
-    case Stat::Equip_FishingRod: return tabs.OpenAt(StageTab::Bag, BagPage::FishingRod);
+    case Stat::Equip_FishingRod: return tabs.OpenAt(StageTab::Bag, ToInt(BagTab::FishingRod));
     case Stat::Artifact_Enchant:
-    case Stat::Equip_Artifact: return tabs.OpenAt(StageTab::Bag, BagPage::Artifact);
+    case Stat::Equip_Artifact: return tabs.OpenAt(StageTab::Bag, ToInt(BagTab::Artifact));
     case Stat::Treasure_LevelUp:
     case Stat::Treasure_Make:
-    case Stat::Treasure_Enchant: return tabs.OpenAt(StageTab::Bag, BagPage::Treasure);
+    case Stat::Treasure_Enchant: return tabs.OpenAt(StageTab::Bag, ToInt(BagTab::Treasure));
     case Stat::Zodiac_Enchant:
     case Stat::Zodiac_Upgrade:
-    case Stat::Equip_Zodiac: return tabs.OpenAt(StageTab::Bag, BagPage::Zodiac);
+    case Stat::Equip_Zodiac: return tabs.OpenAt(StageTab::Bag, ToInt(BagTab::Zodiac));
 
     case Stat::Colleague_LevelUp:
     case Stat::Skill_LevelUp:

@@ -9,8 +9,4 @@ struct GrowPage {
     enum : int { Level = 1, CatSkill = 3 };
 };
 
-struct BagPage {
-    enum : int { FishingRod, Artifact, Treasure, Zodiac };
-};
-
 } // namespace wl

@@ -10,6 +10,7 @@
 #include "model/online/OrvekMgr.h"
 #include "model/stage/StageProgress.h"
 #include "scenes/core/Kit.h"
+#include "scenes/equipment/prompt/EquipChangeMgr.h"
 #include "scenes/core/dialogs/ToolTipMgr.h"
 #include "scenes/core/parts/AnimationMgr.h"
 #include "scenes/stage/bars/BottomMgr.h"
@@ -135,6 +136,7 @@ void StageUIMgr::SetGameState(GameState state)
     } else {
         _Tween.WorldMap->PlayReverse();
     }
+    EquipChangeMgr::Instance().Hide();
 }
 
 void StageUIMgr::TweenEnd(const Tween& tween)
