@@ -10,7 +10,7 @@ void EquipmentCell::Bind(Layout& layout)
 {
     _Frame = layout["Frame"];
     _RankBox = layout["RankBox"];
-    _Rank = layout["Rank"];
+    _Rank = layout["RankBox/Rank"];
     _Equipped = layout["Equipped"];
     _Slider = layout.Optional("Progress");
     _Copies = layout.Optional("Copies");

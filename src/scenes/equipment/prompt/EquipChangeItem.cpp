@@ -28,7 +28,7 @@ void EquipChangeItem::Bind(Layout& layout)
     _Card = layout["."];
     _Picture = layout["Item"];
     _RankBox = layout["RankBox"];
-    _Rank = layout["Rank"];
+    _Rank = layout["RankBox/Rank"];
     _Entrance = layout["Entrance"];
     layout.OnClick(".", &EquipChangeItem::OnClick);
     layout.OnClick("Item", &EquipChangeItem::Click_Item);
