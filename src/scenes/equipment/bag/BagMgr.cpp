@@ -54,8 +54,8 @@ void BagMgr::Awake()
         SetSelected(static_cast<BagTab>(tab));
         Show();
     };
-    StageTabBar::Instance().SetPage(StageTab::Bag,
-                                    {._Show = [this](bool) { Show(); }, ._ShowAt = showAt, ._Hide = [this] { Hide(); }});
+    StageTabBar::Instance().SetPage(
+        StageTab::Bag, {._Show = [this](bool) { Show(); }, ._ShowAt = showAt, ._Hide = [this] { Hide(); }});
 }
 
 void BagMgr::Show()

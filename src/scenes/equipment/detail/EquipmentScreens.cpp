@@ -24,8 +24,6 @@ void ArtifactMgr::OnEquipped(int slot)
     Click_Close();
 }
 
-void GuardianMgr::RedrawList(bool)
-{
-}
+void GuardianMgr::RedrawList(bool) {}
 
 } // namespace wl

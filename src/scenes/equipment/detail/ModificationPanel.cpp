@@ -86,9 +86,9 @@ void ModificationPanel::Modification()
 {
     _Check = false;
     RodModification::Reroll(_Entry.GetKey(), WhileAlive(*this, [this] {
-        SetLines();
-        PowerFactor::SetPower();
-    }));
+                                SetLines();
+                                PowerFactor::SetPower();
+                            }));
 }
 
 void ModificationPanel::Click_Lock(int num)

@@ -8,9 +8,9 @@
 #include "model/meta/SpecialAttendance.h"
 #include "model/modes/ExploreMode.h"
 #include "model/online/CSVMgr.h"
+#include "scenes/equipment/bag/BagMgr.h"
 #include "scenes/stage/bars/TopMgr.h"
 #include "scenes/stage/screen/StageShortcuts.h"
-#include "scenes/equipment/bag/BagMgr.h"
 #include "scenes/stage/screen/StageTabBar.h"
 
 namespace wl {
