@@ -67,7 +67,7 @@ void ExploreMgr::SetScreen()
         Tab& tab = _Tabs[page];
         tab._Locked = !mode.IsUnlocked();
         tab._Lock->SetActive(tab._Locked);
-        tab._Condition->SetActive(tab._Locked);
+        tab._Name->SetActive(!tab._Locked);
         tab._Condition->SetText(
             CSVMgr::GetString("UnLock_Stage", Config::GetValue(unlock, 0), Config::GetValue(unlock, 1)));
     }
@@ -95,7 +95,7 @@ void ExploreMgr::TabSelect(int page)
         const Tab& tab = _Tabs[other];
         const bool selected = other == page && !showsInfo;
         tab._Button->SetSprite(selected ? "friend_but01" : tab._Locked ? "card_off" : "explore_but02");
-        tab._Name->SetColor(selected ? Palette::White : tab._Locked ? Palette::Muted : Palette::Text);
+        tab._Name->SetColor(selected ? Palette::White : Palette::Text);
         tab._Page->SetActive(selected);
     }
     _Tabs[page]._Page->SetScreen();
