@@ -4,6 +4,7 @@
 #include "model/core/Config.h"
 #include "model/core/EventList.h"
 #include "model/equipment/Inventory.inl"
+#include "model/growth/Require.h"
 #include "model/growth/SkillTotal.h"
 #include "model/stage/Skill.h"
 
@@ -71,10 +72,40 @@ int CatSkill::GetCostAt(int enchant)
     return std::min(enchant + base, cap);
 }
 
+bool CatSkill::IsMaxEnchant(int key)
+{
+    return GetEnchant(key) >= Skill::GetUpgradeMax(key);
+}
+
+bool CatSkill::Enchant(int key)
+{
+    const int cost = GetUpgradeCost(key);
+    if (!Require(!IsMaxEnchant(key), "UI_CatSkill_msg_02") || !Require(GetValue(key) >= cost, "UI_CatSkill_msg_01"))
+        return false;
+    UseValue(key, cost);
+    AddEnchant(key, 1);
+    return true;
+}
+
+void CatSkill::EnchantAll()
+{
+    for (int key : GetData()) {
+        int reached = GetEnchant(key);
+        int spent = 0;
+        while (reached < Skill::GetUpgradeMax(key) && GetValue(key) - spent >= GetCostAt(reached))
+            spent += GetCostAt(reached++);
+
+        if (reached > GetEnchant(key)) {
+            AddEnchant(key, reached - GetEnchant(key));
+            UseValue(key, spent);
+        }
+    }
+}
+
 bool CatSkill::IsUpgradable(int key)
 {
     const int cost = GetUpgradeCost(key);
-    return GetEnchant(key) < Skill::GetUpgradeMax(key) && cost > 0 && GetValue(key) >= cost;
+    return !IsMaxEnchant(key) && cost > 0 && GetValue(key) >= cost;
 }
 
 void CatSkill::ReportLoaded()

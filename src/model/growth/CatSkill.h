@@ -33,6 +33,11 @@ public:
     /// The copies for the skill's next enchant level, and for rising from any level.
     static int GetUpgradeCost(int key) { return GetCostAt(GetEnchant(key)); }
     static int GetCostAt(int enchant);
+    static bool IsMaxEnchant(int key);
+    /// One level; a refusal says why.
+    static bool Enchant(int key);
+    /// As many levels of every owned skill as its copies pay for.
+    static void EnchantAll();
 
 private:
     friend Inventory;

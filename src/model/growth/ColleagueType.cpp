@@ -14,8 +14,6 @@ namespace wl {
 
 namespace {
 
-constexpr double AbilitySeconds = 24 * 60 * 60;
-
 /// By colleague.
 constexpr std::array LevelCounters = {Stat::LevelUp_Fire, Stat::LevelUp_Water, Stat::LevelUp_Wind, Stat::LevelUp_Land};
 

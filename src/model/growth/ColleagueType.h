@@ -35,6 +35,8 @@ public:
     static constexpr int TranscendRescue = 1;
 
     static constexpr int AbilityLines = 2;
+    /// How long a roll lasts.
+    static constexpr double AbilitySeconds = 24 * 60 * 60;
 
     struct Ability {
         Stat _Type = Stat::None;

@@ -1,5 +1,6 @@
 #include "model/growth/PromotionStat.h"
 
+#include "model/core/Item.h"
 #include "model/growth/Tier.h"
 
 #include <algorithm>
@@ -88,6 +89,11 @@ void PromotionStat::CheckChangeable(int preset)
                                                  [preset](int index) { return GetStatValue(preset, index) <= 0; });
 }
 
+bool PromotionStat::GetChangeable()
+{
+    return std::ranges::any_of(_Changeable, std::identity());
+}
+
 double PromotionStat::SumLines(int preset, int count, Stat stat)
 {
     double sum = 0;
@@ -112,6 +118,49 @@ bool PromotionStat::GetIsPower(int preset)
     return std::ranges::any_of(std::views::iota(0, _Data.Size(preset)), [preset](int index) {
         return GetLock(preset, index) == 0 && GetIsPowerStat(GetStat(preset, index), GetStatValue(preset, index));
     });
+}
+
+void PromotionStat::ToggleLock(int preset, int index)
+{
+    if (Tier::IsReached(index) && GetStat(preset, index) != Stat::None)
+        SetLock(preset, index);
+}
+
+int PromotionStat::CountLocks(int preset)
+{
+    int locks = 0;
+    for (int index = 0; index < CountOpenLines(); ++index)
+        locks += GetLock(preset, index);
+    return locks;
+}
+
+bool PromotionStat::IsAllLocked(int preset)
+{
+    return CountLocks(preset) == CountOpenLines();
+}
+
+Resource PromotionStat::GetRerollCost(int preset)
+{
+    constexpr double BaseCubes = 30;
+    constexpr double CubesPerLock = 30;
+    return {DataType::Item, Item::MagicCube, BaseCubes + CubesPerLock * CountLocks(preset)};
+}
+
+bool PromotionStat::Reroll(int preset)
+{
+    const Resource cost = GetRerollCost(preset);
+    if (IsAllLocked(preset) || !cost.Check(true))
+        return false;
+
+    for (int index = 0; index < CountOpenLines(); ++index) {
+        if (GetLock(preset, index) != 0)
+            continue;
+        const Stat stat = GetRandStatType();
+        SetPromotionStat(preset, index, stat, GetRandStatValue(stat));
+    }
+    Save(preset);
+    cost.Use();
+    return true;
 }
 
 } // namespace wl

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/core/Player.h"
+#include "model/core/Resource.h"
 #include "model/growth/StatRollTable.h"
 #include "model/online/GroupedRows.h"
 #include "model/online/ServerTable.h"
@@ -29,6 +30,8 @@ public:
     /// A badge: one of the preset's open lines has never been rolled.
     static void CheckChangeable(int preset);
     static bool GetChangeable(int preset) { return _Changeable.at(preset); }
+    /// Of any preset.
+    static bool GetChangeable();
 
     /// What the open lines of the active preset add to a stat.
     static double GetPresetStatValue(Stat stat);
@@ -37,6 +40,14 @@ public:
     /// Whether a reroll would lose a strong line.
     static bool GetIsPower(int preset);
 
+    /// Only an open line that has been rolled can be locked.
+    static void ToggleLock(int preset, int index);
+    static bool IsAllLocked(int preset);
+    /// Each locked line makes the reroll of the others dearer.
+    static Resource GetRerollCost(int preset);
+    /// Rolls every open line that is not locked, and pays.
+    static bool Reroll(int preset);
+
 private:
     struct Data {
         Stat _Stat;
@@ -44,6 +55,7 @@ private:
         int _Lock;
     };
 
+    static int CountLocks(int preset);
     static double SumLines(int preset, int count, Stat stat);
     static void LoadRow(const WireRow& row);
     static WireRow BuildRow(int preset);

@@ -1,7 +1,10 @@
 #include "model/growth/Tier.h"
 
+#include "model/core/Player.h"
 #include "model/core/ResourceMgr.h"
+#include "model/growth/CatLevel.h"
 #include "model/online/CSVMgr.h"
+#include "model/stage/ChapterKey.h"
 
 namespace wl {
 
@@ -27,6 +30,30 @@ std::string Tier::GetName(int tier)
 const Picture* Tier::GetTexture(int tier)
 {
     return ResourceMgr::GetTexture("Tier", _CSV.At(tier)._Texture);
+}
+
+bool Tier::IsReached(int tier)
+{
+    return tier <= Player::GetTier();
+}
+
+bool Tier::IsNext(int tier)
+{
+    return tier == Player::GetTier() + 1 && tier < GetCnt();
+}
+
+bool Tier::IsRecommended(int tier)
+{
+    return IsNext(tier) && CatLevel::GetLevel() >= GetLevel(tier);
+}
+
+bool Tier::PrepareChallenge(int tier)
+{
+    if (!IsNext(tier))
+        return false;
+    Player::SetNext(ChapterKey::Challenge, tier, false);
+    Player::CheckGuide(Stat::Challenge_Play, 1);
+    return true;
 }
 
 } // namespace wl

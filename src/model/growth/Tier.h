@@ -24,6 +24,14 @@ public:
     /// The key of the description, not its text.
     static const std::string& GetInfo(int tier) { return _CSV.At(tier)._Info; }
 
+    static bool IsReached(int tier);
+    /// Only the tier after the player's can be challenged.
+    static bool IsNext(int tier);
+    /// For a badge: it is next, and the cat has the level recommended for it.
+    static bool IsRecommended(int tier);
+    /// Makes its challenge the next scene change's destination, if it is next.
+    static bool PrepareChallenge(int tier);
+
 private:
     struct CSV {
         std::string _Name, _Texture;

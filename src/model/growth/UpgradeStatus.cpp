@@ -2,8 +2,10 @@
 
 #include "model/core/Accumulate.h"
 #include "model/core/Item.h"
+#include "model/core/Mission.h"
 #include "model/core/PrefsMgr.h"
 #include "model/core/Reduction.h"
+#include "model/growth/Require.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,10 +72,26 @@ bool UpgradeStatus::IsLocked(Stat stat)
 bool UpgradeStatus::GetUpgradeable()
 {
     return std::ranges::any_of(_CSV.Keys(), [](Stat stat) {
-        const int count = GetGrowValue(stat);
-        return count > 0 && !IsLocked(stat) &&
-               GetCost(stat, Accumulate::GetData(stat), count).GetDataValue() < Item::GetValue(Item::Gold);
+        return GetGrowValue(stat) > 0 && !IsLocked(stat) && GetCost(stat).GetDataValue() < Item::GetValue(Item::Gold);
     });
+}
+
+Resource UpgradeStatus::GetCost(Stat stat)
+{
+    return GetCost(stat, Accumulate::GetData(stat), GetGrowValue(stat));
+}
+
+int UpgradeStatus::Upgrade(Stat stat)
+{
+    const Resource cost = GetCost(stat);
+    const int levels = GetGrowValue(stat);
+    if (IsLocked(stat) || !cost.Check(true) || !Require(levels > 0, "UI_inventory_msg_08"))
+        return 0;
+
+    cost.Use();
+    Accumulate::AddData(stat, levels);
+    Mission::CheckMission(Stat::Enchant, NameOf(stat), levels);
+    return levels;
 }
 
 } // namespace wl

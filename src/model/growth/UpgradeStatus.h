@@ -28,6 +28,10 @@ public:
     static bool IsLocked(Stat stat);
     /// For a badge: whether the player has more gold than some purchase costs.
     static bool GetUpgradeable();
+    /// The price of the stat's next purchase.
+    static Resource GetCost(Stat stat);
+    /// Makes one purchase and returns the levels bought: none when it is refused.
+    static int Upgrade(Stat stat);
 
 private:
     struct CSV {

@@ -1,6 +1,5 @@
 #include "model/stage/Badges.h"
 
-#include "model/core/Accumulate.h"
 #include "model/core/Achieve.h"
 #include "model/core/Item.h"
 #include "model/core/Mission.h"
@@ -13,7 +12,7 @@
 #include "model/equipment/Treasure.h"
 #include "model/equipment/Zodiac.h"
 #include "model/growth/CatSkill.h"
-#include "model/growth/ColleagueMain.h"
+#include "model/growth/ColleagueGrowth.h"
 #include "model/growth/ColleagueType.h"
 #include "model/growth/PromotionStat.h"
 #include "model/growth/Tier.h"
@@ -21,7 +20,6 @@
 #include "model/online/Advertise.h"
 #include "model/shop/Gacha.h"
 #include "model/shop/StoreReward.h"
-#include "model/stage/Chapter.h"
 #include "model/stage/StageProgress.h"
 #include "model/stage/Star.h"
 
@@ -59,26 +57,12 @@ bool HasEquipmentVideo()
     return AnyWatchable({Advertise::FishingRodDraw, Advertise::ArtifactDraw, Advertise::ZodiacDraw});
 }
 
-bool IsNextTierDue()
-{
-    const int next = Player::GetTier() + 1;
-    return next < Tier::GetCnt() && Accumulate::GetData(Stat::Cat_LevelUp) >= Tier::GetLevel(next);
-}
-
-bool IsRescueOpen(int colleague)
-{
-    return std::pair(Chapter::GetChapter(), Player::GetStage()) >=
-           std::pair(ColleagueType::GetUnlockStage(colleague, ColleagueType::UnlockChapter),
-                     ColleagueType::GetUnlockStage(colleague, ColleagueType::UnlockStage));
-}
-
 } // namespace
 
 bool Badges::Grow()
 {
-    return AnyDot({Dot::CatLevelUp, Dot::LevelPoint}) ||
-           AnyBelow(Player::PromotionPresetCnt, PromotionStat::GetChangeable) || CatSkill::GetUpgradable() ||
-           Advertise::GetWatchable(Advertise::CatSkillDraw) || IsNextTierDue();
+    return AnyDot({Dot::CatLevelUp, Dot::LevelPoint}) || PromotionStat::GetChangeable() || CatSkill::GetUpgradable() ||
+           Advertise::GetWatchable(Advertise::CatSkillDraw) || Tier::IsRecommended(Player::GetTier() + 1);
 }
 
 bool Badges::Bag()
@@ -146,9 +130,8 @@ bool Badges::CollectBook()
 bool Badges::Colleague(int colleague)
 {
     if (!ColleagueType::IsRecruited(colleague))
-        return IsRescueOpen(colleague);
-    const int maxLevel = ColleagueMain::GetMaxLevel(colleague, ColleagueType::GetTranscendence(colleague));
-    return (Item::GetColleagueRedDot(colleague) && ColleagueType::GetLV(colleague) < maxLevel) ||
+        return ColleagueGrowth::IsRescueOpen(colleague);
+    return (Item::GetColleagueRedDot(colleague) && !ColleagueGrowth::IsMaxLevel(colleague)) ||
            ColleagueType::GetTransable(colleague) || AbilityRoll(colleague);
 }
 

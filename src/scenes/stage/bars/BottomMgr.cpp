@@ -9,6 +9,7 @@
 #include "model/online/NetworkMgr.h"
 #include "model/stage/Skill.h"
 #include "scenes/core/Kit.h"
+#include "scenes/growth/skills/ColleagueSkillMgr.h"
 #include "scenes/stage/bars/SkillButton.h"
 #include "scenes/stage/bars/SkillUnlockMgr.h"
 #include "scenes/stage/combat/UnitCat.h"
@@ -180,7 +181,9 @@ void BottomMgr::Click_Hide()
 void BottomMgr::Click_Plus()
 {
     PlayClick();
-    if (!HasColleague())
+    if (HasColleague())
+        ColleagueSkillMgr::Instance().Show();
+    else
         Notice::ToastKey("UI_colleague_msg_13");
 }
 

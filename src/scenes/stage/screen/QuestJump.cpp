@@ -4,11 +4,14 @@
 #include "model/core/Notice.h"
 #include "model/core/Player.h"
 #include "model/equipment/Guardian.h"
+#include "model/growth/ColleagueType.h"
 #include "model/growth/Tier.h"
 #include "model/meta/SpecialAttendance.h"
 #include "model/modes/ExploreMode.h"
 #include "model/online/CSVMgr.h"
 #include "scenes/equipment/bag/BagMgr.h"
+#include "scenes/growth/colleague/ColleagueInfoMgr.h"
+#include "scenes/growth/skills/ColleagueSkillMgr.h"
 #include "scenes/stage/bars/TopMgr.h"
 #include "scenes/stage/screen/StageShortcuts.h"
 #include "scenes/stage/screen/StageTabBar.h"
@@ -27,7 +30,9 @@ void JumpToAttendance()
 
 void JumpToAbility()
 {
+    ColleagueInfoMgr::Instance().SetSelected(ColleagueInfoMgr::Abilities);
     StageTabBar::Instance().OpenTab(StageTab::Friend);
+    ColleagueInfoMgr::Instance().Show(ColleagueType::Fire);
 }
 
 void JumpToGuardians()
@@ -83,6 +88,7 @@ void JumpToQuestTarget(Stat target)
     case Stat::Rescue_Water:
     case Stat::Rescue_Land:
     case Stat::Rescue_Wind: return tabs.OpenTab(StageTab::Friend);
+    case Stat::Skill_Equip: return ColleagueSkillMgr::Instance().Show();
     case Stat::Ability_Grant: return JumpToAbility();
     case Stat::Guardian_Enchant: return JumpToGuardians();
 

@@ -1,0 +1,93 @@
+#include "scenes/growth/SkinInfoMgr.h"
+
+#include "engine/animation/BoneFollower.h"
+#include "engine/animation/Skeleton.h"
+#include "model/core/Player.h"
+#include "model/equipment/FishingRodSkin.h"
+#include "model/growth/Skin.h"
+#include "scenes/core/Kit.h"
+#include "scenes/growth/GrowthText.h"
+
+namespace wl {
+
+WL_ELEMENT(SkinInfoMgr);
+WL_ELEMENT(SkinStatItem);
+
+void SkinInfoMgr::Bind(Layout& layout)
+{
+    _Label = {layout["Title"], layout["NoStats"]};
+    _Cat = layout["Cat"];
+    _Rod = layout["Rod"];
+    _Next = layout["Next"];
+    _List = layout["Stats"];
+    layout.OnClick("Next", &SkinInfoMgr::Click_Next);
+}
+
+void SkinInfoMgr::Show(DataType type, int key, bool bundle, Action action)
+{
+    _Type = type;
+    _Key = key;
+    _Action = std::move(action);
+    _Next->SetActive(bundle);
+    SetScreen();
+    Open([this] { SetScroll(); });
+}
+
+void SkinInfoMgr::SetScreen()
+{
+    _List->Clear();
+    _StatList = IsRod() ? FishingRodSkin::GetStatList(_Key) : Skin::GetStatList(_Key);
+    _Label.Name->SetText(IsRod() ? FishingRodSkin::GetName(_Key) : Skin::GetName(_Key));
+    _Label.NoStats->SetKey(IsRod() ? "Skin_Nostats" : "Skin1_Nostats");
+    _Label.NoStats->SetActive(_StatList.empty());
+    SetCostumeSkin(IsRod() ? Player::GetSkin() : _Key);
+    SetFishingRodSkin(IsRod() ? _Key : Player::GetFishingRodSkin());
+}
+
+void SkinInfoMgr::SetScroll()
+{
+    _List->SetList(static_cast<int>(_StatList.size()));
+}
+
+void SkinInfoMgr::SetCostumeSkin(int key)
+{
+    _Cat->DestroyChildren();
+    Skeleton& cat = Skeleton::Create(*_Cat, "Cat", Skin::GetPrefab(key));
+    cat.SetAnimation("cat_idle", true);
+    _Rod->Get<BoneFollower>().Attach(cat, "ROD");
+}
+
+void SkinInfoMgr::SetFishingRodSkin(int key)
+{
+    _Rod->DestroyChildren();
+    Skeleton::Create(*_Rod, "Rod", FishingRodSkin::GetPrefab(key)).SetAnimation("idle", true);
+}
+
+double SkinInfoMgr::GetStatValue(Stat stat) const
+{
+    return IsRod() ? FishingRodSkin::GetStat(_Key, stat)
+                   : Skin::GetStat(_Key, stat) - Skin::GetStat(Skin::BaseSkin, stat);
+}
+
+void SkinInfoMgr::Click_Next()
+{
+    PlayClick();
+    if (const Action action = _Action) // A copy, since it calls Show.
+        action();
+}
+
+void SkinStatItem::Bind(Layout& layout)
+{
+    _Name = layout["Name"];
+    _Value = layout["Value"];
+}
+
+void SkinStatItem::SetScreen()
+{
+    const SkinInfoMgr& screen = SkinInfoMgr::Instance();
+    const Stat stat = screen.GetStatType(_Num);
+    _Name->SetText(StatName(stat));
+    _Value->SetText(SystemMgr::StatString(stat, screen.GetStatValue(stat)));
+}
+
+} // namespace wl

@@ -1,0 +1,94 @@
+#include "scenes/growth/cat/GrowItem.h"
+
+#include "model/core/Accumulate.h"
+#include "model/core/Player.h"
+#include "model/core/PowerFactor.h"
+#include "model/growth/UpgradeStatus.h"
+#include "scenes/core/Kit.h"
+#include "scenes/growth/GrowthText.h"
+#include "scenes/growth/StatChange.h"
+#include "scenes/stage/screen/StageUIMgr.h"
+
+namespace wl {
+
+WL_ELEMENT(GrowItem);
+
+namespace {
+
+/// The guide's first quest asks for this many levels of the first stat.
+constexpr int FirstGuideLV = 1;
+constexpr int FirstGuideGoal = 5;
+
+std::string BonusText(Stat stat, int level)
+{
+    return "+" + SystemMgr::StatString(stat, UpgradeStatus::GetValue(stat, level), "", false);
+}
+
+} // namespace
+
+void GrowItem::Bind(Layout& layout)
+{
+    _Label = {layout["Level"], layout["Name"], layout["MaxLevel"], layout["Lock/Text"]};
+    _Bonus = layout["Bonus"];
+    _Icon = layout["Tile/Icon"];
+    _Buy = layout["Upgrade"];
+    _LockObj = layout["Lock"];
+    _Pointer = layout["Pointer"];
+    _ParticleSystem = layout["Sparks"];
+    HoldRepeat::Bind(layout, "Upgrade", [this] { return Upgrade(); });
+    layout.OnClick("Lock", PlayLocked);
+}
+
+void GrowItem::SetScreen()
+{
+    _Stat = UpgradeStatus::GetStat(_Num);
+    _Cost = UpgradeStatus::GetCost(_Stat);
+    const int level = Accumulate::GetData(_Stat);
+    const int maxLevel = UpgradeStatus::GetMaxLevel(_Stat);
+    _AtMax = level >= maxLevel;
+
+    _Bonus->Set(BonusText(_Stat, level), BonusText(_Stat, _AtMax ? level : level + UpgradeStatus::GetGrowValue(_Stat)));
+    _Label.Level->SetText(Format("LV.{0}", level));
+    _Label.Name->SetText("[FF6800]" + StatName(_Stat));
+    _Label.MaxLevel->SetText(Format("MAX LV.{0}", maxLevel));
+    _Label.Lock->SetText(CSVMgr::GetString("Unlock_CriEx", UpgradeStatus::GetMaxLevel(Stat::cri_chan)));
+    _Icon->SetPicture(ResourceMgr::GetTexture("Stat", NameOf(_Stat)));
+    _Pointer->SetActive(_Num == 0 && Player::GetGuideLV() == FirstGuideLV && Player::GetGuideValue() < FirstGuideGoal);
+    SetButton();
+    Update();
+}
+
+void GrowItem::SetButton()
+{
+    if (_AtMax)
+        _Buy->SetPrice(nullptr, CSVMgr::GetString("Max"));
+    else
+        _Buy->SetPrice(_Cost.GetTexture(), SystemMgr::GetDoubleString(_Cost.GetDataValue(), true));
+    _Buy->Amount().SetColor(_AtMax ? Palette::Reward : Palette::White);
+}
+
+void GrowItem::Update()
+{
+    _Buy->SetAvailable(!_AtMax && _Cost.Check(false));
+    SetLock();
+}
+
+void GrowItem::SetLock()
+{
+    _LockObj->SetActive(UpgradeStatus::IsLocked(_Stat));
+}
+
+bool GrowItem::Upgrade()
+{
+    const int levels = UpgradeStatus::Upgrade(_Stat);
+    if (levels == 0)
+        return false;
+    ResourceMgr::PlayFX("EnchantButton");
+    _ParticleSystem->Play();
+    StageUIMgr::Instance().CheckGuide(levels);
+    SetScreen();
+    PowerFactor::SetPower();
+    return true;
+}
+
+} // namespace wl

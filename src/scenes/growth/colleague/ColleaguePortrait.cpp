@@ -1,0 +1,32 @@
+#include "scenes/growth/colleague/ColleaguePortrait.h"
+
+#include "model/growth/ColleagueMain.h"
+#include "model/growth/ColleagueType.h"
+#include "scenes/core/Kit.h"
+
+namespace wl {
+
+WL_ELEMENT(ColleaguePortrait);
+
+void ColleaguePortrait::Bind(Layout& layout)
+{
+    _Ground = layout["."];
+    _Picture = layout["Picture"];
+    _Name = layout["Name"];
+    _Transcendence = layout["Transcendence"];
+}
+
+void ColleaguePortrait::Set(int key)
+{
+    Set(key, ColleagueType::GetTranscendence(key));
+}
+
+void ColleaguePortrait::Set(int key, int transcendence)
+{
+    _Ground->SetSprite(Format("friend_ground{0}", key));
+    _Picture->SetPicture(ColleagueMain::GetTexture(key, transcendence));
+    _Name->SetText(Format("Lv.{0} {1}", ColleagueType::GetLV(key), ColleagueMain::GetName(key, transcendence)));
+    _Transcendence->SetText(CSVMgr::GetString("Transcendence_Level", transcendence));
+}
+
+} // namespace wl
