@@ -10,7 +10,7 @@ void EquipmentCell::Bind(Layout& layout)
 {
     _Frame = layout["Frame"];
     _RankBox = layout["RankBox"];
-    _Rank = layout["RankBox/Rank"];
+    _TopRankBox = layout["TopRankBox"];
     _Equipped = layout["Equipped"];
     _Slider = layout.Optional("Progress");
     _Copies = layout.Optional("Copies");
@@ -21,8 +21,13 @@ void EquipmentCell::SetItem(const EquipmentEntry& entry)
     _Entry = entry;
     _Frame->SetItem(entry.GetResource());
     _Frame->SetAmount(Format("+{0}", entry.GetEnchant()));
-    _Rank->SetText(entry.GetGradeName());
-    _RankBox->SetSprite(Format("sub_box_label0{0}", entry.GetGrade()));
+    // A guardian's rank is too long to share a line with the level, and it has no stars at the top.
+    const bool onTop = entry.GetResource().GetDataType() == DataType::Guardian;
+    _RankBox->SetActive(!onTop);
+    _TopRankBox->SetActive(onTop);
+    Sprite& plate = onTop ? *_TopRankBox : *_RankBox;
+    plate.GetNode().Get<Label>().SetText(entry.GetGradeName());
+    plate.SetSprite(Format("sub_box_label0{0}", entry.GetGrade()));
     if (_Slider)
         SetCopies();
 }

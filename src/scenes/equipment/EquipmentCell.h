@@ -19,8 +19,8 @@ private:
     void SetCopies();
 
     Ref<RewardItem> _Frame;
-    Ref<Sprite> _RankBox;
-    Ref<Label> _Rank, _Copies;
+    Ref<Sprite> _RankBox, _TopRankBox;
+    Ref<Label> _Copies;
     Ref<ProgressBar> _Slider;
     Ref<Node> _Equipped;
     std::optional<EquipmentEntry> _Entry;
