@@ -244,17 +244,17 @@ TEST_F(EquipmentTest, ATimedSkinIsExtendedAndAPermanentOneIsNotStacked)
     EXPECT_EQ(FishingRodSkin::GetActive(1), 0);
 }
 
-TEST_F(EquipmentTest, EnchantingPaysEachLevelsPriceAndStopsAtTheLimit)
+TEST_F(EquipmentTest, EnchantingPaysThePriceShownAndStopsAtTheLimit)
 {
     const EquipmentEntry twig(DataType::FishingRod, 0);
-    const auto enchant = [&] { return twig.Enchant(twig.GetEnchantCost(), [] {}); };
-    Item::SetValue(6, 1298);
-    EXPECT_TRUE(enchant()); // 3 x 100
-    EXPECT_FALSE(enchant()) << "3 x 333 is one more than is left";
-    Item::SetValue(6, 5000);
+    const auto enchant = [&] { return twig.Enchant({DataType::Item, 6, 266.4}, [] {}); };
+    Item::SetValue(6, 532);
+    EXPECT_TRUE(enchant());
+    EXPECT_FALSE(enchant()) << "it pays 266, but needs 267";
+    Item::SetValue(6, 1000);
     EXPECT_TRUE(enchant());
     EXPECT_FALSE(enchant());
-    EXPECT_EQ(Item::GetValue(6), 4001);
+    EXPECT_EQ(Item::GetValue(6), 734);
     EXPECT_EQ(twig.GetEnchant(), 2);
     EXPECT_THAT(_Toasts, ElementsAre("NoDust", "UI_inventory_msg_02"));
 }

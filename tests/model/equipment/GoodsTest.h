@@ -29,6 +29,7 @@ protected:
                              Promotion_Artifact,3,0
                              Promotion_Guardian,5,0
                              Max_Zodiac,5,0
+                             Unlock_Zodiac,0,0
                              Chatboard_SyntheticZodiac,6,10
                              Chatboard_FishingRod,10,0
                              Chatboard_Artifact,40,0

@@ -67,6 +67,20 @@ TEST_F(ZodiacTest, RemovedPiecesFreeTheirIdAndTheirRoom)
     EXPECT_EQ(Add(Gemini, 0), 5);
 }
 
+TEST_F(ZodiacTest, AnOfferDoesNotPassToThePieceThatTakesItsId)
+{
+    const int id = Add(Aries, 2);
+    Zodiac::RemoveData(id, false);
+    EXPECT_FALSE(EquipChange::AcceptZodiac(id, Aries));
+    ASSERT_EQ(Add(Gemini, 0), id);
+    EXPECT_FALSE(EquipChange::AcceptZodiac(id, Aries));
+    EXPECT_THAT(_Toasts, ElementsAre("Change_Equip_msg_3", "Change_Equip_msg_3"));
+    EXPECT_FALSE(Player::CheckZodiacEquip(id));
+
+    EXPECT_TRUE(EquipChange::AcceptZodiac(id, Gemini));
+    EXPECT_EQ(Player::GetZodiacSlot(ToInt(EquipSlot::Necklace)), id);
+}
+
 TEST_F(ZodiacTest, AStoredPieceThatCannotBeLoadedKeepsItsId)
 {
     EXPECT_THROW(LoadHome("T_ItemEquip", {Piece(1, 777, 0)}), Error);
