@@ -32,6 +32,19 @@ const Step setHealth("health", [](Session&, Words& words) {
     unit.SetHP(words.Number());
 });
 
+/// Taps the living swimmer that is nearest to the middle of the water.
+const Step strike("strike", [](Session& session, Words&) {
+    std::optional<Vec2> point;
+    FishingMgr::Instance().GetNode().ForEach([&point](Node& node) {
+        const auto* fish = node.IsActive() ? node.Find<SwimFish>() : nullptr;
+        if (fish && fish->GetHP() > 0 && (!point || std::abs(node.ScreenPosition().x) < std::abs(point->x)))
+            point = node.ScreenPosition();
+    });
+    if (!point)
+        throw Error("No fish is swimming");
+    session.Tap(*point);
+});
+
 const Value fishing("fishing", [](Session&, Words&) { return NameOf(FishingMgr::Instance().GetFishingState()); });
 const Value hp("hp", [](Session&, Words& words) { return ReadUnit(words).GetHP(); });
 const Value maxHP("maxhp", [](Session&, Words& words) { return ReadUnit(words).GetMaxHP(); });
