@@ -5,6 +5,7 @@
 #include "scenes/equipment/bag/ArtifactPage.h"
 #include "scenes/equipment/bag/BagMgr.h"
 #include "scenes/equipment/detail/EquipmentScreens.h"
+#include "scenes/growth/colleague/ColleagueMgr.h"
 
 namespace wl {
 
@@ -60,7 +61,7 @@ void ArtifactItem::ShowDetail(int key) const
 
 EquipmentEntry GuardianItem::FindEntry() const
 {
-    return {DataType::Guardian, _Num + 1};
+    return {DataType::Guardian, ColleagueMgr::Instance().GetGuardian(_Num)};
 }
 
 void GuardianItem::ShowDetail(int key) const

@@ -1,6 +1,7 @@
 #include "scenes/equipment/detail/EquipmentScreens.h"
 
 #include "scenes/equipment/bag/BagMgr.h"
+#include "scenes/growth/colleague/ColleagueMgr.h"
 
 namespace wl {
 
@@ -24,6 +25,12 @@ void ArtifactMgr::OnEquipped(int slot)
     Click_Close();
 }
 
-void GuardianMgr::RedrawList(bool) {}
+void GuardianMgr::RedrawList(bool full)
+{
+    if (full)
+        ColleagueMgr::Instance().ForwardEnd();
+    else
+        ColleagueMgr::Instance().SetGuardian();
+}
 
 } // namespace wl
