@@ -53,7 +53,7 @@ public:
     static int GetProductPrice(const std::string& productID);
     static std::string GetProductTitle(const std::string& productID);
     static std::string GetProductDisplayPrice(const std::string& productID);
-    /// Buys, has the server check the receipt, grants through Store::Give and announces _OnPurchased. The store's
+    /// Buys, has the server check the receipt, grants through Store::Complete and announces _OnPurchased. The store's
     /// transaction is finished here, once the grant is stored.
     static void Purchase(const std::string& productID);
     /// Has what was paid for and never granted checked and granted. Announces _OnRestored in any case.

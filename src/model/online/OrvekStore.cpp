@@ -37,7 +37,10 @@ void PurchaseEnd(const Receipt& receipt, Origin origin)
     if (isFirst)
         Player::SetFirstPurchase(FirstPurchase::Waiting, true);
 
-    Store::Give(receipt._ProductID);
+    if (origin == Origin::Bought)
+        Store::Complete(receipt._ProductID);
+    else
+        Store::Give(receipt._ProductID);
     NetworkMgr::AfterStored([receipt] { OrvekState::Sdk().FinishTransaction(receipt); });
     if (origin == Origin::Bought)
         OrvekMgr::_OnPurchased.Emit(receipt._ProductID);

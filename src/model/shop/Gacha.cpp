@@ -9,6 +9,18 @@
 
 namespace wl {
 
+std::string_view GachaKey::GetKind(int key)
+{
+    switch (key) {
+    case FishingRod: return NameOf(DataType::FishingRod);
+    case Artifact: return NameOf(DataType::Artifact);
+    case Zodiac: return NameOf(DataType::Zodiac);
+    case CatSkill: return NameOf(DataType::CatSkill);
+    case Guardian: return NameOf(DataType::Guardian);
+    default: throw Error("there is no gacha {}", key);
+    }
+}
+
 const ServerTable Gacha::_Server({
     ._Name = "T_Gacha",
     ._Keys = {"GachaKey"},

@@ -17,6 +17,9 @@ struct GachaKey {
     static constexpr int Zodiac = 200;
     static constexpr int CatSkill = 300;
     static constexpr int Guardian = 400;
+
+    /// The name of the `DataType` that a gacha gives, which is also the key of that kind's text.
+    static std::string_view GetKind(int key);
 };
 
 /// The ways to buy pulls.
@@ -30,6 +33,8 @@ struct GachaOption {
 
 class Gacha {
 public:
+    static constexpr int FirstLevel = 1;
+
     static void Clear() { _CSV.Clear(); }
     static void ADD(const CsvRow& row);
     /// The gachas of a tab, in table order.
@@ -47,6 +52,8 @@ public:
     static void SetValue(int key, int level, int exp, int reward);
     static int GetLevel(int key) { return _Data.At(key)._Level; }
     static int GetEXP(int key) { return _Data.At(key)._EXP; }
+    /// What fills the bar of its present level.
+    static int GetNeededEXP(int key);
     /// The level bonuses claimed so far.
     static int GetReward(int key) { return _Data.At(key)._Reward; }
     /// Whether the highest level's bar is full.
@@ -63,8 +70,6 @@ public:
     static bool GetRewardable() { return _RewardableList.Any(); }
 
 private:
-    static constexpr int FirstLevel = 1;
-
     struct Option {
         Resource _Cost;
         int _GachaCnt;
@@ -84,7 +89,6 @@ private:
         int _Reward = 0;
     };
 
-    static int GetNeededEXP(int key);
     static void CheckRewardable(int key);
     static void Changed(int key);
     static WireRow BuildRow(int key);

@@ -1,5 +1,6 @@
 #include "model/shop/Package.h"
 
+#include "model/core/Item.h"
 #include "model/core/ResourceCells.h"
 #include "model/core/SystemMgr.h"
 
@@ -11,6 +12,12 @@ int ThisMonth()
 {
     const std::chrono::year_month_day today(std::chrono::floor<std::chrono::days>(SystemMgr::GetDateTime()));
     return static_cast<int>(static_cast<unsigned>(today.month()));
+}
+
+bool IsDia(const Resource& reward)
+{
+    return reward.GetDataType() == DataType::Item &&
+           (reward.GetDataKey() == Item::FreeDia || reward.GetDataKey() == Item::Dia);
 }
 
 } // namespace
@@ -31,6 +38,22 @@ std::vector<Resource> Package::GetReward(int key)
             reward = Resource(type, ThisMonth(), reward.GetDataValue());
     }
     return rewards;
+}
+
+std::vector<Resource> Package::GetRewardBox(int key)
+{
+    std::vector<Resource> shown;
+    double dia = 0;
+    for (const Resource& reward : GetReward(key)) {
+        if (IsDia(reward)) {
+            dia += reward.GetDataValue();
+            std::erase_if(shown, IsDia);
+            shown.emplace_back(DataType::Item, Item::Dia, dia);
+        } else {
+            shown.push_back(reward);
+        }
+    }
+    return shown;
 }
 
 } // namespace wl

@@ -17,6 +17,8 @@ public:
 
     /// A skin whose key is negative in the table is the skin of the month: its key is the month's number.
     static std::vector<Resource> GetReward(int key);
+    /// The same for a card, on which free and paid diamonds make one entry, at the place of the last of them.
+    static std::vector<Resource> GetRewardBox(int key);
 
 private:
     static inline KeyedRows<int, std::vector<Resource>> _CSV{"Package"};

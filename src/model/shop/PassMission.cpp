@@ -72,6 +72,18 @@ int PassMission::GetValue(const std::string& productID)
     return Accumulate::GetData(GetTarget(productID));
 }
 
+bool PassMission::IsBought(const std::string& productID)
+{
+    return Store::GetData(productID) > 0;
+}
+
+std::vector<std::string> PassMission::GetPassList()
+{
+    std::vector<std::string> passes = Store::GetProductID(Store::PassTab);
+    std::ranges::sort(passes, {}, [](const std::string& pass) { return std::pair(CheckClear(pass), GetIndex(pass)); });
+    return passes;
+}
+
 bool PassMission::CheckClear(const std::string& productID)
 {
     return std::ranges::all_of(_Data.Group(productID), [](const Claims& claims) { return claims == Claims{1, 1}; });
@@ -115,8 +127,8 @@ bool PassMission::GetRewardable(const std::string& productID, int track)
 
 bool PassMission::CanClaim(const std::string& productID, int step, int track)
 {
-    return GetData(productID, step, track) == 0 && GetValue(productID) >= GetMax(productID, step) &&
-           (track == Normal || Store::GetData(productID) > 0);
+    return GetData(productID, step, track) == 0 && IsReached(productID, step) &&
+           (track == Normal || IsBought(productID));
 }
 
 void PassMission::CheckRewardable(const std::string& productID, int step)

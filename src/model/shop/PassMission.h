@@ -44,6 +44,14 @@ public:
     {
         return _Data.At(productID, step).at(track);
     }
+    /// Whether its paid track is open.
+    static bool IsBought(const std::string& productID);
+    static bool IsReached(const std::string& productID, int step)
+    {
+        return GetValue(productID) >= GetMax(productID, step);
+    }
+    /// The passes on sale, in the order of the file, but the finished ones last.
+    static std::vector<std::string> GetPassList();
     /// Whether every reward of both tracks is claimed.
     static bool CheckClear(const std::string& productID);
 
@@ -58,6 +66,10 @@ public:
         return _RewardableList.Contains({productID, step, track});
     }
     static bool GetRewardable(const std::string& productID, int track);
+    static bool GetRewardable(const std::string& productID)
+    {
+        return GetRewardable(productID, Normal) || GetRewardable(productID, Special);
+    }
     static bool GetRewardable() { return _RewardableList.Any(); }
 
 private:

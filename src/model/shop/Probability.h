@@ -19,8 +19,7 @@ public:
     /// A table's rows by number, for the rate screens.
     static int GetCnt(int key) { return _CSV.Size(key); }
     static int GetProbability(int key, int num) { return _CSV.At(key, num)._Weight; }
-    static int GetDataKey(int key, int num) { return _CSV.At(key, num)._Reward.GetDataKey(); }
-    static double GetDataValue(int key, int num) { return _CSV.At(key, num)._Reward.GetDataValue(); }
+    static Resource GetReward(int key, int num) { return _CSV.At(key, num)._Reward; }
 
 private:
     struct CSV {

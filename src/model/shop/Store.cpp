@@ -10,6 +10,7 @@
 #include "model/online/ConfigMgr.h"
 #include "model/shop/Package.h"
 #include "model/shop/PassMission.h"
+#include "model/shop/StoreReward.h"
 #include "model/shop/TimePackage.h"
 #include "model/stage/Buff.h"
 
@@ -115,6 +116,25 @@ void Store::AddData(const std::string& productID)
     _Server.Upsert(BuildRow(productID));
 }
 
+bool Store::Check(const std::string& productID, bool toast)
+{
+    return GetLimit(productID).Check(toast) && GetCost(productID).Check(toast);
+}
+
+void Store::Buy(const std::string& productID, const BuyEnd& buyEnd)
+{
+    if (Check(productID, true))
+        GetCost(productID).Use([productID, buyEnd] { buyEnd(productID); });
+}
+
+void Store::Complete(const std::string& productID)
+{
+    const StoreEventType type = GetEventType(productID);
+    if (type != StoreEventType::TimePackage && type != StoreEventType::Pass)
+        StoreReward::CountPurchase();
+    Give(productID);
+}
+
 void Store::Give(const std::string& productID)
 {
     GetLimit(productID).Use();
@@ -146,9 +166,8 @@ void Store::ReportSale(const std::string& productID)
 
 bool Store::GetBuyable()
 {
-    return std::ranges::any_of(GetProductIDList(NormalGroup), [](const std::string& productID) {
-        return GetLimit(productID).Check(false) && GetCost(productID).Check(false);
-    });
+    return std::ranges::any_of(GetProductIDList(NormalGroup),
+                               [](const std::string& productID) { return Check(productID, false); });
 }
 
 } // namespace wl

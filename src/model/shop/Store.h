@@ -16,6 +16,8 @@ WL_ENUM(StoreEventType, None = 0, FirstBuy = 1, Sales = 3, RemoveAD = 4, TimePac
 
 class Store {
 public:
+    using BuyEnd = std::function<void(const std::string& productID)>;
+
     /// The tab of the season passes.
     static constexpr int PassTab = 1000;
     /// The group of goods for diamonds, which the store's red dot watches.
@@ -64,6 +66,13 @@ public:
     /// How often it was bought.
     static int GetData(const std::string& productID) { return _Data.At(productID); }
 
+    /// Whether the limit and then the price allow a purchase; with `toast`, a refusal says why.
+    static bool Check(const std::string& productID, bool toast);
+    /// Checks and pays. `buyEnd` grants a product that was paid in the game's own goods, at once; one that costs money
+    /// is granted by the purchase flow, and `buyEnd` never runs.
+    static void Buy(const std::string& productID, const BuyEnd& buyEnd);
+    /// `Give` for a purchase from the store screen or the publisher, which may also count for the ladder.
+    static void Complete(const std::string& productID);
     /// Grants a product that has been paid for, and shows what came. The limit is spent, but not checked. A timed offer
     /// ends with it, and a season pass opens its paid track.
     static void Give(const std::string& productID);

@@ -30,6 +30,13 @@ void StoreReward::Reset()
 {
     _DailyCount = 0;
     _DailyReward = 0;
+    _Counting = false;
+}
+
+void StoreReward::CountPurchase()
+{
+    if (_Counting)
+        AddDailyCount(true);
 }
 
 void StoreReward::SetDailyCount(int value, bool network)

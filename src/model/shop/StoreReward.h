@@ -24,6 +24,9 @@ public:
     static int GetDailyCount() { return _DailyCount; }
     static void SetDailyCount(int value, bool network);
     static void AddDailyCount(bool network) { SetDailyCount(_DailyCount + 1, network); }
+    /// Purchases count while the store screen was last on its daily offers, whatever is bought and wherever.
+    static void SetCounting(bool counting) { _Counting = counting; }
+    static void CountPurchase();
     /// The next step to claim.
     static int GetDailyReward() { return _DailyReward; }
     static void SetDailyReward(int value, bool network);
@@ -45,6 +48,7 @@ private:
     static inline KeyedRows<int, CSV> _CSV{"StoreReward"};
     static inline int _DailyCount = 0;
     static inline int _DailyReward = 0;
+    static inline bool _Counting = false;
     static const ServerTable _Server;
 };
 

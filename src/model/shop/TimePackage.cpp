@@ -1,6 +1,7 @@
 #include "model/shop/TimePackage.h"
 
 #include "model/core/Accumulate.h"
+#include "model/core/Notice.h"
 #include "model/core/SystemMgr.h"
 #include "model/online/CsvRow.h"
 #include "model/shop/Store.h"
@@ -77,13 +78,28 @@ void TimePackage::CheckAvailable()
                   [](const std::string& productID) { return GetTime(productID) < SystemMgr::GetTimestamp(); });
 }
 
+double TimePackage::GetRemainTime(const std::string& productID)
+{
+    return GetTime(productID) - SystemMgr::GetTimestamp();
+}
+
+bool TimePackage::Check(const std::string& productID)
+{
+    if (!Store::Check(productID, true))
+        return false;
+    const bool running = GetRemainTime(productID) > 0;
+    if (!running)
+        Notice::ToastKey("TimePackage_msg_1");
+    return running;
+}
+
 std::string TimePackage::GetAvailableTime()
 {
     constexpr double UrgentSeconds = 600;
 
     if (_AvailableList.empty())
         return {};
-    const double left = std::max(0.0, GetTime(_AvailableList.front()) - SystemMgr::GetTimestamp());
+    const double left = std::max(0.0, GetRemainTime(_AvailableList.front()));
     const std::chrono::hh_mm_ss clock(std::chrono::seconds(static_cast<std::int64_t>(left)));
     return fmt::format("{}{:02}:{:02}:{:02}", left <= UrgentSeconds ? "[FF0000]" : "", clock.hours().count(),
                        clock.minutes().count(), clock.seconds().count());

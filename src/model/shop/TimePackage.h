@@ -33,6 +33,11 @@ public:
     /// Drops an offer that was bought.
     static void ResetAvailable(const std::string& productID) { std::erase(_AvailableList, productID); }
 
+    /// Seconds until the offer ends; 0 or less once it has.
+    static double GetRemainTime(const std::string& productID);
+    /// Whether it can be paid for and is still on offer; a refusal is told to the player.
+    static bool Check(const std::string& productID);
+
     /// What is on offer, the soonest to end first.
     static const std::vector<std::string>& GetAvailable() { return _AvailableList; }
     static int GetAvailableCnt() { return static_cast<int>(_AvailableList.size()); }

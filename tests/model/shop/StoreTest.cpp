@@ -65,6 +65,37 @@ TEST_F(StoreTest, ListsHoldWhatIsSoldInThePlayersCountry)
     EXPECT_THAT(Store::GetProductID(1), ElementsAre(Id("gems")));
 }
 
+TEST_F(StoreTest, BuyingTestsTheLimitBeforeItTakesThePrice)
+{
+    Item::SetValue(2000, 2);
+    Item::SetValue(Item::Dia, 40);
+    Store::Buy(Id("chest"), Store::Give);
+    Item::SetValue(Item::Dia, 200);
+    for (int tap = 0; tap < 3; ++tap)
+        Store::Buy(Id("chest"), Store::Give);
+    EXPECT_EQ(Store::GetData(Id("chest")), 2);
+    EXPECT_EQ(Item::GetValue(Item::Dia), 100);
+    EXPECT_THAT(_Toasts, ElementsAre("NoDia", "SoldOut"));
+}
+
+TEST_F(StoreTest, ACardShowsAllItsDiamondsAsOneEntryInEitherOrder)
+{
+    LoadTable<Package>("1,Item,0,100,Item,1,50,Item,2,7" + EmptySlots(7) + "\n2,Item,1,50,Item,2,7,Item,0,100" +
+                       EmptySlots(7) + "\n3,Item,0,100" + EmptySlots(9));
+    EXPECT_EQ(Describe(Package::GetRewardBox(1)), "Item 1 x150, Item 2 x7");
+    EXPECT_EQ(Describe(Package::GetRewardBox(2)), "Item 2 x7, Item 1 x150");
+    EXPECT_EQ(Describe(Package::GetRewardBox(3)), "Item 1 x100");
+}
+
+TEST_F(StoreTest, TheLadderCountsByTheStoresLastViewButNeverPassesOrOffers)
+{
+    Store::Complete(Id("gems"));
+    StoreReward::SetCounting(true);
+    for (const char* product : {"gems", "noads", "pass", "long"})
+        Store::Complete(Id(product));
+    EXPECT_EQ(StoreReward::GetDailyCount(), 2);
+}
+
 TEST_F(StoreTest, OnlyTheFirstPurchaseGrantsItsOwnPackageWithTheSkinOfTheMonth)
 {
     Advance(17 * Day); // The first of February.

@@ -15,6 +15,7 @@
 #include "model/stage/Badges.h"
 #include "scenes/core/Kit.h"
 #include "scenes/core/dialogs/ToolTipMgr.h"
+#include "scenes/shop/offers/PassMgr.h"
 
 namespace wl {
 
@@ -168,6 +169,7 @@ void TopMgr::Click_Attendance()
 void TopMgr::Click_Pass()
 {
     PlayClick();
+    PassMgr::Instance().Show();
 }
 
 void TopMgr::Click_Event()

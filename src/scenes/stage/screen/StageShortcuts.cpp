@@ -9,6 +9,9 @@
 #include "model/stage/Badges.h"
 #include "model/stage/StageProgress.h"
 #include "scenes/core/Kit.h"
+#include "scenes/shop/offers/PassMgr.h"
+#include "scenes/shop/offers/PayBuffMgr.h"
+#include "scenes/shop/offers/TimePackageMgr.h"
 #include "scenes/stage/buffs/BuffMgr.h"
 #include "scenes/stage/lists/StageListMgr.h"
 #include "scenes/stage/screen/StageUIMgr.h"
@@ -77,18 +80,21 @@ void StageShortcuts::Click_Buff()
 void StageShortcuts::Click_PayBuff()
 {
     PlayClick();
+    PayBuffMgr::Instance().Show();
 }
 
 void StageShortcuts::Click_Pass()
 {
     PlayClick();
     AttributionMgr::Event(AttributionToken::PassButton);
+    PassMgr::Instance().Show();
 }
 
 void StageShortcuts::Click_TimePackage()
 {
     PlayClick();
     AttributionMgr::Event(AttributionToken::TimePackageButton);
+    TimePackageMgr::Instance().Show(0);
 }
 
 void StageShortcuts::Click_SpecialAttendance()

@@ -1,0 +1,121 @@
+#include "model/shop/GachaDraw.h"
+
+#include "model/core/Config.h"
+#include "model/core/EventList.h"
+#include "model/core/Mission.h"
+#include "model/core/Notice.h"
+#include "model/core/Player.h"
+#include "model/equipment/Guardian.h"
+#include "model/equipment/Rarity.h"
+#include "model/equipment/Zodiac.h"
+#include "model/growth/Tier.h"
+#include "model/online/CSVMgr.h"
+#include "model/shop/Gacha.h"
+#include "model/shop/GachaType.h"
+#include "model/shop/Probability.h"
+
+namespace wl {
+
+namespace {
+
+constexpr const char* ZodiacUnlock = "Unlock_Zodiac";
+
+void Report(int key, int count)
+{
+    Mission::CheckMission(Stat::Gacha_Play, "", count);
+    EventList::CheckEvent(Stat::Gacha_Play, "", count);
+    EventList::CheckEvent(Stat::Gacha_Play, std::to_string(key), count);
+    Player::CheckGuide(Stat::Gacha_Play, count);
+    switch (key) {
+    case GachaKey::FishingRod: return Player::CheckGuide(Stat::Gacha_FishingRod, count);
+    case GachaKey::Artifact: return Player::CheckGuide(Stat::Gacha_Artifact, count);
+    case GachaKey::Zodiac: return Player::CheckGuide(Stat::Gacha_Zodiac, count);
+    default: return;
+    }
+}
+
+RareType GetZodiacReveal(double step)
+{
+    constexpr int FirstRareStep = 2;
+    if (step > Config::GetValue("Chatboard_Zodiac"))
+        return RareType::SSR;
+    return step >= FirstRareStep ? RareType::SR : RareType::C;
+}
+
+} // namespace
+
+bool GachaDraw::IsUnlocked(int key)
+{
+    switch (key) {
+    case GachaKey::Zodiac: return Config::IsStageUnlocked(ZodiacUnlock);
+    case GachaKey::CatSkill: return Player::GetCatSkillExtend(0) == 1;
+    case GachaKey::Guardian: return Guardian::GetUnlock();
+    default: return true;
+    }
+}
+
+std::string GachaDraw::GetLockText(int key)
+{
+    switch (key) {
+    case GachaKey::Zodiac:
+        return CSVMgr::GetString("UnLock_Stage", Config::GetValue(ZodiacUnlock, 0), Config::GetValue(ZodiacUnlock, 1));
+    case GachaKey::CatSkill: return CSVMgr::GetString("Open_Contents06", Config::GetValue("Unlock_CatSkillSlot"));
+    case GachaKey::Guardian:
+        return CSVMgr::GetString("Open_Contents07", Tier::GetName(Config::GetValue("Unlock_Guardian")));
+    default: return {};
+    }
+}
+
+int GachaDraw::GetADKey(int key)
+{
+    return Gacha::GetResource(key, GachaOption::Video).GetDataKey();
+}
+
+bool GachaDraw::Check(int key, int option)
+{
+    if (!IsUnlocked(key)) {
+        Notice::Toast(GetLockText(key));
+        return false;
+    }
+    return Gacha::GetResource(key, option).Check(true) &&
+           (key != GachaKey::Zodiac || Zodiac::CheckDataCnt(Gacha::GetGachaCnt(key, option)));
+}
+
+bool GachaDraw::Buy(int key, int option, OnDrawn onDrawn)
+{
+    if (!Check(key, option))
+        return false;
+    Gacha::GetResource(key, option).Use([key, option, onDrawn = std::move(onDrawn)] {
+        onDrawn(Gacha_Start(key, Gacha::GetLevel(key), Gacha::GetGachaCnt(key, option)));
+    });
+    return true;
+}
+
+std::vector<Resource> GachaDraw::Gacha_Start(int key, int level, int count)
+{
+    // Zodiac pieces are stored together after the last pull, so that one request carries them all.
+    const bool isZodiac = key == GachaKey::Zodiac;
+    std::vector<Resource> results;
+    for (int pull = 0; pull < count; ++pull) {
+        const Resource drawn = Probability::GetData(GachaType::Get_GachaType(key, level));
+        Append(results, isZodiac ? std::vector{drawn} : drawn.Receive());
+    }
+    if (count > 0)
+        Gacha::Add_EXP(key, count);
+    Report(key, count);
+    if (isZodiac)
+        Zodiac::AddDrawn(results);
+    Zodiac::CheckUpgradable();
+    return results;
+}
+
+RareType GachaDraw::GetReveal(const Resource& result)
+{
+    if (result.GetDataType() == DataType::Zodiac)
+        return GetZodiacReveal(result.GetDataValue());
+    const auto grade = static_cast<RareType>(Rarity::Of(result).value_or(Rarity{})._Grade);
+    const RareType grandest = result.GetDataType() == DataType::Guardian ? RareType::SSR : RareType::UR;
+    return grade < RareType::SR ? RareType::C : std::min(grade, grandest);
+}
+
+} // namespace wl

@@ -1,0 +1,23 @@
+/// The odds of a gacha at a level as the rate screen lists them, read from the very tables that a pull draws from.
+#pragma once
+
+#include "model/core/Resource.h"
+
+namespace wl {
+
+class GachaOdds {
+public:
+    struct Entry {
+        Resource _Reward;
+        std::string _Chance; ///< Within its slot.
+    };
+
+    struct Slot {
+        std::string _Chance;
+        std::vector<Entry> _Entries;
+    };
+
+    static std::vector<Slot> Get(int key, int level);
+};
+
+} // namespace wl

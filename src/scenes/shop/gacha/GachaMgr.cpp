@@ -1,0 +1,87 @@
+#include "scenes/shop/gacha/GachaMgr.h"
+
+#include "model/core/Item.h"
+#include "model/online/Advertise.h"
+#include "model/shop/Gacha.h"
+#include "model/shop/GachaDraw.h"
+#include "scenes/core/Kit.h"
+#include "scenes/core/dialogs/ToolTipMgr.h"
+#include "scenes/stage/screen/StageTabBar.h"
+
+namespace wl {
+
+WL_ELEMENT(GachaMgr);
+
+namespace {
+
+enum Tab { Equipment, Skill, Guardian, LastTab = Guardian };
+
+/// The table's tab value that all the gachas share.
+constexpr int ListedTab = 0;
+
+bool HasGift(int key)
+{
+    return Gacha::GetRewardable(key) || Advertise::GetWatchable(GachaDraw::GetADKey(key));
+}
+
+} // namespace
+
+void GachaMgr::Bind(Layout& layout)
+{
+    _Tabs = layout["Tabs"];
+    _Scroll = layout["Gachas"];
+    _Emerald = layout["Emerald/Amount"];
+    _Tabs->_OnTab = [this](int tab) {
+        PlayClick();
+        TabSelect(tab);
+    };
+    layout.OnClick("Emerald", [this] { ToolTipMgr::ShowAt(_Emerald->GetNode(), {DataType::Item, Item::Emerald}); });
+}
+
+void GachaMgr::Awake()
+{
+    StageTabBar::Instance().SetPage(StageTab::Gacha, {._Show = [this](bool) { Show(); }, ._Hide = [this] { Hide(); }});
+    Item::AddListener(Item::Emerald, *this, &GachaMgr::ChangeEmerald);
+}
+
+void GachaMgr::Show()
+{
+    Open([this] { ForwardEnd(); });
+}
+
+void GachaMgr::Refresh()
+{
+    if (GachaMgr* panel = Find(); panel && panel->IsOpen())
+        panel->ForwardEnd();
+}
+
+void GachaMgr::ForwardEnd()
+{
+    _GachaList = Gacha::GetKey(ListedTab);
+    _Scroll->SetList(static_cast<int>(_GachaList.size()), false);
+}
+
+void GachaMgr::TabSelect(int tab)
+{
+    _Scroll->SpringTo(_Scroll->MaxOffset() * static_cast<float>(tab) / float{LastTab});
+}
+
+void GachaMgr::ChangeEmerald()
+{
+    _Emerald->SetText(Format("{0:n0}", Item::GetValue(Item::Emerald)));
+}
+
+void GachaMgr::Update()
+{
+    if (!isActive())
+        return;
+    _Tabs->SetDot(Equipment, HasGift(GachaKey::FishingRod) || HasGift(GachaKey::Artifact) || HasGift(GachaKey::Zodiac));
+    _Tabs->SetDot(Skill, HasGift(GachaKey::CatSkill));
+    _Tabs->SetDot(Guardian, HasGift(GachaKey::Guardian));
+    if (_Scroll->MaxOffset() > 0) {
+        const float scrolled = Clamp01(_Scroll->SpringTarget() / _Scroll->MaxOffset());
+        _Tabs->Select(static_cast<int>(std::lround(scrolled * float{LastTab})));
+    }
+}
+
+} // namespace wl

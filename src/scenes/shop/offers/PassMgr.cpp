@@ -1,0 +1,96 @@
+#include "scenes/shop/offers/PassMgr.h"
+
+#include "model/online/OrvekMgr.h"
+#include "model/shop/PassMission.h"
+#include "model/shop/Store.h"
+#include "scenes/core/Kit.h"
+#include "scenes/shop/store/ShopBuyMgr.h"
+
+namespace wl {
+
+WL_ELEMENT(PassMgr);
+
+void PassMgr::Bind(Layout& layout)
+{
+    _Label = {layout["Name"], layout["Description"], layout["Value"]};
+    _Banner = layout["Banner"];
+    _Receive = layout["Receive"];
+    _Buy = layout["Buy"];
+    _Passes = layout["Passes"];
+    _Steps = layout["Steps"];
+    layout.OnClick("Receive", &PassMgr::Click_Receive);
+    layout.OnClick("Buy", &PassMgr::Click_Special);
+}
+
+void PassMgr::Awake()
+{
+    OrvekMgr::_OnPurchased.Connect(*this, [this](const std::string&) {
+        if (IsOpen())
+            SetPass();
+    });
+}
+
+void PassMgr::Show()
+{
+    if (PassMission::GetPassList().empty())
+        return Notice::ToastKey("Store_NotReady");
+    Open();
+    SetPass();
+}
+
+void PassMgr::SetPass()
+{
+    _PassList = PassMission::GetPassList();
+    const auto count = static_cast<int>(_PassList.size());
+    Select(std::min(_Selected, count - 1));
+    _Passes->SetList(count, false);
+}
+
+void PassMgr::Select(int num)
+{
+    _Selected = num;
+    const std::string& pass = GetPass();
+    _Label.Name->SetText(Store::GetName(pass));
+    _Label.Description->SetText(Store::GetDesc(pass));
+    _Banner->SetPicture(Store::GetBanner(pass));
+    if (PassMission::IsBought(pass))
+        _Buy->SetPrice(nullptr, CSVMgr::GetString("SoldOut"));
+    else
+        _Buy->SetPrice(Store::GetCost(pass));
+    _Buy->SetAvailable(!PassMission::IsBought(pass));
+    _Steps->SetList(PassMission::GetCnt(pass));
+    Update();
+}
+
+void PassMgr::Update()
+{
+    if (!isActive())
+        return;
+    _Label.Value->SetText(std::to_string(PassMission::GetValue(GetPass())));
+    SetLook(*_Receive, ButtonLook::reward, PassMission::GetRewardable(GetPass()));
+}
+
+void PassMgr::Give(const std::string& productID)
+{
+    Store::Give(productID);
+    SetPass();
+}
+
+void PassMgr::Click_Receive()
+{
+    PlayClick();
+    const std::vector<Resource> granted = PassMission::ClaimAll(GetPass());
+    if (granted.empty())
+        return;
+    Notice::Reward(granted);
+    SetPass();
+}
+
+void PassMgr::Click_Special()
+{
+    PlayClick();
+    if (!PassMission::IsBought(GetPass()) && Store::GetCost(GetPass()).Check(true))
+        ShopBuyMgr::Instance().Show(GetPass(), [this](const std::string& productID) { Give(productID); });
+}
+
+} // namespace wl

@@ -1,0 +1,35 @@
+/// The season passes: a button for each, and the ladder of the selected one with its free and its paid track.
+#pragma once
+
+#include "scenes/core/Screen.h"
+
+namespace wl {
+
+class PassMgr : public Popup<PassMgr> {
+public:
+    void Show();
+    void Select(int num);
+    int GetSelected() const { return _Selected; }
+    const std::string& GetPass() const { return GetPass(_Selected); }
+    const std::string& GetPass(int num) const { return _PassList.at(num); }
+
+private:
+    void Bind(Layout& layout) override;
+    void Awake() override;
+    void Update() override;
+    void SetPass();
+    void Give(const std::string& productID);
+    void Click_Receive();
+    void Click_Special();
+
+    struct {
+        Ref<Label> Name, Description, Value;
+    } _Label;
+    Ref<Sprite> _Banner, _Receive;
+    Ref<PriceButton> _Buy;
+    Ref<DynamicScroll> _Passes, _Steps;
+    std::vector<std::string> _PassList;
+    int _Selected = 0;
+};
+
+} // namespace wl
