@@ -38,7 +38,7 @@ bool HasCatSkills()
 
 void GrowMgr::Bind(Layout& layout)
 {
-    _Label = {layout["Level"], layout["Percent"], layout["Points"], layout["TierName"]};
+    _Label = {layout["Level"], layout["Percent"], layout["Points"], layout["HeaderPoints"], layout["TierName"]};
     _Texture = {layout["Profile"], layout["TierEmblem"]};
     _Dot = {layout["LevelUp/Dot"], layout["Promotion/Dot"]};
     _LevelUp = layout["LevelUp"];
@@ -110,6 +110,7 @@ void GrowMgr::SetLevel()
     _Label.Percent->SetText(Format("({0:0.##}%)", share * 100));
     _Label.Level->SetText(Format("Lv.{0}", CatLevel::GetLevel()));
     _Label.Points->SetText(ToText(Item::GetValue(Item::LevelPoint)));
+    _Label.HeaderPoints->SetText(_Label.Points->Text());
 }
 
 void GrowMgr::SetBadges()
