@@ -15,6 +15,7 @@
 #include "scenes/growth/colleague/ItemCounter.h"
 #include "scenes/stage/screen/StageTabBar.h"
 #include "scenes/stage/screen/StageUIMgr.h"
+#include "scenes/stage/story/TutorialMgr.h"
 
 namespace wl {
 
@@ -47,6 +48,7 @@ void ColleagueMgr::Show()
 void ColleagueMgr::TweenEnd()
 {
     ForwardEnd();
+    TutorialMgr::Advance();
 }
 
 void ColleagueMgr::SetScreen()
@@ -161,6 +163,7 @@ void ColleagueItem::OnClick()
     if (!ColleagueGrowth::PrepareRescue(_IDX))
         return PlayLocked();
     StageUIMgr::Instance().SetGameState(GameState::Rescue);
+    TutorialMgr::Advance();
 }
 
 } // namespace wl

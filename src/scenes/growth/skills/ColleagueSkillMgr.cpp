@@ -9,6 +9,7 @@
 #include "scenes/growth/colleague/ColleagueInfoMgr.h"
 #include "scenes/stage/bars/BottomMgr.h"
 #include "scenes/stage/bars/SkillUnlockMgr.h"
+#include "scenes/stage/story/TutorialMgr.h"
 
 namespace wl {
 
@@ -138,6 +139,7 @@ void ColleagueSkillMgr::Click_Equip()
     PlayClick();
     if (const std::optional<int> slot = ColleagueSkill::FindSlot(_Selected))
         SkillTab(*slot, _Selected, true);
+    TutorialMgr::Advance();
 }
 
 void ColleagueSkillMgr::Click_LvUp()
@@ -152,6 +154,7 @@ void ColleagueSkillMgr::Click_LvUp()
 void ColleagueSkillMgr::Click_Close()
 {
     PopupBase::Click_Close();
+    TutorialMgr::Advance();
 }
 
 void SkillItem::Bind(Layout& layout)
@@ -183,6 +186,7 @@ void SkillItem::OnClick()
         ColleagueSkillMgr::Instance().SetSkillInfo(_SkillNum);
     else
         Notice::ToastKey("UI_colleague_msg_04");
+    TutorialMgr::Advance();
 }
 
 } // namespace wl

@@ -13,6 +13,7 @@
 #include "scenes/stage/bars/SkillButton.h"
 #include "scenes/stage/bars/SkillUnlockMgr.h"
 #include "scenes/stage/combat/UnitCat.h"
+#include "scenes/stage/story/TutorialMgr.h"
 
 namespace wl {
 
@@ -39,6 +40,7 @@ void BottomMgr::Bind(Layout& layout)
     _HideButton = layout["Hide"];
     _TweenRotation = layout["AutoSpin"];
     _TweenPosition = layout["Tuck"];
+    _TweenPosition->_OnFinished = [this](Tween&) { TweenEnd(); };
     for (int slot = 0; slot < SkillSlot::Count; ++slot)
         layout.OnClick(Format("Skill{0}", slot), [this, slot] { Click_Skill(slot); });
     layout.OnClick("Auto", &BottomMgr::Click_Auto);
@@ -107,6 +109,12 @@ void BottomMgr::SkillHide(bool jump)
         _TweenPosition->Play(tucked);
 }
 
+void BottomMgr::TweenEnd()
+{
+    if (TutorialMgr* tutorial = TutorialMgr::Find())
+        tutorial->CheckSkill();
+}
+
 void BottomMgr::DrawAuto()
 {
     _Obj.AutoOff->SetActive(!PrefsMgr::GetSkillAuto());
@@ -167,6 +175,7 @@ void BottomMgr::Click_Auto()
     } else {
         Notice::ToastKey("UI_colleague_msg_12");
     }
+    TutorialMgr::Advance();
 }
 
 void BottomMgr::Click_Hide()
@@ -185,6 +194,7 @@ void BottomMgr::Click_Plus()
         ColleagueSkillMgr::Instance().Show();
     else
         Notice::ToastKey("UI_colleague_msg_13");
+    TutorialMgr::Advance();
 }
 
 void BottomMgr::Click_Chatting()

@@ -34,6 +34,7 @@ private:
     void SetScreen(bool reset);
     void ResetCoolTime();
     void SkillHide(bool jump);
+    void TweenEnd();
     void DrawAuto();
 
     void CheckSkillCool(int slot);

@@ -40,7 +40,7 @@ void StageTabBar::Bind(Layout& layout)
     for (const auto& [name, badge] : Buttons) {
         const Layout button = layout.In(name);
         layout.OnClick(name, [this, tab = static_cast<StageTab>(_Tabs.size())] { Click_Tab(tab); });
-        _Tabs.push_back({button["Background"], button["Dot"], badge, {}});
+        _Tabs.push_back({button["."], button["Background"], button["Dot"], badge, {}});
     }
     _ExploreLock = layout["ExploreLock"];
 }

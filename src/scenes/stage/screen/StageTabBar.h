@@ -32,9 +32,12 @@ public:
     void OpenTab(StageTab tab, bool guide = false);
     void OpenAt(StageTab tab, int page);
     void CloseTab();
+    /// For a tutorial to lift.
+    Node& GetButton(StageTab tab) { return *At(tab)._Button; }
 
 private:
     struct Tab {
+        Ref<Node> _Button;
         Ref<Sprite> _Background;
         Ref<Node> _Dot;
         bool (*_Badge)() = nullptr;

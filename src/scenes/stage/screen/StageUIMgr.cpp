@@ -22,6 +22,7 @@
 #include "scenes/stage/screen/QuestWidget.h"
 #include "scenes/stage/screen/StageShortcuts.h"
 #include "scenes/stage/screen/StageTabBar.h"
+#include "scenes/stage/story/TutorialMgr.h"
 #include "scenes/stage/worldmap/SpaceMgr.h"
 #include "scenes/stage/worldmap/WorldMapMgr.h"
 
@@ -81,6 +82,8 @@ void StageUIMgr::AutoCasting()
     if (!_Moving)
         Notice::HideWaiting();
     PowerFactor::SetPower();
+    TutorialMgr::Instance().CheckSkill();
+    TutorialMgr::Instance().CheckRescue();
     StageProgress::CheckContentsOpen();
     FishingMgr::Instance().SetCasting();
 }

@@ -2,10 +2,17 @@
 
 #include "engine/input/Input.h"
 #include "model/core/Player.h"
+#include "model/core/PrefsMgr.h"
+#include "model/growth/ColleagueType.h"
 #include "model/online/OrvekMgr.h"
 #include "scenes/core/Kit.h"
+#include "scenes/core/PopupMgr.h"
 #include "scenes/core/parts/AnimationMgr.h"
+#include "scenes/growth/colleague/ColleagueMgr.h"
+#include "scenes/growth/skills/ColleagueSkillMgr.h"
 #include "scenes/online/NameMgr.h"
+#include "scenes/stage/bars/BottomMgr.h"
+#include "scenes/stage/screen/StageTabBar.h"
 #include "scenes/stage/screen/StageUIMgr.h"
 #include "scenes/stage/starmaking/StarMakeTutoMgr.h"
 #include "scenes/stage/story/DialogueMgr.h"
@@ -14,9 +21,18 @@ namespace wl {
 namespace {
 
 constexpr const char* IntroName = "Intro";
+constexpr const char* RescueName = "Rescue";
+constexpr const char* SkillName = "Skill";
+
+constexpr int FirstColleague = ColleagueType::Fire;
+/// The time that the skill screen is given to open or close.
+constexpr double ScreenSeconds = 0.3;
+const Vec2 BelowWidget{0, -50};
 
 /// The steps that tell the story play the dialogue whose key is one more than their number.
 enum class IntroStep { Opening, Starless, Lighthouse, Pantry, StarMaking, Shining, Nickname };
+enum class RescueStep { Note, Tab, Colleague, Leave, End };
+enum class SkillStep { Note, Plus, Opening, Pick, Equip, Close, Closing, AutoNote, Auto };
 
 /// The step to perform now. The counter moves on first, since a step may call for the next.
 template <class Step>
@@ -33,7 +49,7 @@ WL_ELEMENT(TutorialMgr);
 
 void TutorialMgr::Bind(Layout& layout)
 {
-    _Obj = {layout["Info"], layout["Holder"], layout["Finger"]};
+    _Obj = {layout["Info"], layout["Holder"], layout["Glow"], layout["Finger"]};
     _Label = layout["Note"];
     _InfoEntrance = layout["Entrance"];
     layout.OnClick("Info", &TutorialMgr::ResetInfo);
@@ -65,7 +81,12 @@ void TutorialMgr::ResetInfo()
 void TutorialMgr::PointAt(Node& widget, Vec2 offset, Action action)
 {
     _Lifted.emplace(widget, *_Obj.Holder);
-    _Obj.Finger->SetPosition(widget.ScreenPosition() + offset);
+    const Vec2 place = widget.ScreenPosition();
+    _Obj.Glow->SetPosition(place);
+    _Obj.Glow->SetActive(true);
+    _Obj.Finger->SetPosition(place + offset);
+    // The paw reaches in from the middle of the screen, so that it is not cut at the edge.
+    _Obj.Finger->SetScale({place.x > 0 ? -1 : 1, 1});
     _Obj.Finger->SetActive(true);
     _Action.Target = std::move(action);
 }
@@ -73,6 +94,7 @@ void TutorialMgr::PointAt(Node& widget, Vec2 offset, Action action)
 void TutorialMgr::PutBack()
 {
     _Lifted.reset();
+    _Obj.Glow->SetActive(false);
     _Obj.Finger->SetActive(false);
 }
 
@@ -125,6 +147,85 @@ void TutorialMgr::EndIntro()
     Notice::ShowWaiting(true);
     StageUIMgr::Instance().IntroEnd();
     Player::UpdateTuto(IntroName);
+}
+
+Routine TutorialMgr::Begin(Action next, std::string_view note)
+{
+    // What opened with the stage, such as the attendance sheet, would lie between the widgets that the steps point at.
+    const auto isStageClear = [] { return PopupMgr::PopupCnt() == 0 && !StageUIMgr::Instance().IsMoving(); };
+    if (!isStageClear())
+        co_await Until(isStageClear);
+    StageTabBar::Instance().CloseTab();
+    Open();
+    SetInfo(std::move(next), note);
+}
+
+void TutorialMgr::CheckRescue()
+{
+    if (Player::CheckTuto(RescueName))
+        return;
+    Player::AddTuto(RescueName, ToInt(ColleagueType::IsRecruited(FirstColleague) ? RescueStep::End : RescueStep::Note));
+    Rescue();
+}
+
+void TutorialMgr::Rescue()
+{
+    const Action next = [this] { Rescue(); };
+    PutBack();
+    switch (TakeStep<RescueStep>(RescueName)) {
+    case RescueStep::Note: StartRoutine(Begin(next, "Tutorial_Rescue")); break;
+    case RescueStep::Tab: PointAt(StageTabBar::Instance().GetButton(StageTab::Friend), {0, 0}, next); break;
+    case RescueStep::Colleague: PointAt(ColleagueMgr::Instance().GetRow(FirstColleague), BelowWidget, next); break;
+    case RescueStep::Leave: Close(); break;
+    default: EndRescue();
+    }
+}
+
+void TutorialMgr::EndRescue()
+{
+    Close(false);
+    Player::UpdateTuto(RescueName);
+    CheckSkill();
+}
+
+void TutorialMgr::CheckSkill()
+{
+    // After a lost rescue there is no skill to point at yet.
+    if (!Player::CheckTuto(RescueName) || Player::CheckTuto(SkillName) || !ColleagueType::IsRecruited(FirstColleague))
+        return StageUIMgr::Instance().CheckGuide(0);
+    if (!PrefsMgr::GetSkillHide())
+        return BottomMgr::Instance().Click_Hide(); // The bar asks again once it has slid.
+    Player::AddTuto(SkillName, ToInt(SkillStep::Note));
+    Skill();
+}
+
+void TutorialMgr::Skill()
+{
+    const Action next = [this] { Skill(); };
+    const ColleagueSkillMgr& skills = ColleagueSkillMgr::Instance();
+    PutBack();
+    switch (TakeStep<SkillStep>(SkillName)) {
+    case SkillStep::Note: StartRoutine(Begin(next, "Tutorial_Skill")); break;
+    case SkillStep::Plus: PointAt(BottomMgr::Instance().GetPlusButton(), BelowWidget, next); break;
+    case SkillStep::Opening:
+    case SkillStep::Closing:
+        CancelInvoke(SkillName);
+        Invoke(SkillName, ScreenSeconds, next);
+        break;
+    case SkillStep::Pick: PointAt(skills.GetSkillTransform(0, 0), BelowWidget, next); break;
+    case SkillStep::Equip: PointAt(skills.GetEquipButton(), BelowWidget, next); break;
+    case SkillStep::Close: PointAt(skills.GetCloseButton(), BelowWidget, next); break;
+    case SkillStep::AutoNote: SetInfo(next, "Tutorial_Skill_Auto"); break;
+    case SkillStep::Auto: PointAt(BottomMgr::Instance().GetAutoButton(), BelowWidget, next); break;
+    default: EndSkill();
+    }
+}
+
+void TutorialMgr::EndSkill()
+{
+    Close();
+    Player::UpdateTuto(SkillName);
+    StageUIMgr::Instance().CheckGuide(0);
 }
 
 } // namespace wl

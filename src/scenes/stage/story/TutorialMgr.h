@@ -19,11 +19,19 @@ public:
     void CheckIntro();
     /// Takes the intro one step on.
     void Intro();
+    /// Each starts its tutorial, if that is due.
+    void CheckRescue();
+    void CheckSkill();
 
 private:
     void Bind(Layout& layout) override;
     void Awake() override;
     void EndIntro();
+    void Rescue();
+    void EndRescue();
+    void Skill();
+    void EndSkill();
+    Routine Begin(Action next, std::string_view note);
 
     void SetInfo(Action action, std::string_view key);
     void ResetInfo();
@@ -37,7 +45,7 @@ private:
         Action Info, Target;
     } _Action;
     struct {
-        Ref<Node> Info, Holder, Finger;
+        Ref<Node> Info, Holder, Glow, Finger;
     } _Obj;
     Ref<Label> _Label;
     Ref<Tween> _InfoEntrance;
