@@ -1,11 +1,9 @@
 #include "scenes/shop/gacha/GachaMgr.h"
 
-#include "model/core/Item.h"
 #include "model/online/Advertise.h"
 #include "model/shop/Gacha.h"
 #include "model/shop/GachaDraw.h"
 #include "scenes/core/Kit.h"
-#include "scenes/core/dialogs/ToolTipMgr.h"
 #include "scenes/stage/screen/StageTabBar.h"
 
 namespace wl {
@@ -30,18 +28,15 @@ void GachaMgr::Bind(Layout& layout)
 {
     _Tabs = layout["Tabs"];
     _Scroll = layout["Gachas"];
-    _Emerald = layout["Emerald/Amount"];
     _Tabs->_OnTab = [this](int tab) {
         PlayClick();
         TabSelect(tab);
     };
-    layout.OnClick("Emerald", [this] { ToolTipMgr::ShowAt(_Emerald->GetNode(), {DataType::Item, Item::Emerald}); });
 }
 
 void GachaMgr::Awake()
 {
     StageTabBar::Instance().SetPage(StageTab::Gacha, {._Show = [this](bool) { Show(); }, ._Hide = [this] { Hide(); }});
-    Item::AddListener(Item::Emerald, *this, &GachaMgr::ChangeEmerald);
 }
 
 void GachaMgr::Show()
@@ -64,11 +59,6 @@ void GachaMgr::ForwardEnd()
 void GachaMgr::TabSelect(int tab)
 {
     _Scroll->SpringTo(_Scroll->MaxOffset() * static_cast<float>(tab) / float{LastTab});
-}
-
-void GachaMgr::ChangeEmerald()
-{
-    _Emerald->SetText(Format("{0:n0}", Item::GetValue(Item::Emerald)));
 }
 
 void GachaMgr::Update()

@@ -19,11 +19,9 @@ private:
     void Awake() override;
     void Update() override;
     void ForwardEnd();
-    void ChangeEmerald();
 
     Ref<TabStrip> _Tabs;
     Ref<DynamicScroll> _Scroll;
-    Ref<Label> _Emerald;
     std::vector<int> _GachaList;
 };
 
