@@ -1,26 +1,13 @@
-/// Shows what the player has just gained, one cell after the other.
+/// Shows the rewards that the model announces, in any scene.
 #pragma once
 
-#include "model/core/Resource.h"
-#include "scenes/core/Screen.h"
+#include "scenes/core/dialogs/RewardPopup.h"
 
 namespace wl {
 
-class RewardMgr : public Popup<RewardMgr> {
-public:
-    void Show(const std::vector<Resource>& rewards);
-    void Click_Close() override;
-
+class RewardMgr : public SingleTon<RewardMgr, RewardPopup> {
 private:
-    void Bind(Layout& layout) override;
     void Awake() override;
-    int GetLine() const;
-    void SetScreen();
-    Routine CreateItem();
-    void ClearItems();
-
-    Ref<Node> _Above, _Below, _Background, _Cells, _LongListNotice;
-    std::vector<Resource> _RewardArray;
 };
 
 } // namespace wl

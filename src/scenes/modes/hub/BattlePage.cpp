@@ -2,12 +2,14 @@
 
 #include "model/core/Config.h"
 #include "model/core/Player.h"
+#include "model/modes/BattleGame.h"
 #include "model/modes/ExploreMode.h"
+#include "model/modes/FishingBattle.h"
 #include "model/online/NetworkMgr.h"
-#include "model/stage/ChapterKey.h"
 #include "scenes/core/Kit.h"
-
-#include <array>
+#include "scenes/modes/battle/BattleInfoMgr.h"
+#include "scenes/modes/battle/BattleRewardListMgr.h"
+#include "scenes/modes/battle/BattleRewardMgr.h"
 
 namespace wl {
 
@@ -17,19 +19,12 @@ namespace {
 
 constexpr int CountdownUnits = 4;
 
-struct Game {
-    int _RankType;
-    std::string_view _Title, _Picture;
-    int (*_GetBest)();
-};
-
-const Game& GetGame(int chapter)
+const BattleGame& GetGame(int chapter)
 {
-    static constexpr std::array<Game, 4> Games{{{1, "BattleTouch", "Explore/explore_img03", Player::GetBattleTouch},
-                                                {2, "BattleArrow", "Explore/explore_img04", Player::GetBattleArrow},
-                                                {3, "BattleSlide", "Explore/explore_img05", Player::GetBattleSlide},
-                                                {4, "BattleDraw", "Explore/explore_img06", Player::GetBattleDraw}}};
-    return Games.at(chapter - ChapterKey::BattleTouch);
+    const BattleGame* game = BattleGame::OfChapter(chapter);
+    if (!game)
+        throw Error("Chapter {} is no fishing battle's", chapter);
+    return *game;
 }
 
 } // namespace
@@ -40,22 +35,31 @@ void BattlePage::Bind(Layout& layout)
     _Picture = layout["Picture"];
     _RedDot = layout["Buttons/Entrance/Dot"];
     layout.OnClick("TotalRank", &BattlePage::Click_TotalRank);
+    layout.OnClick("RewardList", &BattlePage::Click_RewardList);
+    layout.OnClick("Guide", &BattlePage::Click_Guide);
 }
 
 int BattlePage::GetChapter() const
 {
-    return Config::GetValue(fmt::format("Battle{}", _Day));
+    return BattleGame::GetChapterOfDay(_Day);
 }
 
 void BattlePage::SetScreen()
 {
     _isDaily = Player::GetBattleCount() > 0;
-    const Game& game = GetGame(GetChapter());
+    const BattleGame& game = GetGame(GetChapter());
     _Label.Game->SetKey(game._Title);
     _Label.Best->SetText(std::to_string(game._GetBest()));
     _Picture->SetSprite(game._Picture);
     _SecondsLeft.Forget();
     SetTicket();
+    CheckReward();
+}
+
+void BattlePage::CheckReward()
+{
+    for (const FishingBattle::RankPayment& payment : FishingBattle::PayRanks())
+        BattleRewardMgr::Instance().Show(payment._Granted, payment._Message);
 }
 
 void BattlePage::SetTicket()
@@ -79,8 +83,22 @@ void BattlePage::Update()
 void BattlePage::Click_Entrance()
 {
     PlayClick();
-    if (_isDaily || _Mode->GetCost().Check(true))
-        Enter();
+    if (!_isDaily && !_Mode->GetCost().Check(true))
+        return;
+    FishingBattle::Enter(_isDaily);
+    Enter();
+}
+
+void BattlePage::Click_RewardList()
+{
+    PlayClick();
+    BattleRewardListMgr::Instance().Show(GetChapter());
+}
+
+void BattlePage::Click_Guide()
+{
+    PlayClick();
+    BattleInfoMgr::Instance().Show(_Day);
 }
 
 void BattlePage::Click_TotalRank()

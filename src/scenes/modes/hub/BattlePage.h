@@ -18,7 +18,11 @@ public:
 private:
     void Bind(Layout& layout) override;
     void Update() override;
+    /// Pays last season's ranks.
+    static void CheckReward();
     void Click_Entrance() override;
+    void Click_RewardList();
+    void Click_Guide();
     void Click_TotalRank();
 
     struct {

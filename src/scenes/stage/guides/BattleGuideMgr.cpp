@@ -1,29 +1,13 @@
 #include "scenes/stage/guides/BattleGuideMgr.h"
 
 #include "model/core/SceneName.h"
+#include "model/modes/BattleGame.h"
 #include "scenes/core/Kit.h"
 #include "scenes/stage/combat/FishingMgr.h"
 
 namespace wl {
 
 WL_ELEMENT(BattleGuideMgr);
-
-namespace {
-
-struct Page {
-    const char* _Title;
-    const char* _Explanation;
-    const char* _Picture;
-};
-
-constexpr Page Pages[] = {
-    {"BattleTouch", "Minigame_guide01", "explore_img03"},
-    {"BattleArrow", "Minigame_guide02", "explore_img04"},
-    {"BattleSlide", "Minigame_guide03", "explore_img05"},
-    {"BattleDraw", "Minigame_guide04", "explore_img06"},
-};
-
-} // namespace
 
 void BattleGuideMgr::Bind(Layout& layout)
 {
@@ -41,11 +25,12 @@ void BattleGuideMgr::Show(int guide)
 
 void BattleGuideMgr::SetScreen(int guide)
 {
-    if (guide < 0 || guide >= std::ssize(Pages))
+    if (guide < 0 || guide >= std::ssize(BattleGame::GetAll()))
         return;
-    _Title->SetKey(Pages[guide]._Title);
-    _Explanation->SetKey(Pages[guide]._Explanation);
-    _Picture->SetPicture(ResourceMgr::GetTexture("Explore", Pages[guide]._Picture));
+    const BattleGame& game = BattleGame::GetAll()[guide];
+    _Title->SetKey(game._Title);
+    _Explanation->SetKey(game._Guide);
+    _Picture->SetSprite(game._Picture);
 }
 
 void BattleGuideMgr::Click_Close()

@@ -1,5 +1,6 @@
 #include "scenes/stage/run/RunResult.h"
 
+#include "engine/layout/Attributes.h"
 #include "engine/time/Time.h"
 #include "scenes/core/Kit.h"
 #include "scenes/core/dialogs/ToolTipMgr.h"
@@ -9,6 +10,7 @@ namespace wl {
 void RunResult::BeforeBind(Attributes& attributes, Layout& layout)
 {
     PopupBase::BeforeBind(attributes, layout);
+    attributes.Read("seconds", _Time);
     _Countdown = layout["Countdown"];
     layout.OnClick("Receive", [this] { Finish(); });
     DrawCountdown();

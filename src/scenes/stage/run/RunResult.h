@@ -8,19 +8,20 @@ namespace wl {
 
 class RunResult : public PopupBase {
 protected:
+    /// `seconds`: how long it stays.
     void BeforeBind(Attributes& attributes, Layout& layout) override;
     /// Settles the run, and leaves its scene.
     virtual void Reward() = 0;
 
 private:
-    static constexpr float ShownSeconds = 5;
+    static constexpr float UsualSeconds = 5;
 
     void Update() override;
     void DrawCountdown();
     void Finish();
 
     Ref<Label> _Countdown;
-    float _Time = ShownSeconds;
+    float _Time = UsualSeconds;
 };
 
 } // namespace wl

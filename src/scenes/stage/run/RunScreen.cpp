@@ -51,7 +51,8 @@ void RunScreen::AutoCasting()
 
 void RunScreen::Show()
 {
-    BottomMgr::Instance().Show(true);
+    if (HasSkillBar())
+        BottomMgr::Instance().Show(true);
     SetScreen();
     Open();
 }

@@ -35,6 +35,7 @@ protected:
     void ShowTitleCard();
     /// Lifts the busy overlay and casts.
     virtual void AutoCasting();
+    virtual bool HasSkillBar() const { return true; }
     /// Fills the screen as the fight starts, and as a rule calls `StartClock`.
     virtual void SetScreen() = 0;
     /// The seconds of the stage being played, without bonuses.

@@ -1,0 +1,46 @@
+#include "model/stage/MiniGameRules.h"
+
+#include "base/Log.h"
+#include "engine/Random.h"
+
+namespace wl::MiniGameRules {
+
+namespace {
+
+constexpr Vec2 GridCorner{-225, -350};
+constexpr float SwipeLength = 150;
+constexpr int Sector = 45;
+constexpr int FullTurn = 360;
+
+} // namespace
+
+std::vector<Vec2> DrawPoints(Grid grid, int count)
+{
+    std::vector<Vec2> points;
+    for (int column = 0; column < grid._Side; ++column)
+        for (int row = 0; row < grid._Side; ++row)
+            points.push_back(GridCorner + Vec2(column, row) * grid._Step);
+    if (count > std::ssize(points))
+        throw Error("A mission of {} tasks does not fit a grid of {} points", count, points.size());
+    Random::Shuffle(points);
+    points.resize(count);
+    return points;
+}
+
+std::optional<int> ReadSwipe(Vec2 press, Vec2 drag)
+{
+    const Vec2 swipe = drag - press;
+    if (Length(swipe) <= SwipeLength)
+        return std::nullopt;
+    const float angle = Degrees(std::atan2(swipe.y, swipe.x)) + Sector / 2.0f;
+    return (static_cast<int>(std::floor(angle / Sector)) * Sector + FullTurn) % FullTurn;
+}
+
+bool Passes(Vec2 from, Vec2 to, Vec2 point, float reach)
+{
+    const Vec2 stroke = to - from;
+    const float nearest = Clamp01(Dot(point - from, stroke) / Dot(stroke, stroke));
+    return Distance(Lerp(from, to, nearest), point) <= reach;
+}
+
+} // namespace wl::MiniGameRules

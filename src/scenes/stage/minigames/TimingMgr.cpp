@@ -1,0 +1,90 @@
+#include "scenes/stage/minigames/TimingMgr.h"
+
+#include "engine/Random.h"
+#include "engine/layout/LayoutLibrary.h"
+#include "model/stage/MiniGameRules.h"
+#include "scenes/core/Kit.h"
+
+namespace wl {
+
+WL_ELEMENT(TimingMgr);
+WL_ELEMENT(TimingItem);
+
+namespace {
+
+constexpr float RipeScale = 1.1f;
+constexpr float MinPause = 0.5f, MaxPause = 1;
+
+} // namespace
+
+void TimingItem::Bind(Layout& layout)
+{
+    _Ring = layout["Ring"];
+    _Glow = layout["Glow"];
+    layout["Shrink"].As<Tween>()._OnFinished = [](Tween&) { TimingMgr::Instance().FailMission(); };
+    // The press is judged rather than the click, which would come a moment late.
+    layout.OnPress(".", [this] { OnPress(); });
+}
+
+bool TimingItem::IsRipe() const
+{
+    return _Ring->Scale().x <= RipeScale;
+}
+
+void TimingItem::Update()
+{
+    _Glow->SetActive(IsRipe());
+}
+
+void TimingItem::OnPress()
+{
+    if (IsRipe())
+        TimingMgr::Instance().SuccessMission(*this);
+    else
+        TimingMgr::Instance().FailMission();
+}
+
+void TimingMgr::SetMission()
+{
+    StartRoutine(PlaceRings());
+}
+
+Routine TimingMgr::PlaceRings()
+{
+    const std::vector<Vec2> points = MiniGameRules::DrawPoints(MiniGameRules::TimingGrid, _Tasks);
+    for (const Vec2 point : points) {
+        CreateNode(point);
+        co_await Seconds(Random::Range(MinPause, MaxPause));
+    }
+}
+
+void TimingMgr::CreateNode(Vec2 position)
+{
+    Node& ring = Instantiate("Boss/TimingItem", *_Board);
+    ring.SetPosition(position);
+    ring.SetSiblingIndex(0); // Where two overlap, the one that is due first lies on top.
+    _TimingItem.emplace_back(ring.Get<TimingItem>());
+}
+
+void TimingMgr::SuccessMission(TimingItem& item)
+{
+    PlayClick();
+    CreateEffect("TimingSuccessEffect", item.Position());
+    std::erase(_TimingItem, Ref<TimingItem>(item));
+    item.GetNode().Destroy();
+    CompleteTask();
+}
+
+void TimingMgr::ShowFailure()
+{
+    for (const Ref<TimingItem>& ring : _TimingItem)
+        CreateHeartFailEffect(ring->Position());
+}
+
+void TimingMgr::ClearMission()
+{
+    _Board->DestroyChildren();
+    _TimingItem.clear();
+}
+
+} // namespace wl
