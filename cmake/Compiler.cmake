@@ -9,6 +9,10 @@ add_compile_options(-ffp-contract=off -Wall -Wextra -Wshadow -Wno-missing-field-
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # g++ 12 sees overlapping copies in plain string concatenation where there are none (GCC bug 105329).
     add_compile_options(-Wno-restrict)
+    # Its optimiser sees more phantoms inside std::string and std::variant. The sanitizers look for the real thing.
+    if(NOT CMAKE_BUILD_TYPE STREQUAL Debug OR WHISKERLINE_SANITIZE)
+        add_compile_options(-Wno-array-bounds -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread)
+    endif()
 endif()
 if(WHISKERLINE_WERROR)
     add_compile_options(-Werror)

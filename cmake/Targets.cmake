@@ -10,6 +10,28 @@ function(wl_sources result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Compiles each folder's sources a few at a time as one, which halves a cold build. So the file-local names of one
+# folder must differ.
+function(wl_join_sources target)
+    if(NOT WHISKERLINE_UNITY)
+        return()
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    # g++ takes a joined source for a header, and warns of every coroutine in it that holds a lambda.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    get_target_property(sources ${target} SOURCES)
+    # These tables all call their file-local state by the same few names.
+    list(FILTER sources EXCLUDE REGEX "/src/model/core/")
+    foreach(source ${sources})
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+        string(MAKE_C_IDENTIFIER ${folder} group)
+        math(EXPR count_${group} "${count_${group}} + 1")
+        math(EXPR batch "(${count_${group}} - 1) / 10")
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group}_${batch})
+    endforeach()
+endfunction()
+
 # A floor of src/. It is no archive, from which the linker would drop the layout elements: they register themselves,
 # and nothing else refers to them.
 function(wl_floor name)
@@ -23,6 +45,9 @@ function(wl_floor name)
     target_precompile_headers(${name}_objects PRIVATE ${WL_PRECOMPILED})
     target_link_libraries(${name} INTERFACE ${name}_objects
         "$<FILTER:$<TARGET_OBJECTS:${name}_objects>,EXCLUDE,cmake_pch>")
+    if(name MATCHES "^(model|scenes)$")
+        wl_join_sources(${name}_objects)
+    endif()
     # Even a quick build plays tours at a fair speed.
     if(name MATCHES "^(base|engine)$")
         target_compile_options(${name}_objects PRIVATE $<$<CONFIG:Debug>:-O1>)

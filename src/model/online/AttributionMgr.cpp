@@ -14,7 +14,7 @@ constexpr const char* Currency = "KRW";
 
 AttributionSdk* attribution = nullptr;
 
-std::string Numbered(std::string_view threeLetters, int number)
+std::string NumberedToken(std::string_view threeLetters, int number)
 {
     return fmt::format("{}{:03}", threeLetters, number);
 }
@@ -23,22 +23,22 @@ std::string Numbered(std::string_view threeLetters, int number)
 
 std::string AttributionToken::StageClear(int count)
 {
-    return Numbered("stg", count);
+    return NumberedToken("stg", count);
 }
 
 std::string AttributionToken::CatLevel(int level)
 {
-    return Numbered("lvl", level);
+    return NumberedToken("lvl", level);
 }
 
 std::string AttributionToken::Tier(int tier)
 {
-    return Numbered("tir", tier);
+    return NumberedToken("tir", tier);
 }
 
 std::string AttributionToken::Guide(int level)
 {
-    return Numbered("gde", level);
+    return NumberedToken("gde", level);
 }
 
 void AttributionMgr::UseSdk(AttributionSdk* sdk)

@@ -8,13 +8,13 @@
 namespace wl {
 namespace {
 
-constexpr int Rods = GachaKey::FishingRod;
+constexpr int RodGacha = GachaKey::FishingRod;
 
 class GachaTest : public GoodsTest {
 protected:
     GachaTest()
     {
-        LoadTable<Gacha>(R"(0,0,Rods,rod,bg,Item,1,10,1,Item,1,90,10,Item,1,250,30,AD,0,1,11
+        LoadTable<Gacha>(R"(0,0,RodGacha,rod,bg,Item,1,10,1,Item,1,90,10,Item,1,250,30,AD,0,1,11
                             200,0,Zodiac,zodiac,bg,Item,1,20,1,None,0,0,0,Item,1,500,30,AD,12,1,5)");
         LoadTable<GachaType>(R"(0,0,0,0,0,0,0,0,0,0,0,0,0,0,None,0,0
                                 200,0,0,0,0,0,0,0,0,0,0,0,0,0,None,0,0
@@ -28,8 +28,8 @@ protected:
 
 TEST_F(GachaTest, AnEmptyPriceOptionLeavesNoGap)
 {
-    EXPECT_EQ(Gacha::GetResource(Rods, GachaOption::Ten).GetDataValue(), 90);
-    EXPECT_EQ(Gacha::GetGachaCnt(Rods, GachaOption::Video), 11);
+    EXPECT_EQ(Gacha::GetResource(RodGacha, GachaOption::Ten).GetDataValue(), 90);
+    EXPECT_EQ(Gacha::GetGachaCnt(RodGacha, GachaOption::Video), 11);
     EXPECT_EQ(Gacha::GetGachaCnt(GachaKey::Zodiac, 1), 30);
 }
 
@@ -41,28 +41,28 @@ TEST_F(GachaTest, APullGainsAtMostOneLevelAndTheLastBarStaysFull)
     } pulls[] = {{9, 1, 9, false},   {30, 2, 29, false}, {1, 3, 20, false},
                  {29, 3, 49, false}, {30, 3, 50, true},  {1, 3, 50, true}};
     for (const auto& [count, level, exp, max] : pulls) {
-        Gacha::Add_EXP(Rods, count);
+        Gacha::Add_EXP(RodGacha, count);
         const WireRow row = Writes("T_Gacha").at(0);
         EXPECT_EQ(row.Int("GachaLevel"), level);
         EXPECT_EQ(row.Int("GachaEXP"), exp);
-        EXPECT_EQ(Gacha::GetLVMax(Rods), max);
+        EXPECT_EQ(Gacha::GetLVMax(RodGacha), max);
     }
 }
 
 TEST_F(GachaTest, EachCompletedLevelEarnsOneBonus)
 {
-    EXPECT_FALSE(Gacha::GetRewardable(Rods));
-    LoadHome("T_Gacha", {{{"GachaKey", Rods}, {"GachaLevel", 3}, {"GachaEXP", 5}, {"GachaReward", 1}}});
-    EXPECT_TRUE(Gacha::GetRewardable(Rods));
-    Gacha::AddReward(Rods);
-    EXPECT_FALSE(Gacha::GetRewardable(Rods));
-    Gacha::Add_EXP(Rods, 45);
-    EXPECT_TRUE(Gacha::GetRewardable(Rods));
-    Gacha::AddReward(Rods);
-    EXPECT_FALSE(Gacha::GetRewardable(Rods));
+    EXPECT_FALSE(Gacha::GetRewardable(RodGacha));
+    LoadHome("T_Gacha", {{{"GachaKey", RodGacha}, {"GachaLevel", 3}, {"GachaEXP", 5}, {"GachaReward", 1}}});
+    EXPECT_TRUE(Gacha::GetRewardable(RodGacha));
+    Gacha::AddReward(RodGacha);
+    EXPECT_FALSE(Gacha::GetRewardable(RodGacha));
+    Gacha::Add_EXP(RodGacha, 45);
+    EXPECT_TRUE(Gacha::GetRewardable(RodGacha));
+    Gacha::AddReward(RodGacha);
+    EXPECT_FALSE(Gacha::GetRewardable(RodGacha));
 
-    Gacha::SetValue(Rods, 8, 0, 0);
-    EXPECT_EQ(Gacha::GetLevel(Rods), 3);
+    Gacha::SetValue(RodGacha, 8, 0, 0);
+    EXPECT_EQ(Gacha::GetLevel(RodGacha), 3);
     Gacha::Reset();
     EXPECT_FALSE(Gacha::GetRewardable());
 }
@@ -83,11 +83,11 @@ TEST_F(GachaTest, ARollEqualToARunningSumBelongsToTheNextEntry)
     LoadTable<Probability>("1,Item,10,1,0\n1,Item,11,1,6\n2,Item,2,1,99\n1,Item,12,1,0\n1,Item,13,1,4");
     for (int roll = 0; roll < 10; ++roll) {
         SeedFor(roll, 10);
-        EXPECT_EQ(GachaType::Get_GachaType(Rods, 1), roll < 6 ? 51 : 52);
+        EXPECT_EQ(GachaType::Get_GachaType(RodGacha, 1), roll < 6 ? 51 : 52);
         SeedFor(roll, 10);
         EXPECT_EQ(Probability::GetData(1).GetDataKey(), roll < 6 ? 11 : 13);
     }
-    EXPECT_THROW(GachaType::Get_GachaType(Rods, 0), Error);
+    EXPECT_THROW(GachaType::Get_GachaType(RodGacha, 0), Error);
 }
 
 TEST_F(GachaTest, ABoxIsDrawnOnceForEachUnitBegunAndGrantsNothing)
