@@ -1,8 +1,10 @@
 #include "model/stage/CatchReward.h"
 
 #include "model/core/Accumulate.h"
+#include "model/core/Element.h"
 #include "model/core/Item.h"
 #include "model/equipment/Collect.h"
+#include "model/equipment/FishingRod.h"
 #include "model/growth/ColleagueType.h"
 #include "model/growth/EXP.h"
 #include "model/growth/UpgradeWIS.h"
@@ -63,6 +65,35 @@ TEST_F(CatchRewardTest, ASwimmerDoesNotCountTowardTheBoss)
     EXPECT_EQ(Item::GetValue(Item::Exp), 4);
     EXPECT_EQ(Player::GetLeast(), 0);
     EXPECT_EQ(Player::GetGuideValue(), 1);
+}
+
+TEST_F(CatchRewardTest, AnElementTakesTheBonusesOfItsFishAndOfADoubleCatch)
+{
+    LoadTable<Element>("3,t,n,d,lack,999,0,None,0,0,None,0,0,None,0,0,None,0,0,None,0,0,None,0,0");
+    LoadTable<Fish>("carp,carp_art,100,0,0,0,0,0,0,0,3,Element,3,4,10,0,0,1");
+    SetBaseStats({{Stat::mat_inc, 150}, {Stat::mat_wind_inc, 200}, {Stat::mat_fire_inc, 700}});
+    Element::Reset();
+
+    CatchReward::PayLanded("carp", 2, 0);
+    EXPECT_EQ(Element::GetValue(3), 24);
+}
+
+TEST_F(CatchRewardTest, ARodDropsByTheStagesChanceOnTheLineAndByTheBonusAloneForASwimmer)
+{
+    LoadTable<FishingRod>("n,d,t,40,1,20,1,3,0,1,Item,9,2,2,10,1,5,1,5,5,20,0.5,2");
+    const auto rodsAfterCatches = [](int stageChance, int bonus, bool hooked) {
+        LoadTable<Stage>(
+            fmt::format("1,n,,,,,,,,,,carp,0,1,1,,10,0,3,0,0,{},0,0,Item,9,5,1,0,Item,8,7,2,2,1", stageChance));
+        SetBaseStats({{Stat::mat_wp_inc, bonus}});
+        FishingRod::Reset();
+        for (int i = 0; i < 10; ++i)
+            hooked ? CatchReward::PayLanded("carp", 2, 0) : CatchReward::PaySwimmer("carp");
+        return Resource(DataType::FishingRod, 0).GetCnt();
+    };
+    EXPECT_EQ(rodsAfterCatches(5000, 200, true), 20);
+    EXPECT_EQ(rodsAfterCatches(0, 10000, true), 0);
+    EXPECT_EQ(rodsAfterCatches(0, 10000, false), 10);
+    EXPECT_EQ(rodsAfterCatches(10000, 0, false), 0);
 }
 
 TEST_F(CatchRewardTest, ABossDropsNothingAndOpensTheNextStageUntilTheLast)

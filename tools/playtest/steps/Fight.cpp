@@ -51,6 +51,7 @@ const Value maxHP("maxhp", [](Session&, Words& words) { return ReadUnit(words).G
 const Value catStat("catstat", [](Session&, Words& words) { return UnitCat::Instance().GetStat(words.Enum<Stat>()); });
 const Value cool("cool", [](Session&, Words& words) { return Player::GetSkillCool(words.Int()); });
 const Value fill("fill", [](Session&, Words& words) { return GetShown(words.Text()).Get<ProgressBar>().Value(); });
+const Value x("x", [](Session&, Words& words) { return GetShown(words.Text()).Position().x; });
 
 const Value swimmers("swimmers", [](Session&, Words&) {
     int count = 0;

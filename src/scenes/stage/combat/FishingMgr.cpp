@@ -4,6 +4,7 @@
 #include "engine/layout/LayoutLibrary.h"
 #include "model/stage/Fish.h"
 #include "model/stage/Stage.h"
+#include "model/stage/Targeting.h"
 #include "scenes/core/Kit.h"
 #include "scenes/core/parts/SimpleMover.h"
 #include "scenes/stage/combat/ColleagueCat.h"
@@ -18,8 +19,6 @@ namespace wl {
 
 namespace {
 
-constexpr int MaxTargets = 6;
-
 /// A range to draw from; whole numbers leave out its end.
 template <class T>
 struct Span {
@@ -31,18 +30,6 @@ struct Span {
 constexpr Span<float> SpawnPause{0.5f, 1}, SummonPause{0.25f, 0.5f}, ScatterX{-50, 51};
 constexpr Span<int> GroupHeight{0, 110}, ScatterY{0, 101}, CrossingSeconds{10, 21}, Side{0, 2};
 constexpr float SpawnX = 400;
-
-void SortTargets(std::vector<Ref<Unit>>& targets, TargetGroup group)
-{
-    const auto maxHP = [](const Ref<Unit>& unit) { return unit->GetMaxHP(); };
-    switch (group) {
-    case TargetGroup::Random: return Random::Shuffle(targets);
-    case TargetGroup::LowestHP: std::ranges::stable_sort(targets, std::less(), &Unit::GetHP); break;
-    case TargetGroup::HighestMaxHP: std::ranges::stable_sort(targets, std::greater(), maxHP); break;
-    case TargetGroup::LowestMaxHP: std::ranges::stable_sort(targets, std::less(), maxHP); break;
-    default: std::ranges::stable_sort(targets, std::less(), &Unit::GetKey);
-    }
-}
 
 } // namespace
 
@@ -197,17 +184,20 @@ std::vector<Ref<Unit>> FishingMgr::GetTargetList(int skill) const
     if (type == TargetType::Cat)
         return {UnitCat::Instance()};
 
-    std::vector<Ref<Unit>> targets;
+    std::vector<Ref<Unit>> inReach;
     if (type == TargetType::HookedFish || type == TargetType::EveryFish)
-        targets.emplace_back(_UnitFish);
+        inReach.emplace_back(_UnitFish);
     if (type == TargetType::SwimFish || type == TargetType::EveryFish)
         for (const School& school : _EnableSwimFish)
-            targets.insert(targets.end(), school._Fish.begin(), school._Fish.end());
-    std::erase_if(targets, [](const Ref<Unit>& fish) { return fish->GetHP() <= 0; });
+            inReach.insert(inReach.end(), school._Fish.begin(), school._Fish.end());
+    std::erase_if(inReach, [](const Ref<Unit>& fish) { return fish->GetHP() <= 0; });
 
-    SortTargets(targets, Skill::GetTargetGroup(skill));
-    if (const int count = Skill::GetTargetCount(skill); count > 0)
-        targets.resize(std::min<size_t>(targets.size(), std::min(count, MaxTargets)));
+    std::vector<Targeting::Candidate> candidates;
+    for (const Ref<Unit>& fish : inReach)
+        candidates.push_back({fish->GetKey(), fish->GetHP(), fish->GetMaxHP()});
+    std::vector<Ref<Unit>> targets;
+    for (const int chosen : Targeting::Choose(skill, candidates))
+        targets.push_back(inReach[chosen]);
     return targets;
 }
 
