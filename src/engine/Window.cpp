@@ -116,7 +116,8 @@ void Window::Handle(const SDL_Event& event, Engine& engine)
     case SDL_TEXTINPUT: Input::FeedText(event.text.text); break;
     case SDL_TEXTEDITING: Input::FeedComposition(event.edit.text); break;
     case SDL_KEYDOWN:
-        if (const std::optional<Key> key = KeyOf(event.key.keysym); key && !(event.key.repeat && key == Key::Back))
+        if (const std::optional<Key> key = KeyOf(event.key.keysym);
+            key && !(event.key.repeat && (key == Key::Back || key == Key::Enter)))
             Input::FeedKey(*key);
         break;
     case SDL_WINDOWEVENT:

@@ -79,14 +79,18 @@ void Tween::Load(Attributes& attributes)
 
 void Tween::Play(bool forward)
 {
+    // A run that is under way goes on: told to play in every frame, it would otherwise never move.
+    if (!IsPlaying() || _Forward != forward)
+        _PlayFrame = Time::Frame();
     _Forward = forward;
-    _PlayFrame = Time::Frame();
     SetEnabled(true);
     Apply();
 }
 
 void Tween::ResetToBeginning()
 {
+    if (!_Forward && _Style == TweenStyle::once)
+        SetEnabled(false); // It would find itself at the end of its way back, and report that.
     _Progress = _Waited = 0;
     Apply();
 }
@@ -101,7 +105,7 @@ void Tween::JumpTo(float progress)
 
 void Tween::Restart()
 {
-    ResetToBeginning();
+    JumpTo(0);
     Play(true);
 }
 

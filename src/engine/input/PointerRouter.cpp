@@ -51,7 +51,7 @@ void PointerRouter::Drag(Node& root, Vec2 point)
     if (!_Dragging && Distance(_Start, point) > DragThreshold)
         HandToList();
     const Vec2 delta = point - std::exchange(_Last, point);
-    if (_Pressed && _Pressed->GetNode().IsActiveInHierarchy())
+    if (_Pressed && _Pressed->GetNode().IsActiveInHierarchy() && _Pressed->GetNode().IsInteractive())
         Send(*_Pressed, &Widget::PointerDrag, point, delta);
 
     Widget* over = ListenerAt(root, point);

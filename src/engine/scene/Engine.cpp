@@ -91,6 +91,11 @@ void Engine::LoadScene(std::string name)
 {
     _Unbuilt = _Layouts->OfScene(name);
     std::ranges::reverse(_Unbuilt);
+    if (_NextScene) {
+        // Something in the abandoned scene may be waiting for the frame's end, so all of it does.
+        _NextScene->SetActive(false);
+        _Root->AddChild(std::move(_NextScene)).Destroy();
+    }
     _NextScene = FullScreenNode(std::move(name));
 }
 
@@ -170,12 +175,22 @@ void Engine::RunTasks(bool fixedStep)
 {
     for (size_t i = 0, count = _Tasks.size(); i < count; ++i) {
         Task& task = *_Tasks[i];
-        Guarded([&] {
-            if (!task._Stopped && !IsPaused(*task._Owner) && task.IsDue(fixedStep))
-                task.Resume();
-        });
+        if (!task._Stopped && !IsPaused(*task._Owner) && task.IsDue(fixedStep))
+            task.Resume();
     }
-    std::erase_if(_Tasks, [](const auto& task) { return task->_Stopped; });
+
+    // What an ended routine holds is let go here, where none is running, and not whenever its owner forgets it.
+    std::vector<std::shared_ptr<Task>> ended;
+    std::erase_if(_Tasks, [&](const auto& task) {
+        if (task->_Stopped)
+            ended.push_back(task);
+        return task->_Stopped;
+    });
+    for (const auto& task : ended) {
+        task->_Wait = {};
+        while (!task->_Stack.empty())
+            task->_Stack.pop_back();
+    }
 }
 
 void Engine::FreeDestroyed()

@@ -3,11 +3,23 @@
 #include "base/Log.h"
 #include "engine/time/Time.h"
 
+#include <optional>
+
 namespace wl {
 namespace {
 
 /// Sixty steps of a single-precision sixtieth fall just short of a second.
 constexpr double Tolerance = 1e-5;
+
+/// A condition that throws ends its routine, as the routine itself would, rather than throw in every frame.
+bool IsMet(Task& task)
+{
+    std::optional<bool> met;
+    Guarded([&] { met = task._Wait._Condition(); });
+    if (!met)
+        task._Stopped = true;
+    return met.value_or(false);
+}
 
 } // namespace
 
@@ -31,7 +43,7 @@ bool Task::IsDue(bool fixedStep)
     switch (_Wait._Kind) {
     case Wait::Kind::Scaled: _Wait._Seconds -= Time::Delta(); break;
     case Wait::Kind::Unscaled: _Wait._Seconds -= Time::UnscaledDelta(); break;
-    case Wait::Kind::Condition: return _Wait._Condition();
+    case Wait::Kind::Condition: return IsMet(*this);
     case Wait::Kind::Fixed: return true;
     }
     return _Wait._Seconds <= Tolerance;

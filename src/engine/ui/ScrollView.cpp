@@ -53,6 +53,7 @@ void ScrollView::PointerPress(const PointerEvent&)
     if (!_Draggable)
         return;
     _Held = true;
+    _Dragged = 0;
     SetOffset(_Offset);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/Application.h"
 #include "engine/layout/Attributes.h"
 #include "engine/layout/Layout.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/View.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 
@@ -40,6 +42,13 @@ std::string TakeLast(std::string& text)
     std::string last = text.substr(start);
     text.erase(start);
     return last;
+}
+
+/// Enter stands for a button, so what keeps the pointer away, a cover or a closing screen, stops it too.
+bool IsWithinReach(const Widget& field)
+{
+    const Node& node = field.GetNode();
+    return node.IsInteractive() && View(Engine::Current().Root()).HitTest(node.ScreenPosition()) == &field;
 }
 
 } // namespace
@@ -113,7 +122,7 @@ void TextInput::PressKey(Key key)
     case Key::Delete: TakeFirst(_After); return Type({});
     case Key::Back: return Input::ReleaseKeyboard();
     case Key::Enter:
-        if (_OnSubmit)
+        if (_OnSubmit && IsWithinReach(*this))
             _OnSubmit();
     }
 }

@@ -11,6 +11,9 @@ namespace wl {
 
 namespace {
 
+constexpr int SlowFrameRate = 30;
+constexpr int FullFrameRate = 60;
+
 /// One setting: its value, and its key in the preference store. A flag is stored as 0 or 1.
 template <class T>
 class Setting {
@@ -64,7 +67,7 @@ Setting<bool> skillHide("SkillHide", true);
 Setting<bool> first("First", false);
 Setting<int> contentsGuide("ContentsGuide", 0);
 Setting<int> statShowType("StatShowType", 0);
-Setting<int> targetFrame("TargetFrame", 60);
+Setting<int> targetFrame("TargetFrame", FullFrameRate);
 Setting<int> growValue("GrowValue", 1);
 Setting<bool> damageEffect("DamageEffect", true);
 Setting<bool> skillEffect("SkillEffect", true);
@@ -100,7 +103,7 @@ void PrefsMgr::LoadPrefs(bool reset)
     SetFirst(first.Read());
     SetContentsGuide(contentsGuide.Read());
     SetStatShowType(statShowType.Read());
-    SetTargetFrame(targetFrame.Read());
+    SetTargetFrame(targetFrame.Read() == SlowFrameRate ? SlowFrameRate : FullFrameRate);
     SetGrowValue(growValue.Read());
     SetDamageEffect(damageEffect.Read());
     SetSkillEffect(skillEffect.Read());

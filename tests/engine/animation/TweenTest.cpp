@@ -74,5 +74,26 @@ TEST_F(TweenTest, GoesBackAndForthWithoutReporting)
     EXPECT_EQ(Trace(), "");
 }
 
+TEST_F(TweenTest, EndsThoughItIsToldToPlayInEveryFrame)
+{
+    class Nagger : public Component {
+        void FixedUpdate() override { GetNode().Get<Tween>().PlayForward(); }
+    };
+    Make();
+    At("n").Add<Nagger>();
+    Wait(1.1);
+    EXPECT_EQ(X(), 120);
+}
+
+TEST_F(TweenTest, AResetOnTheWayBackReportsNothing)
+{
+    Tween& tween = Make("at='1'");
+    tween.PlayReverse();
+    Wait(0.5);
+    tween.ResetToBeginning();
+    Wait(1);
+    EXPECT_EQ(Trace(), "");
+}
+
 } // namespace
 } // namespace wl

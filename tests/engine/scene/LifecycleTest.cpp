@@ -177,5 +177,23 @@ TEST_F(Routines, OnlyTheUnpausedNodeGoesOn)
     EXPECT_EQ(Trace(), "game");
 }
 
+TEST_F(Routines, LetGoOfWhatTheyHoldWhenTheyEnd)
+{
+    const auto held = std::make_shared<int>();
+    _Owner.Invoke("cancelled", 10, [held] {});
+    _Owner.Invoke("finished", 0, [held] {});
+    _Owner.CancelInvoke("cancelled");
+    Step();
+    EXPECT_EQ(held.use_count(), 1);
+}
+
+TEST_F(Routines, EndWhenTheirConditionThrows)
+{
+    const RoutineHandle routine = _Owner.StartRoutine(Tell("until", Until([]() -> bool { throw Error("gone"); })));
+    Step(3);
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_EQ(Log::TakeErrors().size(), 1u);
+}
+
 } // namespace
 } // namespace wl

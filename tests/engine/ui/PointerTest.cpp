@@ -166,5 +166,46 @@ TEST_F(Pointer, AFieldEditsWholeCharactersUpToItsLimit)
     EXPECT_EQ(Input::KeyboardOwner(), nullptr);
 }
 
+TEST_F(Pointer, EnterSubmitsNeitherUnderACoverNorOnAClosingScreen)
+{
+    Build("<TextInput name='f' size='300 60'><Label name='Value'/><Label name='Hint'/><Node name='Caret'/></TextInput>"
+          "<Box name='cover' block='true' active='false'/>");
+    At<TextInput>("f")._OnSubmit = Note("submit");
+    Tap({0, 0});
+    const auto enter = [&] {
+        Input::FeedKey(Key::Enter);
+        Step();
+        return Trace();
+    };
+    EXPECT_EQ(enter(), "submit");
+    At("cover").SetActive(true);
+    EXPECT_EQ(enter(), "");
+    At("cover").SetActive(false);
+    At("f").SetInteractive(false);
+    EXPECT_EQ(enter(), "");
+}
+
+TEST_F(Pointer, ATapDoesNotInheritTheLastDragsSpeed)
+{
+    Build("<ScrollView name='list' size='200 300'><Column><Node height='5000'/></Column></ScrollView>");
+    Press({0, -100});
+    Input::FeedRelease({0, 0});
+    Wait(1);
+    Tap({0, 0});
+    Wait(1);
+    EXPECT_EQ(At<ScrollView>("list").Offset(), 100);
+}
+
+TEST_F(Pointer, AClosingScreenHearsNoMoreOfADrag)
+{
+    Build("<Pressable name='a' size='100'/>");
+    At<Button>("a")._OnDrag = [](const PointerEvent&) { Note("drag")(); };
+    Press({0, 0});
+    Move({10, 0});
+    At("a").SetInteractive(false);
+    Move({20, 0});
+    EXPECT_EQ(Trace(), "drag");
+}
+
 } // namespace
 } // namespace wl

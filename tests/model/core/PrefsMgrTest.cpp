@@ -29,6 +29,10 @@ TEST_F(PrefsMgrTest, LoadingAppliesWhatIsStoredAndReplacesAnIndexOutOfRange)
     EXPECT_EQ(PrefsMgr::GetFX(), 0.5f);
     EXPECT_EQ(Preferences::GetString("LoginID"), "None");
 
+    Preferences::SetInt("TargetFrame", 0);
+    PrefsMgr::LoadPrefs();
+    EXPECT_EQ(Engine::Current().TargetFrameRate(), 60);
+
     PrefsMgr::LoadPrefs(true);
     EXPECT_EQ(Preferences::GetInt("Push"), 1);
 }

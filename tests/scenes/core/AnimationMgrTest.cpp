@@ -22,7 +22,7 @@ protected:
         Animations::Mount(builtin);
         _Engine.Layouts().Load(builtin / "layouts");
         for (const Blueprint* layout : _Engine.Layouts().OfScene("Root"))
-            if (std::ranges::count(layout->_Attributes, "AnimationMgr", &Attribute::_Value) > 0)
+            if (std::ranges::count(layout->_Attributes, "AnimationMgr", &LayoutAttribute::_Value) > 0)
                 layout->Instantiate(_Engine.Persistent());
     }
 
