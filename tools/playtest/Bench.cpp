@@ -9,6 +9,7 @@
 #include "model/core/SystemMgr.h"
 #include "playtest/Process.h"
 #include "playtest/Tour.h"
+#include "scenes/meta/options/SleepMgr.h"
 #include "scenes/stage/combat/FishingMgr.h"
 
 #include <chrono>
@@ -21,6 +22,7 @@ constexpr double SimulatedSeconds = 240;
 constexpr int FramesPerSecond = 60;
 constexpr int DrawnFrames = 10 * FramesPerSecond;
 constexpr int FloorPictures = 3;
+constexpr double FadeSeconds = 1;
 
 double WallSeconds(const Action& work)
 {
@@ -115,6 +117,11 @@ Json RunBench(SessionOptions options)
     ChangeScene(session, SceneName::Stage); // Whoever meets a boss has seen the stage start, and has its pictures.
     ChangeScene(session, SceneName::Boss);
     figures.Set("scene_change_frames", Rounded(ChangeScene(session, SceneName::Stage) * FramesPerSecond));
+
+    SleepMgr::Instance().Show();
+    session.Run(FadeSeconds);
+    DrawnFrame(session);
+    figures.Set("sleep_vs_stage", Rounded(ProcessorSeconds([&] { DrawnFrame(session); }) / stage));
     return figures;
 }
 

@@ -9,6 +9,7 @@ namespace wl::playtest {
 /// - `sim_speed`: game seconds in a wall second, undrawn, backend included;
 /// - `frame_vs_floor`: the processor time of a drawn stage frame, over that of three blended full-window pictures;
 /// - `stage_draw_calls`: the most that a stage frame took;
+/// - `sleep_vs_stage`: the processor time of a frame of the sleep screen, the cat fishing on, over a stage frame's;
 /// - `scene_change_frames`: the longest drawn frame on the way from a boss to the stage, in sixtieths of a second.
 Json RunBench(SessionOptions options);
 

@@ -19,13 +19,9 @@ struct Row {
 KeyedRows<int, Row> rows("PowerFactor");
 double power = 0;
 
-/// The rod's attack counts in full toward power, though only a share of it counts toward the stat.
 double GetWeighedStat(Stat stat)
 {
-    if (stat != Stat::atk_per)
-        return Player::GetStat(stat);
-    const double rod = FishingRod::GetAtkPer(Player::GetFishingRod(), 0);
-    return PowerFactor::_CatStat(stat) + rod * (1 - Player::GetStat(Stat::atk_wp_inc) / 100);
+    return stat == Stat::atk_per ? PowerFactor::GetAtkPer() : Player::GetStat(stat);
 }
 
 } // namespace
@@ -51,6 +47,12 @@ int PowerFactor::GetCnt()
 Stat PowerFactor::GetKey(int index)
 {
     return rows.At(index)._Key;
+}
+
+double PowerFactor::GetAtkPer()
+{
+    const double rod = FishingRod::GetAtkPer(Player::GetFishingRod(), 0);
+    return _CatStat(Stat::atk_per) + rod * (1 - Player::GetStat(Stat::atk_wp_inc) / 100);
 }
 
 void PowerFactor::SetPower()

@@ -22,6 +22,8 @@ public:
 
     static int GetCnt();
     static Stat GetKey(int index);
+    /// The cat's `atk_per` with the rod's attack in full, though only a share of that counts toward the stat.
+    static double GetAtkPer();
     static void SetPower();
     static double GetPower();
 

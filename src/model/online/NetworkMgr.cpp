@@ -77,6 +77,13 @@ void Login()
     RequestQueue::Add({Request::Kind::Account, "account/login", "Login", body, LoginReceive});
 }
 
+void OutReceive(const Json&)
+{
+    NetworkMgr::StopPost();
+    RequestQueue::Clear();
+    NetworkMgr::_OnOut.Emit();
+}
+
 } // namespace
 
 void NetworkMgr::StartPost()
@@ -126,12 +133,9 @@ void NetworkMgr::TokenCheck()
                        [](const Json&) { OrvekMgr::ShowPromotion(true, Login); }});
 }
 
-void NetworkMgr::Out()
+void NetworkMgr::Out(Action refused)
 {
-    RequestQueue::Add(
-        {._Kind = Request::Kind::Query, ._Url = "legacy/Out", ._Tag = "Out", ._OnFinished = [](const Json&) {
-             _OnOut.Emit();
-         }});
+    RequestQueue::Add({._Kind = Request::Kind::Write, ._Url = "legacy/Out", ._Tag = "Out", ._OnFinished = OutReceive, ._OnRefused = std::move(refused)});
 }
 
 } // namespace wl

@@ -69,7 +69,9 @@ public:
     static void Time();
     /// Begins the server login: account check, promotion view, login, home data.
     static void TokenCheck();
-    static void Out();
+    /// Deletes the account, after which nothing more is sent. It counts as a write, so that an outage cannot part it
+    /// from the writes that prepare it.
+    static void Out(Action refused = {});
 
     /// Takes a new fishing-battle season over, if one has begun.
     static void SelectPlayer();

@@ -28,6 +28,8 @@ struct Request {
     Json _Body;
     /// Gets the answer's "Data".
     std::function<void(const Json&)> _OnFinished;
+    /// If there is one, it runs in place of `_OnFinished` when the answer carries an error that the session outlives.
+    Action _OnRefused;
     /// Given by the queue.
     std::int64_t _Number = 0;
 };

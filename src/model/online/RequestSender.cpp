@@ -40,6 +40,11 @@ std::optional<Json> ReadAnswer(const Request& request, const HttpRequest& http)
     return std::nullopt;
 }
 
+PostCode CodeOf(const Json& error)
+{
+    return static_cast<PostCode>(error["Post"].TryInt().value_or(0));
+}
+
 bool IsInTitle()
 {
     return SystemMgr::GetScene() == SceneName::Title;
@@ -90,6 +95,9 @@ void RequestSender::Receive(const Request& request, const Json& answer)
     }
 
     RequestQueue::Remove(request._Number);
+    const PostCode code = CodeOf(answer["Error"]);
+    if (request._OnRefused && (code == PostCode::Toast || code == PostCode::Dialog))
+        return request._OnRefused();
     try {
         if (request._OnFinished)
             request._OnFinished(answer["Data"]);
@@ -103,7 +111,7 @@ void RequestSender::Receive(const Request& request, const Json& answer)
 bool RequestSender::Check(const Json& error)
 {
     const auto message = [&] { return CSVMgr::GetString(error["Code"].AsString(), error["Param"].AsString()); };
-    switch (static_cast<PostCode>(error["Post"].TryInt().value_or(0))) {
+    switch (CodeOf(error)) {
     case PostCode::Toast: Notice::Toast(message()); return true;
     case PostCode::Dialog: Notice::OneButton({}, "Guidance", message(), "OK"); return true;
     case PostCode::Restart: SystemMgr::Restart(); return false;

@@ -1,12 +1,11 @@
 #include "scenes/growth/SkinInfoMgr.h"
 
-#include "engine/animation/BoneFollower.h"
-#include "engine/animation/Skeleton.h"
 #include "model/core/Player.h"
 #include "model/equipment/FishingRodSkin.h"
 #include "model/growth/Skin.h"
 #include "scenes/core/Kit.h"
 #include "scenes/growth/GrowthText.h"
+#include "scenes/growth/SkinModel.h"
 
 namespace wl {
 
@@ -16,8 +15,7 @@ WL_ELEMENT(SkinStatItem);
 void SkinInfoMgr::Bind(Layout& layout)
 {
     _Label = {layout["Title"], layout["NoStats"]};
-    _Cat = layout["Cat"];
-    _Rod = layout["Rod"];
+    _Preview = layout["Preview"];
     _Next = layout["Next"];
     _List = layout["Stats"];
     layout.OnClick("Next", &SkinInfoMgr::Click_Next);
@@ -40,27 +38,13 @@ void SkinInfoMgr::SetScreen()
     _Label.Name->SetText(IsRod() ? FishingRodSkin::GetName(_Key) : Skin::GetName(_Key));
     _Label.NoStats->SetKey(IsRod() ? "Skin_Nostats" : "Skin1_Nostats");
     _Label.NoStats->SetActive(_StatList.empty());
-    SetCostumeSkin(IsRod() ? Player::GetSkin() : _Key);
-    SetFishingRodSkin(IsRod() ? _Key : Player::GetFishingRodSkin());
+    _Preview->SetCostumeSkin(IsRod() ? Player::GetSkin() : _Key);
+    _Preview->SetFishingRodSkin(IsRod() ? _Key : Player::GetFishingRodSkin());
 }
 
 void SkinInfoMgr::SetScroll()
 {
     _List->SetList(static_cast<int>(_StatList.size()));
-}
-
-void SkinInfoMgr::SetCostumeSkin(int key)
-{
-    _Cat->DestroyChildren();
-    Skeleton& cat = Skeleton::Create(*_Cat, "Cat", Skin::GetPrefab(key));
-    cat.SetAnimation("cat_idle", true);
-    _Rod->Get<BoneFollower>().Attach(cat, "ROD");
-}
-
-void SkinInfoMgr::SetFishingRodSkin(int key)
-{
-    _Rod->DestroyChildren();
-    Skeleton::Create(*_Rod, "Rod", FishingRodSkin::GetPrefab(key)).SetAnimation("idle", true);
 }
 
 double SkinInfoMgr::GetStatValue(Stat stat) const

@@ -7,6 +7,8 @@
 
 namespace wl {
 
+class SkinModel;
+
 class SkinInfoMgr : public Popup<SkinInfoMgr> {
 public:
     /// With `bundle` there is a button that runs `action`, which shows the bundle's next skin.
@@ -21,14 +23,13 @@ private:
     bool IsRod() const { return _Type == DataType::FishingRodSkin; }
     void SetScreen();
     void SetScroll();
-    void SetCostumeSkin(int key);
-    void SetFishingRodSkin(int key);
     void Click_Next();
 
     struct {
         Ref<Label> Name, NoStats;
     } _Label;
-    Ref<Node> _Cat, _Rod, _Next;
+    Ref<SkinModel> _Preview;
+    Ref<Node> _Next;
     Ref<DynamicScroll> _List;
     std::vector<Stat> _StatList;
     Action _Action;

@@ -71,7 +71,8 @@ TEST_F(RequestQueueTest, AnOutageKeepsOnlyTheWritesAndThroughAFailedSignInToo)
 
     RequestQueue::Clear();
     RequestQueue::ResumeWrites("42");
-    EXPECT_THAT(QueuedPaths(), ElementsAre("legacy/UpsertTable", "zodiac/Gacha"));
+    EXPECT_THAT(QueuedPaths(), ElementsAre("legacy/UpsertTable", "zodiac/Gacha", "legacy/Out"));
+    Answer();
     Answer();
     Answer();
     EXPECT_TRUE(_Stored);

@@ -92,6 +92,19 @@ TEST_F(RequestSenderTest, TheErrorBlockDecidesWhatFollowsAnAnswer)
     }
 }
 
+TEST_F(RequestSenderTest, ALeaveThatIsAnsweredWithAnErrorIsRefusedAndSendingGoesOn)
+{
+    NetworkMgr::_OnOut.Connect(_Screen, [this] { _Seen += "out "; });
+    NetworkMgr::Out([this] { _Seen += "refused "; });
+    Request leave = RequestQueue::GetAll().front();
+    leave._Url = "path";
+    RequestQueue::Add(leave);
+    Queue();
+    Serve(R"({"Error": {"Post": "10", "Code": "Reason", "Param": ""}})");
+    Run(1);
+    EXPECT_EQ(_Seen, "dialog refused dialog handler ");
+}
+
 TEST_F(RequestSenderTest, FourFailuresAreRetriedAndAnAnswerThatIsNoJsonIsOneOfThem)
 {
     Serve("<html>");

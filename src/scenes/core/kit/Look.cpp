@@ -35,6 +35,14 @@ void PlayClick()
     ResourceMgr::PlayFX("ClickButton");
 }
 
+Action WithClick(Action action)
+{
+    return [action = std::move(action)] {
+        PlayClick();
+        action();
+    };
+}
+
 void PlayLocked()
 {
     ResourceMgr::PlayFX("LockButton");

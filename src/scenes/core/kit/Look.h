@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Enum.h"
+#include "base/Ref.h"
 #include "engine/Math.h"
 
 namespace wl {
@@ -39,5 +40,7 @@ void SetLook(Sprite& button, ButtonLook look, bool available);
 /// How a handler begins: "ClickButton", or "LockButton" for what is not open yet.
 void PlayClick();
 void PlayLocked();
+/// A whole handler: it clicks, and then does this.
+Action WithClick(Action action);
 
 } // namespace wl

@@ -19,6 +19,7 @@
 #include "scenes/growth/skills/CatSkillTab.h"
 #include "scenes/stage/pier/StageCat.h"
 #include "scenes/stage/screen/StageTabBar.h"
+#include "scenes/meta/profile/MyInfoMgr.h"
 
 namespace wl {
 
@@ -40,6 +41,7 @@ void GrowMgr::Bind(Layout& layout)
 {
     _Label = {layout["Level"], layout["Percent"], layout["Points"], layout["HeaderPoints"], layout["TierName"]};
     _Texture = {layout["Profile"], layout["TierEmblem"]};
+    layout.OnClick("Portrait", WithClick([] { MyInfoMgr::Instance().Show(MyInfoMgr::Stats); }));
     _Dot = {layout["LevelUp/Dot"], layout["Promotion/Dot"]};
     _LevelUp = layout["LevelUp"];
     _ProgressBar = layout["Exp"];

@@ -16,6 +16,8 @@
 #include "scenes/core/Kit.h"
 #include "scenes/core/dialogs/ToolTipMgr.h"
 #include "scenes/shop/offers/PassMgr.h"
+#include "scenes/meta/options/OptionMgr.h"
+#include "scenes/meta/profile/MyInfoMgr.h"
 
 namespace wl {
 
@@ -185,6 +187,7 @@ void TopMgr::Click_Event()
 void TopMgr::Click_Setting()
 {
     PlayClick();
+    OptionMgr::Instance().Show();
 }
 
 void TopMgr::Click_Ranking()
@@ -216,6 +219,7 @@ void TopMgr::Click_Cafe()
 void TopMgr::Click_MyInfo()
 {
     PlayClick();
+    MyInfoMgr::Instance().Show(MyInfoMgr::Stats);
 }
 
 void TopMgr::Click_Collect()

@@ -1,6 +1,7 @@
 #include "scenes/stage/pier/StageCat.h"
 
 #include "scenes/core/Kit.h"
+#include "scenes/meta/profile/MyInfoMgr.h"
 
 namespace wl {
 
@@ -20,6 +21,7 @@ void StageCat::SetLevelUp()
 void StageCat::Click_Cat()
 {
     PlayClick();
+    MyInfoMgr::Instance().Show(MyInfoMgr::Skins);
 }
 
 } // namespace wl
