@@ -135,7 +135,11 @@ void NetworkMgr::TokenCheck()
 
 void NetworkMgr::Out(Action refused)
 {
-    RequestQueue::Add({._Kind = Request::Kind::Write, ._Url = "legacy/Out", ._Tag = "Out", ._OnFinished = OutReceive, ._OnRefused = std::move(refused)});
+    RequestQueue::Add({._Kind = Request::Kind::Write,
+                       ._Url = "legacy/Out",
+                       ._Tag = "Out",
+                       ._OnFinished = OutReceive,
+                       ._OnRefused = std::move(refused)});
 }
 
 } // namespace wl

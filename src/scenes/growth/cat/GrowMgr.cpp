@@ -17,9 +17,9 @@
 #include "scenes/growth/GrowthText.h"
 #include "scenes/growth/lines/PromotionMgr.h"
 #include "scenes/growth/skills/CatSkillTab.h"
+#include "scenes/meta/profile/MyInfoMgr.h"
 #include "scenes/stage/pier/StageCat.h"
 #include "scenes/stage/screen/StageTabBar.h"
-#include "scenes/meta/profile/MyInfoMgr.h"
 
 namespace wl {
 

@@ -15,7 +15,7 @@ WL_ELEMENT(SkinItem);
 
 namespace {
 
-constexpr int TimeUnits = 2;
+constexpr int PeriodUnits = 2;
 
 } // namespace
 
@@ -100,7 +100,7 @@ void SkinItem::SetSkin(int worn)
     if (Table::GetType(_Key) != Table::Timed)
         _Label.Period->SetKey("Unlimited");
     else if (_Owned)
-        _Label.Period->SetText(SystemMgr::GetTime(Table::GetValue(_Key) - SystemMgr::GetTimestamp(), TimeUnits));
+        _Label.Period->SetText(SystemMgr::GetTime(Table::GetValue(_Key) - SystemMgr::GetTimestamp(), PeriodUnits));
     else
         _Label.Period->SetKey("Period");
     _Worn->SetActive(_Key == worn);

@@ -17,8 +17,8 @@ WL_ELEMENT(StatItem);
 namespace {
 
 /// The layout has a line under the name of each.
-constexpr std::array MainStats = {Stat::hp_gen, Stat::atk_spd, Stat::cri_dmg, Stat::cri_chan, Stat::criEx_dmg,
-    Stat::criEx_chan, Stat::acc, Stat::pen, Stat::exp_inc, Stat::gold_inc};
+constexpr std::array MainStats = {Stat::hp_gen,     Stat::atk_spd, Stat::cri_dmg, Stat::cri_chan, Stat::criEx_dmg,
+                                  Stat::criEx_chan, Stat::acc,     Stat::pen,     Stat::exp_inc,  Stat::gold_inc};
 
 std::string_view CapOf(Stat stat)
 {

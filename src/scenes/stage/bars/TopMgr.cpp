@@ -15,9 +15,9 @@
 #include "model/stage/Badges.h"
 #include "scenes/core/Kit.h"
 #include "scenes/core/dialogs/ToolTipMgr.h"
-#include "scenes/shop/offers/PassMgr.h"
 #include "scenes/meta/options/OptionMgr.h"
 #include "scenes/meta/profile/MyInfoMgr.h"
+#include "scenes/shop/offers/PassMgr.h"
 
 namespace wl {
 
