@@ -7,6 +7,18 @@
 
 namespace wl {
 
+namespace {
+
+/// A flow moves its children when one comes or goes, and a plain node within a flow is as large as those that it shows.
+bool FollowsChildren(const Node& node)
+{
+    const auto flows = [](const Node* holder) { return holder && holder->GetFlow()._Kind != FlowKind::none; };
+    const Placement& placement = node.GetPlacement();
+    return flows(&node) || (flows(node.Parent()) && !(placement._Width && placement._Height));
+}
+
+} // namespace
+
 Node::Node(std::string name) : _Name(std::move(name)) {}
 
 Node::~Node() = default;
@@ -110,7 +122,7 @@ void Node::SetActive(bool active)
     if (_Active == active || _Destroyed)
         return;
     _Active = active;
-    if (_Parent && _Parent->_Flow._Kind != FlowKind::none && _Placement.InFlow())
+    if (_Parent && _Placement.InFlow() && FollowsChildren(*_Parent))
         InvalidateSize();
     RefreshActive();
 }

@@ -60,6 +60,15 @@ TEST_F(LayoutTest, AStackClosesUpAndGrowsWithItsText)
     EXPECT_EQ(At<Label>("text").Laid().FontSize(), 24);
 }
 
+TEST_F(LayoutTest, APlainNodeInAStackIsAsTallAsWhatItShows)
+{
+    Build("<Column top='0' width='200'><Node><Node name='tall' height='100'/><Node height='40'/></Node>"
+          "<Node name='b' height='10'/></Column>");
+    const float start = At("b").WorldPosition().y;
+    At("tall").SetActive(false);
+    EXPECT_EQ(At("b").WorldPosition().y, start + 60);
+}
+
 TEST_F(LayoutTest, TemplatesFillTheirParametersAndKeepTheirNamesToThemselves)
 {
     Build("<Asker name='Asker'><Label name='Title' text='own'/><Repeat each='x y'><Tag name='Tag{i}' word='{item}' "

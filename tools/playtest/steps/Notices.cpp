@@ -30,6 +30,8 @@ const Step notice("notice", [](Session& session, Words& words) {
         Notice::Reward(ReadRewards(words));
     } else if (words.Skip("waiting")) {
         Notice::ShowWaiting(false);
+    } else if (words.Skip("loading")) {
+        Notice::ShowLoading();
     } else if (words.Skip("one-button")) {
         Notice::OneButton({}, "Guidance", words.Text(), "OK");
     } else if (words.Skip("two-button")) {
