@@ -10,6 +10,7 @@
 #include "model/stage/Skill.h"
 #include "scenes/core/Kit.h"
 #include "scenes/growth/skills/ColleagueSkillMgr.h"
+#include "scenes/online/chat/ChattingMgr.h"
 #include "scenes/stage/bars/SkillButton.h"
 #include "scenes/stage/bars/SkillUnlockMgr.h"
 #include "scenes/stage/combat/UnitCat.h"
@@ -79,6 +80,7 @@ void BottomMgr::SetScreen(bool reset)
         ResetCoolTime();
     DrawAuto();
     SkillHide(true);
+    ChattingMgr::Instance().Set_FirstChat();
 }
 
 void BottomMgr::SetSkill(int slot, int skill, bool reset)

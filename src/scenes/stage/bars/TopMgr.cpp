@@ -17,6 +17,9 @@
 #include "scenes/core/dialogs/ToolTipMgr.h"
 #include "scenes/meta/options/OptionMgr.h"
 #include "scenes/meta/profile/MyInfoMgr.h"
+#include "scenes/meta/achieve/AchieveMgr.h"
+#include "scenes/meta/attendance/AttendanceMgr.h"
+#include "scenes/meta/events/EventMgr.h"
 #include "scenes/shop/offers/PassMgr.h"
 
 namespace wl {
@@ -160,12 +163,14 @@ void TopMgr::Click_Mail()
 void TopMgr::Click_Achieve()
 {
     PlayClick();
+    AchieveMgr::Instance().Show();
 }
 
 void TopMgr::Click_Attendance()
 {
     PlayClick();
     Player::CheckGuide(Stat::Attendence_Check, 1);
+    AttendanceMgr::Instance().Show();
 }
 
 void TopMgr::Click_Pass()
@@ -182,6 +187,7 @@ void TopMgr::Click_Event()
         return;
     }
     AttributionMgr::Event(AttributionToken::EventButton);
+    EventMgr::Instance().Show();
 }
 
 void TopMgr::Click_Setting()

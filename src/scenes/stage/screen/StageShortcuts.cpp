@@ -9,6 +9,7 @@
 #include "model/stage/Badges.h"
 #include "model/stage/StageProgress.h"
 #include "scenes/core/Kit.h"
+#include "scenes/meta/attendance/AttendanceMgr.h"
 #include "scenes/shop/offers/PassMgr.h"
 #include "scenes/shop/offers/PayBuffMgr.h"
 #include "scenes/shop/offers/TimePackageMgr.h"
@@ -101,6 +102,7 @@ void StageShortcuts::Click_SpecialAttendance()
 {
     PlayClick();
     Player::CheckGuide(Stat::Attendence_Check, 1);
+    SpecialAttendanceMgr::Instance().Show();
 }
 
 void StageShortcuts::Click_HotTime()

@@ -6,6 +6,8 @@
 #include "model/core/SceneName.h"
 #include "model/equipment/FishingRodSkin.h"
 #include "model/growth/Skin.h"
+#include "model/meta/Attendance.h"
+#include "model/meta/SpecialAttendance.h"
 #include "model/modes/ExploreMode.h"
 #include "model/online/OrvekMgr.h"
 #include "model/stage/StageProgress.h"
@@ -13,6 +15,7 @@
 #include "scenes/core/dialogs/ToolTipMgr.h"
 #include "scenes/core/parts/AnimationMgr.h"
 #include "scenes/equipment/prompt/EquipChangeMgr.h"
+#include "scenes/meta/attendance/AttendanceMgr.h"
 #include "scenes/stage/bars/BottomMgr.h"
 #include "scenes/stage/buffs/BuffIcons.h"
 #include "scenes/stage/combat/FishingMgr.h"
@@ -81,6 +84,10 @@ void StageUIMgr::AutoCasting()
 {
     if (!_Moving)
         Notice::HideWaiting();
+    if (Attendance::CanClaim())
+        AttendanceMgr::Instance().Show();
+    if (SpecialAttendance::CanClaim())
+        SpecialAttendanceMgr::Instance().Show();
     PowerFactor::SetPower();
     TutorialMgr::Instance().CheckSkill();
     TutorialMgr::Instance().CheckRescue();

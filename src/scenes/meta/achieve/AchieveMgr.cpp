@@ -1,0 +1,168 @@
+#include "scenes/meta/achieve/AchieveMgr.h"
+
+#include "model/core/ChangeListener.h"
+#include "model/online/Advertise.h"
+#include "scenes/core/Kit.h"
+#include "scenes/stage/screen/StageUIMgr.h"
+
+namespace wl {
+
+WL_ELEMENT(AchieveMgr);
+WL_ELEMENT(AchieveItem);
+
+namespace {
+
+using State = AchieveProgress::State;
+
+struct RowLook {
+    std::string_view _Caption;
+    ButtonLook _Button;
+    std::string_view _Card;
+};
+
+RowLook GetLook(State state)
+{
+    switch (state) {
+    case State::InProgress: return {"Progress", ButtonLook::disabled, "card"};
+    case State::Claimable: return {"Receive", ButtonLook::reward, "card_selected"};
+    case State::ClaimableByVideo: return {"AD", ButtonLook::secondary, "card_selected"};
+    default: return {"Complete", ButtonLook::night, "card_off"};
+    }
+}
+
+} // namespace
+
+void AchieveMgr::Bind(Layout& layout)
+{
+    _Tabs = layout["Tabs"];
+    _List = layout["List"];
+    _DailyReset = layout["DailyReset"];
+    _Tabs->_OnTab = [this](int num) { Click_Tab(num); };
+    layout.OnClick("RewardAll", &AchieveMgr::Click_RewardAll);
+    layout.OnClick("Info", &AchieveMgr::Click_Info);
+}
+
+void AchieveMgr::Show()
+{
+    DrawTab();
+    Open([this] { SetScroll(); });
+}
+
+void AchieveMgr::Update()
+{
+    if (!isActive())
+        return;
+    for (int num = 0; num < _Tabs->Count(); ++num)
+        _Tabs->SetDot(num, AchieveList::GetRewardable(AchieveTab(num)));
+}
+
+void AchieveMgr::Tab(AchieveTab tab)
+{
+    _Selected = tab;
+    DrawTab();
+    SetScroll();
+}
+
+void AchieveMgr::DrawTab()
+{
+    _Tabs->Select(ToInt(_Selected));
+    _DailyReset->SetActive(_Selected == AchieveTab::Daily);
+}
+
+void AchieveMgr::SetScroll()
+{
+    _Keys = AchieveList::GetKeys(_Selected);
+    _List->SetList(static_cast<int>(_Keys.size()));
+}
+
+void AchieveMgr::ShowClaimed(const std::vector<Resource>& granted)
+{
+    if (granted.empty())
+        return;
+    Notice::Reward(granted);
+    if (StageUIMgr* stage = StageUIMgr::Find())
+        stage->SetGuideQuest();
+    if (IsOpen())
+        SetScroll();
+}
+
+void AchieveMgr::Click_Tab(int num)
+{
+    PlayClick();
+    Tab(AchieveTab(num));
+}
+
+void AchieveMgr::Click_RewardAll()
+{
+    PlayClick();
+    if (_List->GetCnt() > 0) // The keys are those of this tab only once the list has been filled.
+        ShowClaimed(AchieveList::ClaimAll(_Selected, _Keys));
+}
+
+void AchieveMgr::Click_Info()
+{
+    PlayClick();
+    Notice::OneButton({}, "Guidance", "Reset_Contents", "OK");
+}
+
+void AchieveItem::Bind(Layout& layout)
+{
+    _Label = {layout["Description"], layout["Count"], layout["Claim/Caption"]};
+    _Slider = layout["Progress"];
+    _Button = layout["Claim"];
+    _Reward = layout["Reward"];
+    _Background = GetNode().Get<Sprite>();
+    _Dot = layout["Claim/Dot"];
+    _VideoIcon = layout["Claim/Icon"];
+    layout.OnClick("Claim", &AchieveItem::Click_Reward);
+}
+
+void AchieveItem::SetScreen()
+{
+    Remove();
+    _Selected = AchieveMgr::Instance().GetSelected();
+    _MissionKey = AchieveMgr::Instance().GetKey(_Num);
+    _Label.Info->SetText(AchieveList::GetInfo(_Selected, _MissionKey));
+    ChangeListener<std::string>::AddListener(_MissionKey, *this, &AchieveItem::Change);
+}
+
+void AchieveItem::Remove()
+{
+    ChangeListener<std::string>::RemoveListener(std::exchange(_MissionKey, {}), *this, &AchieveItem::Change);
+}
+
+void AchieveItem::Update()
+{
+    _Dot->SetActive(!_MissionKey.empty() && AchieveList::GetRewardable(_Selected, _MissionKey));
+}
+
+void AchieveItem::Change()
+{
+    const AchieveProgress progress = AchieveList::GetProgress(_Selected, _MissionKey);
+    _Label.Progress->SetText(Format("{0} / {1}", progress._Value, progress._Max));
+    _Slider->SetValue(progress._Value / progress._Max);
+    _Reward->SetItem(progress._Reward, "x {0}");
+    _Reward->SetReceived(progress._State == State::Complete);
+
+    const RowLook look = GetLook(progress._State);
+    _Label.Claim->SetKey(look._Caption);
+    SetLook(*_Button, look._Button);
+    _Background->SetSprite(look._Card);
+    _VideoIcon->SetActive(progress._State == State::ClaimableByVideo);
+}
+
+void AchieveItem::Click_Reward()
+{
+    PlayClick();
+    // The row may show another entry by the time that a video has ended.
+    const Action reward = [tab = _Selected, key = _MissionKey] {
+        AchieveMgr::Instance().ShowClaimed(AchieveList::Claim(tab, key));
+    };
+    const State state = AchieveList::GetProgress(_Selected, _MissionKey)._State;
+    if (state == State::Claimable)
+        reward();
+    else if (state == State::ClaimableByVideo)
+        Resource(DataType::AD, Advertise::SecondReward, 1).Use(reward);
+}
+
+} // namespace wl

@@ -1,0 +1,60 @@
+/// The achievements, the daily missions and the repeat missions, a tab each, and their rewards.
+#pragma once
+
+#include "model/meta/AchieveList.h"
+#include "scenes/core/Screen.h"
+
+namespace wl {
+
+class AchieveMgr : public Popup<AchieveMgr> {
+public:
+    void Show();
+    AchieveTab GetSelected() const { return _Selected; }
+    const std::string& GetKey(int num) const { return _Keys.at(num); }
+    /// Shows what a claim has granted, if anything, and sorts the list again.
+    void ShowClaimed(const std::vector<Resource>& granted);
+
+private:
+    void Bind(Layout& layout) override;
+    void Update() override;
+    void Tab(AchieveTab tab);
+    void DrawTab();
+    void SetScroll();
+    void Click_Tab(int num);
+    void Click_RewardAll();
+    void Click_Info();
+
+    Ref<TabStrip> _Tabs;
+    Ref<DynamicScroll> _List;
+    Ref<Node> _DailyReset;
+    AchieveTab _Selected = AchieveTab::Daily;
+    std::vector<std::string> _Keys;
+};
+
+/// An achievement or a mission, which follows its progress while it is shown.
+class AchieveItem : public DynamicScrollItem {
+public:
+    void SetScreen() override;
+
+private:
+    void Bind(Layout& layout) override;
+    void Update() override;
+    void OnDisable() override { Remove(); }
+    void Remove();
+    void Change();
+    void Click_Reward();
+
+    struct {
+        Ref<Label> Info, Progress, Claim;
+    } _Label;
+    Ref<ProgressBar> _Slider;
+    Ref<Button> _Button;
+    Ref<RewardItem> _Reward;
+    Ref<Sprite> _Background;
+    Ref<Node> _Dot, _VideoIcon;
+    AchieveTab _Selected = AchieveTab::Daily;
+    /// Empty while it shows nothing.
+    std::string _MissionKey;
+};
+
+} // namespace wl

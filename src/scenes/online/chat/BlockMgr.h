@@ -1,0 +1,25 @@
+/// The players whose lines the chat drops, each with a button that releases them.
+#pragma once
+
+#include "scenes/core/Screen.h"
+
+namespace wl {
+
+class BlockMgr : public Popup<BlockMgr> {
+public:
+    void Show();
+    void SetScroll();
+};
+
+class BlockItem : public DynamicScrollItem {
+public:
+    void SetScreen() override;
+
+private:
+    void Bind(Layout& layout) override;
+    void Click_Release();
+
+    Ref<Label> _Name;
+};
+
+} // namespace wl
