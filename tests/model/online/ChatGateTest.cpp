@@ -18,10 +18,21 @@ TEST_F(ChatGateTest, TheSixthQuickLineSilencesThePlayerAndRefusedOnesDoNotCount)
         bool _Sent;
     };
     ChatGate gate;
-    for (const Line& line : {Line{0, "a", true}, {1, "b", true}, {1, "c", true}, {1, "d", true}, {1, "e", true},
-                             {5, "after a pause", true}, {1, "hotdog", false}, {1, "", false}, {1, "Dog", true},
-                             {1, "c", true}, {1, "d", true}, {4.5, "e", true}, {1, "sixth", false},
-                             {60.5, "dog", false}, {120, "free", true}}) {
+    for (const Line& line : {Line{0, "a", true},
+                             {1, "b", true},
+                             {1, "c", true},
+                             {1, "d", true},
+                             {1, "e", true},
+                             {5, "after a pause", true},
+                             {1, "hotdog", false},
+                             {1, "", false},
+                             {1, "Dog", true},
+                             {1, "c", true},
+                             {1, "d", true},
+                             {4.5, "e", true},
+                             {1, "sixth", false},
+                             {60.5, "dog", false},
+                             {120, "free", true}}) {
         Advance(line._After);
         EXPECT_EQ(gate.Admit(line._Text), line._Sent) << line._Text;
     }

@@ -203,7 +203,8 @@ void ChattingItem::OnClick()
     }
     // The row may show a newer line by the time that the player answers.
     const Action block = [id = _Line._ID, name = _Line._Name] { Player::SetBlock(id, name, true); };
-    Notice::TwoButton({}, block, "Guidance", CSVMgr::GetString("Block_msg_3", Verbatim(_Line._Name)), "cancel", "Block");
+    Notice::TwoButton({}, block, "Guidance", CSVMgr::GetString("Block_msg_3", Verbatim(_Line._Name)), "cancel",
+                      "Block");
 }
 
 void BoardItem::Bind(Layout& layout)
