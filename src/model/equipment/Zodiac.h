@@ -22,6 +22,7 @@ WL_ENUM(EquipSlot, Weapon, Necklace, Gloves, Armor, Belt, Shoes);
 class Zodiac {
 public:
     static constexpr int GradeLineCnt = 5;
+    static constexpr int FirstLineGrade = 2;
     /// The bag's filter that follows the six slots.
     static constexpr int AllSlots = 6;
     /// What `GetCollect` gives for a common kind, which the book lists at every step, and for a rare one, which it
@@ -42,7 +43,7 @@ public:
     static const Picture* GetTexture(int kind);
     static EquipSlot GetEquipSlot(int kind) { return _CSV.At(kind)._EquipSlot; }
     static int GetCollect(int kind) { return _CSV.At(kind)._Collect; }
-    /// The extra lines, of which line n counts from grade n + 2.
+    /// The extra lines, of which line n counts from grade `FirstLineGrade` + n.
     static Stat GetStatType(int kind, int line) { return _CSV.At(kind)._Lines.at(line)._StatType; }
     static double GetStatValue(int kind, int line) { return _CSV.At(kind)._Lines.at(line)._StatValue; }
     /// Each slot has one generic kind, which is only a material.
@@ -90,6 +91,7 @@ public:
     static void SetIDList(int filter, bool synthesis);
     /// Lists the main piece of a synthesis, then the pieces that can be its materials.
     static void SetMaterialList(int mainID);
+    static bool IsMaterial(int id, int mainID);
     static int GetIDListCnt() { return static_cast<int>(_IDList.size()); }
     static int GetDataID(int num) { return _IDList.at(num); }
     /// Merges every three spare pieces of one kind and one of the three lowest steps, and shows the results.
@@ -140,7 +142,6 @@ private:
 
     /// Not enchanted and not worn.
     static bool IsSpare(int id);
-    static bool IsMaterial(int id, int mainID);
     /// The spare pieces of a step, by kind.
     static KeyedRows<int, std::vector<int>> GroupSpares(int step);
     static void ShowRaised(std::vector<int> ids);

@@ -8,6 +8,7 @@
 #include "model/online/Advertise.h"
 #include "scenes/core/Kit.h"
 #include "scenes/equipment/bag/ArtifactPage.h"
+#include "scenes/equipment/bag/ZodiacPage.h"
 #include "scenes/stage/screen/StageTabBar.h"
 #include "scenes/stage/screen/StageUIMgr.h"
 
@@ -44,7 +45,7 @@ void BagMgr::Bind(Layout& layout)
     _Tabs = layout["Tabs"];
     _Tabs->_OnTab = [this](int tab) { Click_Tab(static_cast<BagTab>(tab)); };
     for (int tab = 0; tab < _Tabs->Count(); ++tab)
-        _Pages.push_back(layout.Optional(fmt::format("Page{}", tab)));
+        _Pages.push_back(layout[fmt::format("Page{}", tab)]);
     SetSelected(_Selected);
 }
 
@@ -78,22 +79,19 @@ void BagMgr::SetSelected(BagTab tab)
     _Selected = tab;
     _Tabs->Select(ToInt(tab));
     for (int page = 0; page < std::ssize(_Pages); ++page)
-        if (_Pages[page])
-            _Pages[page]->SetActive(page == ToInt(tab));
+        _Pages[page]->SetActive(page == ToInt(tab));
 }
 
 void BagMgr::TabSelect(BagTab tab)
 {
-    if (const Ref<BagPage>& page = _Pages.at(ToInt(_Selected)))
-        page->ResetScroll();
+    _Pages.at(ToInt(_Selected))->ResetScroll();
     SetSelected(tab);
     SetScroll();
 }
 
 void BagMgr::SetScroll()
 {
-    if (const Ref<BagPage>& page = _Pages.at(ToInt(_Selected)))
-        page->SetScroll();
+    _Pages.at(ToInt(_Selected))->SetScroll();
 }
 
 void BagMgr::Click_Tab(BagTab tab)
@@ -121,6 +119,11 @@ void BagMgr::EquipArtifact(int slot)
 {
     SetArtifact(false);
     GetPage<ArtifactPage>().EquipArtifact(slot);
+}
+
+void BagMgr::SetZodiac()
+{
+    GetPage<ZodiacPage>().SetZodiac(false);
 }
 
 void BagMgr::Click_Gacha()

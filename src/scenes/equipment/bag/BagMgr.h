@@ -31,6 +31,8 @@ public:
     void SetArtifact(bool full);
     /// An artifact has gone into this slot of the active preset.
     void EquipArtifact(int slot);
+    /// A zodiac piece has changed.
+    void SetZodiac();
 
     /// For the pages' draw buttons.
     static void Click_Gacha();

@@ -20,6 +20,7 @@
 #include "scenes/meta/events/EventMgr.h"
 #include "scenes/meta/options/OptionMgr.h"
 #include "scenes/meta/profile/MyInfoMgr.h"
+#include "scenes/equipment/book/CollectBookMgr.h"
 #include "scenes/shop/offers/PassMgr.h"
 
 namespace wl {
@@ -231,6 +232,7 @@ void TopMgr::Click_MyInfo()
 void TopMgr::Click_Collect()
 {
     PlayClick();
+    CollectBookMgr::Instance().Show();
 }
 
 void TopMgr::ToolTip_Dia()

@@ -10,6 +10,7 @@
 #include "model/modes/ExploreMode.h"
 #include "model/online/CSVMgr.h"
 #include "scenes/equipment/bag/BagMgr.h"
+#include "scenes/equipment/book/CollectBookMgr.h"
 #include "scenes/growth/colleague/ColleagueInfoMgr.h"
 #include "scenes/growth/skills/ColleagueSkillMgr.h"
 #include "scenes/stage/bars/TopMgr.h"
@@ -107,6 +108,7 @@ void JumpToQuestTarget(Stat target)
     case Stat::Gacha_Artifact:
     case Stat::Gacha_Zodiac: return tabs.OpenTab(StageTab::Gacha);
 
+    case Stat::Collect_Check: return CollectBookMgr::Instance().Show();
     case Stat::Attendence_Check: return JumpToAttendance();
     case Stat::StageClear: return Notice::ToastKey("notibox_StageClear");
     case Stat::Star_Make: return Notice::ToastKey("notibox_Star_Make");

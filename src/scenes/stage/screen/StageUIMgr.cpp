@@ -16,6 +16,7 @@
 #include "scenes/core/parts/AnimationMgr.h"
 #include "scenes/equipment/prompt/EquipChangeMgr.h"
 #include "scenes/meta/attendance/AttendanceMgr.h"
+#include "scenes/equipment/zodiac/ZodiacMgr.h"
 #include "scenes/stage/bars/BottomMgr.h"
 #include "scenes/stage/buffs/BuffIcons.h"
 #include "scenes/stage/combat/FishingMgr.h"
@@ -173,6 +174,7 @@ void StageUIMgr::LeaveView()
     case GameState::Zodiac:
         _Moving = false;
         Notice::HideWaiting();
+        ZodiacMgr::Instance().Show();
         break;
     default:
         Player::SetChapterNow(Player::GetNextChapter(), false);

@@ -3,6 +3,7 @@
 #include "model/core/Element.h"
 #include "scenes/core/Kit.h"
 #include "scenes/core/dialogs/ToolTipMgr.h"
+#include "scenes/equipment/crafting/SyntheticMgr.h"
 
 namespace wl {
 namespace {
@@ -75,6 +76,8 @@ Routine StarMakingBtn::Drop()
 
 void StarMakingBtn::OfferSynthesis()
 {
+    if (const Resource recipe(_Cost.GetDataType(), _Cost.GetDataKey()); recipe.CheckSynthetic())
+        SyntheticMgr::Instance().Show(recipe);
     Notice::Toast(Element::GetNotEnough(_Cost.GetDataKey()));
 }
 

@@ -1,0 +1,101 @@
+#include "scenes/equipment/book/CollectBookItem.h"
+
+#include "model/core/RareType.h"
+#include "model/equipment/Collect.h"
+#include "model/equipment/Rarity.h"
+#include "model/equipment/Zodiac.h"
+#include "scenes/core/Kit.h"
+#include "scenes/equipment/book/CollectBookMgr.h"
+#include "scenes/equipment/detail/EquipmentCard.h"
+#include "scenes/equipment/zodiac/ZodiacCard.h"
+#include "scenes/growth/skills/CatSkillInfoMgr.h"
+
+namespace wl {
+
+WL_ELEMENT(CollectBookItem);
+
+void CollectBookItem::Bind(Layout& layout)
+{
+    _Cell = layout["Cell"];
+    _Sprite = {layout["."], layout["Cell"], layout["Cell/Picture"], layout["RankBox"]};
+    _Name = layout["Name"];
+    _Rank = layout["RankBox/Rank"];
+    _Cover = layout["Cover"];
+    _Dot = layout["Claimable"];
+    layout.OnClick(".", &CollectBookItem::OnClick);
+    layout.OnClick("Cell", &CollectBookItem::OnClick);
+}
+
+void CollectBookItem::SetScreen()
+{
+    _Entry = CollectBookMgr::Instance().GetEntry(_Num);
+    _Cell->SetItem(_Entry._Thing);
+    _Cell->SetAmount("");
+    if (_Entry.IsFish()) {
+        _Sprite.Frame->SetSprite("color_box02");
+        _Sprite.Picture->SetPicture(ResourceMgr::GetTexture("Fish", _Entry._Fish));
+    }
+    SetRank();
+    _State.Forget();
+    Update();
+}
+
+void CollectBookItem::SetRank()
+{
+    const Resource& thing = _Entry._Thing;
+    // A fish has no grade, and a zodiac cell writes its own.
+    const bool hasPlate = !_Entry.IsFish() && thing.GetDataType() != DataType::Zodiac;
+    _Sprite.RankBox->SetActive(hasPlate);
+    if (!hasPlate)
+        return;
+    const int grade = Rarity::Of(thing).value()._Grade;
+    _Sprite.RankBox->SetSprite(Format("sub_box_label0{0}", grade));
+    if (thing.GetDataType() == DataType::Guardian)
+        _Rank->SetText(EquipmentEntry(DataType::Guardian, thing.GetDataKey()).GetGradeName());
+    else
+        _Rank->SetText(NameOf(static_cast<RareType>(grade)));
+}
+
+void CollectBookItem::Update()
+{
+    const int state = _Entry.GetState();
+    if (!_State.ChangesTo(state))
+        return;
+    _Cover->SetActive(state == BookState::Missing);
+    _Dot->SetActive(state == BookState::Collected);
+    _Sprite.Card->SetSprite(state == BookState::Collected ? "card_selected" : "card");
+    _Name->SetText(GetName(state != BookState::Missing));
+}
+
+std::string CollectBookItem::GetName(bool owned) const
+{
+    if (_Entry.IsFish())
+        return owned ? Collect::GetName(_Entry._Fish) : CSVMgr::GetString("UI_Question");
+    const Resource& thing = _Entry._Thing;
+    return thing.GetDataType() == DataType::Zodiac ? Zodiac::GetName(thing.GetDataKey()) : thing.GetName();
+}
+
+void CollectBookItem::OnClick()
+{
+    PlayClick();
+    const int state = _Entry.GetState();
+    if (state == BookState::Collected)
+        Notice::Reward(_Entry.Claim());
+    else if (state == BookState::Claimed || !_Entry.IsFish())
+        ShowInfo();
+}
+
+void CollectBookItem::ShowInfo() const
+{
+    if (_Entry.IsFish())
+        return CollectInfoMgr::Instance().Show(_Entry._Fish);
+    const Resource& thing = _Entry._Thing;
+    const int key = thing.GetDataKey();
+    switch (thing.GetDataType()) {
+    case DataType::Zodiac: return ZodiacInfoMgr::Instance().Show(key, static_cast<int>(thing.GetDataValue()));
+    case DataType::CatSkill: return CatSkillInfoMgr::Instance().Show(key);
+    default: return FishingRodInfoMgr::Instance().Show(thing.GetDataType(), key);
+    }
+}
+
+} // namespace wl

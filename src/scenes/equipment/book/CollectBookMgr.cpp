@@ -1,0 +1,74 @@
+#include "scenes/equipment/book/CollectBookMgr.h"
+
+#include "model/equipment/Collect.h"
+#include "scenes/core/Kit.h"
+
+namespace wl {
+
+WL_ELEMENT(CollectBookMgr);
+WL_ELEMENT(CollectInfoMgr);
+
+void CollectBookMgr::Bind(Layout& layout)
+{
+    _Tabs = layout["Tabs"];
+    _Tabs->_OnTab = [this](int tab) { Click_Tab(static_cast<BookTab>(tab)); };
+    _List = layout["List"];
+    _Count = layout["Count"];
+    _Progress = layout["Progress"];
+}
+
+void CollectBookMgr::Show()
+{
+    _Tabs->Select(ToInt(_Select));
+    Open([this] { SetScroll(); });
+}
+
+void CollectBookMgr::Update()
+{
+    if (!isActive())
+        return;
+    for (int tab = 0; tab < _Tabs->Count(); ++tab) {
+        _Tabs->SetLocked(tab, CollectBook::IsLocked(static_cast<BookTab>(tab)));
+        _Tabs->SetDot(tab, CollectBook::GetRewardable(static_cast<BookTab>(tab)));
+    }
+}
+
+void CollectBookMgr::SetScroll()
+{
+    _Entries = CollectBook::GetEntries(_Select);
+    const int total = static_cast<int>(_Entries.size());
+    const int owned = total - static_cast<int>(std::ranges::count(_Entries, BookState::Missing, &BookEntry::GetState));
+    _Count->SetText(Format("({0}/{1})", owned, total));
+    _Progress->SetValue(double(owned) / std::max(total, 1));
+    _List->SetList(total);
+}
+
+void CollectBookMgr::Click_Tab(BookTab tab)
+{
+    if (CollectBook::IsLocked(tab)) {
+        PlayLocked();
+        Notice::Toast(CollectBook::GetLockText(tab));
+        return;
+    }
+    PlayClick();
+    _Select = tab;
+    _Tabs->Select(ToInt(tab));
+    SetScroll();
+}
+
+void CollectInfoMgr::Bind(Layout& layout)
+{
+    _Name = layout["Name"];
+    _Description = layout["Description"];
+    _Texture = layout["Picture"];
+}
+
+void CollectInfoMgr::Show(const std::string& species)
+{
+    _Name->SetText(Collect::GetName(species));
+    _Description->SetText(Collect::GetDesc(species));
+    _Texture->SetPicture(ResourceMgr::GetTexture("Fish", species));
+    Open();
+}
+
+} // namespace wl

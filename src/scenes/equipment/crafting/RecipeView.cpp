@@ -1,0 +1,56 @@
+#include "scenes/equipment/crafting/RecipeView.h"
+
+#include "scenes/core/Kit.h"
+
+namespace wl {
+
+WL_ELEMENT(RecipeView);
+
+void RecipeView::Bind(Layout& layout)
+{
+    _Product = layout["Product"];
+    _Name = layout["Name"];
+    _Count = layout["Count"];
+    _Sparks = layout["Sparks"];
+    _Material = layout.All("Material");
+    _Cells = layout.All("Material");
+    _Amounts = layout.All("Material", "Held");
+}
+
+void RecipeView::SetRecipe(const Resource& product)
+{
+    _Recipe = product;
+    _Product->SetItem(product);
+    _Product->SetAmount("");
+    _Name->SetText(product.GetName());
+    for (int num = 0; num < std::ssize(_Material); ++num)
+        _Material[num]->SetActive(num < product.GetSyntheticCnt());
+    for (int num = 0; num < product.GetSyntheticCnt(); ++num) {
+        _Cells.at(num)->SetItem(product.GetSynthetic(num));
+        _Cells[num]->SetAmount("");
+    }
+}
+
+void RecipeView::SetAmounts(std::string_view format, double count)
+{
+    for (int num = 0; num < _Recipe.GetSyntheticCnt(); ++num) {
+        const Resource& ingredient = _Recipe.GetSynthetic(num);
+        const double held = ingredient.GetCnt();
+        const double needed = ingredient.GetDataValue() * count;
+        _Amounts.at(num)->SetText(
+            Format(format, SystemMgr::GetDoubleString(held, true), SystemMgr::GetDoubleString(needed, true)));
+        _Amounts[num]->SetColor(held < needed ? Palette::Bad : Palette::Text);
+    }
+}
+
+void RecipeView::SetCount(double count)
+{
+    _Count->SetText(ToText(count));
+}
+
+void RecipeView::Celebrate()
+{
+    _Sparks->Play();
+}
+
+} // namespace wl

@@ -1,0 +1,29 @@
+/// A product above its ingredients, with a count and the buttons that change it. A tap on a picture opens its tooltip.
+#pragma once
+
+#include "model/core/Resource.h"
+#include "scenes/core/Screen.h"
+
+namespace wl {
+
+class RecipeView : public Component {
+public:
+    void SetRecipe(const Resource& product);
+    /// `format` takes what is held of an ingredient, and what `count` products need of it.
+    void SetAmounts(std::string_view format, double count);
+    void SetCount(double count);
+    void Celebrate();
+
+private:
+    void Bind(Layout& layout) override;
+
+    Ref<RewardItem> _Product;
+    Ref<Label> _Name, _Count;
+    Ref<Particles> _Sparks;
+    std::vector<Ref<Node>> _Material;
+    std::vector<Ref<RewardItem>> _Cells;
+    std::vector<Ref<Label>> _Amounts;
+    Resource _Recipe;
+};
+
+} // namespace wl
