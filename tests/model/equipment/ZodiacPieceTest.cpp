@@ -8,7 +8,7 @@
 namespace wl {
 namespace {
 
-constexpr int Aries = 1;
+constexpr int Gaff = 1;
 
 /// The bag holds five pieces, and a reset costs 30 gold.
 class ZodiacPieceTest : public GoodsTest {
@@ -34,7 +34,7 @@ protected:
 
     static ZodiacPiece Add(int step, int enchant = 0)
     {
-        return ZodiacPiece(Zodiac::AddData(Aries, step, enchant, false));
+        return ZodiacPiece(Zodiac::AddData(Gaff, step, enchant, false));
     }
 
     static void Give(int item, double amount) { Resource(DataType::Item, item, amount).Receive(); }
@@ -44,7 +44,7 @@ protected:
 TEST_F(ZodiacPieceTest, EnchantingStopsAtThePriceAndAtTheLimit)
 {
     const ZodiacPiece piece = Add(0);
-    const auto enchant = [&] { return piece.Enchant(Zodiac::GetEnchantCost(piece.GetID()), [] {}); };
+    const auto enchant = [&] { return piece.Enchant(UpgradeZodiac::GetCost(piece.GetEnchant()), [] {}); };
     Give(Item::ZodiacMaterial, 249);
     EXPECT_TRUE(enchant());
     EXPECT_FALSE(enchant());

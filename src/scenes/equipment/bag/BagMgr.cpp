@@ -44,8 +44,7 @@ void BagMgr::Bind(Layout& layout)
 {
     _Tabs = layout["Tabs"];
     _Tabs->_OnTab = [this](int tab) { Click_Tab(static_cast<BagTab>(tab)); };
-    for (int tab = 0; tab < _Tabs->Count(); ++tab)
-        _Pages.push_back(layout[fmt::format("Page{}", tab)]);
+    _Pages = layout.All("Page");
     SetSelected(_Selected);
 }
 
