@@ -14,8 +14,8 @@ class CraftingTest : public GoodsTest {
 protected:
     CraftingTest()
     {
-        LoadTable<Element>("3,f,Fire,,NoFire,12,1" + EmptySlots(6) + "\n7,c,Crystal,,NoCrystal,3,1,Element,3,3,Item,2,5" +
-                           EmptySlots(4));
+        LoadTable<Element>("3,f,Fire,,NoFire,12,1" + EmptySlots(6) +
+                           "\n7,c,Crystal,,NoCrystal,3,1,Element,3,3,Item,2,5" + EmptySlots(4));
         LoadTable<Treasure>("0,Hook,,hook,atk,1,3,Element,3,4" + EmptySlots(5));
         Player::Reset();
         Element::SetValue(Fire, 10);
@@ -49,8 +49,8 @@ TEST_F(CraftingTest, ElementsAreCombinedAndSplitWithinTheirCaps)
     EXPECT_TRUE(Crafting::Decompose(crystal, 2));
     EXPECT_EQ(Element::GetValue(Fire), 12);
     EXPECT_EQ(Element::GetValue(Crystal), 1);
-    EXPECT_THAT(_Toasts,
-                ElementsAre("UI_inventory_msg_10", "UI_inventory_msg_14", "UI_inventory_msg_11", "UI_inventory_msg_15"));
+    EXPECT_THAT(_Toasts, ElementsAre("UI_inventory_msg_10", "UI_inventory_msg_14", "UI_inventory_msg_11",
+                                     "UI_inventory_msg_15"));
 }
 
 } // namespace

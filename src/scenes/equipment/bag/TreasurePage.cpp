@@ -17,8 +17,9 @@ void TreasurePage::SetScroll()
 
 void TreasureItem::Bind(Layout& layout)
 {
-    _Label = {layout["Name"],   layout["Stat"],            layout["Now"],   layout["Next"],
-              layout["Chance"], layout["Enchant/Caption"], layout["Level"], layout["Limit"]};
+    _Label = {layout["Name"],  layout["Stat"],   layout["Now"],
+              layout["Next"],  layout["Chance"], layout["Enchant/Caption"],
+              layout["Level"], layout["Limit"]};
     _Cell = layout["Cell"];
     _Enchant = layout["Enchant"];
     _Rise = layout["Rise"];
@@ -26,7 +27,8 @@ void TreasureItem::Bind(Layout& layout)
     _EnchantDot = layout["Enchant/Dot"];
     _Sparks = layout["Sparks"];
     layout.OnClick("Create", &TreasureItem::Click_Create);
-    HoldRepeat::Bind(layout, "Enchant", [this] { return StepEnchant(); }, PlayClick);
+    HoldRepeat::Bind(
+        layout, "Enchant", [this] { return StepEnchant(); }, PlayClick);
 }
 
 void TreasureItem::SetScreen()

@@ -37,8 +37,8 @@ void ZodiacCard::SetKind(int kind, int step)
     const double value = ZodiacBaseStat::GetStatValue(kind, step);
     _Cell->SetKind(kind, step, "");
     SetScreen(kind, step, 0, value);
-    _Label.Next->SetText(SystemMgr::StatString(ZodiacBaseStat::GetStatType(kind, step),
-                                               value + ZodiacBaseStat::GetUpValue(kind, step)));
+    _Label.Next->SetText(
+        SystemMgr::StatString(ZodiacBaseStat::GetStatType(kind, step), value + ZodiacBaseStat::GetUpValue(kind, step)));
 }
 
 void ZodiacCard::SetScreen(int kind, int step, int enchant, double value)

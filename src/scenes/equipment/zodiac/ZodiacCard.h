@@ -1,5 +1,5 @@
-/// What there is to know of a zodiac kind at a grade step: its name, its main stat and its five grade lines, of which the
-/// grade opens the first few. The enchant screen shows it for a piece, and the collection book for an entry.
+/// What there is to know of a zodiac kind at a grade step: its name, its main stat and its five grade lines, of which
+/// the grade opens the first few. The enchant screen shows it for a piece, and the collection book for an entry.
 #pragma once
 
 #include "scenes/core/Screen.h"

@@ -23,7 +23,8 @@ void ZodiacGains::SetItem(int id, int step)
     const int kind = Zodiac::GetKey(id);
     const int next = step + 1;
     const auto mainStat = [&](int at) {
-        return SystemMgr::StatString(ZodiacBaseStat::GetStatType(kind, at), ZodiacBaseStat::GetEnchantStat(id, kind, at));
+        return SystemMgr::StatString(ZodiacBaseStat::GetStatType(kind, at),
+                                     ZodiacBaseStat::GetEnchantStat(id, kind, at));
     };
     _Label.Name->SetText(Zodiac::GetFullName(kind, next));
     _Label.LimitBefore->SetText(ToText(ZodiacGradeEx::GetMaxEnchant(step)));

@@ -15,12 +15,12 @@
 #include "model/stage/Badges.h"
 #include "scenes/core/Kit.h"
 #include "scenes/core/dialogs/ToolTipMgr.h"
+#include "scenes/equipment/book/CollectBookMgr.h"
 #include "scenes/meta/achieve/AchieveMgr.h"
 #include "scenes/meta/attendance/AttendanceMgr.h"
 #include "scenes/meta/events/EventMgr.h"
 #include "scenes/meta/options/OptionMgr.h"
 #include "scenes/meta/profile/MyInfoMgr.h"
-#include "scenes/equipment/book/CollectBookMgr.h"
 #include "scenes/shop/offers/PassMgr.h"
 
 namespace wl {
