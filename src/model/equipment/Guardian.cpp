@@ -4,6 +4,8 @@
 #include "model/core/EventList.h"
 #include "model/core/Player.h"
 #include "model/equipment/Equipment.inl"
+#include "model/growth/Tier.h"
+#include "model/online/CSVMgr.h"
 
 namespace wl {
 
@@ -43,6 +45,11 @@ void Guardian::ADD(const CsvRow& row)
 bool Guardian::GetUnlock()
 {
     return Player::GetTier() >= Config::GetValue("Unlock_Guardian", 0);
+}
+
+std::string Guardian::GetUnlockText()
+{
+    return CSVMgr::GetString("Open_Contents07", Tier::GetName(Config::GetValue("Unlock_Guardian")));
 }
 
 double Guardian::GetTakeUpValue(int key, int add)

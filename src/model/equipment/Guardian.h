@@ -26,6 +26,8 @@ public:
 
     /// Whether the player's tier has opened the guardians.
     static bool GetUnlock();
+    /// Tells the player which tier that is.
+    static std::string GetUnlockText();
 
     /// The values now, or `add` levels further, even past the limit.
     static double GetTakeUpValue(int key, int add);

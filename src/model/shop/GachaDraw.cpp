@@ -8,7 +8,6 @@
 #include "model/equipment/Guardian.h"
 #include "model/equipment/Rarity.h"
 #include "model/equipment/Zodiac.h"
-#include "model/growth/Tier.h"
 #include "model/online/CSVMgr.h"
 #include "model/shop/Gacha.h"
 #include "model/shop/GachaType.h"
@@ -60,8 +59,7 @@ std::string GachaDraw::GetLockText(int key)
     case GachaKey::Zodiac:
         return CSVMgr::GetString("UnLock_Stage", Config::GetValue(ZodiacUnlock, 0), Config::GetValue(ZodiacUnlock, 1));
     case GachaKey::CatSkill: return CSVMgr::GetString("Open_Contents06", Config::GetValue("Unlock_CatSkillSlot"));
-    case GachaKey::Guardian:
-        return CSVMgr::GetString("Open_Contents07", Tier::GetName(Config::GetValue("Unlock_Guardian")));
+    case GachaKey::Guardian: return Guardian::GetUnlockText();
     default: return {};
     }
 }

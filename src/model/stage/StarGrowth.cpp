@@ -1,11 +1,8 @@
 #include "model/stage/StarGrowth.h"
 
 #include "engine/Random.h"
-#include "model/core/Config.h"
 #include "model/core/Notice.h"
 #include "model/equipment/Guardian.h"
-#include "model/growth/Tier.h"
-#include "model/online/CSVMgr.h"
 #include "model/stage/Chapter.h"
 #include "model/stage/OvercomeChapter.h"
 #include "model/stage/Star.h"
@@ -34,7 +31,7 @@ bool CanPay(int chapter)
 bool Enchant(int chapter)
 {
     if (!Guardian::GetUnlock()) {
-        Notice::Toast(CSVMgr::GetString("Open_Contents07", Tier::GetName(Config::GetValue("Unlock_Guardian"))));
+        Notice::Toast(Guardian::GetUnlockText());
         return false;
     }
     const Step step = GetStep(chapter);

@@ -49,12 +49,12 @@ void StarPot::Hold(Vec2 point)
     _Held = std::ranges::min_element(_Pieces, {}, distance) - _Pieces.begin();
 }
 
-float StarPot::DragItem(Vec2 point)
+float StarPot::DragItem(Vec2 point, float scale)
 {
     Piece& held = _Pieces.at(_Held.value());
-    const Vec2 stroke = point - std::exchange(held._Position, point);
+    const Vec2 stroke = (point - std::exchange(held._Position, point)) * scale;
     for (Piece& piece : _Pieces) {
-        const Vec2 lead = point - piece._Position;
+        const Vec2 lead = (point - piece._Position) * scale;
         const float closeness = PullRange - Length(lead);
         if (&piece != &held && closeness > 0 && Trails(stroke.x, lead.x) && Trails(stroke.y, lead.y))
             piece._Velocity += stroke * (PullStrength * closeness * Mobility);

@@ -27,8 +27,9 @@ public:
     void Hold(Vec2 point);
     void Release() { _Held.reset(); }
     bool IsHeld() const { return _Held.has_value(); }
-    /// Moves the held piece to a point, pulls along the pieces that trail it, and returns the stroke's length.
-    float DragItem(Vec2 point);
+    /// Moves the held piece to a point, pulls along the pieces that trail it, and returns the stroke's length. The pull
+    /// and the length are measured on the screen, where the pot is drawn at `scale`.
+    float DragItem(Vec2 point, float scale);
 
     void Step(float seconds);
 

@@ -1,6 +1,5 @@
 #include "scenes/growth/GrowthText.h"
 
-#include "model/core/Notice.h"
 #include "model/core/SystemMgr.h"
 #include "model/online/CSVMgr.h"
 
@@ -14,11 +13,6 @@ std::string StatName(Stat stat)
 std::string LineValueText(Stat stat, double value, bool strong)
 {
     return SystemMgr::StatString(stat, value, strong ? "[F7FF00]" : "");
-}
-
-void Confirm(std::string message, Action accept)
-{
-    Notice::TwoButton({}, std::move(accept), "Guidance", std::move(message), "cancel", "Accept");
 }
 
 } // namespace wl

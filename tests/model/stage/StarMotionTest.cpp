@@ -54,7 +54,7 @@ TEST(StarPotTest, AFullPotSettlesAgainAfterAViolentStir)
     }
     pot.Hold({0, 0});
     for (int frame = 0; frame < 60; ++frame) {
-        pot.DragItem(Rotated({600, 0}, float(frame) * 40));
+        pot.DragItem(Rotated({600, 0}, float(frame) * 40), 1);
         pot.Step(Frame);
     }
     pot.Release();

@@ -18,6 +18,23 @@ const Step circle("circle", [](Session& session, Words& words) {
     }
 });
 
+/// `pinch FROM TO`: two fingers go from one distance to another. Then the first lifts, and `move` and `release` go on
+/// with the other.
+const Step pinch("pinch", [](Session& session, Words& words) {
+    constexpr int Frames = 10, Lifting = 1;
+    const auto from = static_cast<float>(words.Number()), to = static_cast<float>(words.Number());
+    Input::FeedPress({-from / 2, 0}, Lifting);
+    Input::FeedPress({from / 2, 0});
+    for (int frame = 1; frame <= Frames; ++frame) {
+        session.Frame();
+        const float reach = Lerp(from, to, float(frame) / Frames) / 2;
+        Input::FeedMove({-reach, 0}, Lifting);
+        Input::FeedMove({reach, 0});
+    }
+    Input::FeedRelease({-to / 2, 0}, Lifting);
+    session.Frame();
+});
+
 const Value zoom("zoom", [](Session&, Words&) { return SpaceMgr::Instance().GetZoom(); });
 
 } // namespace

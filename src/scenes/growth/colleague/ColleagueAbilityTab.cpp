@@ -6,6 +6,7 @@
 #include "model/growth/ColleagueType.h"
 #include "model/online/Advertise.h"
 #include "scenes/core/Kit.h"
+#include "scenes/core/dialogs/Confirm.h"
 #include "scenes/growth/GrowthText.h"
 #include "scenes/growth/colleague/AbilityDialogs.h"
 #include "scenes/growth/colleague/ColleaguePortrait.h"

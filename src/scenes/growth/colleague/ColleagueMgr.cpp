@@ -1,13 +1,11 @@
 #include "scenes/growth/colleague/ColleagueMgr.h"
 
-#include "model/core/Config.h"
 #include "model/core/PowerFactor.h"
 #include "model/equipment/EquipmentEntry.h"
 #include "model/equipment/Guardian.h"
 #include "model/growth/ColleagueGrowth.h"
 #include "model/growth/ColleagueMain.h"
 #include "model/growth/ColleagueType.h"
-#include "model/growth/Tier.h"
 #include "model/online/Advertise.h"
 #include "model/stage/Badges.h"
 #include "scenes/core/Kit.h"
@@ -109,7 +107,7 @@ void ColleagueMgr::Click_Tab(int tab)
 {
     PlayClick();
     if (tab == Guardians && !Guardian::GetUnlock())
-        return Notice::Toast(CSVMgr::GetString("Open_Contents07", Tier::GetName(Config::GetValue("Unlock_Guardian"))));
+        return Notice::Toast(Guardian::GetUnlockText());
     Tab_Select(tab);
     ForwardEnd();
 }

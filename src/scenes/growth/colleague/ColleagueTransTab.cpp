@@ -6,7 +6,7 @@
 #include "model/growth/ColleagueType.h"
 #include "model/stage/Skill.h"
 #include "scenes/core/Kit.h"
-#include "scenes/growth/GrowthText.h"
+#include "scenes/core/dialogs/Confirm.h"
 #include "scenes/growth/StatChange.h"
 #include "scenes/growth/colleague/ColleagueInfoMgr.h"
 #include "scenes/growth/colleague/ColleaguePortrait.h"

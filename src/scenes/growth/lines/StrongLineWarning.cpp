@@ -1,7 +1,7 @@
 #include "scenes/growth/lines/StrongLineWarning.h"
 
 #include "model/core/Notice.h"
-#include "scenes/growth/GrowthText.h"
+#include "scenes/core/dialogs/Confirm.h"
 
 namespace wl {
 

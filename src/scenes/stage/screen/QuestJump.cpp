@@ -5,7 +5,6 @@
 #include "model/core/Player.h"
 #include "model/equipment/Guardian.h"
 #include "model/growth/ColleagueType.h"
-#include "model/growth/Tier.h"
 #include "model/meta/SpecialAttendance.h"
 #include "model/modes/ExploreMode.h"
 #include "model/online/CSVMgr.h"
@@ -41,7 +40,7 @@ void JumpToGuardians()
     if (Guardian::GetUnlock())
         StageTabBar::Instance().OpenTab(StageTab::Friend);
     else
-        Notice::Toast(CSVMgr::GetString("Open_Contents07", Tier::GetName(Config::GetValue("Unlock_Guardian"))));
+        Notice::Toast(Guardian::GetUnlockText());
 }
 
 void JumpToCatSkills()

@@ -27,6 +27,7 @@ void StarMakingScreen::Bind(Layout& layout)
 {
     _Label = {layout["Heading/Title"], layout["Heading/Info"]};
     _Obj = {layout["Pieces"], layout["Hint"], layout["Glow"]};
+    _PotScale = layout["PotSize"].As<Node>().Scale().x;
     _Marks = layout.All("Mark");
     _Base = layout["Spin"];
     _MixFade = layout["MixFade"];
@@ -98,7 +99,7 @@ void StarMakingScreen::Press_Pot()
     if (_StarMakingState != StarMakingState::Mix)
         return;
     _Gauge.CheckReset();
-    _Pot.Hold(Input::Position());
+    _Pot.Hold(Input::Position() / _PotScale);
 }
 
 void StarMakingScreen::Release_Pot()
@@ -124,12 +125,12 @@ void StarMakingScreen::Stir()
     const std::optional<Vec2> point = std::exchange(_StrokeEnd, std::nullopt);
     if (!point || !_Pot.IsHeld())
         return;
-    _Sparks->SetPosition(MoveTowards({0, 0}, *point, StarPot::Radius));
+    _Sparks->SetPosition(MoveTowards({0, 0}, *point, StarPot::Radius * _PotScale));
     if (!std::exchange(_PlayFX, true)) {
         ResourceMgr::PlayFX(StirSound);
         _Sparks->Play();
     }
-    _Gauge.Check(*point, _Pot.DragItem(*point));
+    _Gauge.Check(*point, _Pot.DragItem(*point / _PotScale, _PotScale));
 }
 
 void StarMakingScreen::MovePieces()

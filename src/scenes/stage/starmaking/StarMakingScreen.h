@@ -62,6 +62,7 @@ private:
 
     StarMakingState _StarMakingState = StarMakingState::Input;
     StarPot _Pot;
+    float _PotScale = 1;
     StirGauge _Gauge;
     /// A mouse reports many small moves in a frame; they make one stroke, which ends here.
     std::optional<Vec2> _StrokeEnd;

@@ -108,7 +108,10 @@ void SpaceMgr::Pinch()
 
 void SpaceMgr::Pan()
 {
-    _Axis = Input::IsDown() ? Input::Touches().front()._Delta : _Axis - _Axis / ScreenSlideSpeed;
+    // Any finger pans, also the one that is left of a pinch.
+    const std::span<const Touch> touches = Input::Touches();
+    const bool held = !touches.empty() && touches.front()._Phase != TouchPhase::Ended;
+    _Axis = held ? touches.front()._Delta : _Axis - _Axis / ScreenSlideSpeed;
     Move(_Axis);
 }
 

@@ -5,6 +5,7 @@
 #include "model/stage/NextStar.h"
 #include "scenes/core/Kit.h"
 #include "scenes/core/PopupMgr.h"
+#include "scenes/core/dialogs/Confirm.h"
 #include "scenes/stage/worldmap/SpaceMgr.h"
 #include "scenes/stage/worldmap/WorldMapMgr.h"
 
@@ -57,9 +58,8 @@ void WorldMapItem::Judge()
     }
     _Drop = false;
     PopupMgr::RemoveSpaceStop(*this);
-    Notice::TwoButton(WhileAlive(*this, [this] { Cancel(); }),
-                      WhileAlive(*this, [this] { _TweenScale->PlayForward(); }), "Guidance", "Agencement_msg_1",
-                      "cancel", "Accept");
+    Confirm("Agencement_msg_1", WhileAlive(*this, [this] { _TweenScale->PlayForward(); }),
+            WhileAlive(*this, [this] { Cancel(); }));
 }
 
 void WorldMapItem::Cancel()

@@ -3,6 +3,7 @@
 #include "model/stage/Star.h"
 #include "model/stage/StarGrowth.h"
 #include "scenes/core/Kit.h"
+#include "scenes/core/dialogs/Confirm.h"
 #include "scenes/core/dialogs/ToolTipMgr.h"
 #include "scenes/stage/worldmap/SpaceItem.h"
 #include "scenes/stage/worldmap/SpaceMgr.h"
@@ -13,11 +14,6 @@ namespace {
 
 constexpr int CertainPercent = 100;
 constexpr int TimeUnits = 2;
-
-void Confirm(std::string message, Action accept)
-{
-    Notice::TwoButton({}, std::move(accept), "Guidance", std::move(message), "cancel", "Accept");
-}
 
 } // namespace
 
