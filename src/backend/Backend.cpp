@@ -71,9 +71,9 @@ Response Backend::Handle(const Request& request)
         Log::Warn("Refused {:.60} from {}: {}", request._Path, request._Address, Json(refusal.what()).Dump());
         return Answer(refusal.ToJson(), Json::Object());
     } catch (const std::exception& error) {
-        // A full disk, say. Nothing was stored, and the game will try again.
+        // A full disk, say. Nothing was stored, and the game tells the player and tries again.
         Log::Error("{} failed: {}", request._Path, error.what());
-        return {Response::ServerError, "text/plain", "The request could not be stored.\n"};
+        return {Response::InsufficientStorage, "text/plain", "The request could not be stored.\n"};
     }
 }
 

@@ -15,7 +15,8 @@ class Backend {
 public:
     static constexpr const char* AnyLoopbackPort = "127.0.0.1:0";
 
-    /// Throws an Error when the data folder is in use by another game or server, or the address cannot be listened on.
+    /// Throws an Error when the data folder is in use by another game or server, its database is damaged, or the
+    /// address cannot be listened on.
     Backend(const Clock& clock, const std::filesystem::path& dataFolder, const std::filesystem::path& servedFolder,
             const std::string& listen = AnyLoopbackPort);
 

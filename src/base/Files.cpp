@@ -51,7 +51,7 @@ void Replace(const fs::path& path, std::string_view bytes, Keeping keeping)
     std::string draft = path.string() + ".XXXXXX";
     const int descriptor = mkostemp(draft.data(), O_CLOEXEC); // created for its owner only
     if (descriptor < 0)
-        throw Error("cannot write {}: {}", path.string(), LastError());
+        throw WriteError("cannot write {}: {}", path.string(), LastError());
 
     const bool filled = WriteAll(descriptor, bytes) &&
                         (keeping == Keeping::Private ? fdatasync(descriptor) : fchmod(descriptor, ReadableByAll)) == 0;
@@ -59,7 +59,7 @@ void Replace(const fs::path& path, std::string_view bytes, Keeping keeping)
     if (!filled || !closed || rename(draft.c_str(), path.c_str()) != 0) {
         const std::string reason = LastError();
         unlink(draft.c_str());
-        throw Error("cannot write {}: {}", path.string(), reason);
+        throw WriteError("cannot write {}: {}", path.string(), reason);
     }
 }
 
@@ -111,7 +111,7 @@ FileLock::FileLock(const fs::path& dataFolder, std::string_view name)
         throw Error("cannot open {}: {}", path.string(), LastError());
     if (flock(_Descriptor, LOCK_EX | LOCK_NB) != 0) {
         close(_Descriptor);
-        throw Error("Whiskerline is already running with the data folder {}. Close it, or choose another folder with "
+        throw Error("Whiskerline is already running with the data folder {}.\nClose it, or choose another folder with "
                     "--data-dir.",
                     dataFolder.string());
     }

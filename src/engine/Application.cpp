@@ -25,8 +25,12 @@ std::string Application::GetDeviceID()
 {
     const std::filesystem::path file = DataFolder() / "device-id";
     std::string id = TryReadFile(file).value_or("");
-    if (id.empty())
-        WritePrivateFile(file, id = RandomToken());
+    try {
+        if (id.empty())
+            WritePrivateFile(file, id = RandomToken());
+    } catch (const WriteError& error) {
+        Log::Warn("{}", error.what());
+    }
     return id;
 }
 

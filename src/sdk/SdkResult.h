@@ -13,6 +13,7 @@ WL_ENUM(SdkCode,
         NetworkFailure = -1,
         Refused = -2,
         PurchaseCancelled = -3,
+        StorageFailure = -4,
 
         AlreadySignedIn = -1200006,
         BoundToAnotherPlayer = -1200007,

@@ -1,6 +1,8 @@
 #include "engine/net/WebSocket.h"
 #include "model/core/PrefsMgr.h"
+#include "model/online/BoardText.h"
 #include "model/online/WebSocketMgr.h"
+#include "tests/Mutator.h"
 #include "tests/online/Fixture.h"
 
 namespace wl {
@@ -50,6 +52,7 @@ protected:
     }
 
     std::vector<std::string> _Heard;
+    Tracked _Screen;
 };
 
 TEST_F(Chat, LinesReachTheirChannelTheSenderIncludedAndTheBoardOutlastsAChange)
@@ -100,6 +103,33 @@ TEST_F(Chat, APeersBadMessagesAreDroppedAndAnOversizedOneCutsOnlyItsSender)
     Run(1);
     EXPECT_FALSE(peer.IsOpen());
     EXPECT_THAT(_Heard, ElementsAre("Peer:fine", "Tom:still here"));
+}
+
+TEST_F(Chat, OutlastsMutatedFrames)
+{
+    const Json frames = Json::Parse(R"([
+        {"type":"join","channelIds":["KOR1","KOR99"]}, {"type":"leave","channelIds":["KOR0"]},
+        {"type":"chat","channelId":"KOR1","msg":)" +
+                                    Line("hello") + R"(},
+        {"type":"chat","channelId":"KOR99",
+         "msg":{"type":"board","boardIDX":"Tier","boardName":"Peer","boardValue":[1,2]}}])");
+    WebSocketMgr::_OnBoard.Connect(_Screen, [](const BoardNotice& notice) { GetBoardText(notice); });
+    WebSocket peer(_ChatUrl + "/Server");
+    peer.Connect();
+    Run(1);
+    Mutator mutator;
+    for (int round = 0; round < 200; ++round) {
+        for (const Json& frame : frames)
+            peer.Send(mutator.MutateDump(frame));
+        Network::ExpectSocketTraffic();
+        Run(1);
+    }
+    EXPECT_GT(_Heard.size(), 10) << "few frames got as far as the game";
+    EXPECT_TRUE(peer.IsOpen());
+
+    WebSocketMgr::Chat(1, "still here");
+    Run(1);
+    EXPECT_EQ(_Heard.back(), "Tom:still here");
 }
 
 TEST_F(Chat, ReconnectsAtAWideningPaceUntilItIsToldToStop)

@@ -5,12 +5,17 @@
 #include "base/Folders.h"
 #include "base/Log.h"
 #include "engine/Window.h"
+#include "model/online/CSVMgr.h"
+#include "sdk/local/SdkOverlay.h"
 
 #include <CLI/CLI.hpp>
 
 #include <random>
+#include <unistd.h>
 
 namespace {
+
+constexpr const char* Title = "Whiskerline";
 
 std::string SystemLocale()
 {
@@ -27,12 +32,36 @@ void Play(const std::filesystem::path& dataFolder, const std::string& serverUrl)
     if (serverUrl.empty())
         ownServer.emplace(clock, dataFolder, wl::ShareFolder() / "served");
 
-    wl::Window window("Whiskerline");
+    wl::Window window(Title);
     wl::Game game({._Clock = &clock,
                    ._Seed = std::random_device()(),
                    ._Device = {dataFolder, wl::ShareFolder() / "builtin", SystemLocale()},
                    ._ServerUrl = ownServer ? ownServer->Url() : serverUrl});
     window.Run(game.GetEngine(), [&] { game.RequestQuit(); });
+}
+
+/// Then there is no terminal in which the log would be read.
+bool WasStartedFromADesktop()
+{
+    return !isatty(STDERR_FILENO) && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"));
+}
+
+/// In a window of the game's own, since a desktop may have no message box. It needs nothing of the data folder.
+void ShowFailure(const std::string& message)
+{
+    wl::Window window(Title);
+    wl::Engine engine;
+    wl::Application::Describe({{}, wl::ShareFolder() / "builtin", SystemLocale()});
+    wl::Game::MountContent(engine);
+    wl::CSVMgr::SetLanguage(wl::Application::SystemLanguage());
+    wl::CSVMgr::LoadSystemMsg();
+    const wl::Action quit = [&] { engine.Quit(); };
+    engine.Persistent().AddChild().Add<wl::SdkOverlay>().Show({._Title = "Guidance",
+                                                               ._Body = "CannotStart",
+                                                               ._BodyArguments = {message},
+                                                               ._Choices = {{"Close", quit}},
+                                                               ._OnBack = quit});
+    window.Run(engine, quit);
 }
 
 } // namespace
@@ -55,6 +84,8 @@ int main(int argc, char** argv)
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         wl::Log::Error("{}", error.what());
+        if (WasStartedFromADesktop())
+            wl::Guarded([&] { ShowFailure(error.what()); });
         return EXIT_FAILURE;
     }
 }

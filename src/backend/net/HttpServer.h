@@ -24,7 +24,7 @@ struct Request {
 };
 
 struct Response {
-    enum Status { Ok = 200, NotFound = 404, ServerError = 500 };
+    enum Status { Ok = 200, NotFound = 404, InsufficientStorage = 507 };
 
     Status _Status;
     std::string _ContentType;

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 namespace wl::backend {
 
@@ -66,11 +67,46 @@ Json Read(const SQLite::Column& column)
     return column.isNull() ? Json() : Json(column.getString());
 }
 
+/// Looks without writing, so that whatever can be rescued from a damaged file stays as it is.
+bool IsDamaged(const std::filesystem::path& file)
+{
+    if (!std::filesystem::exists(file))
+        return false;
+    // An empty file would be taken for a new one, and the changes that wait in its log thrown away.
+    if (const std::filesystem::path log = file.string() + "-wal"; std::filesystem::is_empty(file))
+        return std::filesystem::exists(log) && !std::filesystem::is_empty(log);
+    try {
+        SQLite::Database reader(file.string(), SQLite::OPEN_READONLY);
+        return reader.execAndGet("PRAGMA integrity_check(1)").getString() != "ok" ||
+               (reader.tableExists("game_rows") &&
+                reader.execAndGet("SELECT count(*) FROM game_rows WHERE NOT json_valid(data)").getInt() > 0);
+    } catch (const SQLite::Exception& error) {
+        // Any other trouble shows when the file is opened for use.
+        return error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB;
+    }
+}
+
 } // namespace
 
 Database::Database(const std::filesystem::path& file)
-    : _Connection(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE))
 {
+    if (IsDamaged(file))
+        throw Error(
+            "The saved games in {} are damaged, and have been left as they are.\nPut a backup in their place, or "
+            "move the file away to start afresh.",
+            file.string());
+    try {
+        Open(file);
+    } catch (const SQLite::Exception& error) {
+        throw Error("The saved games in {} cannot be opened: {}.\nCheck that the disk is not full and that the folder "
+                    "can be written to.",
+                    file.string(), error.what());
+    }
+}
+
+void Database::Open(const std::filesystem::path& file)
+{
+    _Connection = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     _Connection->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
     const int version = Value("PRAGMA user_version").AsInt();
     if (version > LayoutVersion)

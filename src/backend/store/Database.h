@@ -25,7 +25,8 @@ class Database {
 public:
     using Arguments = std::initializer_list<Json>;
 
-    /// Opens the file, or makes it with its tables.
+    /// Opens the file, or makes it with its tables. Throws an Error for the person to read when it cannot; a damaged
+    /// file is not written to.
     explicit Database(const std::filesystem::path& file);
     ~Database();
 
@@ -39,6 +40,8 @@ public:
     Json Transaction(const std::function<Json()>& work);
 
 private:
+    void Open(const std::filesystem::path& file);
+
     std::unique_ptr<SQLite::Database> _Connection;
     std::map<const char*, std::unique_ptr<SQLite::Statement>> _Prepared;
 };

@@ -20,6 +20,7 @@ constexpr std::size_t MaxBodyBytes = 512UL * 1024 * 1024;
 constexpr int LockStepWaitMs = 100;
 /// A server on this machine answers within this, which saves each request a frame or two.
 constexpr int FrameWaitMs = 1;
+constexpr long InsufficientStorage = 507;
 
 using Multi = std::shared_ptr<CURLM>;
 
@@ -83,6 +84,13 @@ public:
         curl_off_t total = 0;
         curl_easy_getinfo(_Easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
         return _Done ? 1 : total > 0 ? static_cast<float>(_Received.size()) / static_cast<float>(total) : 0;
+    }
+
+    long Status() const
+    {
+        long status = 0;
+        curl_easy_getinfo(_Easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        return status;
     }
 
     bool _Done = false;
@@ -201,6 +209,11 @@ HttpRequest HttpRequest::Post(const std::string& url, const std::string& body, c
 bool HttpRequest::IsDone() const
 {
     return _Transfer->_Done;
+}
+
+bool HttpRequest::CouldNotStore() const
+{
+    return Failed() && _Transfer->Status() == InsufficientStorage;
 }
 
 const std::string& HttpRequest::ErrorText() const

@@ -26,6 +26,8 @@ public:
     bool IsDone() const;
     /// No connection, a connection that stalled, or a status of 400 or more.
     bool Failed() const { return !ErrorText().empty(); }
+    /// The failure is status 507: the server was reached, and its disk has let it down.
+    bool CouldNotStore() const;
     const std::string& ErrorText() const;
     /// The answer's bytes, once the request is done.
     const std::string& Body() const;

@@ -89,6 +89,7 @@ public:
     }
 
     bool Failed() const { return !_Fault.empty(); }
+    bool DiskFailed() const { return _DiskFailed; }
     const std::string& Fault() const { return _Fault; }
 
 private:
@@ -165,12 +166,14 @@ private:
                 Store(name, _Body);
         } catch (const std::exception& error) {
             _Fault = error.what();
+            _DiskFailed = true;
         }
     }
 
     std::string _Body; ///< Of the last fetch.
     Json _Json;
     std::string _Fault;
+    bool _DiskFailed = false;
 };
 
 } // namespace
@@ -182,7 +185,10 @@ Routine AssetBundles::CheckAssetBundle(Action loadEnd)
         co_await update.Run();
     if (update.Failed()) {
         Log::Warn("The bundles could not be updated: {}", update.Fault());
-        SystemMgr::Restart();
+        if (update.DiskFailed())
+            Notice::OneButton(SystemMgr::Restart, "Guidance", "CannotSave", "OK");
+        else
+            SystemMgr::Restart();
         co_return;
     }
     _OnStatus.Emit("Title_msg_6");

@@ -3,10 +3,15 @@
 #include "base/Log.h"
 #include "model/core/Player.h"
 #include "model/equipment/Artifact.h"
+#include "model/equipment/FishingRod.h"
+#include "model/equipment/FishingRodSkin.h"
 #include "model/equipment/Guardian.h"
 #include "model/equipment/Zodiac.h"
+#include "model/growth/Skin.h"
+#include "model/growth/Tier.h"
 #include "model/online/ServerTable.h"
 #include "model/stage/Skill.h"
+#include "model/stage/Stage.h"
 
 namespace wl {
 
@@ -86,6 +91,18 @@ void LoadPlayer(const WireRow& row)
     for (const Column& column : Columns)
         column._Load(row);
     Player::SetGuide(row.Int("GuideLV"), row.Long("GuideValue"));
+}
+
+/// Goes back to the first choice, in memory only, when `lookUp` throws for the stored one.
+template <class LookUp>
+void KeepIfKnown(int choice, void (*set)(int, bool), LookUp lookUp)
+{
+    try {
+        lookUp(choice);
+    } catch (const Error& error) {
+        Log::Warn("A stored choice is set aside: {}", error.what());
+        set(0, false);
+    }
 }
 
 const ServerTable playerTable({._Name = "T_Player", ._Load = LoadPlayer, ._Rows = BuildPlayerRows});
@@ -241,6 +258,19 @@ const ServerTable tutorialTable({
 });
 
 } // namespace
+
+void PlayerRows::CheckAgainstTables()
+{
+    Tier::GetLevel(Player::GetTier());
+    Stage::GetCnt(Player::GetChapterNow());
+
+    KeepIfKnown(Player::GetSkin(), Player::SetSkin, Skin::GetType);
+    KeepIfKnown(Player::GetFishingRod(), Player::SetFishingRod, FishingRod::GetAddStatSlot);
+    KeepIfKnown(Player::GetFishingRodSkin(), Player::SetFishingRodSkin, FishingRodSkin::GetType);
+    KeepIfKnown(Player::GetArtifactTab(), Player::SetArtifactTab, [](int tab) { Player::GetArtifactSlot(tab, 0); });
+    KeepIfKnown(Player::GetSkillPreset(), Player::SetSkillPreset, [](int preset) { Player::GetSkill(preset, 0); });
+    KeepIfKnown(Player::GetStageNow(), Player::SetStageNow, [](int stage) { Stage::GetSeedGold(stage); });
+}
 
 void PlayerRows::UpdateColumn(std::string_view column)
 {

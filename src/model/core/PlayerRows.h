@@ -9,6 +9,10 @@ namespace wl {
 /// queues the current value.
 class PlayerRows {
 public:
+    /// For the "Player" row just loaded. What is worn or selected and not in the game data gives way to the default.
+    /// An unknown tier or chapter throws, since playing on from a lower one would overwrite progress.
+    static void CheckAgainstTables();
+
     /// One column of "T_Player".
     static void UpdateColumn(std::string_view column);
     static void UpdateGuide();

@@ -102,6 +102,10 @@ Routine GameData::LoadCSV(Action loadEnd)
             if (!TryLoadTable(file.GetName(), *bytes))
                 co_return;
         }
+    } catch (const WriteError& error) {
+        Log::Warn("{}", error.what());
+        Notice::OneButton(SystemMgr::Restart, "Guidance", "CannotSave", "OK");
+        co_return;
     } catch (const Error& error) {
         Log::Warn("The game data could not be fetched: {}", error.what());
         SystemMgr::Restart();

@@ -1,6 +1,7 @@
 #include "model/online/HomeData.h"
 
 #include "model/core/Player.h"
+#include "model/core/PlayerRows.h"
 #include "model/online/ServerTable.h"
 
 #include <algorithm>
@@ -32,6 +33,8 @@ void LoadArray(std::string_view array, std::span<const Json> rows)
     for (const Json& row : rows) {
         try {
             table._Load(WireRow::FromJson(row));
+            if (array == PlayerArray)
+                PlayerRows::CheckAgainstTables();
         } catch (const Error& error) {
             if (array == PlayerArray)
                 throw BadAnswer("the player's row is unreadable: {}", error.what());

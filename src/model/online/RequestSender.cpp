@@ -17,6 +17,7 @@ namespace {
 constexpr int MaxRetries = 4;
 constexpr float RetrySeconds = 5;
 constexpr float DrainSeconds = 5;
+constexpr float FullDiskRetrySeconds = 30;
 
 /// The "Post" of an error block.
 enum class PostCode { Toast = 1, Restart = 8, Quit = 9, Dialog = 10, ExplainAndRestart = 18, ExplainAndQuit = 19 };
@@ -43,6 +44,16 @@ std::optional<Json> ReadAnswer(const Request& request, const HttpRequest& http)
 PostCode CodeOf(const Json& error)
 {
     return static_cast<PostCode>(error["Post"].TryInt().value_or(0));
+}
+
+/// A restart would not help, and would put the queued writes at risk. So the request waits until the player has read
+/// why, and is also tried now and then for one who is away.
+Routine ExplainFullDisk()
+{
+    const auto read = std::make_shared<bool>(false);
+    Notice::OneButton([read] { *read = true; }, "Guidance", "CannotSave", "OK");
+    for (float waited = 0; !*read && waited < FullDiskRetrySeconds; waited += Time::UnscaledDelta())
+        co_await NextFrame();
 }
 
 bool IsInTitle()
@@ -75,6 +86,8 @@ Routine RequestSender::Post()
 
         if (const std::optional<Json> answer = ReadAnswer(request, http)) {
             Guarded([&] { Receive(request, *answer); });
+        } else if (http.CouldNotStore()) {
+            co_await ExplainFullDisk();
         } else if (++_ErrorCnt <= MaxRetries) {
             co_await Seconds(RetrySeconds);
         } else {

@@ -23,7 +23,6 @@ void ServerMgr::Show()
 void ServerMgr::Click_Close()
 {
     PlayClick();
-    Notice::ShowWaiting(true);
     Close();
     PrefsMgr::SetCountry(Server::GetKey(_Selected));
     TitleMgr::Instance().Login();

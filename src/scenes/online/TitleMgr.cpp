@@ -90,6 +90,7 @@ void TitleMgr::ServerSelect()
 
 void TitleMgr::Login()
 {
+    Notice::ShowWaiting(true);
     SetLoading("Title_msg_5");
     OrvekMgr::SetServerID();
     OrvekMgr::LoginHelper();

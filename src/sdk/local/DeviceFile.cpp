@@ -56,7 +56,20 @@ void DeviceFile::Store(std::string_view key, Json value)
     if (_Values[key] == value)
         return;
     _Values.Set(key, std::move(value));
-    WritePrivateFile(_Path, _Values.Dump());
+    _Changed = true;
+    Flush();
+}
+
+bool DeviceFile::Flush()
+{
+    try {
+        if (_Changed)
+            WritePrivateFile(_Path, _Values.Dump());
+        _Changed = false;
+    } catch (const WriteError& error) {
+        Log::Warn("{}", error.what());
+    }
+    return !_Changed;
 }
 
 void DeviceFile::StoreEntry(std::string_view group, std::string_view key, const Json& value)

@@ -1,5 +1,5 @@
 /// What the stand-in platform keeps on this device, in a file that only the user can read. Every change is written at
-/// once.
+/// once; one that the disk does not take is kept for the next write.
 #pragma once
 
 #include "base/Json.h"
@@ -29,6 +29,9 @@ public:
     bool IsFinishing(const std::string& proof) const { return _Values["Finishing"].Has(proof); }
     void SetFinishing(const std::string& proof, bool finishing);
 
+    /// False when there are changes that still cannot be written.
+    bool Flush();
+
 private:
     void Store(std::string_view key, Json value);
     /// A null value removes the entry.
@@ -36,6 +39,7 @@ private:
 
     std::filesystem::path _Path;
     Json _Values;
+    bool _Changed = false;
 };
 
 } // namespace wl

@@ -26,9 +26,14 @@ std::string SaveName(const Json& player)
 
 } // namespace
 
-Json LocalPublisher::Credential(ProviderType provider)
+void LocalPublisher::PostCredential(std::string_view request, ProviderType provider, Answer<Json> answer)
 {
-    return Json::Object({{"Provider", ToInt(provider)}, {"Secret", _Device.GetSecret(provider)}});
+    const std::string secret = _Device.GetSecret(provider);
+    // A save that hangs on a secret which the device could not keep would be lost at the next launch.
+    if (_Device.Flush())
+        Post(request, Json::Object({{"Provider", ToInt(provider)}, {"Secret", secret}}), std::move(answer));
+    else
+        _Client.Later([answer] { answer({SdkCode::StorageFailure, "CannotSave"}, {}); });
 }
 
 void LocalPublisher::Remember(const SdkResult& result, const Json& record)
@@ -63,7 +68,7 @@ void LocalPublisher::ShowSignIn(Answer<> answer)
 
 void LocalPublisher::SignInWith(ProviderType provider, SdkCode onSuccess, Answer<> answer)
 {
-    Post("signIn", Credential(provider), [=, this](const SdkResult& result, const Json& record) {
+    PostCredential("signIn", provider, [=, this](const SdkResult& result, const Json& record) {
         Remember(result, record);
         answer(result.IsSuccess() ? SdkResult{onSuccess} : result);
     });
@@ -91,7 +96,7 @@ void LocalPublisher::Link(ProviderType provider, Answer<> answer)
 
 void LocalPublisher::SendLink(ProviderType provider, Answer<> answer)
 {
-    Post("link", Credential(provider), [=, this](const SdkResult& result, const Json& record) {
+    PostCredential("link", provider, [=, this](const SdkResult& result, const Json& record) {
         Remember(result, record);
         _Conflict = {provider, record["Conflict"]};
         answer(record.Has("Conflict") ? SdkResult{SdkCode::BoundToAnotherPlayer} : result);

@@ -65,7 +65,7 @@ private:
     }
 
     void Post(std::string_view request, const Json& body, Answer<Json> answer);
-    Json Credential(ProviderType provider);
+    void PostCredential(std::string_view request, ProviderType provider, Answer<Json> answer);
     /// Takes the player's record from a successful answer.
     void Remember(const SdkResult& result, const Json& record);
     void SignInWith(ProviderType provider, SdkCode onSuccess, Answer<> answer);

@@ -11,7 +11,9 @@ constexpr std::string_view NoError = "0";
 void Deliver(const HttpRequest& request, const PublisherSdk::Answer<Json>& answer)
 {
     const Json frame = Json::TryParse(request.Body()).value_or(Json());
-    if (!frame.Has("Data")) {
+    if (request.CouldNotStore()) {
+        answer({SdkCode::StorageFailure, "CannotSave"}, {});
+    } else if (!frame.Has("Data")) {
         Log::Warn("The platform did not answer: {}", request.Failed() ? request.ErrorText() : "unreadable answer");
         answer({SdkCode::NetworkFailure, "NetworkError"}, {});
     } else if (frame["Error"]["Post"].AsString() != NoError) {

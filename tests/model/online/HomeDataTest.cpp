@@ -1,5 +1,6 @@
 #include "model/online/HomeData.h"
 #include "model/online/Advertise.h"
+#include "model/stage/Stage.h"
 #include "tests/model/SmallGame.h"
 
 namespace wl {
@@ -10,6 +11,7 @@ protected:
     HomeDataTest()
     {
         LoadTable<Advertise>("0,5,0\n1,5,0");
+        LoadTable<Stage>("0,name,,,,,,,,,,fish,1,1,1,fish,1,1,1,1,0,0,0,0,Item,2,0,0,0,Item,2,0,0,5,boss");
         Advertise::Reset();
     }
 

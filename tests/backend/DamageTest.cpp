@@ -1,0 +1,69 @@
+#include "tests/Mutator.h"
+#include "tests/backend/Fixture.h"
+
+namespace wl::backend {
+namespace {
+
+using Damage = BackendTest;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST_F(Damage, ADamagedDatabaseIsNamedAndLeftAsItIs)
+{
+    const Client client = NewClient();
+    _Backend.reset();
+    const std::string sound = ReadFile(_Data / "backend.sqlite");
+    const std::string damaged[] = {
+        "no database at all",
+        sound.substr(0, sound.size() / 2),
+        std::string(sound).replace(sound.size() / 2, sound.size() / 4, sound.size() / 4, 'x'),
+        std::string(sound).replace(sound.find("\"ChapterNow\""), 1, "?"),
+    };
+    for (const std::string& bytes : damaged) {
+        _Data.Write("backend.sqlite", bytes);
+        EXPECT_THAT([this] { Restart(); }, ThrowsMessage<Error>(HasSubstr("backend.sqlite are damaged")));
+        EXPECT_TRUE(ReadFile(_Data / "backend.sqlite") == bytes);
+    }
+
+    _Data.Write("backend.sqlite", sound);
+    Restart();
+    EXPECT_EQ(HomeOf(client)["Player"][0]["ChapterNow"], 1);
+}
+
+TEST_F(Damage, AMutatedRequestIsServedOrRefusedWholeAndReachesNoOtherAccount)
+{
+    const Json requests = Json::Parse(R"({
+        "account/authSocial": {"PlayerID": 2, "Authorization": "forged"},
+        "account/login": {"socialId": "99", "registerInfo": {"nation": "GLB"}},
+        "legacy/UpsertTable": {"Table": "T_Player", "BattleSeason": 1, "BattleTouch": 2, "Offline": 1.5},
+        "legacy/DeleteTable": {"Table": "T_Mail", "MailIDX": 1},
+        "legacy/SelectTable": {"Table": "T_Item"},
+        "legacy/SelectRanking": {"Country": "GLB", "Type": 1},
+        "legacy/NameCheck": {"Name": "Tom", "CheckOnly": 0},
+        "legacy/VerifyReceipt": {"ProductID": "gems", "BypassInfo": "forged"},
+        "zodiac/Gacha": {"Zodiac": [{"ID": 1, "Key": 1, "Grade": 0}, {"ID": 7, "Key": 1, "Grade": 0}]},
+        "zodiac/Upgrade": {"Zodiac": [{"Main": 1, "Grade": 1, "Sub1": 7, "Sub2": 0}]},
+        "platform/signIn": {"Provider": 0, "Secret": "0123456789abcdef0123456789abcdef"},
+        "platform/link": {"Provider": 3, "Secret": "0123456789abcdef0123456789abcdef"},
+        "platform/unlink": {"Provider": 3},
+        "platform/purchase": {"ProductID": "gems"},
+        "platform/finish": {"BypassInfo": "forged"}})");
+    const Client bystander = NewClient();
+    const Client sender = NewClient();
+    const Json untouched = HomeOf(bystander);
+    Mutator mutator;
+    for (int round = 0; round < 60; ++round) {
+        for (const auto& [path, body] : requests.Members()) {
+            const std::string& token = path.starts_with("platform") ? sender._PlatformToken : sender._Token;
+            const std::string mutated = mutator.MutateDump(body);
+            const Json before = HomeOf(sender);
+            if (IsRefusal(Send(path, token, mutated, "10.0.0.2"))) {
+                ASSERT_EQ(HomeOf(sender), before) << path << " " << mutated;
+            }
+        }
+    }
+    EXPECT_EQ(HomeOf(bystander), untouched);
+}
+
+} // namespace
+} // namespace wl::backend
