@@ -111,6 +111,7 @@ void Engine::AdvanceSceneLoad()
     std::unique_ptr<Node> next = std::move(_NextScene);
     _Scene->Destroy();
     _Scene = next.get();
+    Log::Info("Scene {}", SceneName());
     _Root->AddChild(std::move(next)).SetSiblingIndex(0);
     Guarded([&] { _OnSceneLoaded.Emit(SceneName()); });
 }

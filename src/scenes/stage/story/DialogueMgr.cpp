@@ -35,6 +35,7 @@ void DialogueMgr::Awake()
 
 void DialogueMgr::Show(int key, Action dialogueEnd)
 {
+    Log::Info("Dialogue {} begins", key);
     _DialogueEnd = std::move(dialogueEnd);
     _Key = key;
     _Step = 0;
