@@ -1,5 +1,6 @@
 #include "model/core/PrefsMgr.h"
 #include "model/online/AttributionMgr.h"
+#include "model/online/GrantJournal.h"
 #include "model/shop/Package.h"
 #include "model/shop/Store.h"
 #include "sdk/local/LocalAttribution.h"
@@ -112,6 +113,31 @@ TEST_F(Purchase, ComesBackAfterARefusalOrACrashBeforeItsGoodsAreStored)
     EXPECT_EQ(Store::GetData(Gems), 1);
     EXPECT_EQ(Player::GetFirstPurchase(), 1);
     EXPECT_THAT(_Events, ElementsAre("gemsss, 199 KRW"));
+}
+
+TEST_F(Purchase, AHalfStoredGrantIsSentAgainOnlyWhileItsReceiptIsOpen)
+{
+    const auto dieHalfwayAndLogIn = [this] {
+        Buy();
+        Accept();
+        Answer(); // The first-purchase state is stored, and the count is not.
+        GrantJournal::Save();
+        Crash();
+        GrantJournal::Resume([] {});
+        EXPECT_THAT(QueuedPaths(), ElementsAre("legacy/VerifyReceipt"));
+    };
+
+    dieHalfwayAndLogIn();
+    Accept();
+    EXPECT_THAT(QueuedPaths(), ElementsAre("legacy/UpsertTable"));
+    StoreWrites();
+    EXPECT_EQ(Restore(), 0u);
+
+    dieHalfwayAndLogIn();
+    Answer(R"({"Result":1})");
+    EXPECT_TRUE(QueuedPaths().empty()) << "another device has restored it, and played on";
+    GrantJournal::Resume([] {});
+    EXPECT_TRUE(QueuedPaths().empty());
 }
 
 TEST_F(Purchase, IsNotPaidAgainWhenItsFinishWasLostAndARestoreAlwaysAnswers)

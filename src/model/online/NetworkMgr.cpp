@@ -7,6 +7,7 @@
 #include "model/core/PrefsMgr.h"
 #include "model/core/SystemMgr.h"
 #include "model/online/ConfigMgr.h"
+#include "model/online/GrantJournal.h"
 #include "model/online/HomeData.h"
 #include "model/online/OrvekMgr.h"
 #include "model/online/RequestQueue.h"
@@ -61,7 +62,7 @@ void LoginReceive(const Json& data)
     Player::SetToken(WireRow::FromJson(data).Text("accessToken"));
     TimeReceive(data);
     RequestQueue::ResumeWrites(PrefsMgr::GetLoginID());
-    HomeGet();
+    GrantJournal::Resume(HomeGet);
 }
 
 void Login()

@@ -1,10 +1,11 @@
 /// OrvekMgr's purchases. A receipt is granted once the server has accepted it, and finished once the grant is stored:
-/// whatever fails before that, the next restore brings it back.
+/// whatever fails before that, the `GrantJournal` or else the next restore brings it back.
 #include "base/Log.h"
 #include "model/core/Notice.h"
 #include "model/core/Player.h"
 #include "model/core/SystemMgr.h"
 #include "model/online/AttributionMgr.h"
+#include "model/online/GrantJournal.h"
 #include "model/online/NetworkMgr.h"
 #include "model/online/OrvekMgr.h"
 #include "model/online/OrvekState.h"
@@ -41,7 +42,7 @@ void PurchaseEnd(const Receipt& receipt, Origin origin)
         Store::Complete(receipt._ProductID);
     else
         Store::Give(receipt._ProductID);
-    NetworkMgr::AfterStored([receipt] { OrvekState::Sdk().FinishTransaction(receipt); });
+    GrantJournal::Add(receipt);
     if (origin == Origin::Bought)
         OrvekMgr::_OnPurchased.Emit(receipt._ProductID);
 }

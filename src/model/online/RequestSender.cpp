@@ -8,6 +8,7 @@
 #include "model/core/SystemMgr.h"
 #include "model/online/CSVMgr.h"
 #include "model/online/ConfigMgr.h"
+#include "model/online/GrantJournal.h"
 #include "model/online/RequestQueue.h"
 #include "model/online/WireRow.h"
 
@@ -81,6 +82,8 @@ Routine RequestSender::Post()
     for (;;) {
         co_await Until([] { return !RequestQueue::GetAll().empty(); });
         const Request request = RequestQueue::GetAll().front();
+        if (request._Kind == Request::Kind::Write)
+            GrantJournal::Save();
         const HttpRequest http = Send(request);
         co_await Until([&] { return http.IsDone(); });
 
@@ -104,6 +107,8 @@ void RequestSender::Receive(const Request& request, const Json& answer)
         // The server has ended the session, so what is left of it must not reach the next one.
         RequestQueue::Clear();
         RequestQueue::ForgetKeptWrites();
+        if (request._Kind != Request::Kind::Account)
+            GrantJournal::Forget();
         return;
     }
 

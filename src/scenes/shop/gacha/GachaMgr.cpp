@@ -41,7 +41,18 @@ void GachaMgr::Awake()
 
 void GachaMgr::Show()
 {
-    Open([this] { ForwardEnd(); });
+    Open([this] {
+        ForwardEnd();
+        _Scroll->SetOffset(_Offset);
+    });
+}
+
+void GachaMgr::Hide()
+{
+    // The list is empty until the panel has opened.
+    if (_Scroll->MaxOffset() > 0)
+        _Offset = std::clamp(_Scroll->SpringTarget(), 0.0f, _Scroll->MaxOffset());
+    Close(false);
 }
 
 void GachaMgr::Refresh()

@@ -8,7 +8,7 @@ namespace wl {
 class GachaMgr : public Popup<GachaMgr> {
 public:
     void Show();
-    void Hide() { Close(false); }
+    void Hide();
     /// Redraws the rows, if the panel is open; for the screens that have stood over it.
     static void Refresh();
     int GetKey(int num) const { return _GachaList.at(num); }
@@ -23,6 +23,7 @@ private:
     Ref<TabStrip> _Tabs;
     Ref<DynamicScroll> _Scroll;
     std::vector<int> _GachaList;
+    float _Offset = 0; ///< How far the list was scrolled when the panel closed.
 };
 
 } // namespace wl
