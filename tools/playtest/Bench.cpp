@@ -1,12 +1,14 @@
 #include "playtest/Bench.h"
 
+#include "base/Files.h"
+#include "engine/input/Input.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Display.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Engine.h"
-#include "model/core/PrefsMgr.h"
 #include "model/core/ResourceMgr.h"
 #include "model/core/SystemMgr.h"
+#include "playtest/Launches.h"
 #include "playtest/Process.h"
 #include "playtest/Tour.h"
 #include "scenes/meta/options/SleepMgr.h"
@@ -14,6 +16,10 @@
 
 #include <chrono>
 #include <ctime>
+#include <fstream>
+#include <thread>
+
+#include <unistd.h>
 
 namespace wl::playtest {
 namespace {
@@ -88,19 +94,16 @@ double Rounded(double figure)
     return std::round(figure * 100) / 100;
 }
 
-} // namespace
-
-Json RunBench(SessionOptions options)
+void StartLateGame(Session& session)
 {
-    const ScratchFolder folder;
-    options._DataFolder = folder.Path();
-    Session session(options);
     PrepareAccount(session, "late");
     session.Launch();
     session.PlayToStage();
-    PrefsMgr::SetSleepAuto(false);
+}
 
-    Json figures = Json::Object();
+Launch MeasureStage(Session& session, Json& figures)
+{
+    StartLateGame(session);
     figures.Set("sim_speed", Rounded(SimulatedSeconds / WallSeconds([&] { session.Run(SimulatedSeconds); })));
 
     Display& display = session.GetDisplay();
@@ -122,7 +125,99 @@ Json RunBench(SessionOptions options)
     session.Run(FadeSeconds);
     DrawnFrame(session);
     figures.Set("sleep_vs_stage", Rounded(ProcessorSeconds([&] { DrawnFrame(session); }) / stage));
-    return figures;
+    return Launch::Last;
+}
+
+Launch MeasureList(Session& session, Json& figures)
+{
+    PrepareAccount(session, "late");
+    RunSteps(session, TestsFolder() / "bench" / "full-zodiac-bag.steps");
+    constexpr Vec2 dragStep{0, 30};
+    DrawnFrame(session);
+    double longest = 0;
+    for (int frame = 0; frame < 3 * FramesPerSecond; ++frame) {
+        Input::FeedMove(Input::Position() + dragStep);
+        longest = std::max(longest, WallSeconds([&] { DrawnFrame(session); }));
+    }
+    figures.Set("list_scroll_frames", Rounded(longest * FramesPerSecond));
+    return Launch::Last;
+}
+
+double ResidentMegabytes()
+{
+    double total = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return resident * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+Launch MeasureMemory(Session& session, Json& figures)
+{
+    constexpr double hour = 3600;
+    StartLateGame(session);
+    session.Run(hour);
+    const double first = ResidentMegabytes();
+    session.Run(7 * hour);
+    figures.Set("rss_mb", Rounded(ResidentMegabytes()));
+    figures.Set("rss_growth", Rounded(ResidentMegabytes() / first));
+    return Launch::Last;
+}
+
+/// The first launch only downloads. In the second, a frame takes its sixtieth of a second, or longer if it must.
+Launch MeasureStart(Session& session, Json& figures)
+{
+    if (!session.HasPreparedAccount()) {
+        StartLateGame(session);
+        session.Quit();
+        return Launch::Again;
+    }
+    const auto casting = [] {
+        return FishingMgr::Find() && FishingMgr::Instance().GetFishingState() == FishingState::Casting;
+    };
+    const auto start = [&] {
+        session.Launch();
+        for (int frame = 0; !casting(); ++frame) {
+            if (frame == 3 * DrawnFrames)
+                throw Error("The cat does not cast");
+            const double taken = WallSeconds([&] { DrawnFrame(session); });
+            std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / FramesPerSecond - taken));
+        }
+    };
+    figures.Set("start_s", Rounded(WallSeconds(start)));
+    return Launch::Last;
+}
+
+int BusiestDrawCalls(SessionOptions options, const std::filesystem::path& log)
+{
+    options._DrawCallLog = log;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TestsFolder() / "tours"))
+        if (entry.path().extension() == ".tour" && !PlayTour(entry.path(), options))
+            throw Error("{} failed", entry.path().string());
+    std::ifstream counts(log);
+    int most = 0;
+    for (int count = 0; counts >> count;)
+        most = std::max(most, count);
+    return most;
+}
+
+} // namespace
+
+Json RunBench(const SessionOptions& options)
+{
+    // Each part has processes of its own, so the figures are gathered in a file.
+    const ScratchFolder folder;
+    const std::filesystem::path file = folder.Path() / "figures.json";
+    const auto read = [&] { return Json::Parse(TryReadFile(file).value_or("{}")); };
+    for (const auto measure : {MeasureStage, MeasureList, MeasureMemory, MeasureStart}) {
+        const auto play = [&](Session& session) {
+            Json figures = read();
+            const Launch next = measure(session, figures);
+            WriteFileAtomic(file, figures.Dump());
+            return next;
+        };
+        if (!PlayLaunches(options, play))
+            throw Error("The benchmark could not be played");
+    }
+    return read().Set("busiest_draw_calls", BusiestDrawCalls(options, folder.Path() / "draw-calls"));
 }
 
 } // namespace wl::playtest

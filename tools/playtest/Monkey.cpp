@@ -246,30 +246,41 @@ bool PlayKills(const SessionOptions& options, int count)
 {
     return PlayLaunches(options, [&](Session& session) {
         constexpr Stat tally = Stat::Artifact_Upgrade;
-        constexpr uint64_t longestLife = 1'500'000; // Microseconds.
+        constexpr uint64_t longestWait = 700'000; // Microseconds.
         const int kills = session.Memory()["Kills"].AsInt();
-        if (!session.HasPreparedAccount())
-            PrepareAccount(session, "late");
-        if (kills < count) {
+        const int answered = session.Memory()["Answered"].AsInt();
+        const auto scheduleKill = [&] {
             session.Memory().Set("Kills", kills + 1);
             ExpectKill(session);
             KillAfter(
-                std::chrono::microseconds(std::mt19937_64(options._Seed * 1000 + uint64_t(kills))() % longestLife));
-        }
-
-        session.Launch();
-        session.PlayToStage();
-        if (const int answered = session.Memory()["Answered"].AsInt(); Accumulate::GetData(tally) < answered)
-            throw Error("After kill {} there are {} writes of {} answered", kills, Accumulate::GetData(tally),
-                        answered);
-        while (kills < count) {
+                std::chrono::microseconds(std::mt19937_64(options._Seed * 1000 + uint64_t(kills))() % longestWait));
+        };
+        const auto write = [&] {
             Accumulate::SetData(tally, Accumulate::GetData(tally) + 1, true);
             session.Sync();
             session.Memory().Set("Answered", Accumulate::GetData(tally));
             ExpectKill(session);
+        };
+        if (!session.HasPreparedAccount())
+            PrepareAccount(session, "late");
+
+        // Every other kill counts from the launch, and the rest from an answered write, however slow the machine.
+        if (kills < count && kills % 2 == 0)
+            scheduleKill();
+        session.Launch();
+        session.PlayToStage();
+        if (Accumulate::GetData(tally) < answered)
+            throw Error("After kill {} there are {} writes of {} answered", kills, Accumulate::GetData(tally),
+                        answered);
+        if (kills == count) {
+            fmt::print("{} kills, {} answered writes, none lost\n", kills, answered);
+            return Launch::Last;
         }
-        fmt::print("{} kills, {} answered writes, none lost\n", kills, session.Memory()["Answered"].AsInt());
-        return Launch::Last;
+        write();
+        if (kills % 2 == 1)
+            scheduleKill();
+        for (;;)
+            write();
     });
 }
 

@@ -15,6 +15,8 @@
 #include "playtest/Finder.h"
 #include "sdk/local/DeviceFile.h"
 
+#include <fstream>
+
 namespace wl::playtest {
 namespace {
 
@@ -196,9 +198,13 @@ void Session::Glide(Vec2 to)
 
 void Session::Shot(const std::string& name)
 {
-    if (!_Options._Shots.empty()) {
+    if (!_Options._Shots.empty() || !_Options._DrawCallLog.empty()) {
         _Game->GetEngine().Draw(GetDisplay().BeginFrame());
         GetDisplay().EndFrame();
+    }
+    if (!_Options._DrawCallLog.empty())
+        std::ofstream(_Options._DrawCallLog, std::ios::app) << GetDisplay().DrawCalls() << '\n';
+    if (!_Options._Shots.empty()) {
         std::filesystem::create_directories(_Options._Shots);
         GetDisplay().SavePng(_Options._Shots / (name + ".png"));
     }

@@ -21,7 +21,8 @@ namespace wl::playtest {
 
 struct SessionOptions {
     std::filesystem::path _DataFolder;
-    std::filesystem::path _Shots; ///< Empty to write no pictures.
+    std::filesystem::path _Shots;       ///< Empty to write no pictures.
+    std::filesystem::path _DrawCallLog; ///< If set, each shot adds a line with its count of draw calls.
     std::string _Language = "English";
     uint64_t _Seed = 1;
 };

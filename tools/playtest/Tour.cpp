@@ -141,10 +141,15 @@ void RunSteps(Session& session, const std::filesystem::path& file)
         RunLine(line, session);
 }
 
+std::filesystem::path TestsFolder()
+{
+    return WL_TESTS;
+}
+
 void PrepareAccount(Session& session, const std::string& name)
 {
     session.CreateAccount("Whiskers");
-    RunSteps(session, std::filesystem::path(WL_ACCOUNTS) / (name + ".tour"));
+    RunSteps(session, TestsFolder() / "accounts" / (name + ".tour"));
 }
 
 } // namespace wl::playtest
