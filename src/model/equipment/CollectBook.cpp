@@ -4,6 +4,7 @@
 #include "model/core/Config.h"
 #include "model/core/Item.h"
 #include "model/core/Player.h"
+#include "model/core/StageLock.h"
 #include "model/equipment/Artifact.h"
 #include "model/equipment/Collect.h"
 #include "model/equipment/FishingRod.h"
@@ -17,7 +18,6 @@ namespace wl {
 namespace {
 
 constexpr double DiaPerEntry = 100;
-constexpr std::string_view ZodiacUnlock = "Unlock_Zodiac";
 
 /// Calls `visit` with an object of the table, through which its static operations are reached.
 template <class Visit>
@@ -101,7 +101,7 @@ std::vector<BookEntry> CollectBook::GetEntries(BookTab tab)
 bool CollectBook::IsLocked(BookTab tab)
 {
     switch (tab) {
-    case BookTab::Zodiac: return !Config::IsStageUnlocked(ZodiacUnlock);
+    case BookTab::Zodiac: return ZodiacLock.IsLocked();
     case BookTab::Skill: return Player::GetCatSkillExtend(0) == 0;
     case BookTab::Guardian: return !Guardian::GetUnlock();
     default: return false;
@@ -111,8 +111,7 @@ bool CollectBook::IsLocked(BookTab tab)
 std::string CollectBook::GetLockText(BookTab tab)
 {
     switch (tab) {
-    case BookTab::Zodiac:
-        return CSVMgr::GetString("UnLock_Stage", Config::GetValue(ZodiacUnlock, 0), Config::GetValue(ZodiacUnlock, 1));
+    case BookTab::Zodiac: return ZodiacLock.Describe();
     case BookTab::Skill: return CSVMgr::GetString("Open_Contents06", Config::GetValue("Unlock_CatSkillSlot"));
     case BookTab::Guardian:
         return CSVMgr::GetString("Open_Contents07", Tier::GetName(Config::GetValue("Unlock_Guardian")));

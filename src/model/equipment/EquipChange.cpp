@@ -1,11 +1,10 @@
 #include "model/equipment/EquipChange.h"
 
-#include "model/core/Config.h"
 #include "model/core/Notice.h"
 #include "model/core/Player.h"
+#include "model/core/StageLock.h"
 #include "model/core/SystemMgr.h"
 #include "model/equipment/Zodiac.h"
-#include "model/online/CSVMgr.h"
 
 namespace wl {
 
@@ -22,9 +21,8 @@ bool EquipChange::IsStillHeld(int id, int kind)
 
 bool EquipChange::AcceptZodiac(int id, int kind)
 {
-    constexpr std::string_view Unlock = "Unlock_Zodiac";
-    if (!Config::IsStageUnlocked(Unlock)) {
-        Notice::Toast(CSVMgr::GetString("UnLock_Stage", Config::GetValue(Unlock, 0), Config::GetValue(Unlock, 1)));
+    if (ZodiacLock.IsLocked()) {
+        Notice::Toast(ZodiacLock.Describe());
         return false;
     }
     if (!IsStillHeld(id, kind)) {

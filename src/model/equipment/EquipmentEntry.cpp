@@ -6,12 +6,11 @@
 #include "model/core/Mission.h"
 #include "model/core/Notice.h"
 #include "model/core/Player.h"
-#include "model/core/RareType.h"
 #include "model/equipment/Artifact.h"
+#include "model/equipment/BuyEnchant.h"
 #include "model/equipment/FishingRod.h"
 #include "model/equipment/Guardian.h"
 #include "model/equipment/Rarity.h"
-#include "model/online/CSVMgr.h"
 #include "model/online/WebSocketMgr.h"
 
 namespace wl {
@@ -58,9 +57,7 @@ int EquipmentEntry::GetGrade() const
 
 std::string EquipmentEntry::GetGradeName() const
 {
-    if (_DataType == DataType::Guardian)
-        return CSVMgr::GetString("Guardian_Grade", _Key);
-    return std::string(NameOf(static_cast<RareType>(GetGrade())));
+    return Rarity::Describe(GetResource());
 }
 
 EquipmentEntry::Bonus EquipmentEntry::GetEquipBonus() const
@@ -99,18 +96,10 @@ Resource EquipmentEntry::GetEnchantCost() const
 
 bool EquipmentEntry::Enchant(const Resource& cost, Action onEnchanted) const
 {
-    if (IsMaxEnchant()) {
-        Notice::ToastKey("UI_inventory_msg_02");
-        return false;
-    }
-    if (!cost.Check(true))
-        return false;
-    // A copy pays, since `onEnchanted` may replace the caller's price.
-    Resource(cost).Use([entry = *this, onEnchanted = std::move(onEnchanted)] {
+    return BuyEnchant(IsMaxEnchant(), cost, [entry = *this, onEnchanted = std::move(onEnchanted)] {
         WithTable(entry._DataType, [&](auto table) { table.AddEnchant(entry._Key, 1); });
         onEnchanted();
     });
-    return true;
 }
 
 int EquipmentEntry::GetCopies() const

@@ -1,10 +1,12 @@
 #include "model/equipment/Rarity.h"
 
+#include "model/core/RareType.h"
 #include "model/equipment/Artifact.h"
 #include "model/equipment/FishingRod.h"
 #include "model/equipment/Guardian.h"
 #include "model/equipment/ZodiacGradeEx.h"
 #include "model/growth/CatSkill.h"
+#include "model/online/CSVMgr.h"
 
 namespace wl {
 
@@ -24,6 +26,13 @@ std::optional<Rarity> Rarity::Of(const Resource& thing)
     }
     default: return std::nullopt;
     }
+}
+
+std::string Rarity::Describe(const Resource& thing)
+{
+    if (thing.GetDataType() == DataType::Guardian)
+        return CSVMgr::GetString("Guardian_Grade", thing.GetDataKey());
+    return std::string(NameOf(static_cast<RareType>(Of(thing).value()._Grade)));
 }
 
 } // namespace wl

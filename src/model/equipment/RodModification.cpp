@@ -6,6 +6,15 @@
 #include "model/equipment/FishingRod.h"
 
 namespace wl {
+namespace {
+
+bool IsPowerLine(int key, int line, bool unlessLocked)
+{
+    return FishingRod::GetIsPowerStat(key, line, FishingRod::GetAddStatType(key, line),
+                                      FishingRod::GetAddStatValue(key, line), unlessLocked);
+}
+
+} // namespace
 
 Resource RodModification::GetCost(int key)
 {
@@ -28,14 +37,13 @@ bool RodModification::Check(int key)
 
 bool RodModification::IsStrong(int key, int line)
 {
-    return FishingRod::GetIsPowerStat(key, line, FishingRod::GetAddStatType(key, line),
-                                      FishingRod::GetAddStatValue(key, line), false);
+    return IsPowerLine(key, line, false);
 }
 
 bool RodModification::RisksStrongLine(int key)
 {
     for (int line = 0; line < FishingRod::GetAddStatCnt(key); ++line)
-        if (IsStrong(key, line) && !FishingRod::GetLock(key, line))
+        if (IsPowerLine(key, line, true))
             return true;
     return false;
 }

@@ -2,8 +2,8 @@
 
 #include "model/core/Cost.h"
 #include "model/core/Item.h"
-#include "model/core/Notice.h"
 #include "model/core/Player.h"
+#include "model/equipment/BuyEnchant.h"
 #include "model/equipment/UpgradeTables.h"
 #include "model/equipment/Zodiac.h"
 
@@ -33,18 +33,10 @@ bool ZodiacPiece::IsMaxEnchant() const
 
 bool ZodiacPiece::Enchant(const Resource& cost, Action onEnchanted) const
 {
-    if (IsMaxEnchant()) {
-        Notice::ToastKey("UI_inventory_msg_02");
-        return false;
-    }
-    if (!cost.Check(true))
-        return false;
-    // A copy pays, since `onEnchanted` may replace the caller's price.
-    Resource(cost).Use([id = _ID, onEnchanted = std::move(onEnchanted)] {
+    return BuyEnchant(IsMaxEnchant(), cost, [id = _ID, onEnchanted = std::move(onEnchanted)] {
         Zodiac::AddEnchant(id, 1);
         onEnchanted();
     });
-    return true;
 }
 
 bool ZodiacPiece::IsEquipped() const

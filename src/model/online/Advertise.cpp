@@ -5,6 +5,7 @@
 #include "model/core/EventList.h"
 #include "model/core/Mission.h"
 #include "model/core/Player.h"
+#include "model/core/StageLock.h"
 #include "model/core/SystemMgr.h"
 
 namespace wl {
@@ -74,7 +75,7 @@ bool Advertise::IsUnlocked(int key)
     switch (key) {
     case GuardianDraw: return Player::GetTier() >= Config::GetValue("Unlock_Guardian", 0);
     case CatSkillDraw: return Accumulate::GetData(Stat::Cat_LevelUp) >= Config::GetValue("Unlock_CatSkillSlot", 0);
-    case ZodiacDraw: return Config::IsStageUnlocked("Unlock_Zodiac");
+    case ZodiacDraw: return !ZodiacLock.IsLocked();
     default: return true;
     }
 }

@@ -5,6 +5,7 @@
 #include "model/core/Mission.h"
 #include "model/core/Notice.h"
 #include "model/core/Player.h"
+#include "model/core/StageLock.h"
 #include "model/equipment/Guardian.h"
 #include "model/equipment/Rarity.h"
 #include "model/equipment/Zodiac.h"
@@ -16,8 +17,6 @@
 namespace wl {
 
 namespace {
-
-constexpr const char* ZodiacUnlock = "Unlock_Zodiac";
 
 void Report(int key, int count)
 {
@@ -46,7 +45,7 @@ RareType GetZodiacReveal(double step)
 bool GachaDraw::IsUnlocked(int key)
 {
     switch (key) {
-    case GachaKey::Zodiac: return Config::IsStageUnlocked(ZodiacUnlock);
+    case GachaKey::Zodiac: return !ZodiacLock.IsLocked();
     case GachaKey::CatSkill: return Player::GetCatSkillExtend(0) == 1;
     case GachaKey::Guardian: return Guardian::GetUnlock();
     default: return true;
@@ -56,8 +55,7 @@ bool GachaDraw::IsUnlocked(int key)
 std::string GachaDraw::GetLockText(int key)
 {
     switch (key) {
-    case GachaKey::Zodiac:
-        return CSVMgr::GetString("UnLock_Stage", Config::GetValue(ZodiacUnlock, 0), Config::GetValue(ZodiacUnlock, 1));
+    case GachaKey::Zodiac: return ZodiacLock.Describe();
     case GachaKey::CatSkill: return CSVMgr::GetString("Open_Contents06", Config::GetValue("Unlock_CatSkillSlot"));
     case GachaKey::Guardian: return Guardian::GetUnlockText();
     default: return {};

@@ -1,6 +1,6 @@
 #include "scenes/equipment/bag/BagMgr.h"
 
-#include "model/core/Config.h"
+#include "model/core/StageLock.h"
 #include "model/equipment/Artifact.h"
 #include "model/equipment/FishingRod.h"
 #include "model/equipment/Treasure.h"
@@ -18,13 +18,11 @@ WL_ELEMENT(BagMgr);
 
 namespace {
 
-/// The tuning value that names the stage which the tab still waits for; null once it is open.
-const char* FindLock(BagTab tab)
+/// Null once the tab is open.
+const StageLock* FindLock(BagTab tab)
 {
-    const char* unlock = tab == BagTab::Treasure ? "Unlock_TreasureHunt"
-                         : tab == BagTab::Zodiac ? "Unlock_Zodiac"
-                                                 : nullptr;
-    return unlock && !Config::IsStageUnlocked(unlock) ? unlock : nullptr;
+    const StageLock* lock = tab == BagTab::Treasure ? &TreasureLock : tab == BagTab::Zodiac ? &ZodiacLock : nullptr;
+    return lock && lock->IsLocked() ? lock : nullptr;
 }
 
 bool HasDot(BagTab tab)
@@ -95,9 +93,9 @@ void BagMgr::SetScroll()
 
 void BagMgr::Click_Tab(BagTab tab)
 {
-    if (const char* lock = FindLock(tab)) {
+    if (const StageLock* lock = FindLock(tab)) {
         PlayLocked();
-        Notice::Toast(CSVMgr::GetString("UnLock_Stage", Config::GetValue(lock, 0), Config::GetValue(lock, 1)));
+        Notice::Toast(lock->Describe());
         return;
     }
     PlayClick();

@@ -14,7 +14,6 @@ public:
     void Show();
     void Hide() { Close(false); }
 
-    BagTab GetSelected() const { return _Selected; }
     /// Switches the tab and leaves the lists alone, as is right before `Show`.
     void SetSelected(BagTab tab);
     /// Switches the tab and fills it.

@@ -1,6 +1,5 @@
 #include "scenes/equipment/book/CollectBookItem.h"
 
-#include "model/core/RareType.h"
 #include "model/equipment/Collect.h"
 #include "model/equipment/Rarity.h"
 #include "model/equipment/Zodiac.h"
@@ -48,12 +47,8 @@ void CollectBookItem::SetRank()
     _Sprite.RankBox->SetActive(hasPlate);
     if (!hasPlate)
         return;
-    const int grade = Rarity::Of(thing).value()._Grade;
-    _Sprite.RankBox->SetSprite(Format("sub_box_label0{0}", grade));
-    if (thing.GetDataType() == DataType::Guardian)
-        _Rank->SetText(EquipmentEntry(DataType::Guardian, thing.GetDataKey()).GetGradeName());
-    else
-        _Rank->SetText(NameOf(static_cast<RareType>(grade)));
+    _Sprite.RankBox->SetSprite(Format("sub_box_label0{0}", Rarity::Of(thing).value()._Grade));
+    _Rank->SetText(Rarity::Describe(thing));
 }
 
 void CollectBookItem::Update()

@@ -1,7 +1,6 @@
 #include "scenes/equipment/prompt/EquipChangeItem.h"
 
 #include "model/core/PowerFactor.h"
-#include "model/core/RareType.h"
 #include "model/equipment/EquipChange.h"
 #include "model/equipment/EquipmentEntry.h"
 #include "model/equipment/Rarity.h"
@@ -51,7 +50,7 @@ void EquipChangeItem::SetItem(DataType dataType, int dataKey)
     _Picture->SetAmount("");
     _RankBox->SetActive(!isZodiac); // A piece's cell writes its own.
     _RankBox->SetSprite(Format("sub_box_label0{0}", grade));
-    _Rank->SetText(NameOf(static_cast<RareType>(grade)));
+    _Rank->SetText(Rarity::Describe(_Offer));
     SetPending(true);
 }
 

@@ -1,6 +1,6 @@
 #include "scenes/modes/hub/ExploreMgr.h"
 
-#include "model/core/Config.h"
+#include "model/core/StageLock.h"
 #include "model/modes/ExploreReward.h"
 #include "model/online/NetworkMgr.h"
 #include "model/stage/Badges.h"
@@ -68,8 +68,7 @@ void ExploreMgr::SetScreen()
         tab._Locked = !mode.IsUnlocked();
         tab._Lock->SetActive(tab._Locked);
         tab._Name->SetActive(!tab._Locked);
-        tab._Condition->SetText(
-            CSVMgr::GetString("UnLock_Stage", Config::GetValue(unlock, 0), Config::GetValue(unlock, 1)));
+        tab._Condition->SetText(StageLock{unlock}.Describe());
     }
     TabSelect(ExplorePage::Mine);
     SetRedDots();

@@ -1,6 +1,6 @@
 #include "scenes/stage/screen/StageTabBar.h"
 
-#include "model/core/Config.h"
+#include "model/core/StageLock.h"
 #include "model/stage/Badges.h"
 #include "model/stage/StageProgress.h"
 #include "scenes/core/Kit.h"
@@ -58,8 +58,7 @@ void StageTabBar::Click_Tab(StageTab tab)
 {
     if (tab == StageTab::Explore && StageProgress::IsExploreLocked()) {
         PlayLocked();
-        Notice::Toast(CSVMgr::GetString("UnLock_Stage", Config::GetValue(StageProgress::ExploreUnlock, 0),
-                                        Config::GetValue(StageProgress::ExploreUnlock, 1)));
+        Notice::Toast(StageLock{StageProgress::ExploreUnlock}.Describe());
         return;
     }
     PlayClick();
