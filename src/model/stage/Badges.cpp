@@ -29,12 +29,12 @@ namespace wl {
 
 namespace {
 
-using Dot = Item::RedDot;
+using RedDot = Item::RedDot;
 
 constexpr int BuffAdSlots[] = {4, 5, 6, 7};
 constexpr int FirstPurchaseUnclaimed = 1;
 
-bool AnyDot(std::initializer_list<Dot> dots)
+bool AnyDot(std::initializer_list<RedDot> dots)
 {
     return std::ranges::any_of(dots, Item::GetRedDot);
 }
@@ -61,7 +61,7 @@ bool HasEquipmentVideo()
 
 bool Badges::Grow()
 {
-    return AnyDot({Dot::CatLevelUp, Dot::LevelPoint}) || PromotionStat::GetChangeable() || CatSkill::GetUpgradable() ||
+    return AnyDot({RedDot::CatLevelUp, RedDot::LevelPoint}) || PromotionStat::GetChangeable() || CatSkill::GetUpgradable() ||
            Advertise::GetWatchable(Advertise::CatSkillDraw) || Tier::IsRecommended(Player::GetTier() + 1);
 }
 
@@ -88,8 +88,8 @@ bool Badges::SeasonRank()
 bool Badges::Explore()
 {
     return ExploreReward::GetRewardableExplore() || SeasonRank() ||
-           AnyDot({Dot::Lake, Dot::Planet, Dot::Hunt, Dot::Collect, Dot::Sanctuary, Dot::Mine}) ||
-           (Item::GetRedDot(Dot::Battle) && !StageProgress::IsExploreLocked());
+           AnyDot({RedDot::Lake, RedDot::Planet, RedDot::Hunt, RedDot::Collect, RedDot::Sanctuary, RedDot::Mine}) ||
+           (Item::GetRedDot(RedDot::Battle) && !StageProgress::IsExploreLocked());
 }
 
 bool Badges::Gacha()
@@ -101,7 +101,7 @@ bool Badges::Gacha()
 
 bool Badges::Shop()
 {
-    return AnyDot({Dot::StoreCounter0, Dot::StoreCounter1, Dot::StoreBuyable}) || StoreReward::GetRewardable() ||
+    return AnyDot({RedDot::StoreCounter0, RedDot::StoreCounter1, RedDot::StoreBuyable}) || StoreReward::GetRewardable() ||
            Player::GetFirstPurchase() == FirstPurchaseUnclaimed;
 }
 

@@ -6,7 +6,6 @@
 namespace wl {
 namespace {
 
-using ChapterKey::BattleArrow, ChapterKey::Sanctuary;
 
 class ModeRewardTest : public SmallGameTest {
 protected:
@@ -19,26 +18,26 @@ protected:
 
 TEST_F(ModeRewardTest, AClaimedThresholdIsNeverClaimableAgain)
 {
-    ExploreReward::SetValue(BattleArrow, 0, ExploreReward::Reached, true);
+    ExploreReward::SetValue(ChapterKey::BattleArrow, 0, ExploreReward::Reached, true);
     EXPECT_FALSE(ExploreReward::GetRewardableExplore());
-    ExploreReward::SetValue(Sanctuary, 1, ExploreReward::Reached, true);
+    ExploreReward::SetValue(ChapterKey::Sanctuary, 1, ExploreReward::Reached, true);
     SignInAgain("T_ExploreReward");
     EXPECT_TRUE(ExploreReward::GetRewardableExplore());
 
-    ExploreReward::SetValue(Sanctuary, 1, ExploreReward::Received, false);
-    ExploreReward::SetValue(Sanctuary, 1, ExploreReward::Reached, true);
+    ExploreReward::SetValue(ChapterKey::Sanctuary, 1, ExploreReward::Received, false);
+    ExploreReward::SetValue(ChapterKey::Sanctuary, 1, ExploreReward::Reached, true);
     EXPECT_FALSE(ExploreReward::GetRewardableExplore());
     EXPECT_TRUE(QueuedPaths().empty());
 }
 
 TEST_F(ModeRewardTest, ANewSeasonClearsEveryBattleRowAndNoOther)
 {
-    ExploreReward::SetValue(Sanctuary, 0, ExploreReward::Received, false);
-    ExploreReward::SetValue(BattleArrow, 0, ExploreReward::Received, false);
+    ExploreReward::SetValue(ChapterKey::Sanctuary, 0, ExploreReward::Received, false);
+    ExploreReward::SetValue(ChapterKey::BattleArrow, 0, ExploreReward::Received, false);
     ExploreReward::ResetValue();
 
-    EXPECT_EQ(ExploreReward::GetValue(Sanctuary, 0), ExploreReward::Received);
-    EXPECT_EQ(ExploreReward::GetValue(BattleArrow, 0), ExploreReward::NotReached);
+    EXPECT_EQ(ExploreReward::GetValue(ChapterKey::Sanctuary, 0), ExploreReward::Received);
+    EXPECT_EQ(ExploreReward::GetValue(ChapterKey::BattleArrow, 0), ExploreReward::NotReached);
     EXPECT_EQ(Writes("T_ExploreReward").size(), 2u);
 }
 

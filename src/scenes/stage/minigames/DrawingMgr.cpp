@@ -13,7 +13,7 @@ WL_ELEMENT(DrawingItem);
 
 namespace {
 
-constexpr float TimeLimit = 3;
+constexpr float DrawSeconds = 3;
 constexpr float StarReach = 46;
 /// How long the finished line stays.
 constexpr double LineSeconds = 0.05;
@@ -50,7 +50,7 @@ void DrawingMgr::SetMission()
 {
     for (const Vec2 point : MiniGameRules::DrawPoints(MiniGameRules::DrawingGrid, _Tasks))
         CreateNode(point);
-    StartTimeLimit(TimeLimit);
+    StartTimeLimit(DrawSeconds);
 }
 
 void DrawingMgr::CreateNode(Vec2 position)

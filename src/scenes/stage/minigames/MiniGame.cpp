@@ -128,6 +128,11 @@ void MiniGame::StartTimeLimit(float seconds)
     Invoke("FailMission", seconds, [this] { FailMission(); });
 }
 
+float MiniGame::RandomPause()
+{
+    return Random::Range(0.5f, 1.0f);
+}
+
 void MiniGame::StopTimeLimit()
 {
     CancelInvoke("FailMission");

@@ -41,6 +41,8 @@ protected:
     /// Where the host asks for time limits, the mission fails after that long.
     void StartTimeLimit(float seconds);
     void StopTimeLimit();
+    /// How long the timing and slide games wait before showing the next task: between half a second and one.
+    static float RandomPause();
 
     /// These take positions of the board, and play on when the game is hidden.
     void CreateEffect(std::string_view name, Vec2 position) const;

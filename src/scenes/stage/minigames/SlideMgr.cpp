@@ -18,8 +18,7 @@ namespace {
 /// A boss asks for the first so many.
 constexpr std::array WayList{0, 90, 180, 270, 45, 135, 225, 315};
 constexpr Rect ArrowArea{{-220, -700}, {221, -360}};
-constexpr float TimeLimit = 2;
-constexpr float MinPause = 0.5f, MaxPause = 1;
+constexpr float SlideSeconds = 2;
 
 } // namespace
 
@@ -46,7 +45,7 @@ void SlideMgr::ShowNode()
     _Arrow->SetActive(true);
     _SimpleAnimation->Play();
     _Pop->Restart();
-    StartTimeLimit(TimeLimit);
+    StartTimeLimit(SlideSeconds);
 }
 
 void SlideMgr::HideNode()
@@ -90,7 +89,7 @@ void SlideMgr::SuccessMission()
     CreateEffect("TimingSuccessEffect", _Arrow->Position());
     CompleteTask();
     if (IsMissionRunning())
-        Invoke("ShowNode", Random::Range(MinPause, MaxPause), [this] { ShowNode(); });
+        Invoke("ShowNode", RandomPause(), [this] { ShowNode(); });
 }
 
 void SlideMgr::ShowFailure()

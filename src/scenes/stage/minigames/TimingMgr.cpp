@@ -13,7 +13,6 @@ WL_ELEMENT(TimingItem);
 namespace {
 
 constexpr float RipeScale = 1.1f;
-constexpr float MinPause = 0.5f, MaxPause = 1;
 
 } // namespace
 
@@ -54,7 +53,7 @@ Routine TimingMgr::PlaceRings()
     const std::vector<Vec2> points = MiniGameRules::DrawPoints(MiniGameRules::TimingGrid, _Tasks);
     for (const Vec2 point : points) {
         CreateNode(point);
-        co_await Seconds(Random::Range(MinPause, MaxPause));
+        co_await Seconds(RandomPause());
     }
 }
 

@@ -12,7 +12,7 @@ WL_ELEMENT(WayMgr);
 namespace {
 
 constexpr std::array Ways{Way::LeftUp, Way::Left, Way::RightUp, Way::Right};
-constexpr float TimeLimit = 3;
+constexpr float ArrowSeconds = 3;
 constexpr float ArrowStep = 88;
 constexpr float SuccessEffectY = -208;
 constexpr float FailEffectY = -135;
@@ -31,7 +31,7 @@ void WayMgr::SetMission()
     _Mission.resize(_Tasks);
     for (Way& way : _Mission)
         way = Ways[Random::Range(0, static_cast<int>(Ways.size()))];
-    StartTimeLimit(TimeLimit);
+    StartTimeLimit(ArrowSeconds);
 }
 
 std::string WayMgr::GetMark(int task) const
