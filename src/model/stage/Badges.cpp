@@ -61,8 +61,9 @@ bool HasEquipmentVideo()
 
 bool Badges::Grow()
 {
-    return AnyDot({RedDot::CatLevelUp, RedDot::LevelPoint}) || PromotionStat::GetChangeable() || CatSkill::GetUpgradable() ||
-           Advertise::GetWatchable(Advertise::CatSkillDraw) || Tier::IsRecommended(Player::GetTier() + 1);
+    return AnyDot({RedDot::CatLevelUp, RedDot::LevelPoint}) || PromotionStat::GetChangeable() ||
+           CatSkill::GetUpgradable() || Advertise::GetWatchable(Advertise::CatSkillDraw) ||
+           Tier::IsRecommended(Player::GetTier() + 1);
 }
 
 bool Badges::Bag()
@@ -101,8 +102,8 @@ bool Badges::Gacha()
 
 bool Badges::Shop()
 {
-    return AnyDot({RedDot::StoreCounter0, RedDot::StoreCounter1, RedDot::StoreBuyable}) || StoreReward::GetRewardable() ||
-           Player::GetFirstPurchase() == FirstPurchaseUnclaimed;
+    return AnyDot({RedDot::StoreCounter0, RedDot::StoreCounter1, RedDot::StoreBuyable}) ||
+           StoreReward::GetRewardable() || Player::GetFirstPurchase() == FirstPurchaseUnclaimed;
 }
 
 bool Badges::AdBuff()

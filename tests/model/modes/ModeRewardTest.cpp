@@ -6,7 +6,6 @@
 namespace wl {
 namespace {
 
-
 class ModeRewardTest : public SmallGameTest {
 protected:
     ModeRewardTest()
