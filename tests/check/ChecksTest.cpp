@@ -51,7 +51,7 @@ TEST_F(DataCheck, TellsTheFileAndLineOfEveryBrokenRowInOneRun)
     const struct {
         std::string _Table, _Row, _Fault;
     } cases[] = {
-        {"core/PowerFactor", "luck,1", "luck"},
+        {"core/PowerFactor", "StageClear,1", "no total of this stat"},
         {"online/Advertise", "0,1,1", "twice"},
         {"stage/boss", "900,kraken,fish_clownfish,Normal,30,1,3,1,0,3,4,2,2,160", "fish has no row kraken"},
         {"core/LoadingText", "tip_unwritten", "there is no text tip_unwritten"},
