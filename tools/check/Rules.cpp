@@ -84,6 +84,26 @@ void CheckLevels(const DataSet& data)
     });
 }
 
+/// Making takes the ingredients exactly, by kinds that hold a balance; any other kind would cost nothing.
+void CheckRecipes(const DataSet& data)
+{
+    constexpr int Ingredients = 6;
+    const auto checkRecipe = [](const Row& row, std::initializer_list<std::string_view> kinds, bool needsOne) {
+        int used = 0;
+        for (int n = 0; n < Ingredients; ++n) {
+            const std::string& kind = row.Text(fmt::format("Cost{}Type", n));
+            if (kind == "None")
+                continue;
+            ++used;
+            row.Require(std::ranges::find(kinds, kind) != kinds.end(), "an ingredient cannot be a {}", kind);
+            row.Require(row.Number(fmt::format("Cost{}Value", n)) > 0, "ingredient {} needs an amount above 0", n);
+        }
+        row.Require(used > 0 || !needsOne, "the recipe has no ingredient");
+    };
+    data.EachRow("Element", [&](const Row& row) { checkRecipe(row, {"Item", "Element", "Treasure"}, false); });
+    data.EachRow("Treasure", [&](const Row& row) { checkRecipe(row, {"Item", "Element"}, true); });
+}
+
 void RequireStages(const DataSet& data, const Row& row, int chapter, double count)
 {
     row.Require(static_cast<double>(data.Find("stage", std::to_string(chapter)).size()) >= count,
@@ -122,6 +142,7 @@ void CheckRules(const DataSet& data)
     CheckWeights(data);
     CheckBoxes(data);
     CheckLevels(data);
+    CheckRecipes(data);
     CheckStages(data);
 }
 
