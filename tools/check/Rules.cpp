@@ -1,5 +1,6 @@
 #include "check/Checks.h"
 
+#include "model/core/Accumulate.h"
 #include "model/stage/ChapterKey.h"
 
 #include <algorithm>
@@ -104,6 +105,64 @@ void CheckRecipes(const DataSet& data)
     data.EachRow("Treasure", [&](const Row& row) { checkRecipe(row, {"Item", "Element"}, true); });
 }
 
+/// A step of progress that reads a counter needs one that has a value; a step that counts needs a report to count.
+void CheckQuests(const DataSet& data)
+{
+    using enum Stat;
+    // The counters of the other tables whose owners check the achievements again when they change.
+    constexpr Stat Rechecked[] = {Star_Make,        Colleague_LevelUp, Skill_LevelUp,    Equip_Enchant,
+                                  Treasure_LevelUp, Explorer_Stage,    Guardian_Enchant, Enchant_CatSkill};
+    // What the game reports to the guide, besides each addition to a stored counter and each ticket spent.
+    constexpr Stat GuideReports[] = {
+        Fishing_Play,     Skill_Equip,        Star_Make,           Colleague_LevelUp,
+        Skill_LevelUp,    Treasure_LevelUp,   FishingRod_Enchant,  Artifact_Enchant,
+        Zodiac_Enchant,   Treasure_Enchant,   Equip_Upgrade,       AD_Play,
+        Gacha_Play,       Gacha_FishingRod,   Gacha_Artifact,      Gacha_Zodiac,
+        LevelPoint_Use,   Equip_Modification, Treasure_Make,       Equip_FishingRod,
+        Equip_Artifact,   Equip_Zodiac,       Collect_Check,       Ability_Grant,
+        Attendence_Check, Challenge_Play,     FishingBattle_Play,  StardustLake_Play,
+        MagicPlanet_Play, TreasureHunt_Play,  ElementCollect_Play, Sanctuary_Play,
+        GoldMine_Play,
+    };
+    const auto targetOf = [](const Row& row) { return ParseEnum<Stat>(row.Text("Target")).value_or(None); };
+    const auto requireCounter = [](const Row& row, Stat target) {
+        row.Require(Accumulate::HasData(target), "{} is no counter that can be read", NameOf(target));
+    };
+
+    data.EachRow("Achieve", [&](const Row& row) {
+        const Stat target = targetOf(row);
+        row.Require(target < Length || std::ranges::count(Rechecked, target) > 0,
+                    "no change of {} makes the achievements look again", NameOf(target));
+    });
+    data.EachRow("Guide", [&](const Row& row) {
+        const Stat target = targetOf(row);
+        if (row.Number("Accumulate") != 0)
+            return requireCounter(row, target);
+        row.Require(target < Length || std::ranges::count(GuideReports, target) > 0,
+                    "nothing reports {} to the guide, so the task would never end", NameOf(target));
+    });
+    data.EachRow("Event_Mission", [&](const Row& row) {
+        for (const Row* event : data.Find("EventList", row.Text("Event")))
+            if (event->Number("Accumulate") != 0)
+                requireCounter(row, targetOf(row));
+    });
+    data.EachRow("Mission", [&](const Row& row) {
+        row.Require(row.Text("Reset") == "Day" || row.Text("Reset") == "Repeat",
+                    "a mission is daily or repeats, or it can never be claimed");
+    });
+}
+
+/// The screens hear of a mission, an achievement, a collection entry, the guide and the power under one kind of key.
+void CheckAnnouncedKeys(const DataSet& data)
+{
+    std::map<std::string, std::string> owners = {{"Guide", "the guide"}, {"Power", "the combat power"}};
+    for (const std::string_view table : {"Achieve", "Mission", "Collect"})
+        data.EachRow(table, [&](const Row& row) {
+            const auto [owner, isNew] = owners.emplace(row.FirstCell(), table);
+            row.Require(isNew, "the key {} is also that of {}", row.FirstCell(), owner->second);
+        });
+}
+
 void RequireStages(const DataSet& data, const Row& row, int chapter, double count)
 {
     row.Require(static_cast<double>(data.Find("stage", std::to_string(chapter)).size()) >= count,
@@ -143,6 +202,8 @@ void CheckRules(const DataSet& data)
     CheckBoxes(data);
     CheckLevels(data);
     CheckRecipes(data);
+    CheckQuests(data);
+    CheckAnnouncedKeys(data);
     CheckStages(data);
 }
 
