@@ -99,6 +99,14 @@ TEST_F(DataCheck, RefusesBoxesInACircleButNotABoxInABox)
     EXPECT_THAT(Faults(CheckRules), Contains(HasSubstr(first + "box 901 can come out of itself")));
 }
 
+TEST_F(DataCheck, NamesARowThatTheGameAsksForByItsOwnKey)
+{
+    const std::string file = "tables/core/Cost.csv";
+    std::string text = ReadFile(_Content / file);
+    _Content.Write(file, text.replace(text.find("\n11,"), 1, "\n#"));
+    EXPECT_THAT(Faults(CheckKeys), Contains(HasSubstr("Cost.csv:1: the game needs a row 11")));
+}
+
 TEST_F(DataCheck, NoticesAMisnamedTable)
 {
     fs::rename(_Content / "tables/shop/store.csv", _Content / "tables/shop/Store.csv");
