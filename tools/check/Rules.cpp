@@ -4,6 +4,7 @@
 #include "model/stage/ChapterKey.h"
 
 #include <algorithm>
+#include <span>
 
 namespace wl::check {
 namespace {
@@ -124,7 +125,59 @@ void CheckQuests(const DataSet& data)
         MagicPlanet_Play, TreasureHunt_Play,  ElementCollect_Play, Sanctuary_Play,
         GoldMine_Play,
     };
+    // What the game reports to the live events and to the missions.
+    constexpr Stat EventReports[] = {
+        PlayTime,
+        Fishing_Play,
+        AD_Play,
+        Gacha_Play,
+        Explorer_Play,
+        FishingBattle_Clear,
+        StardustLake_Play,
+        MagicPlanet_Play,
+        TreasureHunt_Play,
+        ElementCollect_Play,
+        Sanctuary_Play,
+        GoldMine_Play,
+        Mileage_Use,
+        Mileage_Get,
+        Attendance,
+        Colleague_LevelUp,
+        LevelUp_Fire,
+        LevelUp_Water,
+        LevelUp_Wind,
+        LevelUp_Land,
+        Skill_LevelUp,
+        Ability_Grant,
+        FishingRod_Enchant,
+        Artifact_Enchant,
+        Guardian_Enchant,
+        Chapter_Enchant,
+        Enchant_CatSkill,
+        Zodiac_Enchant,
+        Zodiac_Upgrade,
+        Treasure_Make,
+        Treasure_Make_Str,
+        Treasure_Make_Time,
+        Treasure_Make_Life,
+        Treasure_Make_Con,
+        Treasure_Make_Mortal,
+        Treasure_Enchant,
+        Treasure_Enchant_Str,
+        Treasure_Enchant_Time,
+        Treasure_Enchant_Life,
+        Treasure_Enchant_Con,
+        Treasure_Enchant_Mortal,
+        Cat_PowerUp,
+    };
+    constexpr Stat MissionReports[] = {
+        PlayTime,      Quest_Play, Fishing_Play,  AD_Play,       Gacha_Play, LevelPoint_Use, Equip_Modification,
+        Explorer_Play, Enchant,    Equip_Upgrade, Magiccube_Use, Dia_Use,    Treasure_Make,  Zodiac_Upgrade};
     const auto targetOf = [](const Row& row) { return ParseEnum<Stat>(row.Text("Target")).value_or(None); };
+    const auto requireReported = [](const Row& row, Stat target, std::span<const Stat> reports, std::string_view to) {
+        row.Require(std::ranges::count(reports, target) > 0, "nothing reports {} to the {}, so it never counts",
+                    NameOf(target), to);
+    };
     const auto requireCounter = [](const Row& row, Stat target) {
         row.Require(Accumulate::HasData(target), "{} is no counter that can be read", NameOf(target));
     };
@@ -142,13 +195,26 @@ void CheckQuests(const DataSet& data)
                     "nothing reports {} to the guide, so the task would never end", NameOf(target));
     });
     data.EachRow("Event_Mission", [&](const Row& row) {
-        for (const Row* event : data.Find("EventList", row.Text("Event")))
+        for (const Row* event : data.Find("EventList", row.Text("Event"))) {
             if (event->Number("Accumulate") != 0)
-                requireCounter(row, targetOf(row));
+                return requireCounter(row, targetOf(row));
+            requireReported(row, targetOf(row), EventReports, "live events");
+            // Only a draw is reported a second time, with the kind of gacha.
+            row.Require(row.Text("TargetSub").empty() || targetOf(row) == Gacha_Play,
+                        "{} is only reported without a sub-target", NameOf(targetOf(row)));
+        }
     });
     data.EachRow("Mission", [&](const Row& row) {
         row.Require(row.Text("Reset") == "Day" || row.Text("Reset") == "Repeat",
                     "a mission is daily or repeats, or it can never be claimed");
+        requireReported(row, targetOf(row), MissionReports, "missions");
+        // Only an enchant is reported with a sub-target: the name of the stat raised.
+        if (targetOf(row) == Enchant)
+            row.Require(ParseEnum<Stat>(row.Text("TargetSub")).has_value(),
+                        "an enchant mission names the stat it counts");
+        else
+            row.Require(row.Text("TargetSub").empty(), "{} is only reported without a sub-target",
+                        NameOf(targetOf(row)));
     });
 }
 
