@@ -53,6 +53,8 @@ TEST_F(DataCheck, TellsTheFileAndLineOfEveryBrokenRowInOneRun)
     } cases[] = {
         {"core/PowerFactor", "StageClear,1", "no total of this stat"},
         {"online/Advertise", "0,1,1", "twice"},
+        {"core/ChargeItem", "3,gift,1,0", "a time to refill"},
+        {"core/HotTime", "Sunday,22:00:00,02:00:00,gold_inc,30,None,0,hot_time_weekend,1", "end after it starts"},
         {"stage/boss", "900,kraken,fish_clownfish,Normal,30,1,3,1,0,3,4,2,2,160", "fish has no row kraken"},
         {"core/LoadingText", "tip_unwritten", "there is no text tip_unwritten"},
         {"core/Achieve", "achieve_videos,AD_Play,feat_PlayTime,5,40,Item,1,100", "no change of AD_Play"},

@@ -1,6 +1,7 @@
 #include "check/Checks.h"
 
 #include "model/core/Accumulate.h"
+#include "model/core/DateTime.h"
 #include "model/stage/ChapterKey.h"
 
 #include <algorithm>
@@ -229,6 +230,25 @@ void CheckAnnouncedKeys(const DataSet& data)
         });
 }
 
+/// Rows whose values the game uses without a test of its own.
+void CheckTimers(const DataSet& data)
+{
+    data.EachRow("ChargeItem", [](const Row& row) {
+        row.Require(row.Number("Max") >= 1 && row.Number("Cool") > 0,
+                    "a charge item needs a charge and a time to refill");
+    });
+    data.EachRow("Advertise", [](const Row& row) {
+        // Second rewards of missions and events spend this slot without asking whether it may be watched.
+        constexpr std::string_view SecondRewards = "3";
+        row.Require(row.FirstCell() != SecondRewards || (row.Number("Max") == 0 && row.Number("Cool") == 0),
+                    "slot {} is spent unchecked, so it must have no limit and no wait", SecondRewards);
+    });
+    data.EachRow("HotTime", [](const Row& row) {
+        const auto start = ParseTimeOfDay(row.Text("Start")), end = ParseTimeOfDay(row.Text("End"));
+        row.Require(start && end && *start < *end, "the window must end after it starts, on the same day");
+    });
+}
+
 void RequireStages(const DataSet& data, const Row& row, int chapter, double count)
 {
     row.Require(static_cast<double>(data.Find("stage", std::to_string(chapter)).size()) >= count,
@@ -270,6 +290,7 @@ void CheckRules(const DataSet& data)
     CheckRecipes(data);
     CheckQuests(data);
     CheckAnnouncedKeys(data);
+    CheckTimers(data);
     CheckStages(data);
 }
 
