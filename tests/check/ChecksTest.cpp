@@ -63,6 +63,7 @@ TEST_F(DataCheck, TellsTheFileAndLineOfEveryBrokenRowInOneRun)
         {"core/Event_Mission", "event_growth,Gacha_Play,,10,Item,1,1,Item,1,1", "Gacha_Play is no counter"},
         {"core/Mission", "daily_stars,Star_Make,,task_PlayTime,1,Item,7,100,Day", "nothing reports Star_Make"},
         {"core/Mission", "daily_enchant,Enchant,,task_atk,10,Item,16,60,Day", "names the stat"},
+        {"shop/TimePackage", "offer_0,Star_Make,1,7200", "Star_Make is no stored counter"},
         {"core/Mission", "weekly_fish,Fishing_Play,,task_Fishing_Play,100,Item,7,100,Week", "daily or repeats"},
         {"core/Mission", "achieve_stages,Fishing_Play,,task_Fishing_Play,100,Item,7,100,Day", "also that of Achieve"},
         {"meta/Attendance", "FishingRod,99,1", "FishingRod has no row 99"},

@@ -205,6 +205,12 @@ void CheckQuests(const DataSet& data)
                         "{} is only reported without a sub-target", NameOf(targetOf(row)));
         }
     });
+    // Only a stored counter tells a pass or a time package that it has moved.
+    for (const auto& [table, column] : {std::pair{"Pass_Mission", "Target"}, std::pair{"TimePackage", "Counter"}})
+        data.EachRow(table, [&](const Row& row) {
+            const Stat target = ParseEnum<Stat>(row.Text(column)).value_or(None);
+            row.Require(target < Length, "{} is no stored counter", row.Text(column));
+        });
     data.EachRow("Mission", [&](const Row& row) {
         row.Require(row.Text("Reset") == "Day" || row.Text("Reset") == "Repeat",
                     "a mission is daily or repeats, or it can never be claimed");
