@@ -61,6 +61,15 @@ constexpr NamedRows Named[] = {
                "Reward_Sanctuary Offline_MinimumTime Offline_MaximumTime AbilityTime Colleague_CountLimit "
                "Overcome_Correction Chatboard_FishingRod Chatboard_Artifact Chatboard_Zodiac Chatboard_Promote "
                "Chatboard_SyntheticZodiac Battle0 Battle1 Battle2 Battle3 Battle4 Battle5 Battle6"},
+    {"Buff", "1000"},
+    {"Skin", "0"},
+    {"FishingRod", "0"},
+    {"FishingRod_Skin", "0"},
+    {"Colleague_Type", "0 1 2 3"},
+    {"Treasure", "0 1 2 3 4"},
+    {"Gacha", "0 100 200 300 400"},
+    {"Skill", "1 2 3"},
+    {"CatSkill", "104"},
     {"Sound", "ClickButton LockButton CastingStart CastingReady CastingEnd FishDie BossFishDie SwimFishDie StageClear "
               "StageFailed StageReceive OfflineReceive BattleSuccess BattleFailed Slide HeartItem ElementItem StarSpin "
               "StarMakeComplete EnchantButton EnchantSuccess EnchantFailed LvUpButton GachaItem GuideReceive Unlock"},
