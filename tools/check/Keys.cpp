@@ -62,6 +62,8 @@ constexpr NamedRows Named[] = {
                "Overcome_Correction Chatboard_FishingRod Chatboard_Artifact Chatboard_Zodiac Chatboard_Promote "
                "Chatboard_SyntheticZodiac Battle0 Battle1 Battle2 Battle3 Battle4 Battle5 Battle6"},
     {"Buff", "1000"},
+    {"stage",
+     "1 200000 200001 200002 200003 200004 200005 200006 200007 200008 200009 100001 100002 100003 100004 1000001"},
     {"Skin", "0"},
     {"FishingRod", "0"},
     {"FishingRod_Skin", "0"},
