@@ -51,16 +51,31 @@ TEST_F(DataCheck, TellsTheFileAndLineOfEveryBrokenRowInOneRun)
     const struct {
         std::string _Table, _Row, _Fault;
     } cases[] = {
-        {"core/PowerFactor", "luck,1", "luck"},
+        {"core/PowerFactor", "StageClear,1", "no total of this stat"},
         {"online/Advertise", "0,1,1", "twice"},
+        {"core/ChargeItem", "3,gift,1,0", "a time to refill"},
+        {"core/HotTime", "Sunday,22:00:00,02:00:00,gold_inc,30,None,0,hot_time_weekend,1", "end after it starts"},
         {"stage/boss", "900,kraken,fish_clownfish,Normal,30,1,3,1,0,3,4,2,2,160", "fish has no row kraken"},
         {"core/LoadingText", "tip_unwritten", "there is no text tip_unwritten"},
+        {"core/Achieve", "achieve_videos,AD_Play,feat_PlayTime,5,40,Item,1,100", "no change of AD_Play"},
+        {"core/Guide", "Zodiac_Upgrade,goal_atk,1,Item,2,300,0", "nothing reports Zodiac_Upgrade"},
+        {"core/Guide", "Fishing_Play,goal_atk,1,Item,2,300,1", "Fishing_Play is no counter"},
+        {"core/Event_Mission", "event_growth,Gacha_Play,,10,Item,1,1,Item,1,1", "Gacha_Play is no counter"},
+        {"core/Mission", "daily_stars,Star_Make,,task_PlayTime,1,Item,7,100,Day", "nothing reports Star_Make"},
+        {"core/Mission", "daily_enchant,Enchant,,task_atk,10,Item,16,60,Day", "names the stat"},
+        {"shop/TimePackage", "offer_0,Star_Make,1,7200", "Star_Make is no stored counter"},
+        {"core/Mission", "weekly_fish,Fishing_Play,,task_Fishing_Play,100,Item,7,100,Week", "daily or repeats"},
+        {"core/Mission", "achieve_stages,Fishing_Play,,task_Fishing_Play,100,Item,7,100,Day", "also that of Achieve"},
         {"meta/Attendance", "FishingRod,99,1", "FishingRod has no row 99"},
         {"meta/Attendance", "ChargeItem,1,1", "cannot be given"},
         {"meta/Attendance", "None,0,0", "cannot be given"},
         {"meta/Attendance", "Item,1,0", "above 0"},
         {"meta/Attendance", "Zodiac,1,12", "Zodiac_GradeEx has no row 12"},
         {"core/Cost", "90,Item,777,1", "Item has no row 777"},
+        {"core/Element", "90,fire,element_fire,element_desc,element_fire_lack,9,1,FishingRod,0,1,...",
+         "cannot be a Fishi"},
+        {"core/Element", "91,fire,element_fire,element_desc,element_fire_lack,9,1,None,0,0,Item,2,0,...",
+         "amount above 0"},
         {"shop/Package", "9000,FishingRodSkin,-1,1,...", "FishingRod_Skin has no row 6"},
         {"shop/GachaType", "0,10,99999,0,0,1,0,2,0,3,0,4,0,5,Item,1,1", "add up to 99999"},
         {"shop/GachaType", "0,10,100000,1001,0,1,0,2,0,3,0,4,0,5,Item,1,1", "table 1001 add up to"},
@@ -87,6 +102,14 @@ TEST_F(DataCheck, RefusesBoxesInACircleButNotABoxInABox)
 
     Append("shop/Probability", "9002,RandomBox,901,1,1");
     EXPECT_THAT(Faults(CheckRules), Contains(HasSubstr(first + "box 901 can come out of itself")));
+}
+
+TEST_F(DataCheck, NamesARowThatTheGameAsksForByItsOwnKey)
+{
+    const std::string file = "tables/core/Cost.csv";
+    std::string text = ReadFile(_Content / file);
+    _Content.Write(file, text.replace(text.find("\n11,"), 1, "\n#"));
+    EXPECT_THAT(Faults(CheckKeys), Contains(HasSubstr("Cost.csv:1: the game needs a row 11")));
 }
 
 TEST_F(DataCheck, NoticesAMisnamedTable)

@@ -1,6 +1,7 @@
 #include "check/Checks.h"
 
 #include "model/core/DataType.h"
+#include "pack/Files.h"
 
 #include <algorithm>
 
@@ -40,6 +41,40 @@ constexpr Reference References[] = {
     {"store", "Countries", "Server"},
     {"TimePackage", "Product", "store"},
     {"Zodiac", "Key", "Zodiac_Base_Stat"},
+};
+
+/// The rows that the game asks for by keys of its own, which no cell names.
+struct NamedRows {
+    std::string_view _Table, _Keys;
+};
+
+constexpr NamedRows Named[] = {
+    {"Item", "0 1 2 3 4 5 7 8 9 10 16 17 18 19 20 21 22 23 24 25 26 27 28 1001 1021 1024 2001 4001"},
+    {"Cost", "0 1 2 3 4 5 6 7 8 9 10 11"},
+    {"ChargeItem", "1"},
+    {"Advertise", "0 1 3 4 5 6 7 8 9 10 11 12 13 14"},
+    {"HotTime", "Sunday Monday Tuesday Wednesday Thursday Friday Saturday"},
+    {"Config", "Unlock_Zodiac Unlock_StardustLake Unlock_MagicPlanet Unlock_TreasureHunt Unlock_ElementCollect "
+               "Unlock_Sanctuary Unlock_GoldMine Unlock_FishingBattle Unlock_Guardian Unlock_CatSkillSlot "
+               "Max_StardustLake Max_MagicPlanet Max_TreasureHunt Max_ElementCollect Max_GoldMine Max_FishingBattle "
+               "Max_Zodiac Max_CatSkill Promotion_FishingRod Promotion_Artifact Promotion_Guardian Cost_PointReset "
+               "Reward_Sanctuary Offline_MinimumTime Offline_MaximumTime AbilityTime Colleague_CountLimit "
+               "Overcome_Correction Chatboard_FishingRod Chatboard_Artifact Chatboard_Zodiac Chatboard_Promote "
+               "Chatboard_SyntheticZodiac Battle0 Battle1 Battle2 Battle3 Battle4 Battle5 Battle6"},
+    {"Buff", "1000"},
+    {"stage",
+     "1 200000 200001 200002 200003 200004 200005 200006 200007 200008 200009 100001 100002 100003 100004 1000001"},
+    {"Skin", "0"},
+    {"FishingRod", "0"},
+    {"FishingRod_Skin", "0"},
+    {"Colleague_Type", "0 1 2 3"},
+    {"Treasure", "0 1 2 3 4"},
+    {"Gacha", "0 100 200 300 400"},
+    {"Skill", "1 2 3"},
+    {"CatSkill", "104"},
+    {"Sound", "ClickButton LockButton CastingStart CastingReady CastingEnd FishDie BossFishDie SwimFishDie StageClear "
+              "StageFailed StageReceive OfflineReceive BattleSuccess BattleFailed Slide HeartItem ElementItem StarSpin "
+              "StarMakeComplete EnchantButton EnchantSuccess EnchantFailed LvUpButton GachaItem GuideReceive Unlock"},
 };
 
 /// How the columns of an amount begin when the player is given it.
@@ -113,6 +148,14 @@ void CheckAmounts(const DataSet& data, const std::string& name, const std::vecto
 
 void CheckKeys(const DataSet& data)
 {
+    for (const NamedRows& named : Named) {
+        const DataSet::Table& table = data.Get(named._Table);
+        for (const std::string& key : pack::Words(named._Keys))
+            data.GetJob().Try([&] {
+                if (data.Find(named._Table, key).empty())
+                    throw pack::ContentError(table._Source._Source, 1, fmt::format("the game needs a row {}", key));
+            });
+    }
     for (const Reference& reference : References)
         data.EachItem(reference._Table, reference._Columns,
                       [&](const Row& row, const std::string& key) { RequireKey(data, row, reference._Target, key); });

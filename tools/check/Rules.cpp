@@ -1,8 +1,11 @@
 #include "check/Checks.h"
 
+#include "model/core/Accumulate.h"
+#include "model/core/DateTime.h"
 #include "model/stage/ChapterKey.h"
 
 #include <algorithm>
+#include <span>
 
 namespace wl::check {
 namespace {
@@ -84,6 +87,174 @@ void CheckLevels(const DataSet& data)
     });
 }
 
+/// Making takes the ingredients exactly, by kinds that hold a balance; any other kind would cost nothing.
+void CheckRecipes(const DataSet& data)
+{
+    constexpr int Ingredients = 6;
+    const auto checkRecipe = [](const Row& row, std::initializer_list<std::string_view> kinds, bool needsOne) {
+        int used = 0;
+        for (int n = 0; n < Ingredients; ++n) {
+            const std::string& kind = row.Text(fmt::format("Cost{}Type", n));
+            if (kind == "None")
+                continue;
+            ++used;
+            row.Require(std::ranges::find(kinds, kind) != kinds.end(), "an ingredient cannot be a {}", kind);
+            row.Require(row.Number(fmt::format("Cost{}Value", n)) > 0, "ingredient {} needs an amount above 0", n);
+        }
+        row.Require(used > 0 || !needsOne, "the recipe has no ingredient");
+    };
+    data.EachRow("Element", [&](const Row& row) { checkRecipe(row, {"Item", "Element", "Treasure"}, false); });
+    data.EachRow("Treasure", [&](const Row& row) { checkRecipe(row, {"Item", "Element"}, true); });
+}
+
+/// A step of progress that reads a counter needs one that has a value; a step that counts needs a report to count.
+void CheckQuests(const DataSet& data)
+{
+    using enum Stat;
+    // The counters of the other tables whose owners check the achievements again when they change.
+    constexpr Stat Rechecked[] = {Star_Make,        Colleague_LevelUp, Skill_LevelUp,    Equip_Enchant,
+                                  Treasure_LevelUp, Explorer_Stage,    Guardian_Enchant, Enchant_CatSkill};
+    // What the game reports to the guide, besides each addition to a stored counter and each ticket spent.
+    constexpr Stat GuideReports[] = {
+        Fishing_Play,     Skill_Equip,        Star_Make,           Colleague_LevelUp,
+        Skill_LevelUp,    Treasure_LevelUp,   FishingRod_Enchant,  Artifact_Enchant,
+        Zodiac_Enchant,   Treasure_Enchant,   Equip_Upgrade,       AD_Play,
+        Gacha_Play,       Gacha_FishingRod,   Gacha_Artifact,      Gacha_Zodiac,
+        LevelPoint_Use,   Equip_Modification, Treasure_Make,       Equip_FishingRod,
+        Equip_Artifact,   Equip_Zodiac,       Collect_Check,       Ability_Grant,
+        Attendence_Check, Challenge_Play,     FishingBattle_Play,  StardustLake_Play,
+        MagicPlanet_Play, TreasureHunt_Play,  ElementCollect_Play, Sanctuary_Play,
+        GoldMine_Play,
+    };
+    // What the game reports to the live events and to the missions.
+    constexpr Stat EventReports[] = {
+        PlayTime,
+        Fishing_Play,
+        AD_Play,
+        Gacha_Play,
+        Explorer_Play,
+        FishingBattle_Clear,
+        StardustLake_Play,
+        MagicPlanet_Play,
+        TreasureHunt_Play,
+        ElementCollect_Play,
+        Sanctuary_Play,
+        GoldMine_Play,
+        Mileage_Use,
+        Mileage_Get,
+        Attendance,
+        Colleague_LevelUp,
+        LevelUp_Fire,
+        LevelUp_Water,
+        LevelUp_Wind,
+        LevelUp_Land,
+        Skill_LevelUp,
+        Ability_Grant,
+        FishingRod_Enchant,
+        Artifact_Enchant,
+        Guardian_Enchant,
+        Chapter_Enchant,
+        Enchant_CatSkill,
+        Zodiac_Enchant,
+        Zodiac_Upgrade,
+        Treasure_Make,
+        Treasure_Make_Str,
+        Treasure_Make_Time,
+        Treasure_Make_Life,
+        Treasure_Make_Con,
+        Treasure_Make_Mortal,
+        Treasure_Enchant,
+        Treasure_Enchant_Str,
+        Treasure_Enchant_Time,
+        Treasure_Enchant_Life,
+        Treasure_Enchant_Con,
+        Treasure_Enchant_Mortal,
+        Cat_PowerUp,
+    };
+    constexpr Stat MissionReports[] = {
+        PlayTime,      Quest_Play, Fishing_Play,  AD_Play,       Gacha_Play, LevelPoint_Use, Equip_Modification,
+        Explorer_Play, Enchant,    Equip_Upgrade, Magiccube_Use, Dia_Use,    Treasure_Make,  Zodiac_Upgrade};
+    const auto targetOf = [](const Row& row) { return ParseEnum<Stat>(row.Text("Target")).value_or(None); };
+    const auto requireReported = [](const Row& row, Stat target, std::span<const Stat> reports, std::string_view to) {
+        row.Require(std::ranges::count(reports, target) > 0, "nothing reports {} to the {}, so it never counts",
+                    NameOf(target), to);
+    };
+    const auto requireCounter = [](const Row& row, Stat target) {
+        row.Require(Accumulate::HasData(target), "{} is no counter that can be read", NameOf(target));
+    };
+
+    data.EachRow("Achieve", [&](const Row& row) {
+        const Stat target = targetOf(row);
+        row.Require(target < Length || std::ranges::count(Rechecked, target) > 0,
+                    "no change of {} makes the achievements look again", NameOf(target));
+    });
+    data.EachRow("Guide", [&](const Row& row) {
+        const Stat target = targetOf(row);
+        if (row.Number("Accumulate") != 0)
+            return requireCounter(row, target);
+        row.Require(target < Length || std::ranges::count(GuideReports, target) > 0,
+                    "nothing reports {} to the guide, so the task would never end", NameOf(target));
+    });
+    data.EachRow("Event_Mission", [&](const Row& row) {
+        for (const Row* event : data.Find("EventList", row.Text("Event"))) {
+            if (event->Number("Accumulate") != 0)
+                return requireCounter(row, targetOf(row));
+            requireReported(row, targetOf(row), EventReports, "live events");
+            // Only a draw is reported a second time, with the kind of gacha.
+            row.Require(row.Text("TargetSub").empty() || targetOf(row) == Gacha_Play,
+                        "{} is only reported without a sub-target", NameOf(targetOf(row)));
+        }
+    });
+    // Only a stored counter tells a pass or a time package that it has moved.
+    for (const auto& [table, column] : {std::pair{"Pass_Mission", "Target"}, std::pair{"TimePackage", "Counter"}})
+        data.EachRow(table, [&](const Row& row) {
+            const Stat target = ParseEnum<Stat>(row.Text(column)).value_or(None);
+            row.Require(target < Length, "{} is no stored counter", row.Text(column));
+        });
+    data.EachRow("Mission", [&](const Row& row) {
+        row.Require(row.Text("Reset") == "Day" || row.Text("Reset") == "Repeat",
+                    "a mission is daily or repeats, or it can never be claimed");
+        requireReported(row, targetOf(row), MissionReports, "missions");
+        // Only an enchant is reported with a sub-target: the name of the stat raised.
+        if (targetOf(row) == Enchant)
+            row.Require(ParseEnum<Stat>(row.Text("TargetSub")).has_value(),
+                        "an enchant mission names the stat it counts");
+        else
+            row.Require(row.Text("TargetSub").empty(), "{} is only reported without a sub-target",
+                        NameOf(targetOf(row)));
+    });
+}
+
+/// The screens hear of a mission, an achievement, a collection entry, the guide and the power under one kind of key.
+void CheckAnnouncedKeys(const DataSet& data)
+{
+    std::map<std::string, std::string> owners = {{"Guide", "the guide"}, {"Power", "the combat power"}};
+    for (const std::string_view table : {"Achieve", "Mission", "Collect"})
+        data.EachRow(table, [&](const Row& row) {
+            const auto [owner, isNew] = owners.emplace(row.FirstCell(), table);
+            row.Require(isNew, "the key {} is also that of {}", row.FirstCell(), owner->second);
+        });
+}
+
+/// Rows whose values the game uses without a test of its own.
+void CheckTimers(const DataSet& data)
+{
+    data.EachRow("ChargeItem", [](const Row& row) {
+        row.Require(row.Number("Max") >= 1 && row.Number("Cool") > 0,
+                    "a charge item needs a charge and a time to refill");
+    });
+    data.EachRow("Advertise", [](const Row& row) {
+        // Second rewards of missions and events spend this slot without asking whether it may be watched.
+        constexpr std::string_view SecondRewards = "3";
+        row.Require(row.FirstCell() != SecondRewards || (row.Number("Max") == 0 && row.Number("Cool") == 0),
+                    "slot {} is spent unchecked, so it must have no limit and no wait", SecondRewards);
+    });
+    data.EachRow("HotTime", [](const Row& row) {
+        const auto start = ParseTimeOfDay(row.Text("Start")), end = ParseTimeOfDay(row.Text("End"));
+        row.Require(start && end && *start < *end, "the window must end after it starts, on the same day");
+    });
+}
+
 void RequireStages(const DataSet& data, const Row& row, int chapter, double count)
 {
     row.Require(static_cast<double>(data.Find("stage", std::to_string(chapter)).size()) >= count,
@@ -122,6 +293,10 @@ void CheckRules(const DataSet& data)
     CheckWeights(data);
     CheckBoxes(data);
     CheckLevels(data);
+    CheckRecipes(data);
+    CheckQuests(data);
+    CheckAnnouncedKeys(data);
+    CheckTimers(data);
     CheckStages(data);
 }
 

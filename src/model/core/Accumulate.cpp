@@ -145,6 +145,19 @@ int Accumulate::GetData(Stat type)
     }
 }
 
+bool Accumulate::HasData(Stat type)
+{
+    using enum Stat;
+    constexpr Stat derived[] = {
+        Star_Make,        Colleague_LevelUp,  Skill_LevelUp,    Equip_Enchant,    Skill_Equip,
+        Rescue_Fire,      Rescue_Water,       Rescue_Land,      Rescue_Wind,      LevelUp_Fire,
+        LevelUp_Water,    LevelUp_Land,       LevelUp_Wind,     Treasure_LevelUp, LevelPoint_Use,
+        Explorer_Stage,   FishingRod_Enchant, Artifact_Enchant, Guardian_Enchant, Chapter_Enchant,
+        Enchant_CatSkill, Equip_FishingRod,   Equip_Artifact,   Equip_Zodiac,     Collect_Check,
+    };
+    return type < Length || std::ranges::count(derived, type) > 0;
+}
+
 void Accumulate::SetData(Stat type, int data, bool network)
 {
     counters.GetOrAdd(type) = data;

@@ -14,6 +14,8 @@ public:
 
     /// 0 for a stat that is neither stored nor derived.
     static int GetData(Stat type);
+    /// Whether the counter is stored or derived, and so has a value whatever the player has just done.
+    static bool HasData(Stat type);
     /// Sets a counter without announcing it.
     static void SetData(Stat type, int data, bool network);
     /// Adds to a stored counter, has everything that measures it look again, and announces it.

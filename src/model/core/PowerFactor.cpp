@@ -19,6 +19,12 @@ struct Row {
 KeyedRows<int, Row> rows("PowerFactor");
 double power = 0;
 
+/// The character stats, of which the player has a total: the skin table has a column for each.
+bool HasTotal(Stat stat)
+{
+    return stat <= Stat::criEx_chan || (stat >= Stat::acc && stat <= Stat::boss_dmg_inc) || stat == Stat::eva;
+}
+
 double GetWeighedStat(Stat stat)
 {
     return stat == Stat::atk_per ? PowerFactor::GetAtkPer() : Player::GetStat(stat);
@@ -36,7 +42,10 @@ void PowerFactor::Clear()
 
 void PowerFactor::ADD(const CsvRow& row)
 {
-    rows.Add(rows.Size(), {row.Get<Stat>(0), row.Double(1)});
+    const Stat stat = row.Get<Stat>(0);
+    if (!HasTotal(stat))
+        row.Refuse(0, "the player has no total of this stat");
+    rows.Add(rows.Size(), {stat, row.Double(1)});
 }
 
 int PowerFactor::GetCnt()

@@ -17,9 +17,13 @@
 #include "model/growth/Tier.h"
 #include "model/growth/UpgradeSTR.h"
 #include "model/growth/UpgradeStatus.h"
+#include "model/online/AttributionMgr.h"
 #include "model/stage/Buff.h"
 #include "model/stage/Skill.h"
+#include "sdk/local/LocalAttribution.h"
 #include "tests/model/core/CoreFixture.h"
+
+#include <gmock/gmock.h>
 
 namespace wl {
 namespace {
@@ -138,6 +142,34 @@ TEST_F(PlayerTest, EveryColumnIsLoadedSilentlyAndAResetForgetsThemAll)
         EXPECT_EQ(held.AsString(), "0") << column;
     EXPECT_EQ(Player::GetCatSkillExtend(1), 0);
     EXPECT_EQ(SkillTotal::GetEXP(), 0);
+}
+
+TEST_F(PlayerTest, OnlyWhatThePlayerDoesCountsForTheGuideOrSendsAMilestone)
+{
+    LocalAttribution attribution;
+    std::vector<std::string> events;
+    attribution.Start({._Log = [&](const std::string& line) { events.push_back(line); }});
+    events.clear();
+    AttributionMgr::UseSdk(&attribution);
+
+    WireRow stored = PlayerRow();
+    stored.Set("IDX", "42");
+    stored.Set("Name", "Miso");
+    stored.Set("Tier", 1);
+    stored.Set("GuideValue", 1);
+    LoadHome("T_Player", {stored});
+    LoadHome("T_SkillPreset", {{{"SkillPreset", 0}, {"SkillNum", 0}, {"SkillKey", 1001}}});
+    LoadHome("T_CatSkillSlot", {{{"CatSkillSlot", 0}, {"SkillKey", 0}, {"Extend", 0}}});
+    EXPECT_EQ(Player::GetGuideValue(), 1);
+    EXPECT_THAT(events, testing::IsEmpty());
+
+    Player::SetSkill(0, 1, 1001, true);
+    EXPECT_EQ(Player::GetGuideValue(), 2);
+    Player::SetTier(1, true);
+    Player::AddGuideLV(1);
+    Player::AddGuideLV(1);
+    EXPECT_THAT(events, testing::ElementsAre("tir001", "gde000", "gde001"));
+    AttributionMgr::UseSdk(nullptr);
 }
 
 TEST_F(PlayerTest, SlotsAreWrittenBackAtLoadWithoutWhatIsGone)

@@ -1,8 +1,11 @@
 #include "model/core/ResourceMgr.h"
 
+#include "base/Folders.h"
 #include "base/Log.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Picture.h"
 #include "model/core/PrefsMgr.h"
+#include "model/core/Profile.h"
 #include "model/core/Sound.h"
 #include "model/core/SystemMgr.h"
 #include "tests/TempFolder.h"
@@ -105,6 +108,17 @@ TEST_F(ResourceMgrTest, PowerSaveAlsoMutesTheSourcesMadeMeanwhile)
     EXPECT_THAT(volumes(), ElementsAre(0, 0, 0));
     ResourceMgr::SetPowerSave(false);
     EXPECT_THAT(volumes(), ElementsAre(0.5f, 0.5f, 0.25f));
+}
+
+TEST_F(ResourceMgrTest, AProfilePictureIsTheRowAtItsPlaceAndAnUnknownOneTheFirst)
+{
+    Pictures::MountAll(ShareFolder() / "builtin" / "textures");
+    LoadTable<Profile>("5,Face3,Bust3\n7,Face5,Bust5\n9,Face7,Bust7");
+    EXPECT_EQ(Profile::GetTexture0(1), Pictures::Find("Profile/Face5"));
+    EXPECT_EQ(Profile::GetTexture1(2), Pictures::Find("Profile/Bust7"));
+    for (const int unknown : {-1, 3, 7})
+        EXPECT_EQ(Profile::GetTexture0(unknown), Pictures::Find("Profile/Face3")) << unknown;
+    EXPECT_NE(Pictures::Find("Profile/Face3"), nullptr);
 }
 
 } // namespace
