@@ -10,6 +10,11 @@ bool IsWrite(const Request& request)
     return request._Kind == Request::Kind::Write;
 }
 
+bool IsLeave(const Request& request)
+{
+    return request._Url == "legacy/Out";
+}
+
 } // namespace
 
 void RequestQueue::Add(Request request)
@@ -61,6 +66,20 @@ void RequestQueue::KeepWrites(const std::string& account)
     if (!HasWrites())
         return;
     std::erase_if(_Live._DataList, std::not_fn(IsWrite));
+    // A leave is never sent unasked after a restart. It counts as refused, so that what it zeroed is written back
+    // among the writes that are kept, and the player finds the account as it was.
+    std::vector<std::int64_t> leaves;
+    std::vector<Action> refusals;
+    for (Request& leave : _Live._DataList)
+        if (IsLeave(leave)) {
+            leaves.push_back(leave._Number);
+            if (leave._OnRefused)
+                refusals.push_back(std::move(leave._OnRefused));
+        }
+    for (const Action& refused : refusals)
+        refused();
+    for (const std::int64_t number : leaves)
+        Remove(number);
     ForgetKeptWrites();
     _Kept.TakeOver(_Live);
     _KeptAccount = account;

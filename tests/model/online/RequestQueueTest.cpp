@@ -57,11 +57,11 @@ TEST_F(RequestQueueTest, WhatWaitsForAWriteWaitsForItsReplacementButNotForLaterO
 
 TEST_F(RequestQueueTest, AnOutageKeepsOnlyTheWritesAndThroughAFailedSignInToo)
 {
-    Write(0, 0, 1);
+    Write(0, 0, 0);
     NetworkMgr::SelectMail();
     NetworkMgr::GachaZodiac({{1, 2, 3}});
     NetworkMgr::Receipt("gems", "proof", {});
-    NetworkMgr::Out();
+    NetworkMgr::Out([] { Write(0, 0, 1); });
     NetworkMgr::AfterStored([&] { _Stored = true; });
     for (int outage = 0; outage < 2; ++outage) {
         RequestQueue::KeepWrites("42");
@@ -71,9 +71,11 @@ TEST_F(RequestQueueTest, AnOutageKeepsOnlyTheWritesAndThroughAFailedSignInToo)
 
     RequestQueue::Clear();
     RequestQueue::ResumeWrites("42");
-    EXPECT_THAT(QueuedPaths(), ElementsAre("legacy/UpsertTable", "zodiac/Gacha", "legacy/Out"));
+    // The leave is dropped, and the value that it had zeroed is written back.
+    EXPECT_THAT(QueuedPaths(), ElementsAre("zodiac/Gacha", "legacy/UpsertTable"));
+    EXPECT_THAT(Values(), ElementsAre(1));
     Answer();
-    Answer();
+    EXPECT_FALSE(_Stored);
     Answer();
     EXPECT_TRUE(_Stored);
 }
