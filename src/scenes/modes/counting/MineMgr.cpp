@@ -11,6 +11,8 @@ WL_ELEMENT(MineMgr);
 
 void MineMgr::LandingEnd()
 {
+    if (_FishingState == FishingState::Fail)
+        return;
     EffectMgr::Instance().AddRewards(MineCatch::PayLanded(_UnitFish->GetRillingGold()));
     CountingMgr::LandingEnd();
 }
