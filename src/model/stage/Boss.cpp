@@ -17,11 +17,13 @@ void Boss::ADD(const CsvRow& row)
                               ._Name = row.Text(2),
                               ._BossType = row.Get<BossType>(3),
                               ._Time = row.Int(4),
+                              ._BossMax = row.Int(5),
                               ._Diffilculty = row.List<int>(6),
                               ._Atk = row.Double(7),
                               ._PerAtk = row.Double(8),
                               ._AtkSec = row.Float(9),
                               ._JumpSec = row.Float(10),
+                              ._MoveSec = row.Float(11),
                               ._MoveSpd = row.Float(12),
                               ._MoveDistance = row.Int(13),
                           });

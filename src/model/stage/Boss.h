@@ -40,9 +40,12 @@ private:
         std::string _FishKey, _Name;
         BossType _BossType;
         int _Time;
+        int _BossMax; ///< Kept as the table has it; no rule reads it.
         std::vector<int> _Diffilculty;
         double _Atk, _PerAtk;
-        float _AtkSec, _JumpSec, _MoveSpd;
+        float _AtkSec, _JumpSec;
+        float _MoveSec; ///< Likewise unread.
+        float _MoveSpd;
         int _MoveDistance;
     };
 

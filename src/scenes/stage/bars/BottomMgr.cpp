@@ -131,7 +131,7 @@ void BottomMgr::CheckSkillCool(int slot)
     button.SetActivity(active > 0 ? active / SkillSlot::GetActivity(skill) : 0);
 
     if (const double cool = skill == 0 ? 0 : Player::GetSkillCool(slot); cool > 0) {
-        button.ShowCooling(cool, Skill::GetCoolTime(skill));
+        button.ShowCooling(cool, Skill::GetCoolTime(skill), IsHeld());
     } else if (skill == 0 || IsHeld()) {
         button.ShowCovered();
     } else {

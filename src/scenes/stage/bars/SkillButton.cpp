@@ -52,12 +52,13 @@ void SkillButton::SetActivity(double share)
     _Activity->SetActive(share > 0);
 }
 
-void SkillButton::ShowCooling(double seconds, float coolTime)
+void SkillButton::ShowCooling(double seconds, float coolTime, bool held)
 {
     if (_Tenths.ChangesTo(static_cast<int>(seconds * TenthsPerSecond)))
         _Countdown->SetText(SystemMgr::GetTimeSec(seconds));
     _Sprite.Cover->SetFillAmount(static_cast<float>(seconds) / coolTime);
-    _Cooling->SetActive(true);
+    if (!held)
+        _Cooling->SetActive(true);
 }
 
 void SkillButton::ShowCovered()

@@ -14,7 +14,8 @@ public:
     /// The share of a buff's or debuff's time that is still to run; the bar hides at 0.
     void SetActivity(double share);
 
-    void ShowCooling(double seconds, float coolTime);
+    /// Held, it keeps its cooling overlay as it is: the overlay of a slot just used comes once the hold is over.
+    void ShowCooling(double seconds, float coolTime, bool held);
     void ShowCovered();
     /// Flashes if it was cooling.
     void ShowReady();

@@ -17,6 +17,7 @@ namespace {
 constexpr double AttackPerHealth = 10;
 constexpr double RegenerationSeconds = 1;
 constexpr double FlashSeconds = 0.01;
+constexpr double LeastMaxHP = 1;
 constexpr Color Wounded = Color::Hex(0xFF0000);
 
 void PayGatheredGold(double gathered)
@@ -43,7 +44,8 @@ double UnitCat::GetStat(Stat stat) const
 
 double UnitCat::GetMaxHP() const
 {
-    return GetStat(Stat::hp) * GetStat(Stat::hp_per) / 100 * GetStat(Stat::hp_inc) / 100;
+    // A buff that trades health for attack may take more than there is. The cat keeps a point, and can still fall.
+    return std::max(GetStat(Stat::hp) * GetStat(Stat::hp_per) / 100 * GetStat(Stat::hp_inc) / 100, LeastMaxHP);
 }
 
 double UnitCat::GetDamage() const

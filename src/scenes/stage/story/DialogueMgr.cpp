@@ -64,6 +64,8 @@ void DialogueMgr::Click_Close()
 
 void DialogueMgr::Click_Skip()
 {
+    if (!IsOpen()) // It is still seen while it closes.
+        return;
     PlayClick();
     _Step = Dialogue::GetCnt(_Key) - 1;
     Next();
