@@ -29,7 +29,8 @@ target_compile_definitions(check_tests PRIVATE WL_CONTENT="${PROJECT_SOURCE_DIR}
 # The network clients, the SDK stand-ins and their managers, against the real backend.
 wl_tests(online model backend)
 target_sources(online_tests PRIVATE tests/model/Fixture.cpp tests/model/SmallGame.cpp)
-add_dependencies(online_tests content)
+add_dependencies(online_tests content whiskerline-server)
+target_compile_definitions(online_tests PRIVATE WL_SERVER="$<TARGET_FILE:whiskerline-server>")
 
 file(GLOB_RECURSE tours CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/tours tests/tours/*.tour)
 foreach(tour ${tours})

@@ -3,6 +3,7 @@
 #include "model/core/Achieve.h"
 #include "model/core/Mission.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace wl {
@@ -78,6 +79,15 @@ bool AchieveList::GetRewardable(AchieveTab tab, const std::string& key)
 bool AchieveList::GetRewardable(AchieveTab tab)
 {
     return tab == AchieveTab::Achieve ? Achieve::GetRewardable() : Mission::GetRewardable(GetReset(tab));
+}
+
+bool AchieveList::CanClaimAll(AchieveTab tab)
+{
+    if (tab == AchieveTab::Achieve)
+        return Achieve::GetRewardable();
+    return std::ranges::any_of(Mission::GetKey(GetReset(tab), true), [](const std::string& key) {
+        return Mission::GetRewardable(key) && Mission::GetLV(key) <= 0;
+    });
 }
 
 std::vector<Resource> AchieveList::Claim(AchieveTab tab, const std::string& key)

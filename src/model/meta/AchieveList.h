@@ -27,6 +27,8 @@ public:
     static AchieveProgress GetProgress(AchieveTab tab, const std::string& key);
     static bool GetRewardable(AchieveTab tab, const std::string& key);
     static bool GetRewardable(AchieveTab tab);
+    /// Whether receive-all would pay anything: it leaves the video claims to their rows.
+    static bool CanClaimAll(AchieveTab tab);
 
     /// These return what was granted. The caller has the video watched where one is needed.
     static std::vector<Resource> Claim(AchieveTab tab, const std::string& key);

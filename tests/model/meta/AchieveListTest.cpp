@@ -42,6 +42,11 @@ TEST_F(AchieveListTest, WhatCanBeClaimedComesFirstAndWhatIsClaimedLast)
     EXPECT_EQ(shown(AchieveTab::Daily, "once"), std::tuple(5, 5, 1, State::ClaimableByVideo));
     EXPECT_EQ(shown(AchieveTab::Daily, "twice"), std::tuple(5, 5, 1, State::Complete));
     EXPECT_EQ(shown(AchieveTab::Repeat, "again"), std::tuple(25, 10, 6, State::Claimable));
+
+    EXPECT_TRUE(AchieveList::CanClaimAll(AchieveTab::Daily));
+    AchieveList::ClaimAll(AchieveTab::Daily, AchieveList::GetKeys(AchieveTab::Daily));
+    EXPECT_TRUE(AchieveList::GetRewardable(AchieveTab::Daily)) << "the video claims";
+    EXPECT_FALSE(AchieveList::CanClaimAll(AchieveTab::Daily)) << "which receive-all leaves to their rows";
 }
 
 } // namespace

@@ -37,6 +37,7 @@ void AchieveMgr::Bind(Layout& layout)
     _Tabs = layout["Tabs"];
     _List = layout["List"];
     _DailyReset = layout["DailyReset"];
+    _RewardAll = layout["RewardAll"];
     _Tabs->_OnTab = [this](int num) { Click_Tab(num); };
     layout.OnClick("RewardAll", &AchieveMgr::Click_RewardAll);
     layout.OnClick("Info", &AchieveMgr::Click_Info);
@@ -54,6 +55,7 @@ void AchieveMgr::Update()
         return;
     for (int num = 0; num < _Tabs->Count(); ++num)
         _Tabs->SetDot(num, AchieveList::GetRewardable(AchieveTab(num)));
+    SetLook(*_RewardAll, ButtonLook::reward, AchieveList::CanClaimAll(_Selected));
 }
 
 void AchieveMgr::Tab(AchieveTab tab)

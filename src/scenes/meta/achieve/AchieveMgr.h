@@ -27,6 +27,7 @@ private:
     Ref<TabStrip> _Tabs;
     Ref<DynamicScroll> _List;
     Ref<Node> _DailyReset;
+    Ref<Button> _RewardAll;
     AchieveTab _Selected = AchieveTab::Daily;
     std::vector<std::string> _Keys;
 };

@@ -34,6 +34,7 @@ void EventMgr::Bind(Layout& layout)
     _Banner = layout["Banner"];
     _Tabs = layout["Tabs"];
     _Missions = layout["Missions"];
+    _Receive = layout["Receive"];
     layout.OnClick("Receive", &EventMgr::Click_Receive);
 }
 
@@ -79,6 +80,7 @@ void EventMgr::Update()
     if (EventList::GetEndDate(GetEvent()) > SystemMgr::GetDateTime()) {
         _Label.RemainTime->SetText(EventList::GetRemainTime(GetEvent()));
         SetLV(); // The cat fishes on, and the rows follow.
+        SetLook(*_Receive, ButtonLook::reward, EventMission::GetRewardable(GetEvent(), EventMission::Normal));
     } else {
         _Selected = 0;
         SetEvent();

@@ -30,6 +30,7 @@ private:
     } _Label;
     Ref<Sprite> _Banner;
     Ref<DynamicScroll> _Tabs, _Missions;
+    Ref<Button> _Receive;
     std::vector<std::string> _EventList;
     int _Selected = 0;
 };
