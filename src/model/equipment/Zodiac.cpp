@@ -18,7 +18,12 @@ const ServerTable Zodiac::_Server({
     ._Name = "T_ItemEquip",
     ._Keys = {"ID"},
     ._Load = LoadPiece,
-    ._Rows = [] { return BuildRows(_Data.Keys(), BuildRow); },
+    ._Rows =
+        [] {
+            std::vector<int> stored = _Data.Keys();
+            std::erase_if(stored, [](int id) { return !_Data.At(id)._Stored; });
+            return BuildRows(stored, BuildRow);
+        },
 });
 
 void Zodiac::LoadPiece(const WireRow& row)
@@ -190,6 +195,7 @@ void Zodiac::RemoveData(int id, bool network)
         }
     }
     _Data.At(id)._Key = Removed;
+    _Data.At(id)._Stored = network;
     if (network)
         _Server.Upsert(BuildRow(id));
 }

@@ -123,6 +123,9 @@ private:
         int _Key = Removed;
         int _GradeEx = 0;
         int _Enchant = 0;
+        /// The server has a row for it. It deletes the rows of the pieces that a merge of all uses up, where a piece
+        /// removed on its own is written with no kind; the two mean the same.
+        bool _Stored = true;
     };
 
     static int CreateID();

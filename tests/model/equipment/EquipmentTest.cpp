@@ -1,5 +1,6 @@
 #include "model/core/Accumulate.h"
 #include "model/equipment/Artifact.h"
+#include "model/equipment/CollectBook.h"
 #include "model/equipment/EquipmentEntry.h"
 #include "model/equipment/FishingRod.h"
 #include "model/equipment/FishingRodSkin.h"
@@ -342,6 +343,32 @@ TEST_F(EquipmentTest, EveryLockRaisesTheRerollsPriceUntilNothingIsLeftToRoll)
     RodModification::Reroll(1, [] {});
     EXPECT_EQ(Item::GetValue(6), 100 - 3 * 7);
     EXPECT_EQ(FishingRod::GetAddStatValue(1, Stat::cri_dmg), 50);
+}
+
+TEST_F(EquipmentTest, ABookEntryPaysOnceAndOnlyWhenOwned)
+{
+    Artifact::AddValue(20, 1);
+    const std::vector<BookEntry> artifacts = CollectBook::GetEntries(BookTab::Artifact);
+    ASSERT_EQ(artifacts.size(), 20u);
+    EXPECT_EQ(artifacts.front()._Thing.GetDataKey(), 1) << "the placeholder row is no entry";
+    const BookEntry& best = artifacts.back();
+    EXPECT_TRUE(CollectBook::GetRewardable(BookTab::Artifact));
+
+    EXPECT_THAT(artifacts.front().Claim(), IsEmpty());
+    EXPECT_EQ(Describe(best.Claim()), "Item 1 x100");
+    EXPECT_THAT(best.Claim(), IsEmpty());
+    EXPECT_EQ(Item::GetValue(Item::Dia), 100);
+    EXPECT_EQ(best.GetState(), BookState::Claimed);
+    EXPECT_FALSE(CollectBook::GetRewardable(BookTab::Artifact));
+    EXPECT_EQ(Writes("T_Artifact").back().Int("ArtifactReceive"), 1);
+
+    FishingRod::AddValue(0, 1);
+    EXPECT_EQ(Describe(CollectBook::GetEntries(BookTab::FishingRod).at(0).Claim()), "Item 1 x100");
+    const std::vector<WireRow> rods = Writes("T_FishingRod");
+    Player::Reset();
+    LoadHome("T_FishingRod", rods);
+    EXPECT_EQ(CollectBook::GetEntries(BookTab::FishingRod).at(0).GetState(), BookState::Claimed);
+    EXPECT_THAT(CollectBook::GetEntries(BookTab::FishingRod).at(0).Claim(), IsEmpty());
 }
 
 } // namespace

@@ -227,6 +227,13 @@ TEST_F(ZodiacTest, MergingAllCascadesAndTravelsAsOneRequest)
         {"Main": 8, "Grade": 1, "Sub1": 9, "Sub2": 10}, {"Main": 11, "Grade": 1, "Sub1": 12, "Sub2": 13},
         {"Main": 5, "Grade": 2, "Sub1": 8, "Sub2": 11}]})")
                                         .Dump());
+
+    // The server deletes what the merge used up, and keeps a piece removed on its own as a row with no kind.
+    Zodiac::RemoveData(4, true);
+    std::vector<int> stored;
+    for (const WireRow& row : ServerTable::Get("T_ItemEquip").GetDescription()._Rows())
+        stored.push_back(row.Int("ID"));
+    EXPECT_THAT(stored, ElementsAre(1, 4, 5));
 }
 
 TEST_F(ZodiacTest, WornEnchantedAndHighPiecesAreNotMerged)
