@@ -58,6 +58,7 @@ void BattleRewardListItem::Bind(Layout& layout)
 {
     _Label = {layout["Rank"], layout["Amount"]};
     _Reward = layout["Reward"];
+    layout.OnClick("Reward", WithClick([this] { _Reward->OnClick(); }));
 }
 
 void BattleRewardListItem::SetScreen()

@@ -14,9 +14,9 @@ void MineRewardMgr::Bind(Layout& layout)
 {
     _Label = {layout["Stage"], layout["Clear/Amount"], layout["Catch/Amount"]};
     for (const std::string_view path : {"Clear/Gold", "Catch/Gold"})
-        layout.OnClick(path, [&icon = layout[path].As<Node>()] {
-            ToolTipMgr::ShowAt(icon, Resource(DataType::Item, Item::Gold));
-        });
+        layout.OnClick(path, WithClick([&icon = layout[path].As<Node>()] {
+                           ToolTipMgr::ShowAt(icon, Resource(DataType::Item, Item::Gold));
+                       }));
 }
 
 void MineRewardMgr::Show(int stage)

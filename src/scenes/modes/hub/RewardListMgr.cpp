@@ -57,9 +57,9 @@ void RewardListItem::SetScreen()
 
 void RewardListItem::Click_Receive()
 {
+    PlayClick();
     if (GetState() != ExploreReward::Reached)
         return _Reward->OnClick();
-    PlayClick();
     Notice::Reward(SanctuaryScore::Claim(_Num));
     SetScreen();
 }

@@ -14,6 +14,7 @@ void SanctuaryPage::Bind(Layout& layout)
 {
     _Label = {layout["Best/Value"], layout["Limit/Text"]};
     _Reward = layout["Reward"];
+    layout.OnClick("Reward", WithClick([this] { _Reward->OnClick(); }));
     _RedDot = layout["RewardList/Dot"];
     layout.OnClick("RewardList", &SanctuaryPage::Click_RewardList);
 }

@@ -14,6 +14,7 @@ void StagedPage::Bind(Layout& layout)
     _Label = {layout["Stage"], layout["Limit/Text"], layout["RewardName"], layout["Amount"]};
     _Button = {layout["Prev"], layout["Next"]};
     _Reward = layout["Reward"];
+    layout.OnClick("Reward", WithClick([this] { _Reward->OnClick(); }));
     layout.OnClick("Prev", &StagedPage::Click_Prev);
     layout.OnClick("Next", &StagedPage::Click_Next);
     if (!layout.Named("RewardInfo").empty())

@@ -80,6 +80,7 @@ void SweepMgr::Click_Sweep()
 
 void SweepMgr::ToolTip_Ticket()
 {
+    PlayClick();
     ToolTipMgr::ShowAt(_Texture->GetNode(), Resource(DataType::Item, _Mode->_Ticket));
 }
 

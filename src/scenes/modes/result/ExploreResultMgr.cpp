@@ -13,6 +13,8 @@ void ExploreResultMgr::Bind(Layout& layout)
 {
     _Label = {layout["Name"], layout["Amount"]};
     _Cell = layout["Reward"];
+    // The line under it asks for a tap anywhere, so the reward is no button of its own.
+    layout.OnClick("Reward", layout["Receive"].As<Button>()._OnClick);
 }
 
 void ExploreResultMgr::Show(const Resource& reward, int chapter)

@@ -24,7 +24,8 @@ WL_ELEMENT(SanctuaryFish);
 void SanctuaryMgr::CastingEnd()
 {
     ResourceMgr::PlayFX("CastingEnd");
-    RunScreen::Instance().Show();
+    if (!RunScreen::Instance().Get_Start())
+        RunScreen::Instance().Show();
     Hook(Stage::GetFishKey());
     SetFighting();
 }
