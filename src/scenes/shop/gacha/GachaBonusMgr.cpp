@@ -75,7 +75,8 @@ void GachaBonusItem::SetScreen()
 {
     const int key = GachaBonusMgr::Instance().GetGachaKey();
     const Resource reward = GachaType::Get_Reward(key, GetLevel());
-    _Reward->SetItem(reward);
+    // A bonus of another kind than the gacha's own, such as gold, is shown without a rarity.
+    _Reward->SetItem(reward, NameOf(reward.GetDataType()) == GachaKey::GetKind(key));
     _Label.Level->SetText(CSVMgr::GetString("Gacha_LV", GetLevel()));
     _Label.Info->SetText(CSVMgr::GetString("Gacha_Bonus_Info", GachaType::Get_GachaEXP(key, GetLevel())));
     _Label.Reward->SetText(Format("{0} x{1}", reward.GetName(), reward.GetDataValue()));

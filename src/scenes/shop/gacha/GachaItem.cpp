@@ -63,7 +63,8 @@ void GachaItem::SetScreen()
 void GachaItem::Set_BonusItem()
 {
     const int level = Gacha::GetLevel(_GachaType);
-    _BonusItem->SetItem(GachaType::Get_Reward(_GachaType, level));
+    // Only the rods' row spells out the rarity of its bonus.
+    _BonusItem->SetItem(GachaType::Get_Reward(_GachaType, level), _GachaType == GachaKey::FishingRod);
     _BonusItem->GetCell().SetReceived(Gacha::GetReward(_GachaType) >= level);
 }
 

@@ -15,15 +15,17 @@ void GradedItem::Bind(Layout& layout)
     _Rarity = layout["Rarity"];
 }
 
-void GradedItem::SetItem(const Resource& reward)
+void GradedItem::SetItem(const Resource& reward, bool showRarity)
 {
     _Cell->SetItem(reward, "x{0}");
     if (reward.GetDataValue() <= 1)
         _Cell->SetAmount("");
 
     // The cell itself tags a zodiac piece.
+    if (!showRarity)
+        _Cell->SetStars(0);
     const std::optional<Rarity> rarity = Rarity::Of(reward);
-    _Tag->SetActive(rarity && reward.GetDataType() != DataType::Zodiac);
+    _Tag->SetActive(showRarity && rarity && reward.GetDataType() != DataType::Zodiac);
     if (!_Tag->IsActive())
         return;
     _Tag->SetSprite(fmt::format("sub_box_label0{}", rarity->_Grade));

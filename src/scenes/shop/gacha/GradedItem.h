@@ -9,7 +9,8 @@ class Resource;
 
 class GradedItem : public Component {
 public:
-    void SetItem(const Resource& reward);
+    /// Without `showRarity` it leaves out the tag and the stars, and keeps only the frame of the grade.
+    void SetItem(const Resource& reward, bool showRarity = true);
     RewardItem& GetCell() const { return *_Cell; }
 
 private:

@@ -62,7 +62,7 @@ std::string StoreCard::GetLimitText(std::string_view key) const
 
 void StoreCard::AppendLimitToPrice() const
 {
-    _Buy->Amount().SetText(Store::GetCost(_ProductID).GetString() + " " + CountLeft(_Limit));
+    _Buy->Amount().SetText(Store::GetCost(_ProductID).GetString() + CountLeft(_Limit));
 }
 
 void StoreCard::SetRewardBox(const std::vector<Ref<RewardItem>>& cells) const
