@@ -152,6 +152,31 @@ TEST_F(PopupTest, AHeldButtonQuickensAndStopsWithItsScreenOrItsRow)
     EXPECT_EQ(frames.size(), 1u);
 }
 
+TEST_F(PopupTest, AHeldButtonStopsOnReleaseCloseOrHide)
+{
+    const std::pair<const char*, std::function<void()>> stoppers[] = {
+        {"release", [&] { Release(); }},
+        {"close", [&] { A().Close(); }},
+        {"hide", [&] { At("a/Pay").SetActive(false); }},
+    };
+    for (const auto& [name, stop] : stoppers) {
+        int steps = 0;
+        Button& pay = At<Button>("a/Pay");
+        pay.GetNode().SetActive(true);
+        pay._OnPress = [&] { HoldRepeat::Start(pay, [&] { return ++steps > 0; }); };
+        A().Open();
+        Wait(0.3);
+        Press(PayButton);
+        Step(12);
+        EXPECT_EQ(steps, 2) << name;
+        stop();
+        Wait(1);
+        EXPECT_EQ(steps, 2) << name;
+        Release();
+        A().Close(false);
+    }
+}
+
 TEST_F(PopupTest, AMoverTurnsJumpsOrStopsAtTheEndOfItsPath)
 {
     const std::pair<std::string, float> cases[] = {{"PingPong", 90}, {"Loop", 30}, {"Once", 120}};
