@@ -1,7 +1,9 @@
 #include "base/Folders.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Picture.h"
 #include "scenes/core/Kit.h"
 #include "scenes/core/PopupMgr.h"
+#include "scenes/core/parts/SimpleAnimation.h"
 #include "scenes/core/parts/SimpleMover.h"
 #include "tests/engine/EngineTest.h"
 
@@ -186,6 +188,27 @@ TEST_F(PopupTest, AMoverTurnsJumpsOrStopsAtTheEndOfItsPath)
         Step(75);
         EXPECT_NEAR(At(style).Position().x, x, 0.1) << style;
     }
+}
+
+TEST_F(PopupTest, AFlipBookThatDoesNotLoopEndsOnItsFirstFrameAndSaysSo)
+{
+    Pictures::MountAll(ShareFolder() / "builtin/textures");
+    Build("<Sprite name='book' class='SimpleAnimation' frames='slide_arrow' first='0' last='2' period='0.5'/>");
+    SimpleAnimation& book = At<SimpleAnimation>("book");
+    book._OnFinished = Note("told");
+    const auto frame = [&] {
+        const std::string& name = At<Sprite>("book").GetPicture()->_Name;
+        return name.substr(name.find('/') + 1);
+    };
+    EXPECT_EQ(frame(), "slide_arrow0");
+    book.Play();
+    std::vector<std::string> frames;
+    for (int half = 0; half < 4; ++half) {
+        Wait(0.5);
+        frames.push_back(frame());
+    }
+    EXPECT_THAT(frames, testing::ElementsAre("slide_arrow1", "slide_arrow2", "slide_arrow0", "slide_arrow0"));
+    EXPECT_EQ(Trace(), "told");
 }
 
 } // namespace
