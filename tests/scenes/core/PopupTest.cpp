@@ -64,6 +64,19 @@ TEST_F(PopupTest, ActionsFollowTheFirstTween)
     EXPECT_EQ(Trace(), "");
 }
 
+TEST_F(PopupTest, AClosedScreenIsThereFromTheStartAndKeepsItsTimers)
+{
+    EXPECT_FALSE(Sample::Instance().isActive());
+    A().Invoke("tick", 0.1, Note("tick"));
+    A().StartRoutine([]() -> Routine {
+        co_await Seconds(0.2);
+        Note("routine")();
+    }());
+    Wait(0.5);
+    EXPECT_EQ(Trace(), "tick routine");
+    EXPECT_FALSE(A().isActive());
+}
+
 TEST_F(PopupTest, AClosingScreenTakesNoSecondTap)
 {
     At<Button>("a/Pay")._OnClick = [&] {
