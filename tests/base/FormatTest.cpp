@@ -37,6 +37,11 @@ TEST(Format, WritesNumbers)
         {"0.##", 9.999, "10"},
         {"0.##", 1.204, "1.2"},
         {"0.##", "1.5A", "1.5A"},
+        {"n0", -0.4, "0"},
+        {"N3", -0.0001, "0.000"},
+        {"0.##", -0.001, "0"},
+        {"n0", 1e20, "100,000,000,000,000,000,000"},
+        {"", -1e-7f, "-1E-07"},
     };
     for (const auto& [format, value, text] : cases)
         EXPECT_EQ(ToText(value, format), text) << format;
