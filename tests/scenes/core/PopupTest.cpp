@@ -192,6 +192,19 @@ TEST_F(PopupTest, AHeldButtonStopsOnReleaseCloseOrHide)
     }
 }
 
+TEST_F(PopupTest, AHeldButtonStepsAtMostOnceAFrameHoweverLongTheFrame)
+{
+    int steps = 0;
+    Button& pay = At<Button>("a/Pay");
+    pay._OnPress = [&] { HoldRepeat::Start(pay, [&] { return ++steps > 0; }); };
+    A().Open();
+    Wait(0.3);
+    Press(PayButton);
+    for (int frame = 0; frame < 5; ++frame)
+        _Engine.Step(0.5f);
+    EXPECT_EQ(steps, 6);
+}
+
 TEST_F(PopupTest, AMoverTurnsJumpsOrStopsAtTheEndOfItsPath)
 {
     const std::pair<std::string, float> cases[] = {{"PingPong", 90}, {"Loop", 30}, {"Once", 120}};
