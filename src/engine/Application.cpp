@@ -7,17 +7,18 @@ namespace wl {
 
 std::string Application::SystemLanguage()
 {
-    constexpr std::pair<std::string_view, std::string_view> languages[] = {
-        {"ko", "Korean"},
-        {"ja", "Japanese"},
-        {"zh_TW", "ChineseTraditional"},
-        {"zh_HK", "ChineseTraditional"},
-        {"zh", "ChineseSimplified"},
-        {"id", "Indonesian"},
-    };
-    for (const auto& [prefix, language] : languages)
-        if (_Info._Locale.starts_with(prefix))
-            return std::string(language);
+    // "ko_KR.UTF-8": the language, then perhaps a region, an encoding and a variant.
+    const std::string_view locale = _Info._Locale;
+    const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+    const std::string_view region = locale.substr(std::min(language.size() + 1, locale.size())).substr(0, 2);
+    if (language == "ko")
+        return "Korean";
+    if (language == "ja")
+        return "Japanese";
+    if (language == "zh")
+        return region == "TW" || region == "HK" || region == "MO" ? "ChineseTraditional" : "ChineseSimplified";
+    if (language == "id" || language == "in")
+        return "Indonesian";
     return "English";
 }
 

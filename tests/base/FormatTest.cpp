@@ -1,7 +1,9 @@
 #include "base/Format.h"
 #include "base/Log.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <locale>
 
 namespace wl {
 namespace {
@@ -35,6 +37,11 @@ TEST(Format, WritesNumbers)
         {"0.##", 9.999, "10"},
         {"0.##", 1.204, "1.2"},
         {"0.##", "1.5A", "1.5A"},
+        {"n0", -0.4, "0"},
+        {"N3", -0.0001, "0.000"},
+        {"0.##", -0.001, "0"},
+        {"n0", 1e20, "100,000,000,000,000,000,000"},
+        {"", -1e-7f, "-1E-07"},
     };
     for (const auto& [format, value, text] : cases)
         EXPECT_EQ(ToText(value, format), text) << format;
@@ -53,6 +60,22 @@ TEST(Format, ParsesOnlyWholeTexts)
     for (const char* text : {"", " ", "1.5", "12x", "+-1", "2147483648"})
         EXPECT_FALSE(ParseInt(text)) << text;
     EXPECT_FALSE(ParseDouble("nan"));
+}
+
+TEST(Format, IgnoresTheLocale)
+{
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new Comma));
+    const std::string texts[] = {
+        ToText(1234.5),        ToText(0.25f),  ToText(-1234567.5, "n0"),      ToText(1.5, "N3"),
+        ToText(0.285, "0.##"), ToText(1.5e30), Format("{0:n0} {1}", 1e6, 0.5)};
+    std::locale::global(previous);
+    EXPECT_THAT(texts,
+                testing::ElementsAre("1234.5", "0.25", "-1,234,568", "1.500", "0.29", "1.5E+30", "1,000,000 0.5"));
 }
 
 } // namespace

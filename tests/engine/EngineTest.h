@@ -14,6 +14,9 @@ class EngineTest : public testing::Test {
 protected:
     static constexpr float FrameTime = 1.0f / 60;
 
+    /// What an earlier test left in the trace is not this one's.
+    EngineTest() { _Trace.clear(); }
+
     /// Builds the elements, which may include templates, in the current scene.
     void Build(const std::string& elements, const std::string& definitions = {})
     {

@@ -3,6 +3,7 @@
 #include "engine/animation/BoneFollower.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Particles.h"
+#include "engine/animation/Rig.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/scene/Engine.h"
@@ -98,6 +99,35 @@ TEST_F(AnimationTest, MalformedContentIsRefusedWithItsFileAndLine)
     for (const auto& test : cases)
         EXPECT_THAT([&] { Load("Bad.xml", test.first); },
                     ThrowsMessage<Error>(AllOf(HasSubstr("Bad.xml:2:"), HasSubstr(test.second))));
+}
+
+TEST_F(AnimationTest, ASkinFillsThePicturesOfItsSlotsAndLeavesOutWhatItLacks)
+{
+    Load("Dressed.xml", R"(<Rig>
+      <Bone name="body"/>
+      <Picture name="fur" bone="body" picture="Cat/{fur}_body"/>
+      <Picture name="cape" bone="body" picture="Cat/cape_{cape}"/>
+      <Picture name="eyes" bone="body" picture="Cat/eyes_*" look="open"/>
+      <Skin name="plain" fur="ginger"/>
+      <Skin name="hero" fur="grey" cape="red"/>
+    </Rig>)");
+    const Rig& rig = Animations::GetRig("Dressed");
+    const struct {
+        const char *_Skin, *_Look;
+        std::vector<std::string> _Pictures;
+    } cases[] = {
+        {"plain", "open", {"Cat/ginger_body", "", "Cat/eyes_open"}},
+        {"hero", "open", {"Cat/grey_body", "Cat/cape_red", "Cat/eyes_open"}},
+        {"hero", "shut", {"Cat/grey_body", "Cat/cape_red", "Cat/eyes_shut"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> pictures;
+        for (const Rig::Slot& slot : rig.Slots())
+            pictures.push_back(Rig::PictureOf(slot, rig.GetSkin(c._Skin), slot._Look.empty() ? "" : c._Look));
+        EXPECT_EQ(pictures, c._Pictures) << c._Skin << " " << c._Look;
+    }
+    EXPECT_EQ(rig.Skins().front()._Name, "plain");
+    EXPECT_THROW(rig.GetSkin("royal"), Error);
 }
 
 TEST_F(AnimationTest, ASkeletonCompletesAtItsSpeedAndANewAnimationClearsThat)

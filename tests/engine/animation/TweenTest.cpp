@@ -1,4 +1,5 @@
 #include "engine/animation/Tween.h"
+#include "engine/scene/Widget.h"
 
 #include "tests/engine/EngineTest.h"
 
@@ -93,6 +94,34 @@ TEST_F(TweenTest, AResetOnTheWayBackReportsNothing)
     tween.ResetToBeginning();
     Wait(1);
     EXPECT_EQ(Trace(), "");
+}
+
+TEST_F(TweenTest, MovesTurnsScalesFadesAndTintsItsParentOnceInALoopOrBackAndForth)
+{
+    struct Case {
+        const char* _Channel;
+        float _Seconds;
+        std::function<float(Node&)> _Seen;
+        float _Expected;
+    };
+    const Case cases[] = {
+        {"move='0 0 > 120 0'", 0.25f, [](Node& n) { return n.Position().x; }, 30},
+        {"move='0 0 > 120 0' world='true'", 0.25f, [](Node& n) { return n.WorldPosition().x; }, 30},
+        {"turn='0 > 90'", 0.5f, [](Node& n) { return n.Rotation(); }, 45},
+        {"zoom='1 > 3'", 0.5f, [](Node& n) { return n.Scale().y; }, 2},
+        {"fade='1 > 0'", 0.75f, [](Node& n) { return n.Alpha(); }, 0.25f},
+        {"tint='#000000 > #FF0000'", 0.5f, [](Node& n) { return n.GetWidget()->GetColor().r; }, 0.5f},
+        {"move='0 0 > 120 0' style='loop'", 1.25f, [](Node& n) { return n.Position().x; }, 30},
+        {"move='0 0 > 120 0' style='pingpong'", 1.75f, [](Node& n) { return n.Position().x; }, 30},
+    };
+    for (const Case& c : cases) {
+        Build(std::string("<Node x='100'><Box name='n'><Tween ") + c._Channel +
+              " time='1' ease='linear' play='true'/></Box></Node>");
+        Wait(c._Seconds);
+        EXPECT_NEAR(c._Seen(At("n")), c._Expected, 0.02f) << c._Channel;
+        _Engine.Scene().DestroyChildren();
+        Step();
+    }
 }
 
 } // namespace

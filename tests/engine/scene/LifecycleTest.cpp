@@ -92,6 +92,20 @@ TEST_F(Lifecycle, TheLastSceneAskedForWinsAndTheOldOneEndsWithAllItHeld)
     EXPECT_THAT(Trace(), testing::EndsWith("old.update old.disable old.destroy survivor"));
 }
 
+TEST_F(Lifecycle, FocusIsToldOnceAtLaunchAndThenOnEachChange)
+{
+    class Listener : public Component {
+        void OnFocus(bool focused) override { Note(focused ? "on" : "off")(); }
+    };
+    _Engine.Scene().AddChild().Add<Listener>();
+    Step(3);
+    EXPECT_EQ(Trace(), "on");
+    _Engine.SetFocus(false);
+    Step(2);
+    _Engine.SetFocus(true);
+    EXPECT_EQ(Trace(), "off on");
+}
+
 class Routines : public EngineTest {
 protected:
     Routine Tell(std::string word, wl::Wait wait)

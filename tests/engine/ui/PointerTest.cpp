@@ -130,6 +130,23 @@ TEST_F(Pointer, AListTakesADragFromItsRowThenCoastsAndSpringsBack)
     EXPECT_EQ(list.Offset(), 560);
 }
 
+TEST_F(Pointer, AListCanBeSentElsewhereInTheMiddleOfADrag)
+{
+    Build("<ScrollView name='list' size='200 300'><Column><Node height='1000'/></Column></ScrollView>");
+    ScrollView& list = At<ScrollView>("list");
+    Press({0, -100});
+    Move({0, -80});
+    EXPECT_EQ(list.Offset(), 20);
+    list.SetOffset(300);
+    Move({0, -60});
+    EXPECT_EQ(list.Offset(), 320) << "the drag goes on from the new place";
+    list.SpringTo(100);
+    Move({0, -50});
+    Release();
+    Wait(2);
+    EXPECT_EQ(list.Offset(), 100);
+}
+
 TEST_F(Pointer, ASliderFollowsThePointerWithinItsEnds)
 {
     Build("<Slider name='s' size='200 60'><ProgressBar name='Track' bar='White'/><Node name='Thumb'/></Slider>");

@@ -3,9 +3,13 @@
 #include "base/Folders.h"
 #include "engine/animation/Animations.h"
 #include "engine/animation/Rig.h"
+#include "engine/layout/Layout.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Label.h"
+#include "model/online/CSVMgr.h"
+#include "model/stage/ChapterKey.h"
 
 #include <gmock/gmock.h>
 
@@ -62,6 +66,29 @@ TEST_F(AnimationMgrTest, ASecondShowingDropsTheActionButOneMadeByTheActionKeepsI
     });
     RunToTheEnd();
     EXPECT_THAT(ends, testing::ElementsAre("cover", "uncover"));
+}
+
+TEST_F(AnimationMgrTest, TheTitleCardNamesTheChapterOrTheMode)
+{
+    CSVMgr::SetLanguage("English");
+    CSVMgr::LoadString("Key,English\nGoldMine,Gold Mine\nSanctuary,Sanctuary\nstage_name,Stage {0}");
+    const struct {
+        int _Chapter;
+        const char *_Title, *_Subtitle;
+    } cases[] = {
+        {12, "CHAPTER 12", "Stage 1"},
+        {ChapterKey::GoldMine, "Gold Mine", "Stage 1"},
+        {ChapterKey::Sanctuary, "Sanctuary", ""},
+    };
+    AnimationMgr& overlay = AnimationMgr::Instance();
+    for (const auto& c : cases) {
+        overlay.SetLabel(c._Chapter);
+        const auto text = [&](const char* name) {
+            return Layout::Search(overlay.GetNode(), name).at(0)->Get<Label>().Text();
+        };
+        EXPECT_EQ(text("Title"), c._Title) << c._Chapter;
+        EXPECT_EQ(text("Subtitle"), c._Subtitle) << c._Chapter;
+    }
 }
 
 TEST_F(AnimationMgrTest, EveryPictureOfARigOrAnEffectExists)

@@ -1,7 +1,9 @@
 #include "base/Folders.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Picture.h"
 #include "scenes/core/Kit.h"
 #include "scenes/core/PopupMgr.h"
+#include "scenes/core/parts/SimpleAnimation.h"
 #include "scenes/core/parts/SimpleMover.h"
 #include "tests/engine/EngineTest.h"
 
@@ -60,6 +62,19 @@ TEST_F(PopupTest, ActionsFollowTheFirstTween)
     EXPECT_FALSE(A().isActive());
     Wait(0.3);
     EXPECT_EQ(Trace(), "");
+}
+
+TEST_F(PopupTest, AClosedScreenIsThereFromTheStartAndKeepsItsTimers)
+{
+    EXPECT_FALSE(Sample::Instance().isActive());
+    A().Invoke("tick", 0.1, Note("tick"));
+    A().StartRoutine([]() -> Routine {
+        co_await Seconds(0.2);
+        Note("routine")();
+    }());
+    Wait(0.5);
+    EXPECT_EQ(Trace(), "tick routine");
+    EXPECT_FALSE(A().isActive());
 }
 
 TEST_F(PopupTest, AClosingScreenTakesNoSecondTap)
@@ -152,6 +167,44 @@ TEST_F(PopupTest, AHeldButtonQuickensAndStopsWithItsScreenOrItsRow)
     EXPECT_EQ(frames.size(), 1u);
 }
 
+TEST_F(PopupTest, AHeldButtonStopsOnReleaseCloseOrHide)
+{
+    const std::pair<const char*, std::function<void()>> stoppers[] = {
+        {"release", [&] { Release(); }},
+        {"close", [&] { A().Close(); }},
+        {"hide", [&] { At("a/Pay").SetActive(false); }},
+    };
+    for (const auto& [name, stop] : stoppers) {
+        int steps = 0;
+        Button& pay = At<Button>("a/Pay");
+        pay.GetNode().SetActive(true);
+        pay._OnPress = [&] { HoldRepeat::Start(pay, [&] { return ++steps > 0; }); };
+        A().Open();
+        Wait(0.3);
+        Press(PayButton);
+        Step(12);
+        EXPECT_EQ(steps, 2) << name;
+        stop();
+        Wait(1);
+        EXPECT_EQ(steps, 2) << name;
+        Release();
+        A().Close(false);
+    }
+}
+
+TEST_F(PopupTest, AHeldButtonStepsAtMostOnceAFrameHoweverLongTheFrame)
+{
+    int steps = 0;
+    Button& pay = At<Button>("a/Pay");
+    pay._OnPress = [&] { HoldRepeat::Start(pay, [&] { return ++steps > 0; }); };
+    A().Open();
+    Wait(0.3);
+    Press(PayButton);
+    for (int frame = 0; frame < 5; ++frame)
+        _Engine.Step(0.5f);
+    EXPECT_EQ(steps, 6);
+}
+
 TEST_F(PopupTest, AMoverTurnsJumpsOrStopsAtTheEndOfItsPath)
 {
     const std::pair<std::string, float> cases[] = {{"PingPong", 90}, {"Loop", 30}, {"Once", 120}};
@@ -161,6 +214,27 @@ TEST_F(PopupTest, AMoverTurnsJumpsOrStopsAtTheEndOfItsPath)
         Step(75);
         EXPECT_NEAR(At(style).Position().x, x, 0.1) << style;
     }
+}
+
+TEST_F(PopupTest, AFlipBookThatDoesNotLoopEndsOnItsFirstFrameAndSaysSo)
+{
+    Pictures::MountAll(ShareFolder() / "builtin/textures");
+    Build("<Sprite name='book' class='SimpleAnimation' frames='slide_arrow' first='0' last='2' period='0.5'/>");
+    SimpleAnimation& book = At<SimpleAnimation>("book");
+    book._OnFinished = Note("told");
+    const auto frame = [&] {
+        const std::string& name = At<Sprite>("book").GetPicture()->_Name;
+        return name.substr(name.find('/') + 1);
+    };
+    EXPECT_EQ(frame(), "slide_arrow0");
+    book.Play();
+    std::vector<std::string> frames;
+    for (int half = 0; half < 4; ++half) {
+        Wait(0.5);
+        frames.push_back(frame());
+    }
+    EXPECT_THAT(frames, testing::ElementsAre("slide_arrow1", "slide_arrow2", "slide_arrow0", "slide_arrow0"));
+    EXPECT_EQ(Trace(), "told");
 }
 
 } // namespace

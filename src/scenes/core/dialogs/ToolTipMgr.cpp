@@ -13,6 +13,8 @@ namespace {
 
 constexpr Vec2 BubbleOffset{105, 165};
 constexpr Vec2 TailOffset{105, 120};
+/// Half the height of the bubble that the offsets above were made for. Another keeps its edge by the tail there.
+constexpr float BubbleHalfHeight = 108;
 constexpr float ScreenMargin = 8;
 
 /// Empty for what is not counted.
@@ -50,12 +52,12 @@ void ToolTipMgr::ShowAt(const Node& widget, const Resource& resource)
 
 void ToolTipMgr::Show(Vec2 position, const Resource& resource)
 {
-    Place(position);
     _Picture->SetPicture(resource.GetTexture());
     _Label.Name->SetText(resource.GetName());
     _Label.Description->SetText("[266A9D]" + resource.GetDesc());
     const std::string owned = OwnedText(resource);
     _Label.Quantity->SetText(owned.empty() ? "" : Format("{0} : {1}", CSVMgr::GetString("Quantity"), owned));
+    Place(position);
     Open();
 }
 
@@ -66,7 +68,8 @@ void ToolTipMgr::Place(Vec2 position)
     // The bubble gives way at the screen's edge, while the tail keeps pointing at the thing.
     const float limit = (ScreenWidth - _Bubble->Size().x) / 2 - ScreenMargin;
     const Vec2 wanted = position + side * BubbleOffset;
-    const Vec2 bubble(std::clamp(wanted.x, -limit, limit), wanted.y);
+    const float shorter = BubbleHalfHeight - _Bubble->Size().y / 2;
+    const Vec2 bubble(std::clamp(wanted.x, -limit, limit), wanted.y - side.y * shorter);
     _Bubble->SetPosition(bubble);
     _Tail->SetPosition(wanted - bubble - side * TailOffset);
     _Tail->SetFlip(false, side.y > 0);

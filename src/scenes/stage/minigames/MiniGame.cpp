@@ -1,5 +1,6 @@
 #include "scenes/stage/minigames/MiniGame.h"
 
+#include "engine/Random.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "scenes/core/Kit.h"
 #include "scenes/stage/effects/EffectMgr.h"

@@ -1,0 +1,101 @@
+#include "base/Folders.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "engine/layout/Layout.h"
+#include "engine/layout/LayoutLibrary.h"
+#include "engine/render/Picture.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Label.h"
+#include "scenes/core/dialogs/MessageDialogs.h"
+#include "scenes/core/dialogs/Toasts.h"
+#include "scenes/core/kit/Look.h"
+
+#include <gmock/gmock.h>
+
+namespace wl {
+namespace {
+
+/// The toasts and dialogs of the game's own layouts.
+class SharedScreens : public testing::Test {
+protected:
+    SharedScreens()
+    {
+        const std::filesystem::path builtin = ShareFolder() / "builtin";
+        Pictures::MountAll(builtin / "textures");
+        Audio::Mount(builtin / "sounds");
+        _Engine.Layouts().Load(builtin / "layouts");
+        for (const Blueprint* layout : _Engine.Layouts().OfScene("Root"))
+            for (const char* toast : {"ToastMgr", "PowerToastMgr", "TwoButtonMgr"})
+                if (std::ranges::count(layout->_Attributes, toast, &LayoutAttribute::_Value) > 0)
+                    layout->Instantiate(_Engine.Persistent());
+    }
+
+    void Wait(double seconds)
+    {
+        for (int frame = 0; frame < std::lround(seconds * 60); ++frame)
+            _Engine.Step(1.0f / 60);
+    }
+    static const Label& LabelOf(PopupBase& toast, const char* name)
+    {
+        return Layout::Search(toast.GetNode(), name).at(0)->Get<Label>();
+    }
+
+    static Color ChangeColor() { return LabelOf(PowerToastMgr::Instance(), "Change").Laid().Glyphs().at(0)._Color; }
+
+    Engine _Engine;
+};
+
+TEST_F(SharedScreens, APowerToastStaysTwoSecondsAfterTheLastChange)
+{
+    PowerToastMgr& toast = PowerToastMgr::Instance();
+    toast.Show(1000, 0);
+    EXPECT_EQ(LabelOf(toast, "Change").Text(), "(0)");
+    EXPECT_EQ(ChangeColor(), Palette::Alert) << "no change is no rise";
+    Wait(1.5);
+    toast.Show(1500, 500);
+    EXPECT_EQ(LabelOf(toast, "Change").Text(), "(+500)");
+    EXPECT_EQ(ChangeColor(), Palette::Buy);
+    Wait(1.9);
+    EXPECT_TRUE(toast.IsOpen());
+    Wait(0.5);
+    EXPECT_FALSE(toast.isActive());
+    toast.Show(900, -600);
+    EXPECT_EQ(LabelOf(toast, "Change").Text(), "(-600)");
+}
+
+TEST_F(SharedScreens, ANewToastReplacesTheOneShownAndStartsItsTimeAfresh)
+{
+    ToastMgr& toast = ToastMgr::Instance();
+    toast.Show("first");
+    Wait(1.5);
+    toast.Show("second");
+    EXPECT_EQ(LabelOf(toast, "Message").Text(), "second");
+    Wait(1.9);
+    EXPECT_TRUE(toast.IsOpen());
+    Wait(0.5);
+    EXPECT_FALSE(toast.isActive());
+}
+
+TEST_F(SharedScreens, ASecondDialogReplacesTheFirstAndAnAnswerCountsOnce)
+{
+    std::vector<std::string> answers;
+    const auto answer = [&](std::string word) { return [&answers, word] { answers.push_back(word); }; };
+    TwoButtonMgr& dialog = TwoButtonMgr::Instance();
+    dialog.Show({"Guidance", "first", "Cancel", "OK", answer("first no"), answer("first yes")});
+    Wait(0.1);
+    dialog.Show({"Guidance", "second", "Cancel", "OK", answer("second no"), answer("second yes")});
+    Wait(0.5);
+    const Vec2 accept = Layout::Search(dialog.GetNode(), "Accept").at(0)->ScreenPosition();
+    for (int tap = 0; tap < 2; ++tap) {
+        Input::FeedPress(accept);
+        Wait(0.05);
+        Input::FeedRelease(accept);
+        Wait(0.05);
+    }
+    Wait(0.5);
+    EXPECT_FALSE(dialog.isActive());
+    EXPECT_THAT(answers, testing::ElementsAre("second yes"));
+}
+
+} // namespace
+} // namespace wl
