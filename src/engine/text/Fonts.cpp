@@ -15,15 +15,6 @@
 #include <optional>
 #include <unordered_map>
 
-#if defined(__SANITIZE_ADDRESS__)
-/// Fontconfig keeps a little of what it reads while it builds its cache on a fresh system, for the life of the
-/// process. That is its own memory, not a leak of ours, and it must not fail a build under the leak checker.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-#endif
-
 namespace wl {
 namespace {
 
