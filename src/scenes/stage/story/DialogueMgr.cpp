@@ -85,6 +85,7 @@ void DialogueMgr::End()
     Close();
     for (const Ref<Node>& part : {_Obj.Next, _Obj.Narration, _SideA._Box, _SideB._Box})
         part->SetActive(false);
+    _SideA._Line->SetText({});
     ReplaceEffect(Dialogue::HoldingEffect, {});
     ReplaceEffect(Dialogue::LastingEffect, {});
     _LastingEffect.clear();
