@@ -1,7 +1,11 @@
 #include "base/Log.h"
 #include "base/Utf8.h"
+#include "engine/animation/Animations.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/render/Picture.h"
+#include "engine/scene/Engine.h"
 #include "engine/text/TextLayout.h"
+#include "tests/TempFolder.h"
 #include "tests/engine/render/DrawingTest.h"
 
 namespace wl {
@@ -134,6 +138,27 @@ TEST_F(CanvasTest, AMissingPictureIsReportedOnceAndStandsOut)
             canvas.DrawPicture(*Pictures::Get(nothing), Rect::Screen(), {});
     });
     ExpectPixels({{{25, 25}, Color::Hex(0xFF00FF)}, {{200, 200}, Black}});
+}
+
+TEST_F(CanvasTest, ASkeletonWearsItsSkinAndItsTint)
+{
+    const TempFolder folder;
+    folder.Write("Block.xml", R"(<Rig>
+      <Bone name="body"/>
+      <Picture name="coat" bone="body" picture="{coat}" scale="2"/>
+      <Skin name="coated" coat="White"/>
+      <Skin name="bare"/>
+    </Rig>)");
+    Animations::Load(folder / "Block.xml");
+    Engine engine;
+    Skeleton& block = Skeleton::Create(engine.Scene(), "Block", "coated");
+    block.SetColor(Red);
+    engine.Step(0.1f);
+    Draw([&](Canvas& canvas) { engine.Draw(canvas); });
+    ExpectPixels({{{0, 0}, Red}, {{100, 0}, Black}});
+    block.SetSkin("bare");
+    Draw([&](Canvas& canvas) { engine.Draw(canvas); });
+    ExpectPixels({{{0, 0}, Black}});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Label.h"
 #include "scenes/core/dialogs/MessageDialogs.h"
+#include "scenes/core/dialogs/Overlays.h"
 #include "scenes/core/dialogs/Toasts.h"
 #include "scenes/core/kit/Look.h"
 
@@ -25,7 +26,7 @@ protected:
         Audio::Mount(builtin / "sounds");
         _Engine.Layouts().Load(builtin / "layouts");
         for (const Blueprint* layout : _Engine.Layouts().OfScene("Root"))
-            for (const char* toast : {"ToastMgr", "PowerToastMgr", "TwoButtonMgr"})
+            for (const char* toast : {"ToastMgr", "PowerToastMgr", "TwoButtonMgr", "WaitingMgr"})
                 if (std::ranges::count(layout->_Attributes, toast, &LayoutAttribute::_Value) > 0)
                     layout->Instantiate(_Engine.Persistent());
     }
@@ -34,6 +35,13 @@ protected:
     {
         for (int frame = 0; frame < std::lround(seconds * 60); ++frame)
             _Engine.Step(1.0f / 60);
+    }
+    void Tap(Vec2 point)
+    {
+        Input::FeedPress(point);
+        Wait(0.05);
+        Input::FeedRelease(point);
+        Wait(0.05);
     }
     static const Label& LabelOf(PopupBase& toast, const char* name)
     {
@@ -86,15 +94,29 @@ TEST_F(SharedScreens, ASecondDialogReplacesTheFirstAndAnAnswerCountsOnce)
     dialog.Show({"Guidance", "second", "Cancel", "OK", answer("second no"), answer("second yes")});
     Wait(0.5);
     const Vec2 accept = Layout::Search(dialog.GetNode(), "Accept").at(0)->ScreenPosition();
-    for (int tap = 0; tap < 2; ++tap) {
-        Input::FeedPress(accept);
-        Wait(0.05);
-        Input::FeedRelease(accept);
-        Wait(0.05);
-    }
+    Tap(accept);
+    Tap(accept);
     Wait(0.5);
     EXPECT_FALSE(dialog.isActive());
     EXPECT_THAT(answers, testing::ElementsAre("second yes"));
+}
+
+TEST_F(SharedScreens, TheBusyOverlayBlocksThoughInvisibleAndOneHideEndsIt)
+{
+    int answers = 0;
+    TwoButtonMgr::Instance().Show({"Guidance", "asked", "Cancel", "OK", {}, [&] { ++answers; }});
+    WaitingMgr& busy = WaitingMgr::Instance();
+    busy.Show(false);
+    busy.Show(true);
+    Wait(0.5);
+    const Vec2 accept = Layout::Search(TwoButtonMgr::Instance().GetNode(), "Accept").at(0)->ScreenPosition();
+    EXPECT_FALSE(Layout::Search(busy.GetNode(), "Indicator").at(0)->IsActive()) << "the clear form shows no indicator";
+    Tap(accept);
+    EXPECT_EQ(answers, 0);
+    busy.Hide();
+    Wait(0.5);
+    Tap(accept);
+    EXPECT_EQ(answers, 1);
 }
 
 } // namespace

@@ -57,6 +57,7 @@ void ToolTipMgr::Show(Vec2 position, const Resource& resource)
     _Label.Description->SetText("[266A9D]" + resource.GetDesc());
     const std::string owned = OwnedText(resource);
     _Label.Quantity->SetText(owned.empty() ? "" : Format("{0} : {1}", CSVMgr::GetString("Quantity"), owned));
+    _Label.Quantity->GetNode().SetActive(!owned.empty());
     Place(position);
     Open();
 }
