@@ -99,10 +99,36 @@ DateTime EventList::GetEndDate(const std::string& id)
     return rows.At(id)._EndDate;
 }
 
+std::optional<DateTime> EventList::GetRoundEnd(const std::string& id)
+{
+    using namespace std::chrono;
+    // A countdown of years tells the player nothing.
+    constexpr days Standing{365};
+    const DateTime now = SystemMgr::GetDateTime();
+    const local_days today = floor<days>(now);
+    DateTime end = GetEndDate(id);
+    switch (GetEventReset(id)) {
+    case ResetType::Day: end = std::min(end, DateTime(today + days(1))); break;
+    case ResetType::Week: end = std::min(end, DateTime(today + days(1) + (Monday - weekday(today + days(1))))); break;
+    case ResetType::Month: {
+        const year_month_day date(today);
+        end = std::min(end, DateTime(local_days((date.year() / date.month() + months(1)) / 1)));
+        break;
+    }
+    default: break;
+    }
+    if (end - now > Standing)
+        return std::nullopt;
+    return end;
+}
+
 std::string EventList::GetRemainTime(const std::string& id)
 {
     constexpr int units = 4;
-    const std::chrono::duration<double> left = GetEndDate(id) - SystemMgr::GetDateTime();
+    const std::optional<DateTime> end = GetRoundEnd(id);
+    if (!end)
+        return {};
+    const std::chrono::duration<double> left = *end - SystemMgr::GetDateTime();
     return CSVMgr::GetString("RemainingTime") + " " + SystemMgr::GetTime(left.count(), units);
 }
 

@@ -4,6 +4,7 @@
 #include "model/core/ResetType.h"
 #include "model/core/Stat.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,10 @@ public:
     static bool GetEventNow(const std::string& id);
     static DateTime GetStartDate(const std::string& id);
     static DateTime GetEndDate(const std::string& id);
+    /// Where the player's run of the event ends: its end, or before it the next start of a weekly or monthly event's
+    /// progress. None for an event that stands for years.
+    static std::optional<DateTime> GetRoundEnd(const std::string& id);
+    /// The countdown to `GetRoundEnd`, or nothing.
     static std::string GetRemainTime(const std::string& id);
     static const Picture* GetBanner(const std::string& id);
     static std::string GetName(const std::string& id);

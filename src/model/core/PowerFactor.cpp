@@ -61,7 +61,8 @@ Stat PowerFactor::GetKey(int index)
 double PowerFactor::GetAtkPer()
 {
     const double rod = FishingRod::GetAtkPer(Player::GetFishingRod(), 0);
-    return _CatStat(Stat::atk_per) + rod * (1 - Player::GetStat(Stat::atk_wp_inc) / 100);
+    // In this order, so that the screens and the power round alike.
+    return _CatStat(Stat::atk_per) + Player::GetStat(Stat::atk_wp_inc) / -100 * rod + rod;
 }
 
 void PowerFactor::SetPower()

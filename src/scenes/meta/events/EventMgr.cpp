@@ -32,6 +32,7 @@ void EventMgr::Bind(Layout& layout)
 {
     _Label = {layout["Name"], layout["Description"], layout["Value"], layout["RemainTime"]};
     _Banner = layout["Banner"];
+    _Clock = layout["Clock"];
     _Tabs = layout["Tabs"];
     _Missions = layout["Missions"];
     _Receive = layout["Receive"];
@@ -78,7 +79,9 @@ void EventMgr::Update()
     if (!IsOpen())
         return;
     if (EventList::GetEndDate(GetEvent()) > SystemMgr::GetDateTime()) {
-        _Label.RemainTime->SetText(EventList::GetRemainTime(GetEvent()));
+        const std::string left = EventList::GetRemainTime(GetEvent());
+        _Clock->SetActive(!left.empty());
+        _Label.RemainTime->SetText(left);
         SetLV(); // The cat fishes on, and the rows follow.
         SetLook(*_Receive, ButtonLook::reward, EventMission::GetRewardable(GetEvent(), EventMission::Normal));
     } else {

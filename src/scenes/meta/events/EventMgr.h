@@ -29,6 +29,8 @@ private:
         Ref<Label> Name, Description, Value, RemainTime;
     } _Label;
     Ref<Sprite> _Banner;
+    /// The countdown, hidden for an event that stands.
+    Ref<Node> _Clock;
     Ref<DynamicScroll> _Tabs, _Missions;
     Ref<Button> _Receive;
     std::vector<std::string> _EventList;
