@@ -101,23 +101,10 @@ DateTime EventList::GetEndDate(const std::string& id)
 
 std::optional<DateTime> EventList::GetRoundEnd(const std::string& id)
 {
-    using namespace std::chrono;
     // A countdown of years tells the player nothing.
-    constexpr days Standing{365};
-    const DateTime now = SystemMgr::GetDateTime();
-    const local_days today = floor<days>(now);
-    DateTime end = GetEndDate(id);
-    switch (GetEventReset(id)) {
-    case ResetType::Day: end = std::min(end, DateTime(today + days(1))); break;
-    case ResetType::Week: end = std::min(end, DateTime(today + days(1) + (Monday - weekday(today + days(1))))); break;
-    case ResetType::Month: {
-        const year_month_day date(today);
-        end = std::min(end, DateTime(local_days((date.year() / date.month() + months(1)) / 1)));
-        break;
-    }
-    default: break;
-    }
-    if (end - now > Standing)
+    constexpr std::chrono::days Standing{365};
+    const DateTime end = GetEndDate(id);
+    if (end - SystemMgr::GetDateTime() > Standing)
         return std::nullopt;
     return end;
 }

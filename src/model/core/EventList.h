@@ -27,8 +27,7 @@ public:
     static bool GetEventNow(const std::string& id);
     static DateTime GetStartDate(const std::string& id);
     static DateTime GetEndDate(const std::string& id);
-    /// Where the player's run of the event ends: its end, or before it the next start of a weekly or monthly event's
-    /// progress. None for an event that stands for years.
+    /// The event's end, or none for an event that stands for years.
     static std::optional<DateTime> GetRoundEnd(const std::string& id);
     /// The countdown to `GetRoundEnd`, or nothing.
     static std::string GetRemainTime(const std::string& id);

@@ -156,7 +156,7 @@ TEST_F(EventTest, AnAccumulatingEventFollowsItsCounterAndPaysEachRewardOnce)
     EXPECT_EQ(Written("T_EventMission", "EventSpecial"), (Texts{"0", "1"}));
 }
 
-TEST_F(EventTest, TheCountdownRunsToTheNextRoundAndNotToAFarEnd)
+TEST_F(EventTest, TheCountdownRunsToTheEndButShowsNoClockForYears)
 {
     LoadTable<EventList>(R"(week,b,n,d,2025-01-01T00:00:00,2099-12-31T23:59:59,Week,0
                             month,b,n,d,2025-01-01T00:00:00,2099-12-31T23:59:59,Month,0
@@ -164,16 +164,15 @@ TEST_F(EventTest, TheCountdownRunsToTheNextRoundAndNotToAFarEnd)
                             short,b,n,d,2025-01-01T00:00:00,2025-01-17T00:00:00,Week,0
                             season,b,n,d,2025-01-01T00:00:00,2025-06-01T00:00:00,None,0)");
     Advance(1);
-    const std::pair<const char*, const char*> cases[] = {{"week", "RemainingTime 4d 11h 59m 59s"},
-                                                         {"month", "RemainingTime 16d 11h 59m 59s"},
+    const std::pair<const char*, const char*> cases[] = {{"week", ""},
+                                                         {"month", ""},
                                                          {"standing", ""},
                                                          {"short", "RemainingTime 1d 11h 59m 59s"},
                                                          {"season", "RemainingTime 136d 11h 59m 59s"}};
     for (const auto& [id, text] : cases)
         EXPECT_EQ(EventList::GetRemainTime(id), text) << id;
-    // On a Monday the round that has just begun runs for the whole week.
-    Advance(4 * 24 * 3600 + 12 * 3600);
-    EXPECT_EQ(EventList::GetRemainTime("week"), "RemainingTime 6d 23h 59m 59s");
+    Advance(24 * 3600);
+    EXPECT_EQ(EventList::GetRemainTime("short"), "RemainingTime 11h 59m 59s");
 }
 
 } // namespace
