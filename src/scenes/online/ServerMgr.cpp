@@ -13,9 +13,6 @@ WL_ELEMENT(ServerItem);
 void ServerMgr::Show()
 {
     Notice::HideWaiting();
-    for (int num = 0; num < Server::GetCnt(); ++num)
-        if (Server::GetKey(num) == PrefsMgr::GetCountry())
-            _Selected = num;
     ScrollSet(0, Server::GetCnt(), true);
     Open();
 }

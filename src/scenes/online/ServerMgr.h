@@ -15,6 +15,7 @@ public:
     void SetSelect(int num);
 
 private:
+    /// The first row until one is tapped, whichever country is stored; kept while the scene lasts.
     int _Selected = 0;
 };
 
