@@ -101,15 +101,23 @@ bool AbilityRoll::IsSecondLineFree(int key)
     return ColleagueType::GetTranscendence(key) >= ColleagueType::GetUnlockAbilitySlot(key);
 }
 
-bool AbilityRoll::OpenSecondLine(int key)
+bool AbilityRoll::OpenSecondLine(int key, Action onOpened)
 {
-    if (!IsSecondLineFree(key)) {
-        const Resource cost = ColleagueType::GetUnlockAbilityCost(key);
-        if (!Check(key, cost))
-            return false;
-        cost.Use();
+    Action open = [key, onOpened = std::move(onOpened)] {
+        ColleagueType::SetAbilityExtend(key, 1);
+        if (onOpened)
+            onOpened();
+    };
+    if (!ColleagueGrowth::CheckRecruited(key))
+        return false;
+    if (IsSecondLineFree(key)) {
+        open();
+        return true;
     }
-    ColleagueType::SetAbilityExtend(key, 1);
+    const Resource cost = ColleagueType::GetUnlockAbilityCost(key);
+    if (!cost.Check(true))
+        return false;
+    cost.Use(std::move(open));
     return true;
 }
 

@@ -28,7 +28,9 @@ public:
 
     /// Whether the colleague has transcended far enough to open its second line without paying.
     static bool IsSecondLineFree(int key);
-    static bool OpenSecondLine(int key);
+    /// A refusal says why. Otherwise the line opens, and `onOpened` runs, once the price is paid, which for a video
+    /// or a purchase is later.
+    static bool OpenSecondLine(int key, Action onOpened = {});
 
     /// Pays `count` extension items for more time, unless the lines have expired.
     static bool Extend(int key, int count);

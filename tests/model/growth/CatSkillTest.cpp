@@ -48,6 +48,19 @@ TEST_F(CatSkillTest, OwnedSkillsGiveTheirBonusAndAreListedByGrade)
     EXPECT_EQ(CatSkill::GetData(), (std::vector{102, 101, 103}));
 }
 
+TEST_F(CatSkillTest, EnchantingAllStopsAtTheCopiesOrTheTopAndKeepsTheRest)
+{
+    // One copy and then two pay for two levels; the third would take three.
+    CatSkill::AddValue(101, 4);
+    CatSkill::SetData(102, 0, 999, 39);
+    CatSkill::EnchantAll();
+    EXPECT_EQ(CatSkill::GetEnchant(101), 2);
+    EXPECT_EQ(CatSkill::GetValue(101), 1);
+    EXPECT_EQ(CatSkill::GetEnchant(102), 40);
+    EXPECT_EQ(CatSkill::GetValue(102), 989);
+    EXPECT_FALSE(CatSkill::GetUpgradable());
+}
+
 TEST_F(CatSkillTest, TheTotalLevelComesFromTheSumOfEnchants)
 {
     for (const auto& [total, level] : {std::pair{0, 1}, {9, 1}, {10, 2}, {59, 3}, {75, 3}}) {

@@ -17,6 +17,8 @@
 #include "model/growth/UpgradeSTR.h"
 #include "model/growth/UpgradeSkill.h"
 #include "model/growth/UpgradeStatus.h"
+#include "model/online/Advertise.h"
+#include "model/stage/Buff.h"
 #include "model/stage/Skill.h"
 #include "tests/model/SmallGame.h"
 
@@ -245,6 +247,37 @@ TEST_F(GrowthRulesTest, OnlyLiveLinesAreWorthAWarningOrAnExtension)
     EXPECT_EQ(AbilityRoll::GetLoss(Fire), AbilityRoll::Loss::Nothing);
     EXPECT_EQ(Refusal(AbilityRoll::Extend(Fire, 1)), "Ability_expired");
     EXPECT_EQ(Item::GetValue(Item::AbilityExtension), 1);
+}
+
+TEST_F(GrowthRulesTest, TheSecondLineOpensOnceItsPriceIsPaid)
+{
+    int opened = 0;
+    const Action count = [&] { ++opened; };
+    EXPECT_EQ(Refusal(AbilityRoll::OpenSecondLine(Fire, count)), "Colleague_NotRescued");
+    ColleagueType::AddLV(Fire, 1);
+    Item::SetValue(Item::Dia, 299);
+    EXPECT_EQ(Refusal(AbilityRoll::OpenSecondLine(Fire, count)), "short");
+    Item::SetValue(Item::Dia, 300);
+    EXPECT_TRUE(AbilityRoll::OpenSecondLine(Fire, count));
+    EXPECT_EQ(Item::GetValue(Item::Dia), 0);
+    EXPECT_EQ(ColleagueType::GetAbilityExtend(Fire), 1);
+    EXPECT_EQ(opened, 1);
+
+    // A video as the price opens nothing until it has been watched, and here none is ready.
+    LoadTable<Advertise>("3,2,90");
+    LoadTable<Buff>("1000,a,a,name,None,0,None,0,0,0,");
+    std::string colleagues;
+    for (int key = 0; key < ColleagueType::Count; ++key)
+        colleagues += fmt::format("{},0,None,10,2,None,5,0.5,0,0,1,3,30,Item,1,500,1,AD,3,1,1,2,3,4,17,0\n", key);
+    LoadTable<ColleagueType>(colleagues);
+    Player::Reset();
+    ColleagueType::AddLV(Fire, 1);
+    EXPECT_TRUE(AbilityRoll::OpenSecondLine(Fire, count));
+    EXPECT_EQ(ColleagueType::GetAbilityExtend(Fire), 0);
+    EXPECT_EQ(opened, 1);
+
+    ColleagueType::AddTranscendence(Fire);
+    EXPECT_EQ(ColleagueType::GetAbilityExtend(Fire), 1);
 }
 
 } // namespace

@@ -30,10 +30,10 @@ void AbilityUnlockMgr::Show(int key, Action actionEnd)
 void AbilityUnlockMgr::Click_Unlock()
 {
     PlayClick();
-    if (!AbilityRoll::OpenSecondLine(_IDX))
-        return;
-    _ActionEnd();
-    Close();
+    AbilityRoll::OpenSecondLine(_IDX, WhileAlive(*this, [this] {
+                                    _ActionEnd();
+                                    Close();
+                                }));
 }
 
 void AbilityExtendMgr::Bind(Layout& layout)

@@ -118,8 +118,7 @@ void ColleagueAbilityTab::Click_UnlockAbility()
     PlayClick();
     if (!AbilityRoll::IsSecondLineFree(_IDX))
         return AbilityUnlockMgr::Instance().Show(_IDX, WhileAlive(*this, [this] { SetScreen(); }));
-    AbilityRoll::OpenSecondLine(_IDX);
-    SetScreen();
+    AbilityRoll::OpenSecondLine(_IDX, WhileAlive(*this, [this] { SetScreen(); }));
 }
 
 void ColleagueAbilityTab::Click_AbilityExtend()
