@@ -61,6 +61,7 @@ void DrawList::Begin(const SDL_Rect& viewport)
     _Corners.clear();
     _Items.clear();
     _Coverings.clear();
+    _Fill.reset();
     _BatchCount = 0;
 }
 
@@ -98,6 +99,14 @@ void DrawList::Cover(const Rect& rect)
     const Rect covered = WithinRounding(rect.Intersection(Clip()));
     if (!covered.IsEmpty() && covered.Width() * covered.Height() >= MinCoveringArea)
         _Coverings.push_back({covered, _Items.size()});
+}
+
+void DrawList::Fill(Color color)
+{
+    _Corners.clear();
+    _Items.clear();
+    _Coverings.clear();
+    _Fill = color;
 }
 
 void DrawList::TrimCovered()
