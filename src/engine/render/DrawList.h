@@ -28,7 +28,7 @@ public:
 
     /// Starts a frame that will fill `viewport`, in pixels.
     void Begin(const SDL_Rect& viewport);
-    float PixelsPerUnit() const { return _Viewport.h / ScreenHeight; }
+    float PixelsPerUnit() const { return float(_Viewport.h) / ScreenHeight; }
 
     void PushClip(const Rect& rect);
     void PopClip();
