@@ -123,7 +123,7 @@ struct Display::State {
         SDL_SetRenderDrawColor(renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
         SDL_RenderClear(renderer);
         if (const std::optional<Color>& fill = _List.Filled()) {
-            const auto byte = [](float value) { return static_cast<Uint8>(Clamp01(value) * 255 + 0.5f); };
+            const auto byte = [](float value) { return static_cast<Uint8>(std::lround(Clamp01(value) * 255)); };
             SDL_SetRenderDrawColor(renderer, byte(fill->r), byte(fill->g), byte(fill->b), SDL_ALPHA_OPAQUE);
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             // A clear ignores the viewport, so it may only paint what the game fills.

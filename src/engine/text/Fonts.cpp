@@ -196,7 +196,7 @@ GlyphBitmap Fonts::Render(const Glyph& glyph, int pixels, float outline)
     const auto& source = *reinterpret_cast<FT_BitmapGlyph>(shape);
     GlyphBitmap bitmap{int(source.bitmap.width), int(source.bitmap.rows), source.left, source.top};
     for (int y = 0; y < bitmap._Height; ++y) {
-        const unsigned char* row = source.bitmap.buffer + y * source.bitmap.pitch;
+        const unsigned char* row = source.bitmap.buffer + std::ptrdiff_t{y} * source.bitmap.pitch;
         bitmap._Coverage.insert(bitmap._Coverage.end(), row, row + bitmap._Width);
     }
     return bitmap;

@@ -7,7 +7,7 @@
 namespace wl {
 
 /// Pays and calls `onPaid`, or tells the player why not. The price is a copy, since `onPaid` may replace the caller's.
-inline bool BuyEnchant(bool atLimit, Resource cost, Action onPaid) // NOLINT(performance-unnecessary-value-param)
+inline bool BuyEnchant(bool atLimit, Resource cost, Action onPaid)
 {
     if (atLimit) {
         Notice::ToastKey("UI_inventory_msg_02");
