@@ -40,6 +40,19 @@ foreach(tour ${tours})
 endforeach()
 add_test(NAME layouts COMMAND playtest check)
 
+# Every tour again in each of the other languages, a folder of tours to a test, so that no text is cut or missing.
+file(GLOB tour_folders LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tests/tours/*)
+foreach(language Korean Japanese ChineseSimplified ChineseTraditional Indonesian)
+    foreach(folder ${tour_folders})
+        file(GLOB folder_tours CONFIGURE_DEPENDS ${folder}/*.tour)
+        if(folder_tours)
+            get_filename_component(name ${folder} NAME)
+            add_test(NAME tour.${language}.${name} COMMAND playtest --language ${language} tour ${folder_tours})
+            set_tests_properties(tour.${language}.${name} PROPERTIES TIMEOUT 900)
+        endif()
+    endforeach()
+endforeach()
+
 # One seed for each kind of account. The long runs are in the README.
 foreach(seed 1 2 3)
     add_test(NAME monkey.${seed} COMMAND playtest monkey --minutes 4 --seed ${seed})

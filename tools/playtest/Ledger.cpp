@@ -24,6 +24,12 @@ bool IsUnsent(const std::string& row, const std::string& column)
     return row.starts_with("T_Tutorial") || (row == "T_Player" && column == "GuideValue");
 }
 
+/// A zodiac piece of kind 0 has been taken apart, and its id is as free as one the server has deleted.
+bool IsFreed(const ServerTable::Description& table, const Json& row)
+{
+    return table._Name == "T_ItemEquip" && row["ItemKey"].AsInt() == 0;
+}
+
 bool IsSame(const Json& a, const Json& b)
 {
     constexpr double singlePrecision = 1e-7;
@@ -57,7 +63,8 @@ Ledger::Rows Ledger::InMemory()
     for (const ServerTable* table : ServerTable::GetAll())
         if (const ServerTable::Description& description = table->GetDescription(); description._Rows)
             for (const WireRow& row : description._Rows())
-                rows[RowName(description, row.GetJson())] = row.GetJson();
+                if (!IsFreed(description, row.GetJson()))
+                    rows[RowName(description, row.GetJson())] = row.GetJson();
     return rows;
 }
 
@@ -67,7 +74,8 @@ Ledger::Rows Ledger::OnServer() const
     for (const ServerTable* table : ServerTable::GetAll())
         if (const ServerTable::Description& description = table->GetDescription(); description._Rows)
             for (const Json& row : _Session.Server().ReadRows(_Session.Account(), description._Name))
-                rows[RowName(description, row)] = row;
+                if (!IsFreed(description, row))
+                    rows[RowName(description, row)] = row;
     return rows;
 }
 

@@ -23,7 +23,17 @@ namespace {
 
 constexpr double LongestOverlay = 90; ///< Seconds, on a sound network.
 constexpr double CheckInterval = 45;
+constexpr double LongestDrain = 10; ///< Seconds, for what the queue holds at a check.
+constexpr int ChecksUndrained = 4;  ///< In a row, on a sound network, before the queue counts as stuck.
 constexpr size_t MovesShown = 30;
+
+std::string QueuedPaths()
+{
+    std::string paths;
+    for (const Request& request : RequestQueue::GetAll())
+        paths += fmt::format("{}{} {}", paths.empty() ? "" : ", ", request._Url, request._Tag);
+    return paths;
+}
 
 class Monkey {
 public:
@@ -60,6 +70,7 @@ private:
     std::deque<std::string> _Moves;
     double _OutageEnd = 0;
     double _LastUncovered = 0;
+    int _Undrained = 0;
 };
 
 void Monkey::Note(const std::string& move)
@@ -189,7 +200,14 @@ void Monkey::CheckState()
     if (!onStage())
         return;
     Ledger::CheckBalances();
-    if (_Session.RunUntil([] { return RequestQueue::GetAll().empty(); }, 10) && onStage() && !_Session.HasQuit())
+    const bool sound = Time::UnscaledElapsed() > _OutageEnd + LongestOverlay;
+    if (!_Session.RunUntil([] { return RequestQueue::GetAll().empty(); }, LongestDrain)) {
+        if (sound && ++_Undrained == ChecksUndrained)
+            throw Error("The request queue has not drained on a sound network; it holds {}", QueuedPaths());
+        return;
+    }
+    _Undrained = 0;
+    if (onStage() && !_Session.HasQuit())
         _Ledger.CheckStored();
 }
 

@@ -68,18 +68,19 @@ void ShowFailure(const std::string& message)
 
 int main(int argc, char** argv)
 {
-    std::string dataFolder = wl::DefaultDataFolder().string();
-    std::string serverUrl;
-
-    CLI::App options("An idle role-playing game about cats that fish. Escape is the back key.", "whiskerline");
-    options.add_option("--data-dir", dataFolder, "Where settings, downloads and the saved game are kept")
-        ->type_name("DIR")
-        ->capture_default_str();
-    options.add_option("--server", serverUrl, "Join a whiskerline-server, as in http://HOST:8750")->type_name("URL");
-    options.set_version_flag("--version", WHISKERLINE_VERSION);
-    CLI11_PARSE(options, argc, argv);
-
     try {
+        std::string dataFolder = wl::DefaultDataFolder().string();
+        std::string serverUrl;
+
+        CLI::App options("An idle role-playing game about cats that fish. Escape is the back key.", "whiskerline");
+        options.add_option("--data-dir", dataFolder, "Where settings, downloads and the saved game are kept")
+            ->type_name("DIR")
+            ->capture_default_str();
+        options.add_option("--server", serverUrl, "Join a whiskerline-server, as in http://HOST:8750")
+            ->type_name("URL");
+        options.set_version_flag("--version", WHISKERLINE_VERSION);
+        CLI11_PARSE(options, argc, argv);
+
         Play(std::filesystem::absolute(dataFolder), serverUrl);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

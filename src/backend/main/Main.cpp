@@ -24,20 +24,20 @@ sigset_t BlockStopSignals()
 
 int main(int argc, char** argv)
 {
-    std::string listen = "127.0.0.1:8750";
-    std::string dataFolder = (wl::DefaultDataFolder() / "server").string();
-
-    CLI::App options("The game, chat and file server of Whiskerline.", "whiskerline-server");
-    options.add_option("--listen", listen, "Where to listen; 0.0.0.0:PORT lets other machines in")
-        ->type_name("ADDRESS:PORT")
-        ->capture_default_str();
-    options.add_option("--data-dir", dataFolder, "Where the accounts are kept")
-        ->type_name("DIR")
-        ->capture_default_str();
-    options.set_version_flag("--version", WHISKERLINE_VERSION);
-    CLI11_PARSE(options, argc, argv);
-
     try {
+        std::string listen = "127.0.0.1:8750";
+        std::string dataFolder = (wl::DefaultDataFolder() / "server").string();
+
+        CLI::App options("The game, chat and file server of Whiskerline.", "whiskerline-server");
+        options.add_option("--listen", listen, "Where to listen; 0.0.0.0:PORT lets other machines in")
+            ->type_name("ADDRESS:PORT")
+            ->capture_default_str();
+        options.add_option("--data-dir", dataFolder, "Where the accounts are kept")
+            ->type_name("DIR")
+            ->capture_default_str();
+        options.set_version_flag("--version", WHISKERLINE_VERSION);
+        CLI11_PARSE(options, argc, argv);
+
         const sigset_t stopSignals = BlockStopSignals();
         const wl::SystemClock clock;
         const wl::backend::Backend backend(clock, dataFolder, wl::ShareFolder() / "served", listen);

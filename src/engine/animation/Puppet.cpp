@@ -152,6 +152,7 @@ void Puppet::DrawStrip(Canvas& canvas, const Rig::Slot& slot, const Affine& tran
     const Picture& picture = *Pictures::Get(Rig::PictureOf(slot, *_Skin, slot._Look));
     const Rect natural = picture.NaturalRect();
     std::vector<Vec2> joints;
+    joints.reserve(slot._Bones.size());
     for (int bone : slot._Bones)
         joints.push_back(GetBone(bone)._Origin);
 

@@ -130,7 +130,7 @@ private:
         curl_slist* lines = curl_slist_append(nullptr, "Expect:");
         for (const auto& [name, value] : headers)
             if (value.find_first_of("\r\n") == std::string::npos)
-                lines = curl_slist_append(lines, (name + ": " + value).c_str());
+                lines = curl_slist_append(lines, fmt::format("{}: {}", name, value).c_str());
         _Headers.reset(lines);
         Set(CURLOPT_HTTPHEADER, lines);
         Set(CURLOPT_FOLLOWLOCATION, 0L);

@@ -231,7 +231,10 @@ void Canvas::DrawGradient(const Rect& rect, const Affine& transform, Color top, 
     if (rect.IsEmpty() || (top.a <= 0 && bottom.a <= 0))
         return;
     const Rect bounds = transform.Bounds(rect);
-    if (top.a >= 1 && bottom.a >= 1 && IsUpright(transform))
+    const bool opaque = top.a >= 1 && bottom.a >= 1 && IsUpright(transform);
+    if (opaque && top == bottom && Clip() == Rect::Screen() && bounds.Contains(Clip()))
+        return _List.Fill(top);
+    if (opaque)
         _List.Cover(bounds);
     const AtlasRegion& white = _Atlas.Find(*Pictures::White(), 0, false);
     Quad quad = MakeQuad(rect, white, Whole, bottom);

@@ -119,8 +119,21 @@ struct Display::State {
 
     void Draw() const
     {
-        SDL_SetRenderDrawColor(_Renderer.get(), Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
-        SDL_RenderClear(_Renderer.get());
+        SDL_Renderer* renderer = _Renderer.get();
+        SDL_SetRenderDrawColor(renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
+        SDL_RenderClear(renderer);
+        if (const std::optional<Color>& fill = _List.Filled()) {
+            const auto byte = [](float value) { return static_cast<Uint8>(std::lround(Clamp01(value) * 255)); };
+            SDL_SetRenderDrawColor(renderer, byte(fill->r), byte(fill->g), byte(fill->b), SDL_ALPHA_OPAQUE);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            // A clear ignores the viewport, so it may only paint what the game fills.
+            int width = 0, height = 0;
+            SDL_GetRendererOutputSize(renderer, &width, &height);
+            if (_Viewport.w == width && _Viewport.h == height)
+                SDL_RenderClear(renderer);
+            else
+                SDL_RenderFillRect(renderer, &_Viewport);
+        }
         _List.Submit();
     }
 

@@ -61,6 +61,7 @@ void DrawList::Begin(const SDL_Rect& viewport)
     _Corners.clear();
     _Items.clear();
     _Coverings.clear();
+    _Fill.reset();
     _BatchCount = 0;
 }
 
@@ -98,6 +99,14 @@ void DrawList::Cover(const Rect& rect)
     const Rect covered = WithinRounding(rect.Intersection(Clip()));
     if (!covered.IsEmpty() && covered.Width() * covered.Height() >= MinCoveringArea)
         _Coverings.push_back({covered, _Items.size()});
+}
+
+void DrawList::Fill(Color color)
+{
+    _Corners.clear();
+    _Items.clear();
+    _Coverings.clear();
+    _Fill = color;
 }
 
 void DrawList::TrimCovered()
@@ -167,8 +176,8 @@ SDL_Vertex DrawList::Convert(const Vertex& corner, bool additive) const
     const auto byte = [](float value) { return static_cast<Uint8>(value * 255 + 0.5f); };
     const Color& color = corner._Color;
     const float alpha = Clamp01(color.a), scale = _Atlas.IsPremultiplied() ? alpha : 1;
-    return {{_Viewport.x + (0.5f + corner._Position.x / ScreenWidth) * _Viewport.w,
-             _Viewport.y + (0.5f - corner._Position.y / ScreenHeight) * _Viewport.h},
+    return {{float(_Viewport.x) + (0.5f + corner._Position.x / ScreenWidth) * float(_Viewport.w),
+             float(_Viewport.y) + (0.5f - corner._Position.y / ScreenHeight) * float(_Viewport.h)},
             {byte(Clamp01(color.r) * scale), byte(Clamp01(color.g) * scale), byte(Clamp01(color.b) * scale),
              byte(additive && _Atlas.IsPremultiplied() ? 0 : alpha)},
             {corner._Uv.x, corner._Uv.y}};

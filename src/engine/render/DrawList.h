@@ -5,6 +5,7 @@
 #include <SDL_render.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace wl {
@@ -27,7 +28,7 @@ public:
 
     /// Starts a frame that will fill `viewport`, in pixels.
     void Begin(const SDL_Rect& viewport);
-    float PixelsPerUnit() const { return _Viewport.h / ScreenHeight; }
+    float PixelsPerUnit() const { return float(_Viewport.h) / ScreenHeight; }
 
     void PushClip(const Rect& rect);
     void PopClip();
@@ -36,6 +37,10 @@ public:
     void Add(Material material, std::span<const Vertex> corners);
     /// Promises that what is added next hides all that was added so far within `rect`.
     void Cover(const Rect& rect);
+    /// Paints the whole screen one opaque colour over all that was added so far. Clearing costs far less than a
+    /// polygon as large.
+    void Fill(Color color);
+    const std::optional<Color>& Filled() const { return _Fill; }
 
     /// Makes the batches, which `Submit` draws.
     void End();
@@ -82,6 +87,7 @@ private:
     std::vector<Vertex> _Corners;
     std::vector<Item> _Items;
     std::vector<Covering> _Coverings;
+    std::optional<Color> _Fill;
     std::vector<Batch> _Batches; ///< Those beyond the count are kept for their memory.
     std::size_t _BatchCount = 0;
 };

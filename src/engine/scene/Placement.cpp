@@ -106,8 +106,8 @@ size_t GridLines(const Nodes& children, const Flow& flow)
 
 float NaturalWidth(const Node& node)
 {
-    if (node.GetPlacement()._Width)
-        return *node.GetPlacement()._Width;
+    if (const std::optional<float>& width = node.GetPlacement()._Width)
+        return *width;
     if (const std::optional<Vec2> size = ContentSize(node, std::nullopt))
         return size->x;
     const Flow& flow = node.GetFlow();
@@ -124,8 +124,8 @@ float NaturalWidth(const Node& node)
 
 float HeightFor(const Node& node, float width)
 {
-    if (node.GetPlacement()._Height)
-        return *node.GetPlacement()._Height;
+    if (const std::optional<float>& height = node.GetPlacement()._Height)
+        return *height;
     if (const std::optional<Vec2> size = ContentSize(node, width))
         return size->y;
     const Flow& flow = node.GetFlow();

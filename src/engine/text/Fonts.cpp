@@ -140,6 +140,14 @@ void Grow(FT_Glyph& shape, float pixels)
 
 } // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig keeps a little of what it reads at start-up until the process ends, for whichever library loaded it.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 void Fonts::SetRegion(FontRegion region)
 {
     regionalFace = 1 + static_cast<int>(region);
@@ -188,7 +196,7 @@ GlyphBitmap Fonts::Render(const Glyph& glyph, int pixels, float outline)
     const auto& source = *reinterpret_cast<FT_BitmapGlyph>(shape);
     GlyphBitmap bitmap{int(source.bitmap.width), int(source.bitmap.rows), source.left, source.top};
     for (int y = 0; y < bitmap._Height; ++y) {
-        const unsigned char* row = source.bitmap.buffer + y * source.bitmap.pitch;
+        const unsigned char* row = source.bitmap.buffer + std::ptrdiff_t{y} * source.bitmap.pitch;
         bitmap._Coverage.insert(bitmap._Coverage.end(), row, row + bitmap._Width);
     }
     return bitmap;

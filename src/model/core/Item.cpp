@@ -118,7 +118,7 @@ Item::RedDot ColleagueDot(int colleague)
 bool CanCatLevelUp()
 {
     const int level = Accumulate::GetData(Stat::Cat_LevelUp);
-    return level < EXP::GetCnt() && Item::GetValue(Item::Exp) >= EXP::GetEXP(level);
+    return level < EXP::GetCnt() && Item::GetValue(Item::Exp) >= double(EXP::GetEXP(level));
 }
 
 bool CanColleagueLevelUp(int colleague)

@@ -110,6 +110,7 @@ const ServerTable playerTable({._Name = "T_Player", ._Load = LoadPlayer, ._Rows 
 std::vector<WireRow> BuildLine(int count, WireRow (*build)(int))
 {
     std::vector<WireRow> rows;
+    rows.reserve(count);
     for (int i = 0; i < count; ++i)
         rows.push_back(build(i));
     return rows;

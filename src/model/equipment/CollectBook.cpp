@@ -36,6 +36,7 @@ template <class Table>
 std::vector<BookEntry> ListInKeyOrder(DataType dataType)
 {
     std::vector<BookEntry> entries;
+    entries.reserve(Table::GetCnt());
     for (int num = 0; num < Table::GetCnt(); ++num)
         entries.push_back({{dataType, Table::FirstKey + num}});
     return entries;
@@ -63,7 +64,7 @@ std::vector<Resource> BookEntry::Claim() const
         return {};
     Player::CheckGuide(Stat::Collect_Check, 1);
     const Resource reward = IsFish() ? Collect::GetReward(_Fish) : Resource(DataType::Item, Item::Dia, DiaPerEntry);
-    const std::vector<Resource> granted = reward.Receive();
+    std::vector<Resource> granted = reward.Receive();
 
     const int key = _Thing.GetDataKey();
     if (IsFish())

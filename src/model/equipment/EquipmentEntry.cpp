@@ -52,7 +52,7 @@ std::string EquipmentEntry::GetName() const
 
 int EquipmentEntry::GetGrade() const
 {
-    return Rarity::Of(GetResource()).value()._Grade;
+    return Rarity::GradeOf(GetResource());
 }
 
 std::string EquipmentEntry::GetGradeName() const

@@ -28,11 +28,19 @@ std::optional<Rarity> Rarity::Of(const Resource& thing)
     }
 }
 
+int Rarity::GradeOf(const Resource& thing)
+{
+    const std::optional<Rarity> rarity = Of(thing);
+    if (!rarity)
+        throw Error("{} {} has no grade", NameOf(thing.GetDataType()), thing.GetDataKey());
+    return rarity->_Grade;
+}
+
 std::string Rarity::Describe(const Resource& thing)
 {
     if (thing.GetDataType() == DataType::Guardian)
         return CSVMgr::GetString("Guardian_Grade", thing.GetDataKey());
-    return std::string(NameOf(static_cast<RareType>(Of(thing).value()._Grade)));
+    return std::string(NameOf(static_cast<RareType>(GradeOf(thing))));
 }
 
 } // namespace wl

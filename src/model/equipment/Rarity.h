@@ -11,6 +11,8 @@ class Resource;
 struct Rarity {
     /// Nothing for currencies, materials and the other kinds that have no grade.
     static std::optional<Rarity> Of(const Resource& thing);
+    /// The grade of a thing that must have one.
+    static int GradeOf(const Resource& thing);
     /// How the grade of a thing that has one is written. A guardian is known by its rank instead.
     static std::string Describe(const Resource& thing);
 

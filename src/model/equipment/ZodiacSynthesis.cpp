@@ -81,6 +81,7 @@ void Zodiac::ShowRaised(std::vector<int> ids)
     ids.resize(std::min(ids.size(), MaxResultsShown));
 
     std::vector<Resource> results;
+    results.reserve(ids.size());
     for (int id : ids)
         results.emplace_back(DataType::Zodiac, GetKey(id), GetGradeEx(id));
     Notice::Reward(results);

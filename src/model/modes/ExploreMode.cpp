@@ -90,7 +90,7 @@ Resource ExploreMode::GetClearReward(int stage) const
 
 Resource ExploreMode::DrawClearReward(int stage) const
 {
-    const Resource reward = GetClearReward(stage);
+    Resource reward = GetClearReward(stage);
     const bool opensEarly = _Page == ExplorePage::Hunt || _Page == ExplorePage::Collect;
     if (!opensEarly || reward.GetDataType() != DataType::RandomBox)
         return reward;

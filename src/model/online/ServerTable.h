@@ -53,6 +53,7 @@ template <class Keys, class Builder>
 std::vector<WireRow> BuildRows(const Keys& keys, Builder build)
 {
     std::vector<WireRow> rows;
+    rows.reserve(std::ranges::size(keys));
     for (const auto& key : keys)
         rows.push_back(build(key));
     return rows;

@@ -52,6 +52,7 @@ std::vector<GachaOdds::Entry> ListEntries(int key, int slot, int table)
 std::vector<GachaOdds::Slot> GachaOdds::Get(int key, int level)
 {
     std::vector<Slot> slots;
+    slots.reserve(GetSlotCnt(key));
     for (int slot = 0; slot < GetSlotCnt(key); ++slot)
         slots.push_back({Format("{0}%", ToPercent(GachaType::Get_PerValue(key, level, slot))),
                          ListEntries(key, slot, GachaType::Get_Probability(key, level, slot))});

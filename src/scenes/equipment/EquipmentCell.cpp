@@ -16,6 +16,13 @@ void EquipmentCell::Bind(Layout& layout)
     _Copies = layout.Optional("Copies");
 }
 
+const EquipmentEntry& EquipmentCell::GetEntry() const
+{
+    if (!_Entry)
+        throw Error("{} shows nothing yet", GetNode().Path());
+    return *_Entry;
+}
+
 void EquipmentCell::SetItem(const EquipmentEntry& entry)
 {
     _Entry = entry;

@@ -10,7 +10,7 @@ namespace wl {
 class EquipmentCell : public Component {
 public:
     void SetItem(const EquipmentEntry& entry);
-    const EquipmentEntry& GetEntry() const { return _Entry.value(); }
+    const EquipmentEntry& GetEntry() const;
     void SetMarks(bool equipped, bool upgradable);
 
 private:

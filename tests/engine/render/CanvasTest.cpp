@@ -98,8 +98,18 @@ TEST_F(CanvasTest, BatchesMergeOnlyWhereNoOverlapChanges)
     Draw([&](Canvas& canvas) {
         drawRows(canvas);
         canvas.DrawRect(Rect::Screen(), {}, Blue);
+        canvas.DrawRect(Square, {}, Green);
     });
-    EXPECT_EQ(_Display.DrawCalls(), 1) << "what is wholly covered is dropped";
+    EXPECT_EQ(_Display.DrawCalls(), 1) << "what is wholly covered is dropped, and one colour over all is a clear";
+    ExpectPixels({{{0, 0}, Green}, {{200, 480}, Blue}, {{300, -480}, Blue}});
+
+    Draw([&](Canvas& canvas) {
+        drawRows(canvas);
+        canvas.PushClip({{-500, 0}, {500, 700}});
+        canvas.DrawRect(Rect::Screen(), {}, Blue);
+        canvas.PopClip();
+    });
+    ExpectPixels({{{200, 480}, Blue}, {{200, -480}, Green}, {{300, -480}, Red}});
 }
 
 TEST_F(CanvasTest, TextHasItsColoursItsOutlineAndOnlyTheGlyphsTypedSoFar)

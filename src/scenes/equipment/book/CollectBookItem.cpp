@@ -47,7 +47,7 @@ void CollectBookItem::SetRank()
     _Sprite.RankBox->SetActive(hasPlate);
     if (!hasPlate)
         return;
-    _Sprite.RankBox->SetSprite(Format("sub_box_label0{0}", Rarity::Of(thing).value()._Grade));
+    _Sprite.RankBox->SetSprite(Format("sub_box_label0{0}", Rarity::GradeOf(thing)));
     _Rank->SetText(Rarity::Describe(thing));
 }
 

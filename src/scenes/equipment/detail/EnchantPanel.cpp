@@ -25,7 +25,7 @@ void EnchantPanel::Bind(Layout& layout)
 
 void EnchantPanel::Update()
 {
-    _Enchant->SetAvailable(!_Entry.IsMaxEnchant() && _Cost.value().Check(false));
+    _Enchant->SetAvailable(!_Entry.IsMaxEnchant() && _Cost && _Cost->Check(false));
 }
 
 void EnchantPanel::SetScreen()
@@ -54,7 +54,7 @@ void EnchantPanel::SetEquip()
 bool EnchantPanel::StepEnchant()
 {
     PlayClick();
-    return _Entry.Enchant(_Cost.value(), WhileAlive(*this, [this] { Enchant(); }));
+    return _Cost && _Entry.Enchant(*_Cost, WhileAlive(*this, [this] { Enchant(); }));
 }
 
 void EnchantPanel::Enchant()

@@ -35,9 +35,10 @@ void EquipmentScreen::TabSelect(int tab)
     for (int panel = 0; panel < std::ssize(_Panels); ++panel)
         _Panels[panel]->SetActive(panel == tab);
     _Panels.at(tab)->Show(_Entry);
-    _Wallet.Box->SetActive(GetCost().has_value());
-    if (GetCost())
-        _Wallet.Icon->SetPicture(GetCost()->GetTexture());
+    const std::optional<Resource>& cost = GetCost();
+    _Wallet.Box->SetActive(cost.has_value());
+    if (cost)
+        _Wallet.Icon->SetPicture(cost->GetTexture());
 }
 
 const std::optional<Resource>& EquipmentScreen::GetCost() const
@@ -50,8 +51,8 @@ void EquipmentScreen::Update()
     if (!isActive())
         return;
     _Tabs->SetDot(_Tabs->Count() - 1, _Entry.GetUpgradable());
-    if (GetCost())
-        _Wallet.Amount->SetText(SystemMgr::GetDoubleString(GetCost()->GetCnt(), true));
+    if (const std::optional<Resource>& cost = GetCost())
+        _Wallet.Amount->SetText(SystemMgr::GetDoubleString(cost->GetCnt(), true));
 }
 
 void EquipmentScreen::OnEquipped(int /*slot*/)
@@ -62,7 +63,8 @@ void EquipmentScreen::OnEquipped(int /*slot*/)
 
 void EquipmentScreen::ToolTip_Cost()
 {
-    ToolTipMgr::ShowAt(_Wallet.Icon->GetNode(), GetCost().value());
+    if (const std::optional<Resource>& cost = GetCost())
+        ToolTipMgr::ShowAt(_Wallet.Icon->GetNode(), *cost);
 }
 
 void EquipmentScreen::Click_Close()

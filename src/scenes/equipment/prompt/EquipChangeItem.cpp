@@ -44,7 +44,7 @@ void EquipChangeItem::SetItem(DataType dataType, int dataKey)
     _DataKey = dataKey;
     _Offer = isZodiac ? DescribePiece(dataKey) : Resource(dataType, dataKey);
 
-    const int grade = Rarity::Of(_Offer).value()._Grade;
+    const int grade = Rarity::GradeOf(_Offer);
     _Card->SetSprite(Format("equip_change_box_{0}", grade));
     _Picture->SetItem(_Offer);
     _Picture->SetAmount("");

@@ -76,6 +76,7 @@ void ChattingMgr::Show(int rank)
 void ChattingMgr::SetScreen()
 {
     std::vector<std::string> channels;
+    channels.reserve(Channels);
     for (int channel = 0; channel < Channels; ++channel)
         channels.push_back(CSVMgr::GetString("ChatChannel", PrefsMgr::GetCountry() + std::to_string(channel)));
     _PopupList->SetOptions(std::move(channels));

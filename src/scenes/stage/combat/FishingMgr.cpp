@@ -193,6 +193,7 @@ std::vector<Ref<Unit>> FishingMgr::GetTargetList(int skill) const
     std::erase_if(inReach, [](const Ref<Unit>& fish) { return fish->GetHP() <= 0; });
 
     std::vector<Targeting::Candidate> candidates;
+    candidates.reserve(inReach.size());
     for (const Ref<Unit>& fish : inReach)
         candidates.push_back({fish->GetKey(), fish->GetHP(), fish->GetMaxHP()});
     std::vector<Ref<Unit>> targets;

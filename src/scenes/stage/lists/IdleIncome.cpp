@@ -18,7 +18,7 @@ void IdleIncome::Bind(Layout& layout)
 IdleIncome::Rate IdleIncome::BindRate(Layout& layout, std::string_view name, int item)
 {
     const Layout pill = layout.In(name);
-    const Rate rate{pill["Icon"], pill["Amount"]};
+    Rate rate{pill["Icon"], pill["Amount"]};
     layout.OnClick(name, [=] { ToolTipMgr::ShowAt(rate._Icon->GetNode(), Resource(DataType::Item, item)); });
     return rate;
 }
