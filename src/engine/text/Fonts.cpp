@@ -140,14 +140,6 @@ void Grow(FT_Glyph& shape, float pixels)
 
 } // namespace
 
-#ifdef __SANITIZE_ADDRESS__
-/// Fontconfig keeps a little of what it reads at start-up until the process ends, for whichever library loaded it.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-#endif
-
 void Fonts::SetRegion(FontRegion region)
 {
     regionalFace = 1 + static_cast<int>(region);
