@@ -45,7 +45,7 @@ void TreasureItem::SetScreen()
     _Label.Now->SetText(SystemMgr::StatString(stat, Treasure::GetStatValue(_Num, 0)));
     _Label.Next->SetText(SystemMgr::StatString(stat, Treasure::GetStatValue(_Num, 1)));
     _Label.Chance->SetText(CSVMgr::GetString("Success_Rate", UpgradeTreasure::GetLvPer(level)));
-    _Label.Pieces->SetText(canRise ? CSVMgr::GetString("Enchant_Count", pieces) : CSVMgr::GetString("Max"));
+    _Label.Pieces->SetText(canRise ? CSVMgr::GetString("Enchant_Count", pieces) : "");
     _Label.Level->SetText(Format("LV.{0}", level));
     _Label.Limit->SetText(Format("MAX LV.{0}", Treasure::GetUpgradeLimit(_Num)));
     SetLook(*_Enchant, ButtonLook::primary, canRise);
