@@ -1,0 +1,471 @@
+#include "playtest/Bot.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Widget.h"
+#include "model/core/Accumulate.h"
+#include "model/core/Guide.h"
+#include "model/core/Item.h"
+#include "model/core/Player.h"
+#include "model/core/PrefsMgr.h"
+#include "playtest/Finder.h"
+#include "playtest/Launches.h"
+#include "playtest/MiniGames.h"
+#include "playtest/Tour.h"
+#include "scenes/stage/combat/FishingMgr.h"
+#include "scenes/stage/combat/HookedFish.h"
+#include "scenes/stage/combat/UnitCat.h"
+
+#include <sstream>
+
+namespace wl::playtest {
+namespace {
+
+constexpr double Day = 86400;
+constexpr double Minute = 60;
+constexpr double Tick = 0.5;
+constexpr int StagesAChapter = 20;
+constexpr int LastStage = 200;
+constexpr int MostMoves = 8;
+constexpr int MostDots = 30;
+
+// The goals of the pace.
+constexpr double FirstBossSeconds = 180;
+constexpr double ChapterOneMinutes = 60;
+constexpr double LongestStageDays = 3;
+constexpr double LastStageEarliest = 20, LastStageLatest = 60;
+/// A task other than clearing stages that has not moved in this much play holds the guide up.
+constexpr double GuideBlockedSeconds = 30 * Minute;
+
+/// Features by the stages cleared in all at which they open.
+constexpr std::pair<int, const char*> Openings[] = {
+    {10, "gold mine"},    {15, "stardust lake"}, {20, "fishing battle"},  {30, "magic planet"}, {35, "zodiac"},
+    {50, "water friend"}, {55, "treasure hunt"}, {65, "element collect"}, {110, "land friend"}, {190, "wind friend"},
+};
+
+/// Screens that stay open on the stage.
+const std::set<std::string> StageScreens = {"StageUIMgr", "TopMgr",        "BottomMgr",
+                                            "ToastMgr",   "PowerToastMgr", "EquipChangeMgr"};
+/// What red dots are called.
+const std::set<std::string> DotNames = {"Dot", "Claimable", "OptionDot"};
+/// The sheets of the stage's tabs, which close by their tab.
+const std::pair<const char*, const char*> TabSheets[] = {
+    {"GrowMgr", "StageUIMgr/Tab_Grow"},        {"BagMgr", "StageUIMgr/Tab_Bag"},
+    {"ColleagueMgr", "StageUIMgr/Tab_Friend"}, {"ExploreMgr", "StageUIMgr/Tab_Explore"},
+    {"GachaMgr", "StageUIMgr/Tab_Gacha"},      {"ShopMgr", "StageUIMgr/Tab_Shop"},
+};
+
+/// Something a player does now and then, written as the steps of a tour, or as "maybe PATH" for a tap on what may not
+/// be there. `_When` tells whether it is worth a try.
+struct Chore {
+    const char* _Name;
+    double _Every; ///< Seconds of play between two tries.
+    std::function<bool()> _When;
+    std::function<std::vector<std::string>()> _Steps;
+};
+
+std::function<std::vector<std::string>()> Steps(std::vector<std::string> steps)
+{
+    return [steps = std::move(steps)] { return steps; };
+}
+
+bool Always()
+{
+    return true;
+}
+
+std::function<bool()> GuideAsks(std::initializer_list<Stat> targets)
+{
+    return [wanted = std::vector<Stat>(targets)] {
+        return !Guide::IsFinished() && std::ranges::find(wanted, Guide::GetTarget()) != wanted.end();
+    };
+}
+
+std::function<bool()> Cleared(int stages)
+{
+    return [stages] { return Accumulate::GetData(Stat::StageClear) >= stages; };
+}
+
+/// Enters a side mode from its page of the hub, or sweeps it where it can. The run plays by itself.
+Chore Mode(const char* name, const char* page, int opens)
+{
+    return {name, 20 * Minute, Cleared(opens),
+            Steps({"tap StageUIMgr/Tab_Explore", fmt::format("tap ExploreMgr/{}", page), "tap ExploreMgr/Entrance",
+                   "wait 3s"})};
+}
+
+const std::vector<Chore>& Chores()
+{
+    static const std::vector<Chore> chores = {
+        {"auto boss", 30, [] { return !PrefsMgr::GetBossAuto(); }, Steps({"tap StageUIMgr/BossAuto"})},
+        {"gold stats", 20, Always,
+         Steps({"tap StageUIMgr/Tab_Grow", "tap GrowMgr/Tabs/Tab0", "hold GrowMgr/Stats/0/Upgrade 1.5s",
+                "hold GrowMgr/Stats/1/Upgrade 1s", "hold GrowMgr/Stats/2/Upgrade 0.5s", "scroll GrowMgr/Stats 4",
+                "hold GrowMgr/Stats/3/Upgrade 0.5s", "hold GrowMgr/Stats/4/Upgrade 0.5s"})},
+        {"cat level", 60, Always,
+         Steps({"tap StageUIMgr/Tab_Grow", "tap GrowMgr/Tabs/Tab1", "tap GrowMgr/LevelUp",
+                "hold GrowMgr/PointStats/0/Upgrade 1s", "hold GrowMgr/PointStats/3/Upgrade 0.5s"})},
+        {"rods", 90, Always,
+         Steps({"tap StageUIMgr/Tab_Bag", "tap BagMgr/Tabs/Tab0", "tap BagMgr/Page0/MergeAll", "tap BagMgr/Page0/0",
+                "hold FishingRodMgr/Enchant 1s", "tap FishingRodMgr/Close"})},
+        {"rod promotion", 120, GuideAsks({Stat::Equip_Upgrade}),
+         Steps({"tap StageUIMgr/Tab_Bag", "tap BagMgr/Tabs/Tab0", "tap BagMgr/Page0/0", "tap FishingRodMgr/Tab2",
+                "tap FishingRodMgr/Max", "tap FishingRodMgr/Upgrade"})},
+        {"rod lines", 120, GuideAsks({Stat::Equip_Modification}),
+         Steps({"tap StageUIMgr/Tab_Bag", "tap BagMgr/Tabs/Tab0", "tap BagMgr/Page0/0", "tap FishingRodMgr/Tab1",
+                "tap FishingRodMgr/Reroll"})},
+        {"artifacts", 90, Always,
+         Steps({"tap StageUIMgr/Tab_Bag", "tap BagMgr/Tabs/Tab1", "tap BagMgr/Page1/MergeAll", "tap BagMgr/Page1/0",
+                "hold ArtifactMgr/Enchant 1s", "tap ArtifactMgr/Close"})},
+        {"rod draws", 60, GuideAsks({Stat::Gacha_FishingRod, Stat::Gacha_Play}),
+         Steps({"tap StageUIMgr/Tab_Gacha", "tap GachaMgr/0/Gacha10", "until shown GachaRewardMgr/Controls",
+                "tap GachaRewardMgr/Close"})},
+        {"artifact draws", 60, GuideAsks({Stat::Gacha_Artifact}),
+         Steps({"tap StageUIMgr/Tab_Gacha", "tap GachaMgr/1/Gacha10", "until shown GachaRewardMgr/Controls",
+                "tap GachaRewardMgr/Close"})},
+        {"zodiac draws", 60, GuideAsks({Stat::Gacha_Zodiac}),
+         Steps({"tap StageUIMgr/Tab_Gacha", "tap GachaMgr/Tab1", "tap GachaMgr/2/Gacha10",
+                "until shown GachaRewardMgr/Controls", "tap GachaRewardMgr/Close"})},
+        {"free draws", 15 * Minute, Cleared(3),
+         Steps({"tap StageUIMgr/Tab_Gacha", "tap GachaMgr/0/AD", "until shown SdkVideo/Collect", "tap SdkVideo/Collect",
+                "until shown GachaRewardMgr/Controls", "tap GachaRewardMgr/Close", "tap GachaMgr/1/AD",
+                "until shown SdkVideo/Collect", "tap SdkVideo/Collect", "until shown GachaRewardMgr/Controls",
+                "tap GachaRewardMgr/Close"})},
+        {"friends", 90, Always,
+         Steps({"tap StageUIMgr/Tab_Friend", "tap ColleagueMgr/Colleague0", "tap ColleagueInfoMgr/Tabs/Tab0",
+                "hold ColleagueInfoMgr/Page0/LevelUp 1s", "tap ColleagueInfoMgr/Tabs/Tab2",
+                "tap ColleagueInfoMgr/Skills/0/LevelUp"})},
+        {"book", 5 * Minute, Always,
+         Steps({"tap TopMgr/Option", "tap TopMgr/Collect", "tap CollectBookMgr/Tab2", "dots CollectBookMgr/List",
+                "tap CollectBookMgr/Tab0", "dots CollectBookMgr/List", "tap CollectBookMgr/Tab1",
+                "dots CollectBookMgr/List"})},
+        {"attendance", 30 * Minute, GuideAsks({Stat::Attendence_Check}),
+         Steps({"tap TopMgr/Option", "tap TopMgr/Attendance"})},
+        {"mail", 10 * Minute, Always, Steps({"tap TopMgr/Mail", "tap MailMgr/AllReceive"})},
+        {"missions", 5 * Minute, Always,
+         Steps({"tap TopMgr/Achieve", "tap AchieveMgr/RewardAll", "tap RewardMgr/Close", "tap AchieveMgr/Tab2",
+                "tap AchieveMgr/RewardAll"})},
+        {"cat skills", 5 * Minute, Cleared(15),
+         Steps({"tap StageUIMgr/Tab_Grow", "tap GrowMgr/Tabs/Tab3", "tap GrowMgr/EnchantAll"})},
+        {"tier", 10 * Minute, Cleared(5),
+         [] {
+             return std::vector<std::string>{"tap StageUIMgr/Tab_Grow", "tap GrowMgr/Tabs/Tab2",
+                                             fmt::format("scroll GrowMgr/Tiers {}", Player::GetTier() + 1),
+                                             fmt::format("tap GrowMgr/Tiers/{}/Challenge", Player::GetTier() + 1),
+                                             "wait 3s"};
+         }},
+        Mode("gold mine", "Tab_GoldMine", 10),
+        Mode("stardust lake", "Tab_StardustLake", 15),
+        Mode("fishing battle", "Tab_FishingBattle", 20),
+        Mode("magic planet", "Tab_MagicPlanet", 30),
+        Mode("treasure hunt", "Tab_TreasureHunt", 55),
+        Mode("element collect", "Tab_ElementCollect", 65),
+        Mode("sanctuary", "Tab_Sanctuary", 65),
+    };
+    return chores;
+}
+
+class Bot {
+public:
+    Bot(Session& session, const BotOptions& options) : _Session(session), _Options(options) {}
+
+    /// The story and the tutorials of a new account.
+    void Open();
+    /// Plays for that much game time.
+    void Play(double seconds);
+
+private:
+    Json& Memory() { return _Session.Memory(); }
+    double Now() { return _Session.GetClock().Now(); }
+    void Note();
+    void Reach(const std::string& what);
+    bool Dismiss();
+    bool TapIfReachable(const std::string& path);
+    void TapDots(const std::string& under);
+    void Home();
+    bool Try(const Chore& chore);
+
+    Session& _Session;
+    const BotOptions& _Options;
+    std::map<std::string, double> _LastTry;
+    double _NextStatus = 0;
+    int _Catches = 0;
+};
+
+bool OnStage()
+{
+    return Engine::Current().SceneName() == "Stage" && !Engine::Current().IsLoadingScene();
+}
+
+bool Casting()
+{
+    return OnStage() && FishingMgr::Find() && FishingMgr::Instance().GetFishingState() == FishingState::Casting;
+}
+
+void Bot::Open()
+{
+    RunSteps(_Session, TestsFolder() / "bot" / "opening.steps");
+    _Session.RunUntil(Casting, Minute);
+    Memory().Set("FirstCast", Now());
+    RunSteps(_Session, TestsFolder() / "bot" / "tutorials.steps");
+}
+
+/// The day and minute of play, from the first launch.
+std::string When(Session& session)
+{
+    const double since = session.GetClock().Now() - session.Memory()["Start"].AsDouble();
+    return fmt::format("day {} minute {:.0f}", int(since / Day) + 1, std::fmod(since, Day) / Minute);
+}
+
+void Bot::Reach(const std::string& what)
+{
+    Json reached = Memory()["Reached"].IsObject() ? Memory()["Reached"] : Json::Object();
+    if (reached.Has(what))
+        return;
+    fmt::print("{}: {}\n", When(_Session), what);
+    std::fflush(stdout);
+    reached.Set(what, Now());
+    Memory().Set("Reached", reached);
+}
+
+void Bot::Note()
+{
+    if (_Options._Show && Now() >= _NextStatus && OnStage() && FishingMgr::Find() &&
+        FishingMgr::Instance().GetFishingState() == FishingState::Fighting) {
+        _NextStatus = Now() + Minute;
+        const int catches = Accumulate::GetData(Stat::Fishing_Play);
+        fmt::print("{}: stage {}-{}, {} cleared, guide {} {} {}/{}, gold {}, atk {} hp {}, cat {:.0f}/{:.0f}, fish "
+                   "{:.0f}, {} catches\n",
+                   When(_Session), Player::GetChapterNow(), Player::GetStageNow() + 1,
+                   Accumulate::GetData(Stat::StageClear), Player::GetGuideLV(), NameOf(Guide::GetTarget()),
+                   Player::GetGuideValue(), Guide::GetMax(), Item::GetValue(2), Accumulate::GetData(Stat::atk),
+                   Accumulate::GetData(Stat::hp), UnitCat::Instance().GetStat(Stat::atk),
+                   UnitCat::Instance().GetMaxHP(), HookedFish::Instance().GetMaxHP(), catches - _Catches);
+        _Catches = catches;
+    }
+    const int cleared = Accumulate::GetData(Stat::StageClear);
+    if (cleared > Memory()["Cleared"].AsInt()) {
+        const double held = Now() - Memory()["LastClear"].TryDouble().value_or(Memory()["FirstCast"].AsDouble());
+        Memory().Set("LongestStage", std::max(Memory()["LongestStage"].AsDouble(), held));
+        Memory().Set("Cleared", cleared).Set("LastClear", Now());
+        if (cleared == 1)
+            Reach("first boss");
+        if (cleared % StagesAChapter == 0)
+            Reach(fmt::format("chapter {} cleared", cleared / StagesAChapter));
+        if (cleared == LastStage)
+            Reach("stage 200");
+        for (const auto& [stages, feature] : Openings)
+            if (cleared >= stages)
+                Reach(feature);
+    }
+    const Json guide = Json::Array({Player::GetGuideLV(), Player::GetGuideValue()});
+    if (guide != Memory()["Guide"])
+        Memory().Set("Guide", guide).Set("GuideSince", Memory()["Played"].AsDouble());
+    const bool clearing = !Guide::IsFinished() && Guide::GetTarget() == Stat::StageClear;
+    if (!clearing && Memory()["Played"].AsDouble() - Memory()["GuideSince"].AsDouble() > GuideBlockedSeconds &&
+        !Memory().Has("GuideBlocked"))
+        Memory().Set("GuideBlocked", NameOf(Guide::GetTarget()));
+}
+
+/// Answers whatever waits over the stage. Tells whether there was anything.
+bool Bot::Dismiss()
+{
+    static const char* const answers[] = {
+        "RewardMgr/Close",
+        "OfflineMgr/Accept",
+        "SpecialAttendanceMgr/Accept",
+        "AttendanceMgr/Accept",
+        "BattleGuideMgr/Accept",
+        "DialogueMgr/Skip",
+        "QuitMgr/Close",
+        "FailGuideMgr/Close",
+        "SdkVideo/Collect",
+        "ExploreResultMgr/Receive",
+        "BattleResultMgr/Receive",
+        "RescuePopupMgr/Close",
+        "EquipChangeMgr/FishingRod",
+        "EquipChangeMgr/Artifact",
+        "EquipChangeMgr/Zodiac",
+    };
+    return std::ranges::any_of(answers, [&](const char* button) { return TapIfReachable(button); });
+}
+
+bool Bot::TapIfReachable(const std::string& path)
+{
+    std::string obstacle;
+    const Node* node = FindShown(path);
+    const std::optional<Vec2> point = node ? PointOn(*node, obstacle) : std::nullopt;
+    if (node && !point && _Options._Show)
+        fmt::print("{}: {} cannot be tapped: {}\n", When(_Session), path, obstacle);
+    if (point) {
+        _Session.Tap(*point);
+        _Session.Run(Tick);
+    }
+    return point.has_value();
+}
+
+/// Taps what each red dot below the node marks, and takes what that gives, until no dot is left that a tap reaches.
+void Bot::TapDots(const std::string& under)
+{
+    for (int taps = 0; taps < MostDots; ++taps) {
+        const Node* root = FindShown(under);
+        std::optional<Vec2> point;
+        if (root)
+            const_cast<Node*>(root)->ForEach([&](Node& node) {
+                if (point || !DotNames.contains(node.Name()) || !node.IsActiveInHierarchy())
+                    return;
+                for (Node* marked = node.Parent(); marked && marked != root && !point; marked = marked->Parent())
+                    if (const Widget* widget = marked->Find<Widget>(); widget && widget->TakesPointer()) {
+                        std::string obstacle;
+                        point = PointOn(*marked, obstacle);
+                        break;
+                    }
+            });
+        if (!point)
+            return;
+        _Session.Tap(*point);
+        _Session.Run(Tick);
+        while (TapIfReachable("RewardMgr/Close")) {
+        }
+    }
+}
+
+/// Backs out of every screen that a chore opened.
+void Bot::Home()
+{
+    for (int moves = 0; moves < MostMoves && OnStage(); ++moves) {
+        _Session.Run(Tick);
+        if (Dismiss())
+            continue;
+        std::istringstream screens(OpenScreens());
+        std::vector<std::string> open;
+        for (std::string name; std::getline(screens >> std::ws, name, ',');)
+            if (!StageScreens.contains(name))
+                open.push_back(name);
+        if (open.empty())
+            return;
+        const auto sheet = std::ranges::find_if(TabSheets, [&](const auto& tab) { return open[0] == tab.first; });
+        if (open.size() == 1 && sheet != std::end(TabSheets) && FindShown(sheet->second))
+            _Session.Tap(sheet->second);
+        else
+            Input::FeedKey(Key::Back);
+    }
+    if (_Options._Show && OnStage())
+        fmt::print("{}: stuck in {}\n", When(_Session), OpenScreens());
+}
+
+bool Bot::Try(const Chore& chore)
+{
+    double& last = _LastTry.try_emplace(chore._Name, -Day).first->second;
+    if (Memory()["Played"].AsDouble() - last < chore._Every || !chore._When())
+        return false;
+    last = Memory()["Played"].AsDouble();
+    try {
+        for (const std::string& step : chore._Steps())
+            if (step.starts_with("maybe "))
+                TapIfReachable(step.substr(step.find(' ') + 1));
+            else if (step.starts_with("dots "))
+                TapDots(step.substr(step.find(' ') + 1));
+            else
+                RunStep(_Session, step);
+    } catch (const Error& error) {
+        if (_Options._Show)
+            fmt::print("{}: {} failed: {}\n", When(_Session), chore._Name, error.what());
+        std::fflush(stdout);
+    }
+    Home();
+    return true;
+}
+
+void Bot::Play(double seconds)
+{
+    for (const double end = Now() + seconds; Now() < end;) {
+        const double before = Now();
+        Note();
+        if (Dismiss()) {
+        } else if (IsMissionRunning()) {
+            PlayMission(_Session, MissionPlay::win);
+        } else if (OnStage()) {
+            if (!FindShown("StageUIMgr/Quest/Claimable") || !TapIfReachable("StageUIMgr/GuideQuest"))
+                for (const Chore& chore : Chores())
+                    if (Try(chore))
+                        break;
+        }
+        _Session.Run(Tick);
+        if (_Session.HasQuit())
+            throw Error("The game has quit");
+        Memory().Set("Played", Memory()["Played"].AsDouble() + Now() - before);
+    }
+}
+
+Json Figures(Session& session)
+{
+    Json& memory = session.Memory();
+    const auto reached = [&](const std::string& what) {
+        return memory["Reached"].IsObject() && memory["Reached"].Has(what) ? memory["Reached"][what] : Json();
+    };
+    const double firstCast = memory["FirstCast"].AsDouble();
+    const double start = memory["Start"].AsDouble();
+    Json figures = Json::Object();
+    if (const Json boss = reached("first boss"); !boss.IsNull())
+        figures.Set("first_boss_s", std::round(boss.AsDouble() - firstCast));
+    if (const Json chapter = reached("chapter 1 cleared"); !chapter.IsNull())
+        figures.Set("chapter1_min", std::round((chapter.AsDouble() - firstCast) / Minute * 10) / 10);
+    if (const Json last = reached("stage 200"); !last.IsNull())
+        figures.Set("stage200_day", int((last.AsDouble() - start) / Day) + 1);
+    figures.Set("stages_cleared", memory["Cleared"].AsInt());
+    figures.Set("chapter", Player::GetChapterNow());
+    figures.Set("longest_stage_days", std::round(memory["LongestStage"].AsDouble() / Day * 100) / 100);
+    figures.Set("guide_task", Player::GetGuideLV());
+    figures.Set("guide_blocked", memory.Has("GuideBlocked"));
+    if (memory.Has("GuideBlocked"))
+        figures.Set("guide_blocked_at", memory["GuideBlocked"]);
+    return figures;
+}
+
+/// Judges what the run was long enough to show.
+bool Judge(const Json& figures, int days)
+{
+    const auto below = [&](const char* name, double most) {
+        return figures.Has(name) && figures[name].AsDouble() <= most;
+    };
+    bool held = below("first_boss_s", FirstBossSeconds) && below("chapter1_min", ChapterOneMinutes) &&
+                !figures["guide_blocked"].AsBool() && figures["longest_stage_days"].AsDouble() <= LongestStageDays;
+    if (days >= LastStageLatest)
+        held =
+            held && below("stage200_day", LastStageLatest) && figures["stage200_day"].AsDouble() >= LastStageEarliest;
+    return held;
+}
+
+} // namespace
+
+bool PlayBot(const SessionOptions& options, const BotOptions& bot)
+{
+    return PlayLaunches(options, [&](Session& session) {
+        const int day = session.Memory()["Day"].AsInt();
+        if (day == 0) {
+            session.Memory().Set("Start", session.GetClock().Now());
+        } else {
+            const double tomorrow = session.Memory()["Start"].AsDouble() + day * Day;
+            session.GetClock().Advance(tomorrow - session.GetClock().Now());
+            session.Launch();
+            session.PlayToStage();
+        }
+        Bot player(session, bot);
+        if (day == 0)
+            player.Open();
+        player.Play(bot._HoursADay * 3600 -
+                    (day == 0 ? session.GetClock().Now() - session.Memory()["Start"].AsDouble() : 0));
+        session.Quit();
+        session.Memory().Set("Day", day + 1);
+        if (day + 1 < bot._Days)
+            return Launch::Again;
+        const Json figures = Figures(session);
+        fmt::print("{}\n", figures.Dump());
+        if (!Judge(figures, bot._Days))
+            throw Error("The pace did not hold");
+        return Launch::Last;
+    });
+}
+
+} // namespace wl::playtest
