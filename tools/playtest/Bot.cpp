@@ -8,6 +8,8 @@
 #include "model/core/Item.h"
 #include "model/core/Player.h"
 #include "model/core/PrefsMgr.h"
+#include "model/growth/ColleagueGrowth.h"
+#include "model/growth/ColleagueType.h"
 #include "playtest/Finder.h"
 #include "playtest/Launches.h"
 #include "playtest/MiniGames.h"
@@ -28,6 +30,7 @@ constexpr int StagesAChapter = 20;
 constexpr int LastStage = 200;
 constexpr int MostMoves = 8;
 constexpr int MostDots = 30;
+constexpr int ColleagueCount = 4;
 
 // The goals of the pace.
 constexpr double FirstBossSeconds = 180;
@@ -81,33 +84,137 @@ std::function<bool()> GuideAsks(std::initializer_list<Stat> targets)
     };
 }
 
+/// The tasks that the guide has asked for so far. A player keeps to the guide: what a task counts is not spent before
+/// the guide asks for it.
+std::set<Stat>& Asked()
+{
+    static std::set<Stat> asked;
+    return asked;
+}
+
+std::function<bool()> Either(std::function<bool()> one, std::function<bool()> other)
+{
+    return [=] { return one() || other(); };
+}
+
+/// Diamonds beyond what the guide's draws of zodiac gear will take.
+bool SpareDiamonds()
+{
+    constexpr double kept = 400, draws = 200;
+    return Item::GetValue(Item::Dia) >= kept + draws;
+}
+
 std::function<bool()> Cleared(int stages)
 {
     return [stages] { return Accumulate::GetData(Stat::StageClear) >= stages; };
 }
 
 /// Enters a side mode from its page of the hub, or sweeps it where it can. The run plays by itself.
-Chore Mode(const char* name, const char* page, int opens)
+Chore Mode(const char* name, const char* page, int opens, Stat play)
 {
-    return {name, 20 * Minute, Cleared(opens),
+    const auto asks = GuideAsks({play});
+    return {name, 5 * Minute, [=] { return asks() || (Cleared(opens)() && Asked().contains(play)); },
             Steps({"tap StageUIMgr/Tab_Explore", fmt::format("tap ExploreMgr/{}", page), "tap ExploreMgr/Entrance",
                    "wait 3s"})};
+}
+
+/// Raises each colleague who has joined, and its first skill.
+std::vector<std::string> Friends()
+{
+    std::vector<std::string> steps = {"tap StageUIMgr/Tab_Friend"};
+    for (int colleague = 0; colleague < ColleagueCount; ++colleague)
+        if (ColleagueType::IsRecruited(colleague))
+            for (const std::string& step :
+                 {fmt::format("tap ColleagueMgr/Colleague{}", colleague), std::string("tap ColleagueInfoMgr/Tabs/Tab0"),
+                  std::string("hold ColleagueInfoMgr/Page0/LevelUp 1s"), std::string("tap ColleagueInfoMgr/Tabs/Tab2"),
+                  std::string("maybe ColleagueInfoMgr/Skills/0/LevelUp"), std::string("tap ColleagueInfoMgr/Close")})
+                steps.push_back(step);
+    return steps;
+}
+
+/// Takes a colleague into its rescue, to recruit or to transcend it, when that is open.
+Chore Rescue(int colleague)
+{
+    static const char* const names[ColleagueCount] = {"fire rescue", "water rescue", "wind rescue", "land rescue"};
+    return {names[colleague], 20 * Minute,
+            [=] { return ColleagueGrowth::IsRescueOpen(colleague) || ColleagueType::IsRecruited(colleague); },
+            [=] {
+                std::vector<std::string> steps = {"tap StageUIMgr/Tab_Friend",
+                                                  fmt::format("tap ColleagueMgr/Colleague{}", colleague)};
+                if (ColleagueType::IsRecruited(colleague))
+                    for (const char* step : {"tap ColleagueInfoMgr/Tabs/Tab1", "maybe ColleagueInfoMgr/Fill",
+                                             "maybe TwoButtonMgr/Accept", "tap ColleagueInfoMgr/Transcend"})
+                        steps.emplace_back(step);
+                steps.emplace_back("wait 3s");
+                return steps;
+            }};
+}
+
+/// Makes and raises each treasure.
+std::vector<std::string> Treasures()
+{
+    std::vector<std::string> steps = {"tap StageUIMgr/Tab_Bag", "tap BagMgr/Tabs/Tab2"};
+    for (int treasure = 0; treasure < 5; ++treasure)
+        for (const std::string& step :
+             {fmt::format("try hold BagMgr/Page2/{}/Enchant 1s", treasure),
+              fmt::format("maybe BagMgr/Page2/{}/Create", treasure), std::string("maybe TreasureMgr/Max"),
+              std::string("maybe TreasureMgr/Make"), std::string("maybe TreasureMgr/Close")})
+            steps.push_back(step);
+    return steps;
+}
+
+/// Brews the next chapter's star, hangs it in the sky and moves there. Each try hangs it somewhere else.
+std::vector<std::string> MakeStar()
+{
+    static int tries = 0;
+    const double angle = ++tries * 2.4, radius = 120 + 20 * (tries % 8);
+    std::vector<std::string> steps = {"tap StageUIMgr/WorldMap", "tap WorldMapMgr/Make"};
+    for (int element = 0; element < 5; ++element)
+        steps.push_back(fmt::format("try hold StarMakingMgr/Element{}/Drop 4s", element));
+    for (const char* step :
+         {"press 0,-100", "circle 200 2 3s", "release", "until shown StarHeartMgr/Heart", "tap StarHeartMgr/Heart 20",
+          "until shown StarHeartMgr/Confirm", "tap StarHeartMgr/Confirm"})
+        steps.emplace_back(step);
+    steps.push_back(
+        fmt::format("drag WorldMapMgr/NewStar {:.0f},{:.0f}", radius * std::cos(angle), radius * std::sin(angle)));
+    steps.emplace_back("tap TwoButtonMgr/Accept");
+    steps.emplace_back("tap WorldMapMgr/Info/Move");
+    return steps;
 }
 
 const std::vector<Chore>& Chores()
 {
     static const std::vector<Chore> chores = {
-        {"auto boss", 30, [] { return !PrefsMgr::GetBossAuto(); }, Steps({"tap StageUIMgr/BossAuto"})},
+        {"auto boss", 3 * Minute, [] { return !PrefsMgr::GetBossAuto(); }, Steps({"tap StageUIMgr/BossAuto"})},
+        {"star", 2 * Minute, [] { return FindShown("StageUIMgr/ChapterClear") != nullptr; }, MakeStar},
+        Mode("gold mine", "Tab_GoldMine", 10, Stat::GoldMine_Play),
+        Mode("stardust lake", "Tab_StardustLake", 15, Stat::StardustLake_Play),
+        Mode("fishing battle", "Tab_FishingBattle", 20, Stat::FishingBattle_Play),
+        Mode("magic planet", "Tab_MagicPlanet", 30, Stat::MagicPlanet_Play),
+        Mode("treasure hunt", "Tab_TreasureHunt", 55, Stat::TreasureHunt_Play),
+        Mode("element collect", "Tab_ElementCollect", 65, Stat::ElementCollect_Play),
+        Mode("sanctuary", "Tab_Sanctuary", 65, Stat::Sanctuary_Play),
+        Rescue(0),
+        Rescue(1),
+        Rescue(2),
+        Rescue(3),
         {"gold stats", 20, Always,
          Steps({"tap StageUIMgr/Tab_Grow", "tap GrowMgr/Tabs/Tab0", "hold GrowMgr/Stats/0/Upgrade 1.5s",
                 "hold GrowMgr/Stats/1/Upgrade 1s", "hold GrowMgr/Stats/2/Upgrade 0.5s", "scroll GrowMgr/Stats 4",
                 "hold GrowMgr/Stats/3/Upgrade 0.5s", "hold GrowMgr/Stats/4/Upgrade 0.5s"})},
         {"cat level", 60, Always,
          Steps({"tap StageUIMgr/Tab_Grow", "tap GrowMgr/Tabs/Tab1", "tap GrowMgr/LevelUp",
-                "hold GrowMgr/PointStats/0/Upgrade 1s", "hold GrowMgr/PointStats/3/Upgrade 0.5s"})},
+                "hold GrowMgr/PointStats/0/Upgrade 1s", "hold GrowMgr/PointStats/1/Upgrade 0.5s"})},
         {"rods", 90, Always,
-         Steps({"tap StageUIMgr/Tab_Bag", "tap BagMgr/Tabs/Tab0", "tap BagMgr/Page0/MergeAll", "tap BagMgr/Page0/0",
-                "hold FishingRodMgr/Enchant 1s", "tap FishingRodMgr/Close"})},
+         [] {
+             return std::vector<std::string>{"tap StageUIMgr/Tab_Bag",
+                                             "tap BagMgr/Tabs/Tab0",
+                                             Asked().contains(Stat::Equip_Upgrade) ? "maybe BagMgr/Page0/MergeAll"
+                                                                                   : "wait 0.1s",
+                                             "tap BagMgr/Page0/0",
+                                             "hold FishingRodMgr/Enchant 1s",
+                                             "tap FishingRodMgr/Close"};
+         }},
         {"rod promotion", 120, GuideAsks({Stat::Equip_Upgrade}),
          Steps({"tap StageUIMgr/Tab_Bag", "tap BagMgr/Tabs/Tab0", "tap BagMgr/Page0/0", "tap FishingRodMgr/Tab2",
                 "tap FishingRodMgr/Max", "tap FishingRodMgr/Upgrade"})},
@@ -115,12 +222,12 @@ const std::vector<Chore>& Chores()
          Steps({"tap StageUIMgr/Tab_Bag", "tap BagMgr/Tabs/Tab0", "tap BagMgr/Page0/0", "tap FishingRodMgr/Tab1",
                 "tap FishingRodMgr/Reroll"})},
         {"artifacts", 90, Always,
-         Steps({"tap StageUIMgr/Tab_Bag", "tap BagMgr/Tabs/Tab1", "tap BagMgr/Page1/MergeAll", "tap BagMgr/Page1/0",
+         Steps({"tap StageUIMgr/Tab_Bag", "tap BagMgr/Tabs/Tab1", "maybe BagMgr/Page1/MergeAll", "tap BagMgr/Page1/0",
                 "hold ArtifactMgr/Enchant 1s", "tap ArtifactMgr/Close"})},
-        {"rod draws", 60, GuideAsks({Stat::Gacha_FishingRod, Stat::Gacha_Play}),
+        {"rod draws", 60, Either(GuideAsks({Stat::Gacha_FishingRod, Stat::Gacha_Play}), SpareDiamonds),
          Steps({"tap StageUIMgr/Tab_Gacha", "tap GachaMgr/0/Gacha10", "until shown GachaRewardMgr/Controls",
                 "tap GachaRewardMgr/Close"})},
-        {"artifact draws", 60, GuideAsks({Stat::Gacha_Artifact}),
+        {"artifact draws", 60, Either(GuideAsks({Stat::Gacha_Artifact}), SpareDiamonds),
          Steps({"tap StageUIMgr/Tab_Gacha", "tap GachaMgr/1/Gacha10", "until shown GachaRewardMgr/Controls",
                 "tap GachaRewardMgr/Close"})},
         {"zodiac draws", 60, GuideAsks({Stat::Gacha_Zodiac}),
@@ -131,15 +238,24 @@ const std::vector<Chore>& Chores()
                 "until shown GachaRewardMgr/Controls", "tap GachaRewardMgr/Close", "tap GachaMgr/1/AD",
                 "until shown SdkVideo/Collect", "tap SdkVideo/Collect", "until shown GachaRewardMgr/Controls",
                 "tap GachaRewardMgr/Close"})},
-        {"friends", 90, Always,
-         Steps({"tap StageUIMgr/Tab_Friend", "tap ColleagueMgr/Colleague0", "tap ColleagueInfoMgr/Tabs/Tab0",
-                "hold ColleagueInfoMgr/Page0/LevelUp 1s", "tap ColleagueInfoMgr/Tabs/Tab2",
-                "tap ColleagueInfoMgr/Skills/0/LevelUp"})},
+        {"friends", 90, Always, Friends},
+        {"abilities", 30 * Minute, Either(GuideAsks({Stat::Ability_Grant}), Cleared(40)),
+         Steps({"tap StageUIMgr/Tab_Friend", "tap ColleagueMgr/Colleague0", "tap ColleagueInfoMgr/Tabs/Tab3",
+                "tap ColleagueInfoMgr/Free", "maybe TwoButtonMgr/Accept", "until shown SdkVideo/Collect",
+                "tap SdkVideo/Collect"})},
+        {"guardians", 5 * Minute, Cleared(60),
+         Steps({"tap StageUIMgr/Tab_Friend", "tap ColleagueMgr/Tabs/Tab1", "maybe ColleagueMgr/MergeAll",
+                "tap ColleagueMgr/Page1/0", "hold GuardianMgr/Enchant 1s", "maybe GuardianMgr/Equip"})},
+        {"zodiac", 5 * Minute, Cleared(35),
+         Steps({"tap StageUIMgr/Tab_Bag", "tap BagMgr/Tabs/Tab3", "tap BagMgr/Page3/Worn/Slot0",
+                "hold ZodiacEnchantMgr/Enchant 1s", "back", "tap BagMgr/Page3/Worn/Slot1",
+                "hold ZodiacEnchantMgr/Enchant 1s"})},
+        {"treasures", 5 * Minute, Cleared(55), Treasures},
         {"book", 5 * Minute, Always,
          Steps({"tap TopMgr/Option", "tap TopMgr/Collect", "tap CollectBookMgr/Tab2", "dots CollectBookMgr/List",
                 "tap CollectBookMgr/Tab0", "dots CollectBookMgr/List", "tap CollectBookMgr/Tab1",
                 "dots CollectBookMgr/List"})},
-        {"attendance", 30 * Minute, GuideAsks({Stat::Attendence_Check}),
+        {"attendance", 5 * Minute, GuideAsks({Stat::Attendence_Check}),
          Steps({"tap TopMgr/Option", "tap TopMgr/Attendance"})},
         {"mail", 10 * Minute, Always, Steps({"tap TopMgr/Mail", "tap MailMgr/AllReceive"})},
         {"missions", 5 * Minute, Always,
@@ -154,20 +270,18 @@ const std::vector<Chore>& Chores()
                                              fmt::format("tap GrowMgr/Tiers/{}/Challenge", Player::GetTier() + 1),
                                              "wait 3s"};
          }},
-        Mode("gold mine", "Tab_GoldMine", 10),
-        Mode("stardust lake", "Tab_StardustLake", 15),
-        Mode("fishing battle", "Tab_FishingBattle", 20),
-        Mode("magic planet", "Tab_MagicPlanet", 30),
-        Mode("treasure hunt", "Tab_TreasureHunt", 55),
-        Mode("element collect", "Tab_ElementCollect", 65),
-        Mode("sanctuary", "Tab_Sanctuary", 65),
     };
     return chores;
 }
 
 class Bot {
 public:
-    Bot(Session& session, const BotOptions& options) : _Session(session), _Options(options) {}
+    Bot(Session& session, const BotOptions& options) : _Session(session), _Options(options)
+    {
+        if (Memory()["Asked"].IsArray())
+            for (const Json& target : Memory()["Asked"])
+                Asked().insert(*ParseEnum<Stat>(target.AsString()));
+    }
 
     /// The story and the tutorials of a new account.
     void Open();
@@ -258,6 +372,12 @@ void Bot::Note()
             if (cleared >= stages)
                 Reach(feature);
     }
+    if (!Guide::IsFinished() && Asked().insert(Guide::GetTarget()).second) {
+        Json asked = Json::Array();
+        for (const Stat target : Asked())
+            asked.Add(std::string(NameOf(target)));
+        Memory().Set("Asked", asked);
+    }
     const Json guide = Json::Array({Player::GetGuideLV(), Player::GetGuideValue()});
     if (guide != Memory()["Guide"])
         Memory().Set("Guide", guide).Set("GuideSince", Memory()["Played"].AsDouble());
@@ -283,10 +403,15 @@ bool Bot::Dismiss()
         "ExploreResultMgr/Receive",
         "BattleResultMgr/Receive",
         "RescuePopupMgr/Close",
+        "TopMgr/OptionClose",
         "EquipChangeMgr/FishingRod",
         "EquipChangeMgr/Artifact",
         "EquipChangeMgr/Zodiac",
     };
+    if (FindShown("SleepMgr/Thumb")) {
+        RunStep(_Session, "drag SleepMgr/Thumb 300,-372");
+        return true;
+    }
     return std::ranges::any_of(answers, [&](const char* button) { return TapIfReachable(button); });
 }
 
@@ -362,8 +487,15 @@ bool Bot::Try(const Chore& chore)
     last = Memory()["Played"].AsDouble();
     try {
         for (const std::string& step : chore._Steps())
-            if (step.starts_with("maybe "))
+            if (!OnStage())
+                break; // A boss or a run has begun.
+            else if (step.starts_with("maybe "))
                 TapIfReachable(step.substr(step.find(' ') + 1));
+            else if (step.starts_with("try "))
+                try {
+                    RunStep(_Session, step.substr(step.find(' ') + 1));
+                } catch (const Error&) {
+                }
             else if (step.starts_with("dots "))
                 TapDots(step.substr(step.find(' ') + 1));
             else
