@@ -10,6 +10,7 @@
 #include "model/core/PrefsMgr.h"
 #include "model/growth/ColleagueGrowth.h"
 #include "model/growth/ColleagueType.h"
+#include "model/growth/UpgradeStatus.h"
 #include "playtest/Finder.h"
 #include "playtest/Launches.h"
 #include "playtest/MiniGames.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr double Day = 86400;
 constexpr double Minute = 60;
 constexpr double Tick = 0.5;
+constexpr double FirstHour = 3600;
 constexpr int StagesAChapter = 20;
 constexpr int LastStage = 200;
 constexpr int MostMoves = 8;
@@ -36,6 +38,7 @@ constexpr int ColleagueCount = 4;
 constexpr double FirstBossSeconds = 180;
 constexpr double ChapterOneMinutes = 60;
 constexpr double LongestStageDays = 3;
+constexpr double LongestWaitSeconds = 120;
 constexpr double LastStageEarliest = 20, LastStageLatest = 60;
 /// A task other than clearing stages that has not moved in this much play holds the guide up.
 constexpr double GuideBlockedSeconds = 30 * Minute;
@@ -274,6 +277,31 @@ const std::vector<Chore>& Chores()
     return chores;
 }
 
+/// A point on what a red dot below the node marks, if a tap reaches it.
+std::optional<Vec2> FindDot(const std::string& under)
+{
+    Node* root = FindShown(under);
+    std::optional<Vec2> point;
+    if (root)
+        root->ForEach([&](Node& node) {
+            if (point || !DotNames.contains(node.Name()) || !node.IsActiveInHierarchy())
+                return;
+            for (Node* marked = node.Parent(); marked && marked != root; marked = marked->Parent())
+                if (const Widget* widget = marked->Find<Widget>(); widget && widget->TakesPointer()) {
+                    std::string obstacle;
+                    point = PointOn(*marked, obstacle);
+                    break;
+                }
+        });
+    return point;
+}
+
+/// Whether the stage offers something to buy or to claim.
+bool Offers()
+{
+    return UpgradeStatus::GetUpgradeable() || FindDot("StageUIMgr") || FindDot("TopMgr");
+}
+
 class Bot {
 public:
     Bot(Session& session, const BotOptions& options) : _Session(session), _Options(options)
@@ -292,6 +320,7 @@ private:
     Json& Memory() { return _Session.Memory(); }
     double Now() { return _Session.GetClock().Now(); }
     void Note();
+    void NoteOffers();
     void Reach(const std::string& what);
     bool Dismiss();
     bool TapIfReachable(const std::string& path);
@@ -387,6 +416,16 @@ void Bot::Note()
         Memory().Set("GuideBlocked", NameOf(Guide::GetTarget()));
 }
 
+/// The longest that the first hour on the stage went with nothing to buy or claim.
+void Bot::NoteOffers()
+{
+    if (Memory()["Played"].AsDouble() > FirstHour)
+        return;
+    if (Offers() || !Memory().Has("WaitSince"))
+        Memory().Set("WaitSince", Now());
+    Memory().Set("LongestWait", std::max(Memory()["LongestWait"].AsDouble(), Now() - Memory()["WaitSince"].AsDouble()));
+}
+
 /// Answers whatever waits over the stage. Tells whether there was anything.
 bool Bot::Dismiss()
 {
@@ -433,19 +472,7 @@ bool Bot::TapIfReachable(const std::string& path)
 void Bot::TapDots(const std::string& under)
 {
     for (int taps = 0; taps < MostDots; ++taps) {
-        const Node* root = FindShown(under);
-        std::optional<Vec2> point;
-        if (root)
-            const_cast<Node*>(root)->ForEach([&](Node& node) {
-                if (point || !DotNames.contains(node.Name()) || !node.IsActiveInHierarchy())
-                    return;
-                for (Node* marked = node.Parent(); marked && marked != root && !point; marked = marked->Parent())
-                    if (const Widget* widget = marked->Find<Widget>(); widget && widget->TakesPointer()) {
-                        std::string obstacle;
-                        point = PointOn(*marked, obstacle);
-                        break;
-                    }
-            });
+        const std::optional<Vec2> point = FindDot(under);
         if (!point)
             return;
         _Session.Tap(*point);
@@ -518,6 +545,7 @@ void Bot::Play(double seconds)
         } else if (IsMissionRunning()) {
             PlayMission(_Session, MissionPlay::win);
         } else if (OnStage()) {
+            NoteOffers();
             if (!FindShown("StageUIMgr/Quest/Claimable") || !TapIfReachable("StageUIMgr/GuideQuest"))
                 for (const Chore& chore : Chores())
                     if (Try(chore))
@@ -546,7 +574,7 @@ Json Figures(Session& session)
     if (const Json last = reached("stage 200"); !last.IsNull())
         figures.Set("stage200_day", int((last.AsDouble() - start) / Day) + 1);
     figures.Set("stages_cleared", memory["Cleared"].AsInt());
-    figures.Set("chapter", Player::GetChapterNow());
+    figures.Set("first_hour_longest_wait_s", std::round(memory["LongestWait"].AsDouble()));
     figures.Set("longest_stage_days", std::round(memory["LongestStage"].AsDouble() / Day * 100) / 100);
     figures.Set("guide_task", Player::GetGuideLV());
     figures.Set("guide_blocked", memory.Has("GuideBlocked"));
@@ -562,7 +590,8 @@ bool Judge(const Json& figures, int days)
         return figures.Has(name) && figures[name].AsDouble() <= most;
     };
     bool held = below("first_boss_s", FirstBossSeconds) && below("chapter1_min", ChapterOneMinutes) &&
-                !figures["guide_blocked"].AsBool() && figures["longest_stage_days"].AsDouble() <= LongestStageDays;
+                !figures["guide_blocked"].AsBool() && below("longest_stage_days", LongestStageDays) &&
+                below("first_hour_longest_wait_s", LongestWaitSeconds);
     if (days >= LastStageLatest)
         held =
             held && below("stage200_day", LastStageLatest) && figures["stage200_day"].AsDouble() >= LastStageEarliest;
