@@ -250,9 +250,9 @@ const std::vector<Chore>& Chores()
          Steps({"tap StageUIMgr/Tab_Friend", "tap ColleagueMgr/Tabs/Tab1", "maybe ColleagueMgr/MergeAll",
                 "tap ColleagueMgr/Page1/0", "hold GuardianMgr/Enchant 1s", "maybe GuardianMgr/Equip"})},
         {"zodiac", 5 * Minute, Cleared(35),
-         Steps({"tap StageUIMgr/Tab_Bag", "tap BagMgr/Tabs/Tab3", "tap BagMgr/Page3/Worn/Slot0",
-                "hold ZodiacEnchantMgr/Enchant 1s", "back", "tap BagMgr/Page3/Worn/Slot1",
-                "hold ZodiacEnchantMgr/Enchant 1s"})},
+         Steps({"tap StageUIMgr/Tab_Bag", "tap BagMgr/Tabs/Tab3", "tap BagMgr/Page3/List/0",
+                "hold ZodiacEnchantMgr/Enchant 1s", "maybe ZodiacEnchantMgr/Equip", "maybe ZodiacEnchantMgr/Close",
+                "tap BagMgr/Page3/List/1", "hold ZodiacEnchantMgr/Enchant 1s", "maybe ZodiacEnchantMgr/Equip"})},
         {"treasures", 5 * Minute, Cleared(55), Treasures},
         {"book", 5 * Minute, Always,
          Steps({"tap TopMgr/Option", "tap TopMgr/Collect", "tap CollectBookMgr/Tab2", "dots CollectBookMgr/List",
@@ -326,7 +326,8 @@ private:
     bool TapIfReachable(const std::string& path);
     void TapDots(const std::string& under);
     void Home();
-    bool Try(const Chore& chore);
+    const Chore* NextChore();
+    void Do(const Chore& chore);
 
     Session& _Session;
     const BotOptions& _Options;
@@ -498,7 +499,7 @@ void Bot::Home()
             return;
         const auto sheet = std::ranges::find_if(TabSheets, [&](const auto& tab) { return open[0] == tab.first; });
         if (open.size() == 1 && sheet != std::end(TabSheets) && FindShown(sheet->second))
-            _Session.Tap(sheet->second);
+            TapIfReachable(sheet->second);
         else
             Input::FeedKey(Key::Back);
     }
@@ -506,12 +507,24 @@ void Bot::Home()
         fmt::print("{}: stuck in {}\n", When(_Session), OpenScreens());
 }
 
-bool Bot::Try(const Chore& chore)
+/// Of the chores that are due and worth doing, the one left longest for how often it is done.
+const Chore* Bot::NextChore()
 {
-    double& last = _LastTry.try_emplace(chore._Name, -Day).first->second;
-    if (Memory()["Played"].AsDouble() - last < chore._Every || !chore._When())
-        return false;
-    last = Memory()["Played"].AsDouble();
+    const Chore* next = nullptr;
+    double longest = 0;
+    for (const Chore& chore : Chores()) {
+        const double since = Memory()["Played"].AsDouble() - _LastTry.try_emplace(chore._Name, -Day).first->second;
+        if (since >= chore._Every && since / chore._Every > longest && chore._When()) {
+            next = &chore;
+            longest = since / chore._Every;
+        }
+    }
+    return next;
+}
+
+void Bot::Do(const Chore& chore)
+{
+    _LastTry[chore._Name] = Memory()["Played"].AsDouble();
     try {
         for (const std::string& step : chore._Steps())
             if (!OnStage())
@@ -533,7 +546,6 @@ bool Bot::Try(const Chore& chore)
         std::fflush(stdout);
     }
     Home();
-    return true;
 }
 
 void Bot::Play(double seconds)
@@ -547,9 +559,8 @@ void Bot::Play(double seconds)
         } else if (OnStage()) {
             NoteOffers();
             if (!FindShown("StageUIMgr/Quest/Claimable") || !TapIfReachable("StageUIMgr/GuideQuest"))
-                for (const Chore& chore : Chores())
-                    if (Try(chore))
-                        break;
+                if (const Chore* chore = NextChore())
+                    Do(*chore);
         }
         _Session.Run(Tick);
         if (_Session.HasQuit())
