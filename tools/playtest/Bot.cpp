@@ -28,6 +28,8 @@ constexpr double Day = 86400;
 constexpr double Minute = 60;
 constexpr double Tick = 0.5;
 constexpr double FirstHour = 3600;
+constexpr double LongestRun = 5 * 60;
+constexpr double LongestBattle = 2 * 60;
 constexpr int StagesAChapter = 20;
 constexpr int LastStage = 200;
 constexpr int MostMoves = 8;
@@ -166,6 +168,14 @@ std::vector<std::string> Treasures()
     return steps;
 }
 
+/// Challenges the next tier's guard.
+std::vector<std::string> Challenge()
+{
+    const int next = Player::GetTier() + 1;
+    return {"tap StageUIMgr/Tab_Grow", "tap GrowMgr/Tabs/Tab2", fmt::format("scroll GrowMgr/Tiers {}", next),
+            fmt::format("tap GrowMgr/Tiers/{}/Challenge", next), "wait 3s"};
+}
+
 /// Brews the next chapter's star, hangs it in the sky and moves there. Each try hangs it somewhere else.
 std::vector<std::string> MakeStar()
 {
@@ -266,13 +276,8 @@ const std::vector<Chore>& Chores()
                 "tap AchieveMgr/RewardAll"})},
         {"cat skills", 5 * Minute, Cleared(15),
          Steps({"tap StageUIMgr/Tab_Grow", "tap GrowMgr/Tabs/Tab3", "tap GrowMgr/EnchantAll"})},
-        {"tier", 10 * Minute, Cleared(5),
-         [] {
-             return std::vector<std::string>{"tap StageUIMgr/Tab_Grow", "tap GrowMgr/Tabs/Tab2",
-                                             fmt::format("scroll GrowMgr/Tiers {}", Player::GetTier() + 1),
-                                             fmt::format("tap GrowMgr/Tiers/{}/Challenge", Player::GetTier() + 1),
-                                             "wait 3s"};
-         }},
+        {"tier", 10 * Minute, Cleared(5), Challenge},
+        {"tier, as the guide asks", 2 * Minute, GuideAsks({Stat::Challenge_Play}), Challenge},
     };
     return chores;
 }
@@ -321,6 +326,7 @@ private:
     double Now() { return _Session.GetClock().Now(); }
     void Note();
     void NoteOffers();
+    void LeaveIfStuck();
     void Reach(const std::string& what);
     bool Dismiss();
     bool TapIfReachable(const std::string& path);
@@ -333,6 +339,7 @@ private:
     const BotOptions& _Options;
     std::map<std::string, double> _LastTry;
     double _NextStatus = 0;
+    double _OffStageSince = 0;
     int _Catches = 0;
 };
 
@@ -425,6 +432,18 @@ void Bot::NoteOffers()
     if (Offers() || !Memory().Has("WaitSince"))
         Memory().Set("WaitSince", Now());
     Memory().Set("LongestWait", std::max(Memory()["LongestWait"].AsDouble(), Now() - Memory()["WaitSince"].AsDouble()));
+}
+
+/// A run or a fight that has lasted far longer than any should is left, as a player would leave it.
+void Bot::LeaveIfStuck()
+{
+    if (Now() - _OffStageSince < LongestRun)
+        return;
+    if (_Options._Show)
+        fmt::print("{}: left scene {} with {} open\n", When(_Session), Engine::Current().SceneName(), OpenScreens());
+    _OffStageSince = Now();
+    if (!TapIfReachable("Out"))
+        Input::FeedKey(Key::Back);
 }
 
 /// Answers whatever waits over the stage. Tells whether there was anything.
@@ -550,13 +569,19 @@ void Bot::Do(const Chore& chore)
 
 void Bot::Play(double seconds)
 {
+    _OffStageSince = Now();
     for (const double end = Now() + seconds; Now() < end;) {
         const double before = Now();
         Note();
         if (Dismiss()) {
         } else if (IsMissionRunning()) {
-            PlayMission(_Session, MissionPlay::win);
-        } else if (OnStage()) {
+            // A hand that never slips would hold the fishing battle's endless round for ever.
+            const bool tired = Now() - _OffStageSince > LongestBattle;
+            PlayMission(_Session, tired ? MissionPlay::lose : MissionPlay::win);
+        } else if (!OnStage()) {
+            LeaveIfStuck();
+        } else {
+            _OffStageSince = Now();
             NoteOffers();
             if (!FindShown("StageUIMgr/Quest/Claimable") || !TapIfReachable("StageUIMgr/GuideQuest"))
                 if (const Chore* chore = NextChore())
