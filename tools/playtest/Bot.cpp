@@ -34,7 +34,6 @@ constexpr int StagesAChapter = 20;
 constexpr int LastStage = 200;
 constexpr int MostMoves = 8;
 constexpr int MostDots = 30;
-constexpr int ColleagueCount = 4;
 
 // The goals of the pace.
 constexpr double FirstBossSeconds = 180;
@@ -47,9 +46,12 @@ constexpr double GuideBlockedSeconds = 30 * Minute;
 
 /// Features by the stages cleared in all at which they open.
 constexpr std::pair<int, const char*> Openings[] = {
-    {10, "gold mine"},    {15, "stardust lake"}, {20, "fishing battle"},  {30, "magic planet"}, {35, "zodiac"},
-    {50, "water friend"}, {55, "treasure hunt"}, {65, "element collect"}, {110, "land friend"}, {190, "wind friend"},
+    {10, "gold mine"}, {15, "stardust lake"}, {20, "fishing battle"}, {30, "magic planet"},
+    {35, "zodiac"},    {55, "treasure hunt"}, {60, "guardians"},      {65, "element collect and sanctuary"},
 };
+/// In the order of their keys.
+constexpr const char* Colleagues[] = {"fire", "water", "wind", "land"};
+constexpr int ColleagueCount = std::size(Colleagues);
 
 /// Screens that stay open on the stage.
 const std::set<std::string> StageScreens = {"StageUIMgr", "TopMgr",        "BottomMgr",
@@ -63,8 +65,9 @@ const std::pair<const char*, const char*> TabSheets[] = {
     {"GachaMgr", "StageUIMgr/Tab_Gacha"},      {"ShopMgr", "StageUIMgr/Tab_Shop"},
 };
 
-/// Something a player does now and then, written as the steps of a tour, or as "maybe PATH" for a tap on what may not
-/// be there. `_When` tells whether it is worth a try.
+/// Something a player does now and then, written as the steps of a tour, as "maybe PATH" for a tap on what may not be
+/// there, as "try STEP" for a step that may fail, or as "dots PATH" for a tap on each red dot below it. `_When` tells
+/// whether it is worth a try.
 struct Chore {
     const char* _Name;
     double _Every; ///< Seconds of play between two tries.
@@ -114,7 +117,7 @@ std::function<bool()> Cleared(int stages)
     return [stages] { return Accumulate::GetData(Stat::StageClear) >= stages; };
 }
 
-/// Enters a side mode from its page of the hub, or sweeps it where it can. The run plays by itself.
+/// Enters a side mode from its page of the hub. The run plays by itself.
 Chore Mode(const char* name, const char* page, int opens, Stat play)
 {
     const auto asks = GuideAsks({play});
@@ -409,6 +412,11 @@ void Bot::Note()
             if (cleared >= stages)
                 Reach(feature);
     }
+    for (int colleague = 0; colleague < ColleagueCount; ++colleague)
+        if (ColleagueType::IsRecruited(colleague))
+            Reach(fmt::format("{} colleague", Colleagues[colleague]));
+    if (Player::GetTier() > 0)
+        Reach(fmt::format("tier {}", Player::GetTier()));
     if (!Guide::IsFinished() && Asked().insert(Guide::GetTarget()).second) {
         Json asked = Json::Array();
         for (const Stat target : Asked())
