@@ -58,3 +58,7 @@ foreach(seed 1 2 3)
     add_test(NAME monkey.${seed} COMMAND playtest monkey --minutes 4 --seed ${seed})
 endforeach()
 add_test(NAME kills COMMAND playtest kills --count 5)
+
+# A new player's first hour, paced as the bot finds it. The long run is in the README.
+add_test(NAME bot COMMAND playtest bot --days 1)
+set_tests_properties(bot PROPERTIES TIMEOUT 120)

@@ -1,6 +1,7 @@
 /// playtest: drives the whole game with no window.
 #include "playtest/Audit.h"
 #include "playtest/Bench.h"
+#include "playtest/Bot.h"
 #include "playtest/Monkey.h"
 #include "playtest/Tour.h"
 
@@ -45,6 +46,11 @@ int main(int argc, char** argv)
     monkey->add_option("--minutes", minutes, "Of game time")->capture_default_str();
     CLI::App* kills = app.add_subcommand("kills", "Kill the game at random moments, and check that nothing is lost");
     kills->add_option("--count", count)->capture_default_str();
+    BotOptions player;
+    CLI::App* bot = app.add_subcommand("bot", "Play a new account an hour a day, and print how the game is paced");
+    bot->add_option("--days", player._Days)->capture_default_str();
+    bot->add_option("--hours", player._HoursADay, "Of play a day")->capture_default_str();
+    bot->add_flag("--misses", player._Show, "Print each chore that could not be done");
     CLI11_PARSE(app, argc, argv);
     wl::Log::SetQuiet(!verbose);
 
@@ -55,6 +61,8 @@ int main(int argc, char** argv)
             return PlayMonkey(options, minutes) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (kills->parsed())
             return PlayKills(options, count) ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (bot->parsed())
+            return PlayBot(options, player) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (bench->parsed()) {
             fmt::print("{}\n", RunBench(options).Dump());
             return EXIT_SUCCESS;

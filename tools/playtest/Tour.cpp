@@ -33,16 +33,22 @@ auto& Values()
     return values;
 }
 
+Line ParseLine(std::string place, const std::string& text)
+{
+    Line line{std::move(place), text};
+    std::istringstream words(text);
+    for (std::string word; words >> std::ws && words.peek() != '#' && words >> std::quoted(word);)
+        line._Words.push_back(word);
+    return line;
+}
+
 std::vector<Line> ReadLines(const std::filesystem::path& file)
 {
     std::vector<Line> lines;
     std::istringstream all(ReadFile(file));
     int number = 0;
     for (std::string text; std::getline(all, text);) {
-        Line line{fmt::format("{}:{}", file.string(), ++number), text};
-        std::istringstream words(text);
-        for (std::string word; words >> std::ws && words.peek() != '#' && words >> std::quoted(word);)
-            line._Words.push_back(word);
+        Line line = ParseLine(fmt::format("{}:{}", file.string(), ++number), text);
         if (line._Words.size() == 2 && line._Words[0] == "include")
             std::ranges::move(ReadLines(file.parent_path() / line._Words[1]), std::back_inserter(lines));
         else if (!line._Words.empty())
@@ -138,6 +144,12 @@ bool PlayTour(const std::filesystem::path& file, SessionOptions options)
 void RunSteps(Session& session, const std::filesystem::path& file)
 {
     for (const Line& line : ReadLines(file))
+        RunLine(line, session);
+}
+
+void RunStep(Session& session, const std::string& text)
+{
+    if (const Line line = ParseLine("step", text); !line._Words.empty())
         RunLine(line, session);
 }
 

@@ -56,6 +56,8 @@ bool PlayTour(const std::filesystem::path& file, SessionOptions options);
 
 /// Runs the steps of a file, which must not restart the game, in a session that the caller has made.
 void RunSteps(Session& session, const std::filesystem::path& file);
+/// Runs one step, written as in a file.
+void RunStep(Session& session, const std::string& text);
 /// The project's tests folder, which holds the accounts and the tours.
 std::filesystem::path TestsFolder();
 /// The steps that prepare an account of tests/accounts.
