@@ -35,7 +35,9 @@ int main(int argc, char** argv)
     CLI::App app("Drives the whole game with no window.", "playtest");
     app.require_subcommand(1)->fallthrough();
     app.add_option("--shots", options._Shots, "Write each shot as a PNG")->type_name("DIR");
-    app.add_option("--language", options._Language, "The device's language")->capture_default_str();
+    app.add_option("--language", options._Language, "The device's language")
+        ->capture_default_str()
+        ->check(CLI::IsMember(Languages()));
     app.add_option("--seed", options._Seed, "Of the game's random source")->capture_default_str();
     app.add_flag("--verbose", verbose, "Show the game's whole log");
     CLI::App* tour = app.add_subcommand("tour", "Play tours");

@@ -27,15 +27,9 @@ constexpr float HandSpeed = 24;
 
 std::string LocaleOf(const std::string& language)
 {
-    const std::map<std::string, std::string> locales = {{"Korean", "ko_KR"},
-                                                        {"English", "en_US"},
-                                                        {"Japanese", "ja_JP"},
-                                                        {"ChineseSimplified", "zh_CN"},
-                                                        {"ChineseTraditional", "zh_TW"},
-                                                        {"Indonesian", "id_ID"}};
-    if (!locales.contains(language))
+    if (!Languages().contains(language))
         throw Error("The game does not speak {}", language);
-    return locales.at(language);
+    return Languages().at(language);
 }
 
 std::optional<Vec2> ParsePoint(const std::string& place)
@@ -47,6 +41,17 @@ std::optional<Vec2> ParsePoint(const std::string& place)
 }
 
 } // namespace
+
+const std::map<std::string, std::string>& Languages()
+{
+    static const std::map<std::string, std::string> locales = {{"Korean", "ko_KR"},
+                                                               {"English", "en_US"},
+                                                               {"Japanese", "ja_JP"},
+                                                               {"ChineseSimplified", "zh_CN"},
+                                                               {"ChineseTraditional", "zh_TW"},
+                                                               {"Indonesian", "id_ID"}};
+    return locales;
+}
 
 Session::Session(SessionOptions options, Json memory)
     : _Options(std::move(options)), _Memory(std::move(memory)),

@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace wl {
@@ -18,6 +19,9 @@ class Backend;
 } // namespace wl
 
 namespace wl::playtest {
+
+/// The languages that the game speaks, each with the locale of a device that speaks it.
+const std::map<std::string, std::string>& Languages();
 
 struct SessionOptions {
     std::filesystem::path _DataFolder;

@@ -173,7 +173,7 @@ void DrawList::Append(const Item& item, std::span<const Vertex> corners)
 
 SDL_Vertex DrawList::Convert(const Vertex& corner, bool additive) const
 {
-    const auto byte = [](float value) { return static_cast<Uint8>(value * 255 + 0.5f); };
+    const auto byte = [](float value) { return static_cast<Uint8>(std::lround(value * 255)); };
     const Color& color = corner._Color;
     const float alpha = Clamp01(color.a), scale = _Atlas.IsPremultiplied() ? alpha : 1;
     return {{float(_Viewport.x) + (0.5f + corner._Position.x / ScreenWidth) * float(_Viewport.w),
