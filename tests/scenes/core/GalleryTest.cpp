@@ -46,6 +46,37 @@ protected:
         Step(2);
     }
 
+    /// Checks each widget on the screen, and gives the names of those drawn. One that the scroll view has moved wholly
+    /// out of sight is false.
+    std::map<std::string, bool> ExpectDrawnWhole()
+    {
+        std::map<std::string, bool> shown;
+        const View view(_Engine.Root());
+        for (const View::Item& item : view.Items()) {
+            const Node& node = item._Widget->GetNode();
+            const Rect box = item.ScreenBox();
+            SCOPED_TRACE(node.Path());
+            EXPECT_GT(box.Width(), 1);
+            EXPECT_GT(box.Height(), 1);
+            if (!(shown[node.Name()] = item._Clip.Overlaps(box)))
+                continue;
+            EXPECT_TRUE(Rect::Screen().Grown(1).Contains(item._Clip.Intersection(box)));
+            if (const auto* label = dynamic_cast<const Label*>(item._Widget); label && node.Name() != "Hint") {
+                const TextLayout& laid = label->Laid();
+                EXPECT_FALSE(label->Text().empty());
+                EXPECT_FALSE(laid.IsCut()) << label->Text();
+                EXPECT_FALSE(laid.LacksGlyph()) << label->Text();
+                EXPECT_TRUE(item._State._Box.Grown(3).Contains(laid.Bounds())) << label->Text();
+            }
+            if (const auto* sprite = dynamic_cast<const Sprite*>(item._Widget)) {
+                const Picture* picture = sprite->GetPicture();
+                EXPECT_TRUE(picture ? picture->_Kind != Picture::Kind::StandIn : node.Name() == "Outside")
+                    << "only the drop-down's cover draws nothing";
+            }
+        }
+        return shown;
+    }
+
     Node& At(std::string_view path) const { return *Layout::Search(*_Gallery, path).at(0); }
     template <class T>
     T& At(std::string_view path) const
@@ -62,62 +93,44 @@ protected:
     Node* _Gallery = nullptr;
 };
 
-TEST_F(Gallery, EveryWidgetIsDrawnWholeOnTheScreen)
+TEST_F(Gallery, EveryWidgetIsDrawnWholeAndAsItWasGiven)
 {
-    const View view(_Engine.Root());
-    std::set<std::string> shown, scrolledAway;
-    for (const View::Item& item : view.Items()) {
-        const Node& node = item._Widget->GetNode();
-        const Rect box = item.ScreenBox();
-        SCOPED_TRACE(node.Path());
-        EXPECT_GT(box.Width(), 1);
-        EXPECT_GT(box.Height(), 1);
-        if (!item._Clip.Overlaps(box)) {
-            scrolledAway.insert(node.Name());
-            continue;
-        }
-        EXPECT_TRUE(Rect::Screen().Grown(1).Contains(item._Clip.Intersection(box)));
-        shown.insert(node.Name());
-        if (const auto* label = dynamic_cast<const Label*>(item._Widget); label && node.Name() != "Hint") {
-            const TextLayout& laid = label->Laid();
-            EXPECT_FALSE(label->Text().empty());
-            EXPECT_FALSE(laid.IsCut()) << label->Text();
-            EXPECT_FALSE(laid.LacksGlyph()) << label->Text();
-            EXPECT_TRUE(item._State._Box.Grown(3).Contains(laid.Bounds())) << label->Text();
-        }
-        if (const auto* sprite = dynamic_cast<const Sprite*>(item._Widget)) {
-            const Picture* picture = sprite->GetPicture();
-            EXPECT_TRUE(picture && picture->_Kind != Picture::Kind::StandIn);
-        }
-    }
+    const std::map<std::string, bool> shown = ExpectDrawnWhole();
     for (const char* name : {"Texture", "Title", "Line",   "Settings", "Sheet",     "Wrapped", "Shrunk",  "Coloured",
                              "Literal", "Plain", "Sliced", "Filled",   "Grey",      "Claim",   "Pressed", "Progress",
-                             "Slider",  "Input", "Choice", "Third",    "Languages", "Scroll",  "Row0",    "Row3"})
-        EXPECT_TRUE(shown.contains(name)) << name;
+                             "Slider",  "Input", "Choice", "Third",    "Languages", "Scroll",  "Row0",    "Row4"})
+        EXPECT_TRUE(shown.contains(name) && shown.at(name)) << name;
     EXPECT_FALSE(shown.contains("Hidden"));
-    EXPECT_TRUE(scrolledAway.contains("Row5")) << "the scroll view cuts its rows";
-}
+    EXPECT_FALSE(shown.at("Row5")) << "the scroll view cuts its rows";
 
-TEST_F(Gallery, ItsWidgetsShowWhatTheyWereGiven)
-{
     EXPECT_GT(At<Label>("Wrapped").Laid().LineCount(), 1);
+    for (int row = 0; row < 6; ++row)
+        EXPECT_EQ(At("Row" + std::to_string(row)).FindBelow<Label>()->Laid().LineCount(), 2) << "every language wraps";
     EXPECT_LT(At<Label>("Shrunk").Laid().FontSize(), 24);
     EXPECT_EQ(At<Label>("Coloured").Laid().Glyphs().front()._Color, Color::Hex(0xFFC93C));
     EXPECT_EQ(At<Label>("Coloured").Laid().Glyphs().back()._Color, Color::Hex(0xFFFFFF)) << "every [-] went back";
     EXPECT_EQ(At<Label>("Literal").Laid().GlyphCount(), std::ssize(At<Label>("Literal").Text()))
         << "the codes are shown as typed";
+    const auto width = [&](std::string_view name) {
+        return At(name).WorldTransform().Bounds(Rect::Around({0, 0}, At(name).Size())).Width();
+    };
     EXPECT_TRUE(At<Button>("Pressed").IsPressed());
-    EXPECT_LT(At("Pressed").WorldTransform().Bounds(Rect::Around({0, 0}, At("Pressed").Size())).Width(),
-              At("Claim").WorldTransform().Bounds(Rect::Around({0, 0}, At("Claim").Size())).Width())
-        << "a pressed button sinks";
+    EXPECT_LT(width("Pressed"), width("Claim")) << "a pressed button sinks";
     EXPECT_EQ(At<Label>("Choice/Value").Text(), "日本語");
     EXPECT_EQ(At<Label>("Input/Value").Text(), "Mochi 모찌");
+    const Node& grid = At("Grid");
+    EXPECT_FLOAT_EQ(grid.Child(3).ScreenPosition().x, grid.Child(0).ScreenPosition().x) << "three to a line";
     EXPECT_NEAR(At("First").ScreenPosition().y - At("Third").ScreenPosition().y, 52 + 8, 0.5f)
         << "the stack closes up over its hidden child";
-    for (int row = 0; row < 6; ++row)
-        EXPECT_EQ(At("Row" + std::to_string(row)).FindBelow<Label>()->Laid().LineCount(), 2) << "every language wraps";
-    const ScrollView& scroll = At<ScrollView>("Scroll");
-    EXPECT_GT(scroll.MaxOffset(), 0) << "the rows are longer than their view, which cuts them";
+
+    Input::FeedRelease(Input::Position());
+    Step(1);
+    Input::FeedPress(At("Choice").ScreenPosition());
+    Step(1);
+    Input::FeedRelease(Input::Position());
+    Step(2);
+    const std::map<std::string, bool> open = ExpectDrawnWhole();
+    EXPECT_TRUE(open.contains("Option0") && open.contains("Option5")) << "the drop-down's menu lists all";
 }
 
 /// Saves the frame shown after a few, and ends the run.
