@@ -61,7 +61,7 @@ protected:
             if (!(shown[node.Name()] = item._Clip.Overlaps(box)))
                 continue;
             EXPECT_TRUE(Rect::Screen().Grown(1).Contains(item._Clip.Intersection(box)));
-            if (const auto* label = dynamic_cast<const Label*>(item._Widget); label && node.Name() != "Hint") {
+            if (const auto* label = dynamic_cast<const Label*>(item._Widget)) {
                 const TextLayout& laid = label->Laid();
                 EXPECT_FALSE(label->Text().empty());
                 EXPECT_FALSE(laid.IsCut()) << label->Text();
@@ -107,8 +107,11 @@ TEST_F(Gallery, EveryWidgetIsDrawnWholeAndAsItWasGiven)
     for (int row = 0; row < 6; ++row)
         EXPECT_EQ(At("Row" + std::to_string(row)).FindBelow<Label>()->Laid().LineCount(), 2) << "every language wraps";
     EXPECT_LT(At<Label>("Shrunk").Laid().FontSize(), 24);
-    EXPECT_EQ(At<Label>("Coloured").Laid().Glyphs().front()._Color, Color::Hex(0xFFC93C));
-    EXPECT_EQ(At<Label>("Coloured").Laid().Glyphs().back()._Color, Color::Hex(0xFFFFFF)) << "every [-] went back";
+    const std::vector<PlacedGlyph>& coloured = At<Label>("Coloured").Laid().Glyphs();
+    EXPECT_EQ(coloured.front()._Color, Color::Hex(0xFFC93C));
+    EXPECT_EQ(coloured.at(std::string_view("Gold green blue green ").size())._Color, Color::Hex(0xFFFFFF))
+        << "each [-] went back one colour";
+    EXPECT_EQ(coloured.back()._Color, Color::Hex(0xFF5470)) << "the last colour is never closed";
     EXPECT_EQ(At<Label>("Literal").Laid().GlyphCount(), std::ssize(At<Label>("Literal").Text()))
         << "the codes are shown as typed";
     const auto width = [&](std::string_view name) {
