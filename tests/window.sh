@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real game in a window on a display of its own, and clicks from an empty data folder into the story.
-#   tests/window.sh PATH/TO/whiskerline [picture.png]
+# Starts the real game in a window on a display of its own, and clicks from an empty data folder into the story. Then
+# shows the sample of every widget, tests/scenes/Gallery.xml, in a window of the scenes' tests.
+#   tests/window.sh PATH/TO/whiskerline [picture.png [gallery.png]]
 # It needs xvfb and xdotool, and ImageMagick for the picture.
 set -euo pipefail
 game=$1
@@ -51,4 +52,8 @@ await 120 click_until 0 -400 "Dialogue 2 begins" || fail "the story did not go o
 kill -TERM $game_pid # As closing the window does.
 wait $game_pid || fail "the game did not end cleanly"
 ! grep -q '\[error\]' "$work/log" || fail "an error was logged"
-echo "window: 1 passed, 0 failed"
+
+WHISKERLINE_GALLERY_PNG=${3:-$work/gallery.png} "$(dirname "$game")/scenes_tests" \
+    --gtest_filter=Gallery.ShowsInARealWindow >"$work/log" 2>&1 || fail "the gallery failed"
+grep -q '^\[       OK \]' "$work/log" || fail "the gallery was not shown"
+echo "window: 2 passed, 0 failed"

@@ -98,6 +98,11 @@ void Window::Run(Engine& engine, const Action& onClose)
     }
 }
 
+void Window::SavePng(const std::filesystem::path& file)
+{
+    _Display->SavePng(file);
+}
+
 void Window::Handle(const SDL_Event& event, Engine& engine)
 {
     switch (event.type) {

@@ -3,6 +3,7 @@
 
 #include "base/Ref.h"
 
+#include <filesystem>
 #include <memory>
 
 union SDL_Event;
@@ -20,6 +21,8 @@ public:
 
     /// Returns when the engine quits. Closing the window only calls `onClose`, so that the game can finish first.
     void Run(Engine& engine, const Action& onClose);
+    /// Writes the frame last shown, as a PNG.
+    void SavePng(const std::filesystem::path& file);
 
 private:
     void Handle(const SDL_Event& event, Engine& engine);
