@@ -21,6 +21,12 @@ bool IsWrittenUnspaced(char32_t c)
            Within(c, 0xFF00, 0xFF9F) || Within(c, 0x20000, 0x3FFFF);
 }
 
+/// Katakana and the long-vowel mark. A run of them is a loan word, which is kept whole like a word in spaces.
+bool IsKatakana(char32_t c)
+{
+    return Within(c, 0x30A1, 0x30FA) || Within(c, 0x30FC, 0x30FE) || Within(c, 0xFF66, 0xFF9F);
+}
+
 } // namespace
 
 bool IsBlank(char32_t character)
@@ -36,6 +42,8 @@ bool CanBreakBetween(char32_t before, char32_t after)
         return true;
     if (before == U'-')
         return Within(after, U'a', U'z') || Within(after, U'A', U'Z');
+    if (IsKatakana(before) && IsKatakana(after))
+        return false;
     return (IsWrittenUnspaced(before) || IsWrittenUnspaced(after)) && NeverFirst.find(after) == NeverFirst.npos &&
            NeverLast.find(before) == NeverLast.npos;
 }

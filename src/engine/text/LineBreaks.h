@@ -6,7 +6,8 @@ namespace wl {
 bool IsBlank(char32_t character);
 
 /// Latin and Korean text breaks between words. Chinese and Japanese break between any two characters, except that
-/// closing marks and small kana never start a line and opening marks never end one.
+/// closing marks and small kana never start a line, opening marks never end one, and a run of katakana is kept
+/// whole like a word.
 bool CanBreakBetween(char32_t before, char32_t after);
 
 } // namespace wl

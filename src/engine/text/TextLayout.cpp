@@ -126,6 +126,27 @@ Lines BreakLines(const std::vector<Letter>& letters, float limit)
     return lines;
 }
 
+/// Wrapped lines whose last one is short enough to look stray, narrowed as far as their number and whole words allow,
+/// so that the text reads as one block.
+Lines Balanced(const std::vector<Letter>& letters, Lines lines)
+{
+    constexpr float Stray = 0.34f;
+    constexpr int Steps = 10;
+    const std::size_t count = lines._Lines.size();
+    if (count < 2 || lines._Lines.back()._Width >= lines._Width * Stray)
+        return lines;
+    const auto keeps = [&](const Lines& narrower) {
+        return narrower._Lines.size() == count && (lines._SplitsWord || !narrower._SplitsWord);
+    };
+    float fits = lines._Width, fails = lines._Width / static_cast<float>(count);
+    for (int step = 0; step < Steps; ++step) {
+        const float middle = (fits + fails) / 2;
+        (keeps(BreakLines(letters, middle)) ? fits : fails) = middle;
+    }
+    Lines narrower = BreakLines(letters, fits);
+    return keeps(narrower) ? narrower : lines;
+}
+
 /// The space above the first line and below the last may lie outside the room.
 bool Fits(const Lines& lines, float size, const TextStyle& style, Vec2 room)
 {
@@ -160,6 +181,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
         lines = breakAt(_FontSize);
     }
     _Cut = !Fits(lines, _FontSize, style, room);
+    if (style._Wrap && !_Cut)
+        lines = Balanced(letters, lines);
     _Outline = style._Outline * _FontSize / fullSize;
     _LineCount = static_cast<int>(lines._Lines.size());
 

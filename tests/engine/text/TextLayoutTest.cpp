@@ -35,6 +35,8 @@ TEST(TextLayout, WrapsAsEachLanguageDoes)
         {"ねこがいる「つり」", "ねこがいる|「つり」"},
         {"猫が釣「り」だよ", "猫が釣|「り」だよ"},
         {"あいうえキャット", "あいうえ|キャット"},
+        {"ねこのアップ", "ねこの|アップ"},
+        {"ねこがいるよ", "ねこが|いるよ"},
         {"獲得金幣1250枚", "獲得金幣|1250枚"},
         {"a\nb", "a|b"},
         {"WWWWWWWWWW", "WWWWW|WWWWW"},
@@ -61,6 +63,8 @@ TEST(TextLayout, ShrinksToFitAndTellsWhenItCannot)
 
     const float wordWidth = TextLayout("Transcendence", style, {0, 0}).Size().x;
     EXPECT_EQ(TextLayout("Transcendence", {._Size = 30, ._Wrap = true}, {wordWidth * 0.9f, 200}).LineCount(), 1);
+    const float loanWordWidth = TextLayout("レベルアップ", style, {0, 0}).Size().x;
+    EXPECT_EQ(TextLayout("レベルアップ", {._Size = 30, ._Wrap = true}, {loanWordWidth * 0.9f, 200}).LineCount(), 1);
 }
 
 TEST(TextLayout, AlignsInItsBoxOrAboutTheOrigin)

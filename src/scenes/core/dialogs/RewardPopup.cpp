@@ -8,8 +8,8 @@ namespace wl {
 namespace {
 
 constexpr int CellsPerLine = 6;
-constexpr float CellStep = 120;
-constexpr float LineHeight = 130;
+constexpr float CellStep = 112;
+constexpr float LineHeight = 128;
 constexpr double CellInterval = 0.1;
 constexpr int LongList = 42;
 
