@@ -68,7 +68,6 @@ public:
     /// Fractions are cut off and what is out of range is clamped.
     int AsInt() const;
     std::int64_t AsLong() const;
-    float AsFloat() const { return static_cast<float>(AsDouble()); }
     double AsDouble() const { return TryDouble().value_or(0); }
     /// True for true, "true" in any letter case, and any number but 0.
     bool AsBool() const;

@@ -23,17 +23,12 @@ public:
         Connect(owner, [&owner, handler](Args... args) { (owner.*handler)(args...); });
     }
 
-    void Disconnect(const Tracked& owner)
-    {
-        std::erase_if(_Slots, [&](const Slot& slot) { return slot._Owner == owner.GetLifetime(); });
-    }
-
     /// Calls, in order, the handlers that were connected when it began.
     void Emit(Args... args) const
     {
         if (_Slots.empty())
             return;
-        const std::vector<Slot> slots = _Slots; // A handler may connect or disconnect.
+        const std::vector<Slot> slots = _Slots; // A handler may connect another, or end an owner.
         for (const Slot& slot : slots)
             if (slot._Owner.IsAlive())
                 slot._Handler(args...);

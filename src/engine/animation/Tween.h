@@ -37,10 +37,6 @@ public:
 
     void SetDuration(float seconds) { _Duration = seconds; }
     void SetMove(Vec2 from, Vec2 to) { _Move = {from, to}; }
-    void SetTurn(float from, float to) { _Turn = {from, to}; }
-    void SetZoom(Vec2 from, Vec2 to) { _Zoom = {from, to}; }
-    void SetFade(float from, float to) { _Fade = {from, to}; }
-    void SetTint(Color from, Color to) { _Tint = {from, to}; }
 
     /// Called when a run that is played once ends; `IsForward` tells which end.
     std::function<void(Tween&)> _OnFinished;

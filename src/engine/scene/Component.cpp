@@ -123,12 +123,6 @@ void Component::CancelAllInvokes()
     StopTasks(true, std::nullopt);
 }
 
-bool Component::IsInvoking(std::string_view name) const
-{
-    return std::ranges::any_of(
-        _Tasks, [&](const auto& task) { return task->_DelayedCall && !task->_Stopped && task->_Name == name; });
-}
-
 bool Elements::Register(std::string_view name, Factory factory)
 {
     return Factories().emplace(name, factory).second;

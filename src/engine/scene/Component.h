@@ -39,7 +39,6 @@ public:
     RoutineHandle Invoke(std::string_view name, double seconds, Action action);
     void CancelInvoke(std::string_view name);
     void CancelAllInvokes();
-    bool IsInvoking(std::string_view name) const;
 
 protected:
     /// Reads the attributes of its layout element.

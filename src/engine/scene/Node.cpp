@@ -219,13 +219,6 @@ void Node::SetPlacement(const Placement& placement)
     InvalidateSize();
 }
 
-void Node::SetFlow(const Flow& flow)
-{
-    _Flow = flow;
-    _Arranged = false;
-    InvalidateSize();
-}
-
 void Node::InvalidateSize()
 {
     for (Node* above = _Parent; above; above = above->_Parent) {

@@ -76,7 +76,6 @@ public:
     const Placement& GetPlacement() const { return _Placement; }
     void SetPlacement(const Placement& placement);
     const Flow& GetFlow() const { return _Flow; }
-    void SetFlow(const Flow& flow);
     /// To be called when the size of its content may have changed.
     void InvalidateSize();
 

@@ -86,18 +86,6 @@ void Label::SetColor(Color color)
         _LaidBox.reset();
 }
 
-void Label::SetFontSize(float size)
-{
-    if (std::exchange(_Style._Size, size) != size)
-        Invalidate();
-}
-
-void Label::SetOutline(float width)
-{
-    if (std::exchange(_Style._Outline, width) != width)
-        Invalidate();
-}
-
 void Label::SetLiteral(bool literal)
 {
     if (std::exchange(_Style._Literal, literal) != literal)

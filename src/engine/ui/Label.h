@@ -22,8 +22,6 @@ public:
 
     /// The colour of the letters that no code colours; the outline keeps its own.
     void SetColor(Color color) override;
-    void SetFontSize(float size);
-    void SetOutline(float width);
     /// Shows colour codes as they were typed: for what other players wrote.
     void SetLiteral(bool literal);
     /// For a typewriter.

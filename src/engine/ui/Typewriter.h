@@ -13,7 +13,6 @@ public:
     void ResetToBeginning();
     /// Shows the rest at once, and reports the end.
     void Finish();
-    bool IsTyping() const { return _Typing; }
 
     Action _OnFinished;
 

@@ -14,7 +14,6 @@ namespace Palette {
 inline constexpr Color White = Color::Hex(0xFFFFFF);
 inline constexpr Color Text = Color::Hex(0x23356E);  ///< On paper.
 inline constexpr Color Muted = Color::Hex(0x7A7398); ///< On paper.
-inline constexpr Color Good = Color::Hex(0x1E9E5A);  ///< On paper.
 inline constexpr Color Bad = Color::Hex(0xE23A57);   ///< On paper.
 inline constexpr Color Violet = Color::Hex(0x6C63D9);
 inline constexpr Color Buy = Color::Hex(0x63D98B);
