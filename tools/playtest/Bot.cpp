@@ -10,6 +10,7 @@
 #include "model/core/PrefsMgr.h"
 #include "model/growth/ColleagueGrowth.h"
 #include "model/growth/ColleagueType.h"
+#include "model/growth/Tier.h"
 #include "model/growth/UpgradeStatus.h"
 #include "playtest/Finder.h"
 #include "playtest/Launches.h"
@@ -129,7 +130,7 @@ Chore Mode(const char* name, const char* page, int opens, Stat play)
 /// Raises each colleague who has joined, and its first skill.
 std::vector<std::string> Friends()
 {
-    std::vector<std::string> steps = {"tap StageUIMgr/Tab_Friend"};
+    std::vector<std::string> steps = {"tap StageUIMgr/Tab_Friend", "tap ColleagueMgr/Tabs/Tab0"};
     for (int colleague = 0; colleague < ColleagueCount; ++colleague)
         if (ColleagueType::IsRecruited(colleague))
             for (const std::string& step :
@@ -185,8 +186,13 @@ std::vector<std::string> MakeStar()
     static int tries = 0;
     const double angle = ++tries * 2.4, radius = 120 + 20 * (tries % 8);
     std::vector<std::string> steps = {"tap StageUIMgr/WorldMap", "tap WorldMapMgr/Make"};
+    // An element that has run out opens its recipe, which makes what it can of it.
     for (int element = 0; element < 5; ++element)
-        steps.push_back(fmt::format("try hold StarMakingMgr/Element{}/Drop 4s", element));
+        for (const std::string& step :
+             {fmt::format("try hold StarMakingMgr/Element{}/Drop 4s", element), std::string("maybe SyntheticMgr/Max"),
+              std::string("maybe SyntheticMgr/Confirm"), std::string("maybe SyntheticMgr/Close"),
+              fmt::format("try hold StarMakingMgr/Element{}/Drop 4s", element)})
+            steps.push_back(step);
     for (const char* step :
          {"press 0,-100", "circle 200 2 3s", "release", "until shown StarHeartMgr/Heart", "tap StarHeartMgr/Heart 20",
           "until shown StarHeartMgr/Confirm", "tap StarHeartMgr/Confirm"})
@@ -279,7 +285,7 @@ const std::vector<Chore>& Chores()
                 "tap AchieveMgr/RewardAll"})},
         {"cat skills", 5 * Minute, Cleared(15),
          Steps({"tap StageUIMgr/Tab_Grow", "tap GrowMgr/Tabs/Tab3", "tap GrowMgr/EnchantAll"})},
-        {"tier", 10 * Minute, Cleared(5), Challenge},
+        {"tier", 10 * Minute, [] { return Cleared(5)() && Player::GetTier() + 1 < Tier::GetCnt(); }, Challenge},
         {"tier, as the guide asks", 2 * Minute, GuideAsks({Stat::Challenge_Play}), Challenge},
     };
     return chores;
@@ -426,8 +432,8 @@ void Bot::Note()
     const Json guide = Json::Array({Player::GetGuideLV(), Player::GetGuideValue()});
     if (guide != Memory()["Guide"])
         Memory().Set("Guide", guide).Set("GuideSince", Memory()["Played"].AsDouble());
-    const bool clearing = !Guide::IsFinished() && Guide::GetTarget() == Stat::StageClear;
-    if (!clearing && Memory()["Played"].AsDouble() - Memory()["GuideSince"].AsDouble() > GuideBlockedSeconds &&
+    const bool waiting = Guide::IsFinished() || Guide::GetTarget() == Stat::StageClear;
+    if (!waiting && Memory()["Played"].AsDouble() - Memory()["GuideSince"].AsDouble() > GuideBlockedSeconds &&
         !Memory().Has("GuideBlocked"))
         Memory().Set("GuideBlocked", NameOf(Guide::GetTarget()));
 }
