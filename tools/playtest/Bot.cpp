@@ -334,6 +334,8 @@ private:
     Json& Memory() { return _Session.Memory(); }
     double Now() { return _Session.GetClock().Now(); }
     void Note();
+    void ShowStatus();
+    void NoteGuide();
     void NoteOffers();
     void LeaveIfStuck();
     void Reach(const std::string& what);
@@ -349,7 +351,6 @@ private:
     std::map<std::string, double> _LastTry;
     double _NextStatus = 0;
     double _OffStageSince = 0;
-    int _Catches = 0;
 };
 
 bool OnStage()
@@ -388,21 +389,24 @@ void Bot::Reach(const std::string& what)
     Memory().Set("Reached", reached);
 }
 
+/// Once a minute of play, with the chores that could not be done, for whoever tunes the pace.
+void Bot::ShowStatus()
+{
+    const bool fighting = FishingMgr::Find() && FishingMgr::Instance().GetFishingState() == FishingState::Fighting;
+    if (!_Options._Show || Now() < _NextStatus || !OnStage() || !fighting)
+        return;
+    _NextStatus = Now() + Minute;
+    fmt::print(
+        "{}: stage {}-{}, {} cleared, guide {} {} {}/{}, gold {}, atk {} hp {}, cat {:.0f}/{:.0f}, fish {:.0f}\n",
+        When(_Session), Player::GetChapterNow(), Player::GetStageNow() + 1, Accumulate::GetData(Stat::StageClear),
+        Player::GetGuideLV(), NameOf(Guide::GetTarget()), Player::GetGuideValue(), Guide::GetMax(),
+        Item::GetValue(Item::Gold), Accumulate::GetData(Stat::atk), Accumulate::GetData(Stat::hp),
+        UnitCat::Instance().GetStat(Stat::atk), UnitCat::Instance().GetMaxHP(), HookedFish::Instance().GetMaxHP());
+}
+
 void Bot::Note()
 {
-    if (_Options._Show && Now() >= _NextStatus && OnStage() && FishingMgr::Find() &&
-        FishingMgr::Instance().GetFishingState() == FishingState::Fighting) {
-        _NextStatus = Now() + Minute;
-        const int catches = Accumulate::GetData(Stat::Fishing_Play);
-        fmt::print("{}: stage {}-{}, {} cleared, guide {} {} {}/{}, gold {}, atk {} hp {}, cat {:.0f}/{:.0f}, fish "
-                   "{:.0f}, {} catches\n",
-                   When(_Session), Player::GetChapterNow(), Player::GetStageNow() + 1,
-                   Accumulate::GetData(Stat::StageClear), Player::GetGuideLV(), NameOf(Guide::GetTarget()),
-                   Player::GetGuideValue(), Guide::GetMax(), Item::GetValue(2), Accumulate::GetData(Stat::atk),
-                   Accumulate::GetData(Stat::hp), UnitCat::Instance().GetStat(Stat::atk),
-                   UnitCat::Instance().GetMaxHP(), HookedFish::Instance().GetMaxHP(), catches - _Catches);
-        _Catches = catches;
-    }
+    ShowStatus();
     const int cleared = Accumulate::GetData(Stat::StageClear);
     if (cleared > Memory()["Cleared"].AsInt()) {
         const double held = Now() - Memory()["LastClear"].TryDouble().value_or(Memory()["FirstCast"].AsDouble());
@@ -423,17 +427,26 @@ void Bot::Note()
             Reach(fmt::format("{} colleague", Colleagues[colleague]));
     if (Player::GetTier() > 0)
         Reach(fmt::format("tier {}", Player::GetTier()));
-    if (!Guide::IsFinished() && Asked().insert(Guide::GetTarget()).second) {
+    NoteGuide();
+}
+
+/// What the guide has asked for, and whether a task has held it up: one that no stage clears and that has not moved
+/// for a long while.
+void Bot::NoteGuide()
+{
+    if (Guide::IsFinished())
+        return;
+    if (Asked().insert(Guide::GetTarget()).second) {
         Json asked = Json::Array();
         for (const Stat target : Asked())
             asked.Add(std::string(NameOf(target)));
         Memory().Set("Asked", asked);
     }
+    const double played = Memory()["Played"].AsDouble();
     const Json guide = Json::Array({Player::GetGuideLV(), Player::GetGuideValue()});
     if (guide != Memory()["Guide"])
-        Memory().Set("Guide", guide).Set("GuideSince", Memory()["Played"].AsDouble());
-    const bool waiting = Guide::IsFinished() || Guide::GetTarget() == Stat::StageClear;
-    if (!waiting && Memory()["Played"].AsDouble() - Memory()["GuideSince"].AsDouble() > GuideBlockedSeconds &&
+        Memory().Set("Guide", guide).Set("GuideSince", played);
+    if (Guide::GetTarget() != Stat::StageClear && played - Memory()["GuideSince"].AsDouble() > GuideBlockedSeconds &&
         !Memory().Has("GuideBlocked"))
         Memory().Set("GuideBlocked", NameOf(Guide::GetTarget()));
 }
