@@ -12,6 +12,7 @@
 #include "model/growth/ColleagueType.h"
 #include "model/growth/Tier.h"
 #include "model/growth/UpgradeStatus.h"
+#include "model/stage/StageProgress.h"
 #include "playtest/Finder.h"
 #include "playtest/Launches.h"
 #include "playtest/MiniGames.h"
@@ -208,6 +209,12 @@ const std::vector<Chore>& Chores()
 {
     static const std::vector<Chore> chores = {
         {"auto boss", 3 * Minute, [] { return !PrefsMgr::GetBossAuto(); }, Steps({"tap StageUIMgr/BossAuto"})},
+        {"newest stage", Minute, [] { return Player::GetStage() < StagesAChapter && !StageProgress::IsNewest(); },
+         [] {
+             return std::vector<std::string>{"tap StageUIMgr/StageList",
+                                             fmt::format("scroll StageListMgr {}", Player::GetStage()),
+                                             fmt::format("tap StageListMgr/{}/Move", Player::GetStage())};
+         }},
         {"star", 2 * Minute, [] { return FindShown("StageUIMgr/ChapterClear") != nullptr; }, MakeStar},
         Mode("gold mine", "Tab_GoldMine", 10, Stat::GoldMine_Play),
         Mode("stardust lake", "Tab_StardustLake", 15, Stat::StardustLake_Play),
@@ -638,7 +645,9 @@ Json Figures(Session& session)
         figures.Set("stage200_day", int((last.AsDouble() - start) / Day) + 1);
     figures.Set("stages_cleared", memory["Cleared"].AsInt());
     figures.Set("first_hour_longest_wait_s", std::round(memory["LongestWait"].AsDouble()));
-    figures.Set("longest_stage_days", std::round(memory["LongestStage"].AsDouble() / Day * 100) / 100);
+    const double held =
+        memory["Cleared"].AsInt() < LastStage ? session.GetClock().Now() - memory["LastClear"].AsDouble() : 0;
+    figures.Set("longest_stage_days", std::round(std::max(memory["LongestStage"].AsDouble(), held) / Day * 100) / 100);
     figures.Set("guide_task", Player::GetGuideLV());
     figures.Set("guide_blocked", memory.Has("GuideBlocked"));
     if (memory.Has("GuideBlocked"))
