@@ -10,7 +10,9 @@
 #include "model/core/PrefsMgr.h"
 #include "model/growth/ColleagueGrowth.h"
 #include "model/growth/ColleagueType.h"
+#include "model/growth/Tier.h"
 #include "model/growth/UpgradeStatus.h"
+#include "model/stage/StageProgress.h"
 #include "playtest/Finder.h"
 #include "playtest/Launches.h"
 #include "playtest/MiniGames.h"
@@ -129,7 +131,7 @@ Chore Mode(const char* name, const char* page, int opens, Stat play)
 /// Raises each colleague who has joined, and its first skill.
 std::vector<std::string> Friends()
 {
-    std::vector<std::string> steps = {"tap StageUIMgr/Tab_Friend"};
+    std::vector<std::string> steps = {"tap StageUIMgr/Tab_Friend", "tap ColleagueMgr/Tabs/Tab0"};
     for (int colleague = 0; colleague < ColleagueCount; ++colleague)
         if (ColleagueType::IsRecruited(colleague))
             for (const std::string& step :
@@ -185,8 +187,13 @@ std::vector<std::string> MakeStar()
     static int tries = 0;
     const double angle = ++tries * 2.4, radius = 120 + 20 * (tries % 8);
     std::vector<std::string> steps = {"tap StageUIMgr/WorldMap", "tap WorldMapMgr/Make"};
+    // An element that has run out opens its recipe, which makes what it can of it.
     for (int element = 0; element < 5; ++element)
-        steps.push_back(fmt::format("try hold StarMakingMgr/Element{}/Drop 4s", element));
+        for (const std::string& step :
+             {fmt::format("try hold StarMakingMgr/Element{}/Drop 4s", element), std::string("maybe SyntheticMgr/Max"),
+              std::string("maybe SyntheticMgr/Confirm"), std::string("maybe SyntheticMgr/Close"),
+              fmt::format("try hold StarMakingMgr/Element{}/Drop 4s", element)})
+            steps.push_back(step);
     for (const char* step :
          {"press 0,-100", "circle 200 2 3s", "release", "until shown StarHeartMgr/Heart", "tap StarHeartMgr/Heart 20",
           "until shown StarHeartMgr/Confirm", "tap StarHeartMgr/Confirm"})
@@ -202,6 +209,12 @@ const std::vector<Chore>& Chores()
 {
     static const std::vector<Chore> chores = {
         {"auto boss", 3 * Minute, [] { return !PrefsMgr::GetBossAuto(); }, Steps({"tap StageUIMgr/BossAuto"})},
+        {"newest stage", Minute, [] { return Player::GetStage() < StagesAChapter && !StageProgress::IsNewest(); },
+         [] {
+             return std::vector<std::string>{"tap StageUIMgr/StageList",
+                                             fmt::format("scroll StageListMgr {}", Player::GetStage()),
+                                             fmt::format("tap StageListMgr/{}/Move", Player::GetStage())};
+         }},
         {"star", 2 * Minute, [] { return FindShown("StageUIMgr/ChapterClear") != nullptr; }, MakeStar},
         Mode("gold mine", "Tab_GoldMine", 10, Stat::GoldMine_Play),
         Mode("stardust lake", "Tab_StardustLake", 15, Stat::StardustLake_Play),
@@ -279,7 +292,7 @@ const std::vector<Chore>& Chores()
                 "tap AchieveMgr/RewardAll"})},
         {"cat skills", 5 * Minute, Cleared(15),
          Steps({"tap StageUIMgr/Tab_Grow", "tap GrowMgr/Tabs/Tab3", "tap GrowMgr/EnchantAll"})},
-        {"tier", 10 * Minute, Cleared(5), Challenge},
+        {"tier", 10 * Minute, [] { return Cleared(5)() && Player::GetTier() + 1 < Tier::GetCnt(); }, Challenge},
         {"tier, as the guide asks", 2 * Minute, GuideAsks({Stat::Challenge_Play}), Challenge},
     };
     return chores;
@@ -328,6 +341,8 @@ private:
     Json& Memory() { return _Session.Memory(); }
     double Now() { return _Session.GetClock().Now(); }
     void Note();
+    void ShowStatus();
+    void NoteGuide();
     void NoteOffers();
     void LeaveIfStuck();
     void Reach(const std::string& what);
@@ -343,7 +358,6 @@ private:
     std::map<std::string, double> _LastTry;
     double _NextStatus = 0;
     double _OffStageSince = 0;
-    int _Catches = 0;
 };
 
 bool OnStage()
@@ -382,21 +396,24 @@ void Bot::Reach(const std::string& what)
     Memory().Set("Reached", reached);
 }
 
+/// Once a minute of play, with the chores that could not be done, for whoever tunes the pace.
+void Bot::ShowStatus()
+{
+    const bool fighting = FishingMgr::Find() && FishingMgr::Instance().GetFishingState() == FishingState::Fighting;
+    if (!_Options._Show || Now() < _NextStatus || !OnStage() || !fighting)
+        return;
+    _NextStatus = Now() + Minute;
+    fmt::print(
+        "{}: stage {}-{}, {} cleared, guide {} {} {}/{}, gold {}, atk {} hp {}, cat {:.0f}/{:.0f}, fish {:.0f}\n",
+        When(_Session), Player::GetChapterNow(), Player::GetStageNow() + 1, Accumulate::GetData(Stat::StageClear),
+        Player::GetGuideLV(), NameOf(Guide::GetTarget()), Player::GetGuideValue(), Guide::GetMax(),
+        Item::GetValue(Item::Gold), Accumulate::GetData(Stat::atk), Accumulate::GetData(Stat::hp),
+        UnitCat::Instance().GetStat(Stat::atk), UnitCat::Instance().GetMaxHP(), HookedFish::Instance().GetMaxHP());
+}
+
 void Bot::Note()
 {
-    if (_Options._Show && Now() >= _NextStatus && OnStage() && FishingMgr::Find() &&
-        FishingMgr::Instance().GetFishingState() == FishingState::Fighting) {
-        _NextStatus = Now() + Minute;
-        const int catches = Accumulate::GetData(Stat::Fishing_Play);
-        fmt::print("{}: stage {}-{}, {} cleared, guide {} {} {}/{}, gold {}, atk {} hp {}, cat {:.0f}/{:.0f}, fish "
-                   "{:.0f}, {} catches\n",
-                   When(_Session), Player::GetChapterNow(), Player::GetStageNow() + 1,
-                   Accumulate::GetData(Stat::StageClear), Player::GetGuideLV(), NameOf(Guide::GetTarget()),
-                   Player::GetGuideValue(), Guide::GetMax(), Item::GetValue(2), Accumulate::GetData(Stat::atk),
-                   Accumulate::GetData(Stat::hp), UnitCat::Instance().GetStat(Stat::atk),
-                   UnitCat::Instance().GetMaxHP(), HookedFish::Instance().GetMaxHP(), catches - _Catches);
-        _Catches = catches;
-    }
+    ShowStatus();
     const int cleared = Accumulate::GetData(Stat::StageClear);
     if (cleared > Memory()["Cleared"].AsInt()) {
         const double held = Now() - Memory()["LastClear"].TryDouble().value_or(Memory()["FirstCast"].AsDouble());
@@ -417,17 +434,26 @@ void Bot::Note()
             Reach(fmt::format("{} colleague", Colleagues[colleague]));
     if (Player::GetTier() > 0)
         Reach(fmt::format("tier {}", Player::GetTier()));
-    if (!Guide::IsFinished() && Asked().insert(Guide::GetTarget()).second) {
+    NoteGuide();
+}
+
+/// What the guide has asked for, and whether a task has held it up: one that no stage clears and that has not moved
+/// for a long while.
+void Bot::NoteGuide()
+{
+    if (Guide::IsFinished())
+        return;
+    if (Asked().insert(Guide::GetTarget()).second) {
         Json asked = Json::Array();
         for (const Stat target : Asked())
             asked.Add(std::string(NameOf(target)));
         Memory().Set("Asked", asked);
     }
+    const double played = Memory()["Played"].AsDouble();
     const Json guide = Json::Array({Player::GetGuideLV(), Player::GetGuideValue()});
     if (guide != Memory()["Guide"])
-        Memory().Set("Guide", guide).Set("GuideSince", Memory()["Played"].AsDouble());
-    const bool clearing = !Guide::IsFinished() && Guide::GetTarget() == Stat::StageClear;
-    if (!clearing && Memory()["Played"].AsDouble() - Memory()["GuideSince"].AsDouble() > GuideBlockedSeconds &&
+        Memory().Set("Guide", guide).Set("GuideSince", played);
+    if (Guide::GetTarget() != Stat::StageClear && played - Memory()["GuideSince"].AsDouble() > GuideBlockedSeconds &&
         !Memory().Has("GuideBlocked"))
         Memory().Set("GuideBlocked", NameOf(Guide::GetTarget()));
 }
@@ -619,7 +645,9 @@ Json Figures(Session& session)
         figures.Set("stage200_day", int((last.AsDouble() - start) / Day) + 1);
     figures.Set("stages_cleared", memory["Cleared"].AsInt());
     figures.Set("first_hour_longest_wait_s", std::round(memory["LongestWait"].AsDouble()));
-    figures.Set("longest_stage_days", std::round(memory["LongestStage"].AsDouble() / Day * 100) / 100);
+    const double held =
+        memory["Cleared"].AsInt() < LastStage ? session.GetClock().Now() - memory["LastClear"].AsDouble() : 0;
+    figures.Set("longest_stage_days", std::round(std::max(memory["LongestStage"].AsDouble(), held) / Day * 100) / 100);
     figures.Set("guide_task", Player::GetGuideLV());
     figures.Set("guide_blocked", memory.Has("GuideBlocked"));
     if (memory.Has("GuideBlocked"))
