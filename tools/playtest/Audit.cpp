@@ -9,6 +9,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/View.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/LineBreaks.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "model/online/CSVMgr.h"
@@ -48,12 +49,6 @@ bool IsOverfull(const Node& node)
            });
 }
 
-/// Kana, Han characters and their marks, which break anywhere. Korean breaks between words.
-bool BreaksAnywhere(char32_t c)
-{
-    return (c >= 0x3001 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
-}
-
 /// Chinese or Japanese broken so that one character stands alone on the last line.
 bool HasOrphan(const TextLayout& laid)
 {
@@ -67,7 +62,7 @@ bool HasOrphan(const TextLayout& laid)
             last.clear();
         last.push_back(&glyph);
     }
-    return last.size() == 1 && BreaksAnywhere(last.front()->_Glyph->_Character);
+    return last.size() == 1 && IsWrittenUnspaced(last.front()->_Glyph->_Character);
 }
 
 void AuditItem(const View::Item& item, const std::set<std::string>& missingTexts, std::vector<std::string>& faults)

@@ -116,12 +116,6 @@ Line NextLine(const std::vector<Letter>& letters, std::size_t first, float limit
     return line;
 }
 
-/// Kana, Han characters and their marks, which break anywhere.
-bool BreaksAnywhere(char32_t c)
-{
-    return (c >= 0x3001 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
-}
-
 /// In ems, without the blanks at its end.
 float WidthOf(const std::vector<Letter>& letters, std::size_t first, std::size_t end)
 {
@@ -145,7 +139,7 @@ void KeepLastLineCompany(const std::vector<Letter>& letters, Lines& lines, float
     Line& last = lines._Lines.back();
     const auto isShown = [](const Letter& letter) { return !IsBlank(letter._Character); };
     if (std::count_if(letters.begin() + last._First, letters.begin() + last._End, isShown) != 1 ||
-        !BreaksAnywhere(letters[last._First]._Character) || letters[before._End - 1]._Character == U'\n')
+        !IsWrittenUnspaced(letters[last._First]._Character) || letters[before._End - 1]._Character == U'\n')
         return;
     for (std::size_t at = before._End - 1; at >= before._First + LeastLeftBefore; --at) {
         if (!CanBreakBetween(letters[at - 1]._Character, letters[at]._Character))
