@@ -54,9 +54,11 @@ foreach(language Korean Japanese ChineseSimplified ChineseTraditional Indonesian
     endforeach()
 endforeach()
 
-# One seed for each kind of account. The long runs are in the README.
-foreach(seed 1 2 3)
-    add_test(NAME monkey.${seed} COMMAND playtest monkey --minutes 4 --seed ${seed})
+# Two seeds for each kind of account, for the half hour of the long runs in the README: what seed 5 meets, a zodiac
+# piece that the server has deleted, comes late.
+foreach(seed 1 2 3 4 5 6)
+    add_test(NAME monkey.${seed} COMMAND playtest monkey --minutes 30 --seed ${seed})
+    set_tests_properties(monkey.${seed} PROPERTIES TIMEOUT 900)
 endforeach()
 add_test(NAME kills COMMAND playtest kills --count 5)
 

@@ -8,6 +8,8 @@
 #include "engine/render/Picture.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/View.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/LineBreaks.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "model/online/CSVMgr.h"
@@ -47,6 +49,22 @@ bool IsOverfull(const Node& node)
            });
 }
 
+/// Chinese or Japanese broken so that one character stands alone on the last line.
+bool HasOrphan(const TextLayout& laid)
+{
+    if (laid.LineCount() < 2)
+        return false;
+    std::vector<const PlacedGlyph*> last;
+    for (const PlacedGlyph& glyph : laid.Glyphs()) {
+        if (!glyph._Glyph)
+            continue;
+        if (!last.empty() && glyph._Origin.y < last.back()->_Origin.y - 1)
+            last.clear();
+        last.push_back(&glyph);
+    }
+    return last.size() == 1 && IsWrittenUnspaced(last.front()->_Glyph->_Character);
+}
+
 void AuditItem(const View::Item& item, const std::set<std::string>& missingTexts, std::vector<std::string>& faults)
 {
     const Node& node = item._Widget->GetNode();
@@ -58,6 +76,8 @@ void AuditItem(const View::Item& item, const std::set<std::string>& missingTexts
         box = item._State._Transform.Bounds(laid.Bounds());
         if (laid.IsCut())
             report(fmt::format("\"{}\" does not fit in {:.0f}x{:.0f}", label->Text(), node.Size().x, node.Size().y));
+        if (HasOrphan(laid))
+            report(fmt::format("\"{}\" leaves one character alone on its last line", label->Text()));
         if (laid.LacksGlyph())
             report(fmt::format("\"{}\" has a character that no font has", label->Text()));
         for (const std::string& key : missingTexts)

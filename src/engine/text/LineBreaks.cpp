@@ -14,12 +14,15 @@ bool Within(char32_t character, char32_t first, char32_t last)
     return character >= first && character <= last;
 }
 
-/// Han, kana and full-width forms, but not the Korean letters that lie among them.
+} // namespace
+
 bool IsWrittenUnspaced(char32_t c)
 {
     return (Within(c, 0x2E80, 0x9FFF) && !Within(c, 0x3130, 0x318F)) || Within(c, 0xF900, 0xFAFF) ||
            Within(c, 0xFF00, 0xFF9F) || Within(c, 0x20000, 0x3FFFF);
 }
+
+namespace {
 
 /// Katakana and the long-vowel mark. A run of them is a loan word, which is kept whole like a word in spaces.
 bool IsKatakana(char32_t c)

@@ -4,6 +4,8 @@
 namespace wl {
 
 bool IsBlank(char32_t character);
+/// Han, kana and full-width forms, but not the Korean letters that lie among them.
+bool IsWrittenUnspaced(char32_t character);
 
 /// Latin and Korean text breaks between words. Chinese and Japanese break between any two characters, except that
 /// closing marks and small kana never start a line, opening marks never end one, and a run of katakana is kept
