@@ -116,44 +116,6 @@ Line NextLine(const std::vector<Letter>& letters, std::size_t first, float limit
     return line;
 }
 
-/// In ems, without the blanks at its end.
-float WidthOf(const std::vector<Letter>& letters, std::size_t first, std::size_t end)
-{
-    float pen = 0, width = 0;
-    for (std::size_t i = first; i < end; ++i) {
-        pen += letters[i]._Placed._Advance;
-        if (!IsBlank(letters[i]._Character))
-            width = pen;
-    }
-    return width;
-}
-
-/// Takes a few characters down from the line before, so that the last line is not one character of Chinese or
-/// Japanese alone, where the rules of breaking and the room allow.
-void KeepLastLineCompany(const std::vector<Letter>& letters, Lines& lines, float limit)
-{
-    constexpr std::size_t LeastLeftBefore = 2;
-    if (lines._Lines.size() < 2)
-        return;
-    Line& before = lines._Lines[lines._Lines.size() - 2];
-    Line& last = lines._Lines.back();
-    const auto isShown = [](const Letter& letter) { return !IsBlank(letter._Character); };
-    if (std::count_if(letters.begin() + last._First, letters.begin() + last._End, isShown) != 1 ||
-        !IsWrittenUnspaced(letters[last._First]._Character) || letters[before._End - 1]._Character == U'\n')
-        return;
-    for (std::size_t at = before._End - 1; at >= before._First + LeastLeftBefore; --at) {
-        if (!CanBreakBetween(letters[at - 1]._Character, letters[at]._Character))
-            continue;
-        const float width = WidthOf(letters, at, last._End);
-        if (width > limit)
-            return;
-        before = {before._First, at, WidthOf(letters, before._First, at)};
-        last = {at, last._End, width};
-        lines._Width = std::ranges::max(lines._Lines, {}, &Line::_Width)._Width;
-        return;
-    }
-}
-
 Lines BreakLines(const std::vector<Letter>& letters, float limit)
 {
     Lines lines;
@@ -161,7 +123,6 @@ Lines BreakLines(const std::vector<Letter>& letters, float limit)
         lines._Lines.push_back(NextLine(letters, first, limit, lines._SplitsWord));
         lines._Width = std::max(lines._Width, lines._Lines.back()._Width);
     }
-    KeepLastLineCompany(letters, lines, limit);
     return lines;
 }
 
