@@ -66,9 +66,8 @@ std::string CollectBookItem::GetName(bool owned) const
 {
     if (_Entry.IsFish())
         return owned ? Collect::GetName(_Entry._Fish) : CSVMgr::GetString("UI_Question");
-    // A zodiac entry is a kind at one grade step, so it is named with its step, as its card names it: the kind's
-    // name alone would read the same on every step of that kind.
-    return _Entry._Thing.GetName();
+    const Resource& thing = _Entry._Thing;
+    return thing.GetDataType() == DataType::Zodiac ? Zodiac::GetName(thing.GetDataKey()) : thing.GetName();
 }
 
 void CollectBookItem::OnClick()
