@@ -6,6 +6,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Engine.h"
+#include "model/core/Item.h"
 #include "model/core/ResourceMgr.h"
 #include "model/core/SystemMgr.h"
 #include "playtest/Launches.h"
@@ -124,7 +125,11 @@ Launch MeasureStage(Session& session, Json& figures)
     SleepMgr::Instance().Show();
     session.Run(FadeSeconds);
     DrawnFrame(session);
+    const double gold = Item::GetValue(Item::Gold);
     figures.Set("sleep_vs_stage", Rounded(ProcessorSeconds([&] { DrawnFrame(session); }) / stage));
+    // A sleep screen that stopped the fishing would be cheap for the wrong reason.
+    if (Item::GetValue(Item::Gold) <= gold)
+        throw Error("The cat catches nothing under the sleep screen");
     return Launch::Last;
 }
 
