@@ -65,3 +65,8 @@ add_test(NAME kills COMMAND playtest kills --count 5)
 # A new player's first hour, paced as the bot finds it. The long run is in the README.
 add_test(NAME bot COMMAND playtest bot --days 1)
 set_tests_properties(bot PROPERTIES TIMEOUT 120)
+
+# The game's options, and the player's data under the XDG data folder.
+add_test(NAME help COMMAND whiskerline --help)
+set_tests_properties(help PROPERTIES ENVIRONMENT XDG_DATA_HOME=/xdg-data PASS_REGULAR_EXPRESSION
+    "--data-dir DIR=/xdg-data/whiskerline.*--server URL.*--version")

@@ -13,7 +13,9 @@ using WholeState = WholeStateTest;
 TEST_F(WholeState, AChangeInEveryTableComesBackAfterANewSignIn)
 {
     SignIn(Home());
-    ASSERT_EQ(HomeData::GetOrder().size(), backend::Table::All().size());
+    constexpr size_t ServerTables = 41;
+    ASSERT_EQ(backend::Table::All().size(), ServerTables);
+    ASSERT_EQ(HomeData::GetOrder().size(), ServerTables);
     Json changed;
     for (const backend::Table& table : backend::Table::All()) {
         const Json rows = RowsInMemory(table._Name);

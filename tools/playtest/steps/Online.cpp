@@ -1,6 +1,7 @@
 /// The steps that play the world outside: the server's operator, other players, and a network that fails.
 #include "backend/Backend.h"
 #include "backend/game/Rankings.h"
+#include "engine/Application.h"
 #include "engine/net/Network.h"
 #include "model/core/DataType.h"
 #include "model/core/PrefsMgr.h"
@@ -11,8 +12,9 @@ namespace {
 
 WL_ENUM(Fault, none, delay, drop, lose, silence, garble)
 
-/// Sees every request and socket of this launch start, and spoils those whose address or body holds a text.
-struct Wiretap {
+/// Sees every request and socket of this launch start, and spoils those whose address or body holds a text. It also
+/// sees the pages that the game asks the system to open.
+struct Wiretap : Tracked {
     Wiretap()
     {
         Network::SetFaultHook([this](std::string_view url, std::string_view body) {
@@ -20,9 +22,11 @@ struct Wiretap {
             const bool hit = url.find(_Target) != url.npos || body.find(_Target) != body.npos;
             return hit ? _Fault : NetFault();
         });
+        Application::_OnOpenURL.Connect(*this, [this](const std::string& url) { _Pages.push_back(url); });
     }
 
     std::vector<std::string> _Addresses;
+    std::vector<std::string> _Pages;
     std::string _Target;
     NetFault _Fault;
 };
@@ -116,6 +120,12 @@ const Step board("board", [](Session& session, Words& words) {
 const Value requests("requests", [](Session&, Words& words) {
     const std::string part = words.Text();
     return std::ranges::count_if(GetWiretap()._Addresses,
+                                 [&](const std::string& url) { return url.find(part) != url.npos; });
+});
+
+const Value opened("opened", [](Session&, Words& words) {
+    const std::string part = words.Text();
+    return std::ranges::count_if(GetWiretap()._Pages,
                                  [&](const std::string& url) { return url.find(part) != url.npos; });
 });
 
