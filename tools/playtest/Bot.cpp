@@ -12,6 +12,7 @@
 #include "model/growth/ColleagueType.h"
 #include "model/growth/Tier.h"
 #include "model/growth/UpgradeStatus.h"
+#include "model/stage/Chapter.h"
 #include "model/stage/StageProgress.h"
 #include "playtest/Finder.h"
 #include "playtest/Launches.h"
@@ -160,15 +161,15 @@ Chore Rescue(int colleague)
             }};
 }
 
-/// Makes and raises each treasure.
+/// Makes and raises each treasure, one at a time: they take the elements that the next star needs, which therefore
+/// comes first.
 std::vector<std::string> Treasures()
 {
     std::vector<std::string> steps = {"tap StageUIMgr/Tab_Bag", "tap BagMgr/Tabs/Tab2"};
     for (int treasure = 0; treasure < 5; ++treasure)
-        for (const std::string& step :
-             {fmt::format("try hold BagMgr/Page2/{}/Enchant 1s", treasure),
-              fmt::format("maybe BagMgr/Page2/{}/Create", treasure), std::string("maybe TreasureMgr/Max"),
-              std::string("maybe TreasureMgr/Make"), std::string("maybe TreasureMgr/Close")})
+        for (const std::string& step : {fmt::format("try hold BagMgr/Page2/{}/Enchant 1s", treasure),
+                                        fmt::format("maybe BagMgr/Page2/{}/Create", treasure),
+                                        std::string("maybe TreasureMgr/Make"), std::string("maybe TreasureMgr/Close")})
             steps.push_back(step);
     return steps;
 }
@@ -214,6 +215,13 @@ const std::vector<Chore>& Chores()
              return std::vector<std::string>{"tap StageUIMgr/StageList",
                                              fmt::format("scroll StageListMgr {}", Player::GetStage()),
                                              fmt::format("tap StageListMgr/{}/Move", Player::GetStage())};
+         }},
+        {"newest chapter", Minute, [] { return Player::GetChapterNow() < Chapter::GetChapter(); },
+         [] {
+             const int row = Chapter::GetChapter() - 1;
+             return std::vector<std::string>{"tap StageUIMgr/WorldMap", "tap WorldMapMgr/List",
+                                             fmt::format("scroll ChapterListMgr {}", row),
+                                             fmt::format("tap ChapterListMgr/{}/Move", row)};
          }},
         {"star", 2 * Minute, [] { return FindShown("StageUIMgr/ChapterClear") != nullptr; }, MakeStar},
         Mode("gold mine", "Tab_GoldMine", 10, Stat::GoldMine_Play),
@@ -279,7 +287,7 @@ const std::vector<Chore>& Chores()
          Steps({"tap StageUIMgr/Tab_Bag", "tap BagMgr/Tabs/Tab3", "tap BagMgr/Page3/List/0",
                 "hold ZodiacEnchantMgr/Enchant 1s", "maybe ZodiacEnchantMgr/Equip", "maybe ZodiacEnchantMgr/Close",
                 "tap BagMgr/Page3/List/1", "hold ZodiacEnchantMgr/Enchant 1s", "maybe ZodiacEnchantMgr/Equip"})},
-        {"treasures", 5 * Minute, Cleared(55), Treasures},
+        {"treasures", 5 * Minute, [] { return Cleared(55)() && !FindShown("StageUIMgr/ChapterClear"); }, Treasures},
         {"book", 5 * Minute, Always,
          Steps({"tap TopMgr/Option", "tap TopMgr/Collect", "tap CollectBookMgr/Tab2", "dots CollectBookMgr/List",
                 "tap CollectBookMgr/Tab0", "dots CollectBookMgr/List", "tap CollectBookMgr/Tab1",
