@@ -27,5 +27,5 @@ build() {
     elif [[ ! -f build/$preset/build.ninja ]]; then
         cmake --preset "$preset"
     fi
-    cmake --build "build/$preset" --parallel "$(nproc)" ${1:+--target "$@"}
+    cmake --build "build/$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" ${1:+--target "$@"}
 }
