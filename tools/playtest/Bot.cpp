@@ -15,7 +15,6 @@
 #include "model/growth/Tier.h"
 #include "model/growth/UpgradeStatus.h"
 #include "model/stage/Chapter.h"
-#include "model/stage/StageProgress.h"
 #include "playtest/Finder.h"
 #include "playtest/Launches.h"
 #include "playtest/MiniGames.h"
@@ -282,12 +281,6 @@ const std::vector<Chore>& Chores()
 {
     static const std::vector<Chore> chores = {
         {"auto boss", 3 * Minute, [] { return !PrefsMgr::GetBossAuto(); }, Steps({"tap StageUIMgr/BossAuto"})},
-        {"newest stage", Minute, [] { return Player::GetStage() < StagesAChapter && !StageProgress::IsNewest(); },
-         [] {
-             return std::vector<std::string>{"tap StageUIMgr/StageList",
-                                             fmt::format("scroll StageListMgr {}", Player::GetStage()),
-                                             fmt::format("tap StageListMgr/{}/Move", Player::GetStage())};
-         }},
         {"newest chapter", Minute, [] { return Player::GetChapterNow() < Chapter::GetChapter(); },
          [] {
              const int row = Chapter::GetChapter() - 1;
