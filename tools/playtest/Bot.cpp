@@ -106,7 +106,7 @@ std::set<Stat>& Asked()
 
 std::function<bool()> Either(std::function<bool()> one, std::function<bool()> other)
 {
-    return [=] { return one() || other(); };
+    return [one = std::move(one), other = std::move(other)] { return one() || other(); };
 }
 
 /// Diamonds beyond what the guide's draws of zodiac gear will take.
