@@ -70,6 +70,8 @@ add_test(NAME kills COMMAND playtest kills --count 5)
 add_test(NAME bot COMMAND playtest bot --days 1)
 set_tests_properties(bot PROPERTIES TIMEOUT 120)
 
+add_test(NAME floors COMMAND ${PROJECT_SOURCE_DIR}/tests/floors.sh ${PROJECT_SOURCE_DIR}/src)
+
 # The game's options, and the player's data under the XDG data folder.
 add_test(NAME help COMMAND whiskerline --help)
 set_tests_properties(help PROPERTIES ENVIRONMENT XDG_DATA_HOME=/xdg-data PASS_REGULAR_EXPRESSION
