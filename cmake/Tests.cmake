@@ -40,10 +40,10 @@ foreach(tour ${tours})
     set_tests_properties(tour.${name} PROPERTIES TIMEOUT 900)
 endforeach()
 add_test(NAME layouts COMMAND playtest check)
-# What makes a tour fail on a cut or missing text: a tour whose shots show both must fail, naming each.
+# What makes a tour fail on a cut or missing text: a tour whose shots show them must fail, naming each.
 add_test(NAME audit COMMAND playtest tour ${PROJECT_SOURCE_DIR}/tests/audit/faulty-shots.tour)
-set_tests_properties(audit PROPERTIES
-    PASS_REGULAR_EXPRESSION "cut-name: .*\"W+\" does not fit.*there is no text Unwritten_Text.*The shots have 2 faults")
+set_tests_properties(audit PROPERTIES PASS_REGULAR_EXPRESSION
+    "cut-name: .*\"W+\" does not fit.*no font has.*there is no text Unwritten_Text.*The shots have 3 faults")
 
 # Every tour again in each of the other languages, a folder of tours to a test, so that no text is cut or missing.
 file(GLOB tour_folders LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tests/tours/*)
