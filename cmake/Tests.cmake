@@ -76,3 +76,4 @@ add_test(NAME floors COMMAND ${PROJECT_SOURCE_DIR}/tests/floors.sh ${PROJECT_SOU
 add_test(NAME help COMMAND whiskerline --help)
 set_tests_properties(help PROPERTIES ENVIRONMENT XDG_DATA_HOME=/xdg-data PASS_REGULAR_EXPRESSION
     "--data-dir DIR=/xdg-data/whiskerline.*--server URL.*--version")
+add_test(NAME damaged-save COMMAND ${PROJECT_SOURCE_DIR}/tests/damaged-save.sh $<TARGET_FILE:whiskerline>)
