@@ -29,7 +29,7 @@ install_packages() {
 build() {
     local preset=$1 packages
     shift
-    mapfile -t packages < <(grep -v '^#' tools/packages.txt)
+    mapfile -t packages < <(grep -v '^ *\(#\|$\)' tools/packages.txt)
     install_packages "${packages[@]}"
     if [[ -n ${CI:-} ]]; then
         cmake --preset "$preset" -DWHISKERLINE_WERROR=ON
