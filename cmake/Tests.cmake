@@ -40,6 +40,10 @@ foreach(tour ${tours})
     set_tests_properties(tour.${name} PROPERTIES TIMEOUT 900)
 endforeach()
 add_test(NAME layouts COMMAND playtest check)
+# What makes a tour fail on a cut or missing text: a tour whose shots show them must fail, naming each.
+add_test(NAME audit COMMAND playtest tour ${PROJECT_SOURCE_DIR}/tests/audit/faulty-shots.tour)
+set_tests_properties(audit PROPERTIES PASS_REGULAR_EXPRESSION
+    "cut-name: .*\"W+\" does not fit.*no font has.*there is no text Unwritten_Text.*The shots have 3 faults")
 
 # Every tour again in each of the other languages, a folder of tours to a test, so that no text is cut or missing.
 file(GLOB tour_folders LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tests/tours/*)
@@ -66,7 +70,10 @@ add_test(NAME kills COMMAND playtest kills --count 5)
 add_test(NAME bot COMMAND playtest bot --days 1)
 set_tests_properties(bot PROPERTIES TIMEOUT 120)
 
+add_test(NAME floors COMMAND ${PROJECT_SOURCE_DIR}/tests/floors.sh ${PROJECT_SOURCE_DIR}/src)
+
 # The game's options, and the player's data under the XDG data folder.
 add_test(NAME help COMMAND whiskerline --help)
 set_tests_properties(help PROPERTIES ENVIRONMENT XDG_DATA_HOME=/xdg-data PASS_REGULAR_EXPRESSION
     "--data-dir DIR=/xdg-data/whiskerline.*--server URL.*--version")
+add_test(NAME damaged-save COMMAND ${PROJECT_SOURCE_DIR}/tests/damaged-save.sh $<TARGET_FILE:whiskerline>)

@@ -1,3 +1,4 @@
+#include "tests/FullDisk.h"
 #include "tests/Mutator.h"
 #include "tests/backend/Fixture.h"
 
@@ -28,6 +29,26 @@ TEST_F(Damage, ADamagedDatabaseIsNamedAndLeftAsItIs)
     _Data.Write("backend.sqlite", sound);
     Restart();
     EXPECT_EQ(HomeOf(client)["Player"][0]["ChapterNow"], 1);
+}
+
+/// A running server on a full disk is in the game's tests; this is one that starts on it.
+TEST_F(Damage, AFullDiskIsNamedAndTheSavedGamesOutlastIt)
+{
+    const Client client = NewClient();
+    Upsert(client, "T_Player", {{"ChapterNow", 2}});
+    _Backend.reset();
+    const std::string sound = ReadFile(_Data / "backend.sqlite");
+    {
+        const FullDisk full;
+        const TempFolder empty;
+        for (const std::filesystem::path& folder : {empty.Path(), _Data.Path()})
+            EXPECT_THAT([&] { Backend(_Clock, folder, _Served.Path()); },
+                        ThrowsMessage<Error>(HasSubstr("Check that the disk is not full")))
+                << folder;
+    }
+    EXPECT_TRUE(ReadFile(_Data / "backend.sqlite") == sound);
+    Restart();
+    EXPECT_EQ(HomeOf(client)["Player"][0]["ChapterNow"], 2);
 }
 
 TEST_F(Damage, AMutatedRequestIsServedOrRefusedWholeAndReachesNoOtherAccount)

@@ -31,6 +31,42 @@ TEST_F(WholeState, AChangeInEveryTableComesBackAfterANewSignIn)
         EXPECT_EQ(std::ranges::count(RowsInMemory(table), row), 1) << table << " lacks " << row.Dump();
 }
 
+/// The number that ends a column of a numbered line, or nothing.
+std::string_view LineOf(std::string_view column)
+{
+    return column.substr(column.find_last_not_of("0123456789") + 1);
+}
+
+/// A rod's or a promotion's line that is not open has no columns in memory, and the server keeps what it held.
+bool IsClosedLine(const std::string& table, const Json& row, const std::string& column)
+{
+    return (table == "T_FishingRod" || table == "T_Promotion") && !LineOf(column).empty() &&
+           std::ranges::none_of(row.Members(), [&](const auto& member) {
+               return LineOf(member.first) == LineOf(column) && member.first != column;
+           });
+}
+
+/// The play-test holds the server's rows against the ones built from memory, column by column: a column that no builder
+/// makes would never be compared.
+TEST_F(WholeState, EveryStoredColumnIsBuiltFromMemory)
+{
+    SignIn(Home());
+    for (const backend::Table& table : backend::Table::All()) {
+        const Json rows = RowsInMemory(table._Name);
+        _Backend->WriteRow(_Account, table._Name, ChangedRow(table, rows[rows.Size() - 1]));
+    }
+
+    SignIn(Home());
+    for (const backend::Table& table : backend::Table::All()) {
+        const Json rows = RowsInMemory(table._Name);
+        EXPECT_GT(rows.Size(), 0) << table._Name;
+        for (const Json& row : rows)
+            for (const backend::Column& column : table._Columns)
+                EXPECT_TRUE(row.Has(column._Name) || IsClosedLine(table._Name, row, column._Name))
+                    << table._Name << " " << column._Name;
+    }
+}
+
 TEST_F(WholeState, TheBackendsRulesAreTheOnesThatTheGameShows)
 {
     EXPECT_EQ(backend::rules::BattlesPerDay, Config::GetValue("Max_FishingBattle"));
