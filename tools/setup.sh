@@ -9,8 +9,17 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
-    echo "Installing: ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "These Debian packages are missing: ${missing[*]}" >&2
+            echo "Installing them takes root, and this system has no sudo. As root, run" >&2
+            echo "    apt-get install ${missing[*]}" >&2
+            echo "or install sudo and let this user use it. Trying with what this system has." >&2
+            return 0
+        fi
+        as_root=(sudo)
+    fi
+    echo "Installing${as_root:+ with sudo}: ${missing[*]}"
     "${as_root[@]}" apt-get update -qq &&
         "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
         echo "Could not install them all; trying with what this system has." >&2
@@ -27,5 +36,5 @@ build() {
     elif [[ ! -f build/$preset/build.ninja ]]; then
         cmake --preset "$preset"
     fi
-    cmake --build "build/$preset" --parallel "$(nproc)" ${1:+--target "$@"}
+    cmake --build "build/$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" ${1:+--target "$@"}
 }

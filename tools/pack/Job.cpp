@@ -61,7 +61,7 @@ bool Job::TryEach(std::size_t count, const std::function<void(std::size_t)>& wor
 fs::path Job::Cached(std::string_view recipe, std::string_view extension,
                      const std::function<void(const fs::path&)>& make) const
 {
-    const fs::path file = _Cache / (Fingerprint(recipe) + std::string(extension));
+    fs::path file = _Cache / (Fingerprint(recipe) + std::string(extension));
     if (!fs::exists(file))
         ReplaceFile(file, make);
     return file;

@@ -4,16 +4,17 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Widget.h"
 #include "model/core/Accumulate.h"
+#include "model/core/Element.h"
 #include "model/core/Guide.h"
 #include "model/core/Item.h"
 #include "model/core/Player.h"
 #include "model/core/PrefsMgr.h"
+#include "model/equipment/Treasure.h"
 #include "model/growth/ColleagueGrowth.h"
 #include "model/growth/ColleagueType.h"
 #include "model/growth/Tier.h"
 #include "model/growth/UpgradeStatus.h"
 #include "model/stage/Chapter.h"
-#include "model/stage/StageProgress.h"
 #include "playtest/Finder.h"
 #include "playtest/Launches.h"
 #include "playtest/MiniGames.h"
@@ -105,7 +106,7 @@ std::set<Stat>& Asked()
 
 std::function<bool()> Either(std::function<bool()> one, std::function<bool()> other)
 {
-    return [=] { return one() || other(); };
+    return [one = std::move(one), other = std::move(other)] { return one() || other(); };
 }
 
 /// Diamonds beyond what the guide's draws of zodiac gear will take.
@@ -161,16 +162,84 @@ Chore Rescue(int colleague)
             }};
 }
 
-/// Makes and raises each treasure, one at a time: they take the elements that the next star needs, which therefore
-/// comes first.
+/// The elements that the next chapter's star takes, with the ingredients of those still missing, by key. A player
+/// keeps them aside.
+std::map<int, double> StarReserve()
+{
+    std::map<int, double> reserve;
+    if (Chapter::GetChapter() > Chapter::GetCnt())
+        return reserve;
+    for (const Resource& cost : Chapter::GetCost(Chapter::GetChapter()))
+        if (cost.GetDataType() == DataType::Element)
+            reserve[cost.GetDataKey()] += cost.GetDataValue();
+    // A recipe is made of elements of lower keys, so the missing ones are broken down from the top.
+    for (auto kept = reserve.rbegin(); kept != reserve.rend(); ++kept) {
+        const double missing = kept->second - Element::GetValue(kept->first);
+        if (missing > 0)
+            for (const Resource& ingredient : Element::GetResource(kept->first))
+                if (ingredient.GetDataType() == DataType::Element)
+                    reserve[ingredient.GetDataKey()] += ingredient.GetDataValue() * missing;
+    }
+    return reserve;
+}
+
+/// Whether a piece of the treasure leaves what the next star takes.
+bool Spares(int treasure)
+{
+    const std::map<int, double> reserve = StarReserve();
+    return std::ranges::all_of(Treasure::GetResource(treasure), [&](const Resource& cost) {
+        const auto kept = reserve.find(cost.GetDataKey());
+        return cost.GetDataType() != DataType::Element || kept == reserve.end() ||
+               Element::GetValue(cost.GetDataKey()) - kept->second >= cost.GetDataValue();
+    });
+}
+
+/// Makes and raises each treasure, one at a time, from what the next star leaves.
 std::vector<std::string> Treasures()
 {
     std::vector<std::string> steps = {"tap StageUIMgr/Tab_Bag", "tap BagMgr/Tabs/Tab2"};
-    for (int treasure = 0; treasure < 5; ++treasure)
-        for (const std::string& step : {fmt::format("try hold BagMgr/Page2/{}/Enchant 1s", treasure),
-                                        fmt::format("maybe BagMgr/Page2/{}/Create", treasure),
-                                        std::string("maybe TreasureMgr/Make"), std::string("maybe TreasureMgr/Close")})
-            steps.push_back(step);
+    for (int treasure = 0; treasure < Treasure::GetCnt(); ++treasure) {
+        steps.push_back(fmt::format("try hold BagMgr/Page2/{}/Enchant 1s", treasure));
+        if (Spares(treasure))
+            for (const std::string& step :
+                 {fmt::format("maybe BagMgr/Page2/{}/Create", treasure), std::string("maybe TreasureMgr/Make"),
+                  std::string("maybe TreasureMgr/Close")})
+                steps.push_back(step);
+    }
+    return steps;
+}
+
+/// Makes, in the bag, what the star's missing elements are made of and the pot's recipe does not make: the crystals
+/// of a prism.
+std::vector<std::string> Ingredients()
+{
+    const std::map<int, double> reserve = StarReserve();
+    const std::vector<Resource> elements = Element::GetResource();
+    std::vector<std::string> steps;
+    if (Chapter::GetChapter() > Chapter::GetCnt())
+        return steps;
+    for (const Resource& cost : Chapter::GetCost(Chapter::GetChapter()))
+        for (const Resource& ingredient : Element::GetResource(cost.GetDataKey())) {
+            const int key = ingredient.GetDataKey();
+            const Resource recipe(DataType::Element, key);
+            const auto kept = reserve.find(key);
+            if (ingredient.GetDataType() != DataType::Element || kept == reserve.end() || !recipe.CheckSynthetic())
+                continue;
+            const int count =
+                std::min(static_cast<int>(std::ceil(kept->second - Element::GetValue(key))), recipe.GetEnableCnt());
+            const auto row = std::ranges::find_if(elements, [&](const Resource& e) { return e.GetDataKey() == key; });
+            if (count <= 0 || row == elements.end())
+                continue;
+            if (steps.empty())
+                steps = {"tap StageUIMgr/Tab_Bag", "tap BagMgr/Tabs/Tab4", "tap BagMgr/Page4/Kinds/Tab1"};
+            for (const std::string& step :
+                 {fmt::format("tap BagMgr/Page4/List/{}", row - elements.begin()), std::string("tap SyntheticMgr/Min"),
+                  fmt::format("tap SyntheticMgr/Plus {}", count), std::string("tap SyntheticMgr/Confirm"),
+                  std::string("tap SyntheticMgr/Close")})
+                steps.push_back(step);
+        }
+    if (!steps.empty())
+        steps.emplace_back("tap StageUIMgr/Tab_Bag");
     return steps;
 }
 
@@ -187,7 +256,9 @@ std::vector<std::string> MakeStar()
 {
     static int tries = 0;
     const double angle = ++tries * 2.4, radius = 120 + 20 * (tries % 8);
-    std::vector<std::string> steps = {"tap StageUIMgr/WorldMap", "tap WorldMapMgr/Make"};
+    std::vector<std::string> steps = Ingredients();
+    steps.emplace_back("tap StageUIMgr/WorldMap");
+    steps.emplace_back("tap WorldMapMgr/Make");
     // An element that has run out opens its recipe, which makes what it can of it.
     for (int element = 0; element < 5; ++element)
         for (const std::string& step :
@@ -210,12 +281,6 @@ const std::vector<Chore>& Chores()
 {
     static const std::vector<Chore> chores = {
         {"auto boss", 3 * Minute, [] { return !PrefsMgr::GetBossAuto(); }, Steps({"tap StageUIMgr/BossAuto"})},
-        {"newest stage", Minute, [] { return Player::GetStage() < StagesAChapter && !StageProgress::IsNewest(); },
-         [] {
-             return std::vector<std::string>{"tap StageUIMgr/StageList",
-                                             fmt::format("scroll StageListMgr {}", Player::GetStage()),
-                                             fmt::format("tap StageListMgr/{}/Move", Player::GetStage())};
-         }},
         {"newest chapter", Minute, [] { return Player::GetChapterNow() < Chapter::GetChapter(); },
          [] {
              const int row = Chapter::GetChapter() - 1;
@@ -417,6 +482,14 @@ void Bot::ShowStatus()
         Player::GetGuideLV(), NameOf(Guide::GetTarget()), Player::GetGuideValue(), Guide::GetMax(),
         Item::GetValue(Item::Gold), Accumulate::GetData(Stat::atk), Accumulate::GetData(Stat::hp),
         UnitCat::Instance().GetStat(Stat::atk), UnitCat::Instance().GetMaxHP(), HookedFish::Instance().GetMaxHP());
+    // What the next star and the treasures are made of, and each treasure's level and pieces.
+    std::string elements, treasures;
+    for (const Resource& element : Element::GetResource())
+        elements += fmt::format(" {:.0f}", element.GetCnt());
+    for (int treasure = 0; treasure < Treasure::GetCnt(); ++treasure)
+        treasures += fmt::format(" {}:{:.0f}", Treasure::GetEnchant(treasure), Treasure::GetValue(treasure));
+    fmt::print("    elements{}, star hearts {:.0f}, treasures{}\n", elements, Item::GetValue(Item::StarHeart),
+               treasures);
 }
 
 void Bot::Note()

@@ -9,7 +9,7 @@ namespace wl::playtest {
 struct BotOptions {
     int _Days = 60;
     double _HoursADay = 1;
-    bool _Show = false; ///< Prints each chore that could not be done.
+    bool _Show = false; ///< Prints each chore that could not be done, and once a minute what the player has.
 };
 
 /// Prints when each chapter and feature was first reached, and then the figures as a line of JSON. Tells whether the

@@ -26,37 +26,39 @@ int PlayTours(const std::vector<std::string>& files, const SessionOptions& optio
 
 int main(int argc, char** argv)
 {
-    SessionOptions options;
-    std::vector<std::string> files;
-    bool verbose = false;
-    double minutes = 30;
-    int count = 50;
-
-    CLI::App app("Drives the whole game with no window.", "playtest");
-    app.require_subcommand(1)->fallthrough();
-    app.add_option("--shots", options._Shots, "Write each shot as a PNG")->type_name("DIR");
-    app.add_option("--language", options._Language, "The device's language")
-        ->capture_default_str()
-        ->check(CLI::IsMember(Languages()));
-    app.add_option("--seed", options._Seed, "Of the game's random source")->capture_default_str();
-    app.add_flag("--verbose", verbose, "Show the game's whole log");
-    CLI::App* tour = app.add_subcommand("tour", "Play tours");
-    tour->add_option("FILE", files)->required()->check(CLI::ExistingFile);
-    app.add_subcommand("check", "Build every layout, and look up the texts and pictures that it names");
-    CLI::App* bench = app.add_subcommand("bench", "Measure the game's speed, and print the figures as a line of JSON");
-    CLI::App* monkey = app.add_subcommand("monkey", "Play at random while the clock jumps and the network fails");
-    monkey->add_option("--minutes", minutes, "Of game time")->capture_default_str();
-    CLI::App* kills = app.add_subcommand("kills", "Kill the game at random moments, and check that nothing is lost");
-    kills->add_option("--count", count)->capture_default_str();
-    BotOptions player;
-    CLI::App* bot = app.add_subcommand("bot", "Play a new account an hour a day, and print how the game is paced");
-    bot->add_option("--days", player._Days)->capture_default_str();
-    bot->add_option("--hours", player._HoursADay, "Of play a day")->capture_default_str();
-    bot->add_flag("--misses", player._Show, "Print each chore that could not be done");
-    CLI11_PARSE(app, argc, argv);
-    wl::Log::SetQuiet(!verbose);
-
     try {
+        SessionOptions options;
+        std::vector<std::string> files;
+        bool verbose = false;
+        double minutes = 30;
+        int count = 50;
+
+        CLI::App app("Drives the whole game with no window.", "playtest");
+        app.require_subcommand(1)->fallthrough();
+        app.add_option("--shots", options._Shots, "Write each shot as a PNG")->type_name("DIR");
+        app.add_option("--language", options._Language, "The device's language")
+            ->capture_default_str()
+            ->check(CLI::IsMember(Languages()));
+        app.add_option("--seed", options._Seed, "Of the game's random source")->capture_default_str();
+        app.add_flag("--verbose", verbose, "Show the game's whole log");
+        CLI::App* tour = app.add_subcommand("tour", "Play tours");
+        tour->add_option("FILE", files)->required()->check(CLI::ExistingFile);
+        app.add_subcommand("check", "Build every layout, and look up the texts and pictures that it names");
+        CLI::App* bench =
+            app.add_subcommand("bench", "Measure the game's speed, and print the figures as a line of JSON");
+        CLI::App* monkey = app.add_subcommand("monkey", "Play at random while the clock jumps and the network fails");
+        monkey->add_option("--minutes", minutes, "Of game time")->capture_default_str();
+        CLI::App* kills =
+            app.add_subcommand("kills", "Kill the game at random moments, and check that nothing is lost");
+        kills->add_option("--count", count)->capture_default_str();
+        BotOptions player;
+        CLI::App* bot = app.add_subcommand("bot", "Play a new account an hour a day, and print how the game is paced");
+        bot->add_option("--days", player._Days)->capture_default_str();
+        bot->add_option("--hours", player._HoursADay, "Of play a day")->capture_default_str();
+        bot->add_flag("--misses", player._Show, "Print each chore that could not be done");
+        CLI11_PARSE(app, argc, argv);
+        wl::Log::SetQuiet(!verbose);
+
         if (tour->parsed())
             return PlayTours(files, options);
         if (monkey->parsed())

@@ -56,7 +56,8 @@ void Move(Session& session, const SlideMgr& game, bool wins)
 
 void Move(Session& session, const DrawingMgr& game, bool wins)
 {
-    const std::vector<Ref<DrawingItem>> stars = game.GetNodes();
+    // A copy, since each glide plays frames, in which the game may rebuild its own list.
+    const std::vector<Ref<DrawingItem>> stars = game.GetNodes(); // NOLINT(performance-unnecessary-copy-initialization)
     Press(session, stars.front()->GetNode().ScreenPosition());
     for (const Ref<DrawingItem>& star : stars)
         if (wins && star && !star->IsJoined())

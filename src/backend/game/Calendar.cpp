@@ -39,7 +39,8 @@ int MonthOf(int day)
 
 std::string ServerTime(const Clock& clock)
 {
-    const chrono::sys_time now(chrono::round<chrono::milliseconds>(chrono::duration<double>(clock.Now())));
+    const chrono::sys_time<chrono::milliseconds> now(
+        chrono::round<chrono::milliseconds>(chrono::duration<double>(clock.Now())));
     const chrono::sys_days day = chrono::floor<chrono::days>(now);
     const chrono::year_month_day date{day};
     const chrono::hh_mm_ss time{now - day};

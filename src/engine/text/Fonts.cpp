@@ -10,6 +10,7 @@
 #include <hb.h>
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>

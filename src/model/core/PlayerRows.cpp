@@ -281,6 +281,11 @@ void PlayerRows::UpdateColumn(std::string_view column)
     playerTable.Upsert({{found->_Name, found->_Get()}});
 }
 
+void PlayerRows::UpdatePlace(int chapter, int stage)
+{
+    playerTable.Upsert({{"ChapterNow", chapter}, {"StageNow", stage}, {"Least", 0}});
+}
+
 void PlayerRows::UpdateGuide()
 {
     playerTable.Upsert(BuildGuideRow());

@@ -15,6 +15,8 @@ public:
 
     /// One column of "T_Player".
     static void UpdateColumn(std::string_view column);
+    /// The chapter and stage that the player is about to move to, with no catch yet, saved ahead of the move.
+    static void UpdatePlace(int chapter, int stage);
     static void UpdateGuide();
     static void UpdateSkillPreset(int preset, int num);
     static void UpdateCatSkillSlot(int num);

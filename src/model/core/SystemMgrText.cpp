@@ -28,7 +28,10 @@ std::string Abbreviate(double input, bool round)
     constexpr int digitsPerCode = 3;
     const double sign = input < 0 ? -1 : 1;
     const double size = std::min(std::abs(input), std::numeric_limits<double>::max());
-    const int power = size < 1 ? 0 : static_cast<int>(std::log10(size)) / digitsPerCode;
+    int power = size < 1 ? 0 : static_cast<int>(std::log10(size)) / digitsPerCode;
+    // Just below a power of ten the logarithm may round up, yet 999,999,999,999,999 is still counted in D.
+    if (power > 0 && size < std::pow(10, power * digitsPerCode))
+        --power;
     if (power == 0)
         return ToText(sign * (round ? std::trunc(size) : RoundTo(size, 2)));
     // The code is chosen before rounding, so 999,999 reads "1000A".

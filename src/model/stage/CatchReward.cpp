@@ -6,6 +6,7 @@
 #include "model/core/Item.h"
 #include "model/core/Mission.h"
 #include "model/core/Player.h"
+#include "model/core/PlayerRows.h"
 #include "model/equipment/Collect.h"
 #include "model/growth/ColleagueType.h"
 #include "model/stage/Fish.h"
@@ -139,6 +140,9 @@ void ClearStage()
     Accumulate::AddData(Stat::StageClear, 1);
     const bool hasNext = Player::GetStage() < Stage::GetCnt();
     Player::SetNext(Player::GetChapterNow(), hasNext ? Player::GetStage() : Player::GetStageNow(), false);
+    // The move itself waits for the result to close; saved only then, it would be lost to a game closed before.
+    if (hasNext)
+        PlayerRows::UpdatePlace(Player::GetNextChapter(), Player::GetNextStage());
 }
 
 } // namespace wl::CatchReward

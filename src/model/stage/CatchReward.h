@@ -19,7 +19,8 @@ std::vector<Resource> PayLanded(const std::string& fishKey, int count, double ri
 /// A swimming fish struck on the main stage.
 std::vector<Resource> PaySwimmer(const std::string& fishKey);
 std::vector<Resource> PayBoss(const std::string& fishKey, double rillingGold);
-/// Counts the win, and makes the stage after the boss's the next one, unless that was the chapter's last.
+/// Counts the win, and makes the stage after the boss's the next one, unless that was the chapter's last. The server
+/// is told of the next one at once, so that a game closed before the result is gone comes back there.
 void ClearStage();
 
 } // namespace wl::CatchReward

@@ -14,11 +14,14 @@ using SystemMgrTest = CoreTest;
 TEST_F(SystemMgrTest, NumbersAreAbbreviated)
 {
     const std::tuple<double, bool, const char*> cases[] = {
-        {0, true, "0"},           {999.999, true, "999"},   {999.999, false, "1000"},
-        {1000, true, "1A"},       {1234.5, false, "1.23A"}, {12'345'678, true, "12.35B"},
-        {999'999, true, "1000A"}, {2e78, true, "2Z"},       {3.5e81, true, "3.5AA"},
-        {-2500, true, "-2.5A"},   {0.125, false, "0.12"},   {0.375, false, "0.38"},
-        {-0.001, false, "0"},     {5.5, true, "5"},         {5.5, false, "5.5"},
+        {0, true, "0"},           {999.999, true, "999"},
+        {999.999, false, "1000"}, {1000, true, "1A"},
+        {1234.5, false, "1.23A"}, {12'345'678, true, "12.35B"},
+        {999'999, true, "1000A"}, {2e78, true, "2Z"},
+        {3.5e81, true, "3.5AA"},  {-2500, true, "-2.5A"},
+        {0.125, false, "0.12"},   {0.375, false, "0.38"},
+        {-0.001, false, "0"},     {5.5, true, "5"},
+        {5.5, false, "5.5"},      {999'999'999'999'999, true, "1000D"},
     };
     for (const auto& [input, round, text] : cases)
         EXPECT_EQ(SystemMgr::GetDoubleString(input, round), text) << input;

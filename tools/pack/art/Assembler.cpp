@@ -119,14 +119,14 @@ std::string Assembler::Substitute(std::string text, const Source& source, const 
     int replacements = 0;
     for (std::size_t at = text.find('$'); at != std::string::npos; at = text.find('$', at)) {
         const bool braced = text[at + 1] == '{';
-        const auto first = text.begin() + at + 1 + braced;
+        const auto first = text.begin() + static_cast<std::ptrdiff_t>(at + 1 + braced);
         const std::string name(first, std::find_if_not(first, text.end(), IsNamePart));
         const Values& holder = values.contains(name) ? values : _Defaults;
         if (!holder.contains(name))
             source.Refuse(fmt::format("${} has no value in a picture of {}", name, _Sheet.File().filename().string()));
         if (++replacements > MaxReplacements)
             source.Refuse(fmt::format("${} is defined by itself", name));
-        text.replace(at, 1 + name.size() + 2 * braced, holder.at(name));
+        text.replace(at, 1 + name.size() + (braced ? 2 : 0), holder.at(name));
     }
     return text;
 }

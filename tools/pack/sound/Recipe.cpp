@@ -71,7 +71,7 @@ Recipe ReadTune(const fs::path& file)
     const auto& [firstVoice, bars] = *barsByVoice.begin();
     for (const auto& [voice, count] : barsByVoice) {
         if (count != bars)
-            throw ContentError(file, LineAt(score, score.find(voice)),
+            throw ContentError(file, LineAt(score, static_cast<std::ptrdiff_t>(score.find(voice))),
                                fmt::format("{} has {} bars, but {} has {}", voice, count, firstVoice, bars));
     }
     const double quarters = 4.0 * bars * beats / beatUnit;

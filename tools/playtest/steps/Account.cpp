@@ -4,6 +4,7 @@
 #include "engine/storage/Preferences.h"
 #include "model/core/Accumulate.h"
 #include "model/core/Item.h"
+#include "model/core/Player.h"
 #include "model/core/PowerFactor.h"
 #include "model/core/ResourceMgr.h"
 #include "playtest/Launches.h"
@@ -106,6 +107,10 @@ const Value item("item", [](Session&, Words& words) { return Item::GetValue(word
 const Value counter("counter", [](Session&, Words& words) { return Accumulate::GetData(words.Enum<Stat>()); });
 const Value power("power", [](Session&, Words&) { return PowerFactor::GetPower(); });
 const Value pref("pref", [](Session&, Words& words) { return Preferences::GetString(words.Text()); });
+/// The chapter and stage being played, as "4/12", counting stages from 0 as the model does.
+const Value place("place", [](Session&, Words&) {
+    return fmt::format("{}/{}", Player::GetChapterNow(), Player::GetStageNow());
+});
 const Value music("music", [](Session&, Words&) { return ResourceMgr::GetBGMNow(); });
 
 const Value owned("owned", [](Session&, Words& words) {
