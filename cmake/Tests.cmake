@@ -44,6 +44,7 @@ add_test(NAME layouts COMMAND playtest check)
 add_test(NAME audit COMMAND playtest tour ${PROJECT_SOURCE_DIR}/tests/audit/faulty-shots.tour)
 set_tests_properties(audit PROPERTIES PASS_REGULAR_EXPRESSION
     "cut-name: .*\"W+\" does not fit.*no font has.*there is no text Unwritten_Text.*The shots have 3 faults")
+add_test(NAME audit.language COMMAND playtest --language Japanese tour ${PROJECT_SOURCE_DIR}/tests/audit/japanese.tour)
 
 # Every tour again in each of the other languages, a folder of tours to a test, so that no text is cut or missing.
 file(GLOB tour_folders LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tests/tours/*)

@@ -86,5 +86,33 @@ TEST_F(Damage, AMutatedRequestIsServedOrRefusedWholeAndReachesNoOtherAccount)
     EXPECT_EQ(HomeOf(bystander), untouched);
 }
 
+TEST_F(Damage, AForgedTokenIsRefusedOnEveryRouteAndEndsNoSession)
+{
+    const char* paths[] = {"account/authSocial",   "account/login",      "account/syncTime",     "home/get",
+                           "legacy/Out",           "legacy/UpsertTable", "legacy/DeleteTable",   "legacy/SelectTable",
+                           "legacy/SelectRanking", "legacy/NameCheck",   "legacy/VerifyReceipt", "zodiac/Gacha",
+                           "zodiac/Upgrade",       "platform/signIn",    "platform/player",      "platform/signOut",
+                           "platform/link",        "platform/unlink",    "platform/purchase",    "platform/receipts",
+                           "platform/finish"};
+    // Signing out of a session that does not exist has nothing to refuse.
+    const std::string_view needNoToken[] = {"account/authSocial", "account/login", "account/syncTime",
+                                            "platform/signIn", "platform/signOut"};
+    const Client sender = NewClient();
+    const Json home = HomeOf(sender);
+    Mutator mutator;
+    for (int round = 0; round < 20; ++round) {
+        for (const std::string path : paths) {
+            const std::string& token = path.starts_with("platform") ? sender._PlatformToken : sender._Token;
+            const std::string forged = mutator.Garble(token);
+            if (forged == token)
+                continue;
+            const bool refused = IsRefusal(Send(path, forged, "{}", "10.0.0.2"));
+            EXPECT_TRUE(refused || std::ranges::count(needNoToken, path) > 0) << path << " with " << forged;
+        }
+    }
+    EXPECT_EQ(HomeOf(sender), home);
+    EXPECT_FALSE(IsRefusal(Send("platform/player", sender._PlatformToken, "{}")));
+}
+
 } // namespace
 } // namespace wl::backend
