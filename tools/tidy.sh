@@ -7,7 +7,7 @@ cd "$(dirname "$(readlink -f "$0")")/.."
 source tools/setup.sh
 
 jobs=${1:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}
-mapfile -t packages < <(grep -v '^#' tools/packages.txt)
+mapfile -t packages < <(grep -v '^ *\(#\|$\)' tools/packages.txt)
 install_packages clang-tidy-16 "${packages[@]}"
 command -v clang-tidy-16 >/dev/null || { echo "clang-tidy-16 is missing" >&2; exit 1; }
 
