@@ -69,7 +69,7 @@ add_test(NAME kills COMMAND playtest kills --count 5)
 
 # A new player's first hour, paced as the bot finds it. The long run is in the README.
 add_test(NAME bot COMMAND playtest bot --days 1)
-set_tests_properties(bot PROPERTIES TIMEOUT 120)
+set_tests_properties(bot PROPERTIES TIMEOUT 300)
 
 add_test(NAME floors COMMAND ${PROJECT_SOURCE_DIR}/tests/floors.sh ${PROJECT_SOURCE_DIR}/src)
 

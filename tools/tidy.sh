@@ -20,8 +20,8 @@ cmake -S . -B build/tidy -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWHISKERLINE_UNITY=O
 # g++ builds as meant.
 skipped="^$PWD/src/engine/net/WebSocket\.cpp$"
 
-python3 -c 'import json, sys; print("\n".join(entry["file"] for entry in json.load(sys.stdin)))' \
-    <build/tidy/compile_commands.json | grep -E "^$PWD/(src|tools)/" | grep -Ev "$skipped" | sort -u >build/tidy/sources
+grep -oP '^\s*"file": "\K[^"]+' build/tidy/compile_commands.json | grep -E "^$PWD/(src|tools)/" | grep -Ev "$skipped" |
+    sort -u >build/tidy/sources
 echo "clang-tidy over $(wc -l <build/tidy/sources) sources, $jobs at a time"
 
 # clang-tidy counts what its filters hid on every source; only the findings are kept.
