@@ -57,12 +57,6 @@ std::vector<const Blueprint*> LayoutLibrary::OfScene(std::string_view scene) con
     return found == _Scenes.end() ? std::vector<const Blueprint*>() : found->second;
 }
 
-std::vector<std::string> LayoutLibrary::Scenes() const
-{
-    const auto names = std::views::keys(_Scenes);
-    return {names.begin(), names.end()};
-}
-
 const Blueprint* LayoutLibrary::FindPrefab(std::string_view name) const
 {
     const auto found = _Prefabs.find(name);

@@ -23,7 +23,6 @@ public:
 
     /// The layouts that name this scene, in the order of their files.
     std::vector<const Blueprint*> OfScene(std::string_view scene) const;
-    std::vector<std::string> Scenes() const;
     /// Null when there is none of that name.
     const Blueprint* FindPrefab(std::string_view name) const;
     const std::deque<Blueprint>& All() const { return _Layouts; }
