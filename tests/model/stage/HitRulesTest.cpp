@@ -31,7 +31,7 @@ protected:
         Player::Reset();
     }
 
-    static HitRules::CatStats Cat(Stats stats)
+    static HitRules::CatStats Cat(const Stats& stats)
     {
         return [stats](Stat stat) { return stats.contains(stat) ? stats.at(stat) : 0; };
     }
