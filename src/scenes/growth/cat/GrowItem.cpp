@@ -2,7 +2,6 @@
 
 #include "model/core/Accumulate.h"
 #include "model/core/Player.h"
-#include "model/core/PowerFactor.h"
 #include "model/growth/UpgradeStatus.h"
 #include "scenes/core/Kit.h"
 #include "scenes/growth/GrowthText.h"
@@ -87,7 +86,6 @@ bool GrowItem::Upgrade()
     _ParticleSystem->Play();
     StageUIMgr::Instance().CheckGuide(levels);
     SetScreen();
-    PowerFactor::SetPower();
     return true;
 }
 
