@@ -56,7 +56,7 @@ bool IsMutedByWorldMap(std::string_view name)
 /// the tune itself.
 std::string MovementOf(std::string_view name)
 {
-    const std::string tune = "BGM/" + std::string(name);
+    std::string tune = "BGM/" + std::string(name);
     const int now = Player::GetChapterNow();
     for (int chapter = now <= LastMainChapter ? now : 0; chapter > 1; --chapter) {
         if (std::string movement = fmt::format("{}.{}", tune, chapter); Audio::Find(movement))
