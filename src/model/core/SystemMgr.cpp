@@ -11,6 +11,7 @@
 #include "model/core/PrefsMgr.h"
 #include "model/core/ResourceMgr.h"
 #include "model/online/NetworkMgr.h"
+#include "model/online/UnsentWrites.h"
 #include "model/online/WebSocketMgr.h"
 #include "model/shop/TimePackage.h"
 
@@ -109,6 +110,7 @@ void SystemMgr::SetTimeScale(float scale)
 
 void SystemMgr::Quit()
 {
+    UnsentWrites::Keep();
     Engine::Current().Quit();
 }
 
