@@ -12,6 +12,14 @@ namespace wl {
 
 WL_ELEMENT(RewardItem);
 
+namespace {
+
+/// The step between two stars of a cell of the kit's own size or larger; a smaller cell keeps the proportion.
+constexpr float StarStep = 32;
+constexpr float KitCellSize = 108;
+
+} // namespace
+
 void RewardItem::Bind(Layout& layout)
 {
     _Label.Amount = layout["Amount"];
@@ -54,8 +62,11 @@ void RewardItem::SetAmount(std::string_view text)
 
 void RewardItem::SetStars(int count)
 {
-    for (int i = 0; i < std::ssize(_Stars); ++i)
+    const float step = StarStep * std::min(1.f, GetNode().Size().x / KitCellSize);
+    for (int i = 0; i < std::ssize(_Stars); ++i) {
         _Stars[i]->SetActive(i < count);
+        _Stars[i]->SetPosition({(float(i) - float(count - 1) / 2) * step, 0}); // The row is centred.
+    }
 }
 
 void RewardItem::OnClick()
