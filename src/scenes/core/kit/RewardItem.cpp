@@ -1,5 +1,6 @@
 #include "scenes/core/kit/RewardItem.h"
 
+#include "engine/layout/Attributes.h"
 #include "engine/layout/Layout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -14,11 +15,14 @@ WL_ELEMENT(RewardItem);
 
 namespace {
 
-/// The step between two stars of a cell of the kit's own size or larger; a smaller cell keeps the proportion.
-constexpr float StarStep = 32;
 constexpr float KitCellSize = 108;
 
 } // namespace
+
+void RewardItem::Load(Attributes& attributes)
+{
+    attributes.Read("starStep", _StarStep);
+}
 
 void RewardItem::Bind(Layout& layout)
 {
@@ -62,7 +66,7 @@ void RewardItem::SetAmount(std::string_view text)
 
 void RewardItem::SetStars(int count)
 {
-    const float step = StarStep * std::min(1.f, GetNode().Size().x / KitCellSize);
+    const float step = _StarStep * std::min(1.f, GetNode().Size().x / KitCellSize);
     for (int i = 0; i < std::ssize(_Stars); ++i) {
         _Stars[i]->SetActive(i < count);
         _Stars[i]->SetPosition({(float(i) - float(count - 1) / 2) * step, 0}); // The row is centred.
