@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,13 @@ struct Image {
     void MakeGrey();
     /// Takes the alpha back out of the colours.
     void Unmultiply();
+
+    /// As an opaque PNG, or from one. Both throw on a file that cannot be written or read.
+    void SavePng(const std::filesystem::path& file) const;
+    static Image LoadPng(const std::filesystem::path& file);
+    /// How many pixels differ from the other's by more than the tolerance in some colour. Pictures of two sizes differ
+    /// everywhere.
+    int CountDiffering(const Image& other, int tolerance) const;
 };
 
 } // namespace wl
