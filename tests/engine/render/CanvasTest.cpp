@@ -150,6 +150,20 @@ TEST_F(CanvasTest, AMissingPictureIsReportedOnceAndStandsOut)
     ExpectPixels({{{25, 25}, Color::Hex(0xFF00FF)}, {{200, 200}, Black}});
 }
 
+TEST_F(CanvasTest, AGreyPictureKeepsItsLightAndASilhouetteOnlyItsShape)
+{
+    const Picture* chequered = Pictures::Get("nowhere");
+    Log::TakeErrors();
+    const Rect left = Rect::Around({-150, 0}, {200, 200}), right = Rect::Around({150, 0}, {200, 200});
+    Draw([&](Canvas& canvas) {
+        canvas.DrawPicture(*chequered, left, {}, {._Grey = true});
+        canvas.DrawPicture(*chequered, right, {}, {._Tint = Blue, ._Silhouette = true});
+    });
+    const Color greyMagenta{0.41f, 0.41f, 0.41f};
+    // Both squares of the chequer come out in the tint, and the picture's edge stays where it was.
+    ExpectPixels({{{-125, 25}, greyMagenta}, {{175, 25}, Blue}, {{125, 25}, Blue}, {{260, 0}, Black}});
+}
+
 TEST_F(CanvasTest, ASkeletonWearsItsSkinAndItsTint)
 {
     const TempFolder folder;
