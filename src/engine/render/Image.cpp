@@ -92,6 +92,14 @@ void Image::MakeGrey()
         p.r = p.g = p.b = Byte((p.r * Red + p.g * Green + p.b * Blue) / Whole);
 }
 
+void Image::MakeSilhouette()
+{
+    // Glows and rays are never wholly opaque, so the ramp leaves them out; an edge only grows sharper.
+    constexpr int Solid = 224;
+    for (Pixel& p : _Pixels)
+        p.r = p.g = p.b = p.a = Byte(std::max(0, p.a - Solid) * Full / (Full - Solid));
+}
+
 void Image::Unmultiply()
 {
     for (Pixel& p : _Pixels) {

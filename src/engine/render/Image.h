@@ -37,6 +37,8 @@ struct Image {
     /// With its edge repeated once all round, so that smoothing takes nothing from its neighbours in an atlas.
     Image Bordered() const;
     void MakeGrey();
+    /// White wherever it is solid, and clear where it only glows.
+    void MakeSilhouette();
     /// Takes the alpha back out of the colours.
     void Unmultiply();
 
