@@ -18,7 +18,7 @@ cmake -S . -B build/tidy -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWHISKERLINE_UNITY=O
 
 # Left out: clang 16 finds the TLS teardown of Boost 1.81's Beast ambiguous (the friend and its definition), which
 # g++ builds as meant.
-skipped="^$PWD/src/engine/net/WebSocket\.cpp$"
+skipped="^$PWD/src/engine/net/Wire\.cpp$"
 
 grep -oP '^\s*"file": "\K[^"]+' build/tidy/compile_commands.json | grep -E "^$PWD/(src|tools|tests)/" | grep -Ev "$skipped" |
     sort -u >build/tidy/sources

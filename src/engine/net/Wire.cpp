@@ -100,15 +100,14 @@ void Wire::AsyncDial(const std::string& host, const std::string& port, Done done
         streams._Secure->async_handshake(asio::ssl::stream_base::client,
                                          OnStream(streams._Resolver.get_executor(), std::move(done)));
     };
-    streams._Resolver.async_resolve(
-        host, port,
-        [&streams, failed, connected = std::move(connected)](ErrorCode error,
-                                                             const Tcp::resolver::results_type& found) mutable {
-            if (failed(error))
-                return connected(error, {});
-            streams.Lowest().expires_after(ConnectTimeOut);
-            streams.Lowest().async_connect(found, std::move(connected));
-        });
+    auto resolved = [&streams, failed, connected = std::move(connected)](
+                        ErrorCode error, const Tcp::resolver::results_type& found) mutable {
+        if (failed(error))
+            return connected(error, {});
+        streams.Lowest().expires_after(ConnectTimeOut);
+        streams.Lowest().async_connect(found, std::move(connected));
+    };
+    streams._Resolver.async_resolve(host, port, std::move(resolved));
 }
 
 void Wire::ExpiresNever()
@@ -128,20 +127,20 @@ Wire::executor_type Wire::get_executor() const noexcept
     return _Streams->_Resolver.get_executor();
 }
 
-void Wire::ReadSome(ReadBuffers into, Moved moved)
+void Wire::ReadSome(const ReadBuffers& into, Moved moved)
 {
     if (_Streams->_Secure)
-        _Streams->_Secure->async_read_some(std::move(into), OnStream(get_executor(), std::move(moved)));
+        _Streams->_Secure->async_read_some(into, OnStream(get_executor(), std::move(moved)));
     else
-        _Streams->_Plain->async_read_some(std::move(into), OnStream(get_executor(), std::move(moved)));
+        _Streams->_Plain->async_read_some(into, OnStream(get_executor(), std::move(moved)));
 }
 
-void Wire::WriteSome(WriteBuffers from, Moved moved)
+void Wire::WriteSome(const WriteBuffers& from, Moved moved)
 {
     if (_Streams->_Secure)
-        _Streams->_Secure->async_write_some(std::move(from), OnStream(get_executor(), std::move(moved)));
+        _Streams->_Secure->async_write_some(from, OnStream(get_executor(), std::move(moved)));
     else
-        _Streams->_Plain->async_write_some(std::move(from), OnStream(get_executor(), std::move(moved)));
+        _Streams->_Plain->async_write_some(from, OnStream(get_executor(), std::move(moved)));
 }
 
 void Wire::AsyncTeardown(beast::role_type role, Done done)

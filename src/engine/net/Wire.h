@@ -47,7 +47,7 @@ public:
     auto async_read_some(const Buffers& buffers, Token&& token)
     {
         return boost::asio::async_initiate<Token, void(ErrorCode, std::size_t)>(
-            [this](auto handler, ReadBuffers into) { ReadSome(std::move(into), Moved(std::move(handler))); }, token,
+            [this](auto handler, const ReadBuffers& into) { ReadSome(into, Moved(std::move(handler))); }, token,
             ReadBuffers(boost::asio::buffer_sequence_begin(buffers), boost::asio::buffer_sequence_end(buffers)));
     }
 
@@ -55,7 +55,7 @@ public:
     auto async_write_some(const Buffers& buffers, Token&& token)
     {
         return boost::asio::async_initiate<Token, void(ErrorCode, std::size_t)>(
-            [this](auto handler, WriteBuffers from) { WriteSome(std::move(from), Moved(std::move(handler))); }, token,
+            [this](auto handler, const WriteBuffers& from) { WriteSome(from, Moved(std::move(handler))); }, token,
             WriteBuffers(boost::asio::buffer_sequence_begin(buffers), boost::asio::buffer_sequence_end(buffers)));
     }
 
@@ -63,8 +63,8 @@ public:
     void AsyncTeardown(boost::beast::role_type role, Done done);
 
 private:
-    void ReadSome(ReadBuffers into, Moved moved);
-    void WriteSome(WriteBuffers from, Moved moved);
+    void ReadSome(const ReadBuffers& into, Moved moved);
+    void WriteSome(const WriteBuffers& from, Moved moved);
 
     struct Streams;
     std::unique_ptr<Streams> _Streams;
