@@ -30,7 +30,7 @@ void CountingUIMgr::SetScreen()
 {
     _TargetCount = Stage::GetFishingLeast();
     _Title->SetKey(ExploreMode::OfChapter(Player::GetChapterNow())._Name);
-    _Label.Stage->SetText("STAGE" + Stage::GetName(Player::GetStageNow()));
+    _Label.Stage->SetText(CSVMgr::GetString("Stage", Stage::GetName(Player::GetStageNow())));
     DrawGoal();
     StartClock(GetTimeLimit());
 }
