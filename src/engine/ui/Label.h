@@ -58,8 +58,8 @@ private:
     mutable std::optional<Vec2> _LaidBox;
     mutable TextLayout _GroupLayout;
     mutable std::optional<std::pair<Vec2, float>> _GroupLaid; ///< The box and size of `_GroupLayout`.
-    mutable std::optional<Vec2> _FreeSize;    ///< With no limit on the width.
-    mutable std::optional<Vec2> _WrappedSize; ///< The width last asked about, and the height for it.
+    mutable std::optional<Vec2> _FreeSize;                    ///< With no limit on the width.
+    mutable std::optional<Vec2> _WrappedSize;                 ///< The width last asked about, and the height for it.
 };
 
 } // namespace wl

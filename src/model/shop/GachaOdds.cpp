@@ -84,7 +84,8 @@ std::vector<GachaOdds::Slot> GachaOdds::Get(int key, int level)
     std::vector<Slot> slots;
     slots.reserve(GetSlotCnt(key));
     for (int slot = 0; slot < GetSlotCnt(key); ++slot)
-        slots.push_back({PercentText(shares[slot]), ListEntries(key, slot, GachaType::Get_Probability(key, level, slot))});
+        slots.push_back(
+            {PercentText(shares[slot]), ListEntries(key, slot, GachaType::Get_Probability(key, level, slot))});
     return slots;
 }
 
