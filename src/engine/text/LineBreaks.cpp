@@ -84,7 +84,8 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text)
     ForEachBoundary(*iterators._Words, characterAt, [&](std::size_t i) {
         if (breaks[i] == LineBreak::Never || (IsKatakana(text[i - 1]) && IsKatakana(text[i])))
             return;
-        const bool endsPhrase = !IsHiragana(text[i]) || IsBlank(text[i - 1]) || u_ispunct(text[i - 1]);
+        const bool endsPhrase =
+            !IsHiragana(text[i]) || IsBlank(text[i - 1]) || u_ispunct(static_cast<UChar32>(text[i - 1]));
         breaks[i] = endsPhrase ? LineBreak::Phrase : LineBreak::Word;
     });
     // They keep a reference to the text, which lives only as long as this call.

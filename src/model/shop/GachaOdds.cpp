@@ -63,11 +63,12 @@ std::vector<GachaOdds::Entry> ListEntries(int key, int slot, int table)
     if (isZodiac && slot < ZodiacSlotCnt - 1)
         count = std::min(count, ZodiacEntryCnt);
 
-    std::vector<int> weights;
-    for (int num = 0; num < Probability::GetCnt(table); ++num)
-        weights.push_back(Probability::GetProbability(table, num));
+    std::vector<int> weights(Probability::GetCnt(table));
+    for (int num = 0; num < std::ssize(weights); ++num)
+        weights[num] = Probability::GetProbability(table, num);
     const std::vector<std::int64_t> shares = Hundredths(weights);
     std::vector<GachaOdds::Entry> entries;
+    entries.reserve(count);
     for (int num = 0; num < count; ++num)
         entries.push_back({Probability::GetReward(table, num), PercentText(shares[num])});
     return entries;
@@ -77,9 +78,9 @@ std::vector<GachaOdds::Entry> ListEntries(int key, int slot, int table)
 
 std::vector<GachaOdds::Slot> GachaOdds::Get(int key, int level)
 {
-    std::vector<int> weights;
-    for (int slot = 0; slot < GetSlotCnt(key); ++slot)
-        weights.push_back(GachaType::Get_PerValue(key, level, slot));
+    std::vector<int> weights(GetSlotCnt(key));
+    for (int slot = 0; slot < std::ssize(weights); ++slot)
+        weights[slot] = GachaType::Get_PerValue(key, level, slot);
     const std::vector<std::int64_t> shares = Hundredths(weights);
     std::vector<Slot> slots;
     slots.reserve(GetSlotCnt(key));
