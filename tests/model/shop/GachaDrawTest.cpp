@@ -82,7 +82,7 @@ TEST_F(GachaDrawTest, TheListedOddsAreThoseOfTheDraw)
 
     // Rounded to hundredths, the odds of every list still add up to 100.00%.
     const auto hundredths = [](const std::string& chance) { return std::lround(std::stod(chance) * 100); };
-    for (const auto [key, level] : {std::pair(Rods, 1), std::pair(Rods, 3), std::pair(GachaKey::Zodiac, 1)}) {
+    for (const auto& [key, level] : {std::pair(Rods, 1), std::pair(Rods, 3), std::pair(GachaKey::Zodiac, 1)}) {
         long slotSum = 0;
         for (const GachaOdds::Slot& slot : GachaOdds::Get(key, level)) {
             slotSum += hundredths(slot._Chance);
