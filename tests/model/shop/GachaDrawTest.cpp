@@ -89,8 +89,7 @@ TEST_F(GachaDrawTest, TheListedOddsAreThoseOfTheDraw)
             long entrySum = 0;
             for (const GachaOdds::Entry& entry : slot._Entries)
                 entrySum += hundredths(entry._Chance);
-            if (!slot._Entries.empty())
-                EXPECT_EQ(entrySum, 10000) << key << " " << level;
+            EXPECT_TRUE(slot._Entries.empty() || entrySum == 10000) << key << " " << level << ": " << entrySum;
         }
         EXPECT_EQ(slotSum, 10000) << key << " " << level;
     }
