@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include "base/Log.h"
 #include "engine/layout/Attributes.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Engine.h"
@@ -23,7 +24,8 @@ void Label::Load(Attributes& attributes)
     Widget::Load(attributes);
     SetColor(_Color);
     attributes.Read("font", _Style._Size);
-    attributes.Read("minFont", _Style._MinSize);
+    if (attributes.Read("minFont", _Style._MinSize) && _Style._MinSize < TextStyle{}._MinSize)
+        attributes.Fail(fmt::format("no label shrinks below {}", TextStyle{}._MinSize));
     attributes.Read("outline", _Style._Outline);
     attributes.Read("outlineColor", _Style._OutlineColor);
     attributes.Read("wrap", _Style._Wrap);
