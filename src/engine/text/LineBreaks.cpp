@@ -28,6 +28,12 @@ bool IsHiragana(char32_t c)
     return Within(c, 0x3041, 0x309F);
 }
 
+/// "お" and "ご", which make the word after them polite.
+bool IsHonorific(char32_t c)
+{
+    return c == U'お' || c == U'ご';
+}
+
 /// One of each iterator a thread, since they are slow to make and keep the text that they were last given.
 struct Iterators {
     std::unique_ptr<icu::BreakIterator> _Lines, _Words;
@@ -81,13 +87,20 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text)
     iterators._Lines->setText(utf16);
     ForEachBoundary(*iterators._Lines, characterAt, [&](std::size_t i) { breaks[i] = LineBreak::Within; });
     iterators._Words->setText(utf16);
-    ForEachBoundary(*iterators._Words, characterAt, [&](std::size_t i) {
+    std::vector<std::size_t> words{0};
+    ForEachBoundary(*iterators._Words, characterAt, [&](std::size_t i) { words.push_back(i); });
+    words.push_back(text.size());
+    for (std::size_t w = 1; w + 1 < words.size(); ++w) {
+        const std::size_t i = words[w];
         if (breaks[i] == LineBreak::Never || (IsKatakana(text[i - 1]) && IsKatakana(text[i])))
-            return;
+            continue;
+        // An honorific prefix starts the word after it: "まばゆい|おひつじ", not "まばゆいお|ひつじ".
+        if (i - words[w - 1] == 1 && IsHonorific(text[i - 1]))
+            continue;
         const bool endsPhrase =
             !IsHiragana(text[i]) || IsBlank(text[i - 1]) || u_ispunct(static_cast<UChar32>(text[i - 1]));
         breaks[i] = endsPhrase ? LineBreak::Phrase : LineBreak::Word;
-    });
+    }
     // They keep a reference to the text, which lives only as long as this call.
     static const icu::UnicodeString Nothing;
     iterators._Lines->setText(Nothing);

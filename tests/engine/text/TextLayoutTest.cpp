@@ -54,11 +54,13 @@ TEST(TextLayout, WrapsAsEachLanguageDoes)
 
 TEST(TextLayout, BreaksChineseAndJapaneseBetweenWordsAndKeepsTheLineRules)
 {
-    // The box holds ten full-width characters. Words and phrases stay whole ("しながら", "すてきな"), and no line
-    // starts with a small kana or a closing mark.
+    // The box holds ten full-width characters unless a case says fewer. Words and phrases stay whole ("しながら",
+    // "すてきな"), "お" stays with the word that it makes polite, and no line starts with a small kana or a closing
+    // mark.
     const struct {
         FontRegion _Region;
         const char *_Text, *_Lines;
+        int _Characters = 10;
     } cases[] = {
         {FontRegion::Japanese, "小さなネコは毎晩、桟橋で釣りをしながら星を数えていました。",
          "小さなネコは毎晩、|桟橋で釣りをしながら|星を数えていました。"},
@@ -69,14 +71,16 @@ TEST(TextLayout, BreaksChineseAndJapaneseBetweenWordsAndKeepsTheLineRules)
         {FontRegion::Japanese, "一二三四五六七八九っ十", "一二三四五六|七八九っ十"},
         {FontRegion::Japanese, "一二三四五六七八九十。", "一二三四五六七八|九十。"},
         {FontRegion::Japanese, "「ねこ」「ねこ」「ねこ」「ねこ」", "「ねこ」「ねこ」|「ねこ」「ねこ」"},
+        {FontRegion::Japanese, "まばゆいおひつじ", "まばゆい|おひつじ", 6},
         {FontRegion::ChineseSimplified, "每天晚上，小猫都在码头一边钓鱼一边数星星。",
          "每天晚上，小猫|都在码头一边钓鱼|一边数星星。"},
         {FontRegion::ChineseTraditional, "每天晚上，小貓都在碼頭一邊釣魚一邊數星星。",
          "每天晚上，小貓|都在碼頭一邊釣魚|一邊數星星。"},
     };
-    for (const auto& [region, text, lines] : cases) {
+    for (const auto& [region, text, lines, characters] : cases) {
         Fonts::SetRegion(region);
-        const TextLayout layout(text, {._Size = 20, ._Wrap = true, ._Shrink = false}, {201, 0});
+        const TextLayout layout(text, {._Size = 20, ._Wrap = true, ._Shrink = false},
+                                {static_cast<float>(characters * 20 + 1), 0});
         EXPECT_EQ(LinesOf(layout), lines);
         EXPECT_FALSE(layout.IsCut() || layout.LacksGlyph()) << text;
     }
