@@ -41,9 +41,9 @@ Response Answer(Json error, Json data)
 } // namespace
 
 Backend::Backend(const Clock& clock, const std::filesystem::path& dataFolder, const std::filesystem::path& servedFolder,
-                 const std::string& listen)
+                 const std::string& listen, Durability durability)
     : _Site(servedFolder), _Lock(dataFolder, "backend.lock"),
-      _Database(dataFolder / "backend.sqlite"), _Context{_Database, clock},
+      _Database(dataFolder / "backend.sqlite", durability), _Context{_Database, clock},
       _Server(listen, [this](const Request& request) { return Handle(request); })
 {
 }

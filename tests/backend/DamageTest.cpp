@@ -15,6 +15,7 @@ TEST_F(Damage, ADamagedDatabaseIsNamedAndLeftAsItIs)
     _Backend.reset();
     const std::string sound = ReadFile(_Data / "backend.sqlite");
     const std::string damaged[] = {
+        "",
         "no database at all",
         sound.substr(0, sound.size() / 2),
         std::string(sound).replace(sound.size() / 2, sound.size() / 4, sound.size() / 4, 'x'),
@@ -29,6 +30,31 @@ TEST_F(Damage, ADamagedDatabaseIsNamedAndLeftAsItIs)
     _Data.Write("backend.sqlite", sound);
     Restart();
     EXPECT_EQ(HomeOf(client)["Player"][0]["ChapterNow"], 1);
+}
+
+TEST_F(Damage, TheSavedGamesAreTheOwnersAloneAndEachCommitWaitsForTheDisk)
+{
+    const Client client = NewClient();
+    Upsert(client, "T_Player", {{"ChapterNow", 2}});
+    const auto ownerOnly = [this] {
+        for (const char* file : {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm"})
+            EXPECT_EQ(std::filesystem::status(_Data / file).permissions(),
+                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+                << file;
+    };
+    ownerOnly();
+
+    // As an older version left them.
+    _Backend.reset();
+    std::filesystem::permissions(_Data / "backend.sqlite",
+                                 std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    Restart();
+    ownerOnly();
+    EXPECT_EQ(HomeOf(client)["Player"][0]["ChapterNow"], 2);
+
+    constexpr int Full = 2;
+    EXPECT_EQ(Database(_Data / "another.sqlite").Value("PRAGMA synchronous"), Full);
 }
 
 /// A running server on a full disk is in the game's tests; this is one that starts on it.

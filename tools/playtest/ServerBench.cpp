@@ -200,20 +200,19 @@ Launch MeasureServer(Session& session, Json& figures)
         const std::string token = SignIn(client, DeviceFile(session.Options()._DataFolder).GetToken());
         figures.Set("home_gets_s", Rate([&] { client.Post("home/get", token, ""); }));
     }
-    {
-        // On a disk, where a synced write waits for it, and not in memory as the other figures are.
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "whiskerline-bench-upserts";
+    // On a disk, where a synced write waits for it, and not in memory as the other figures are.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "whiskerline-bench-upserts";
+    for (const auto& [durability, figure] : {std::pair(backend::Durability::Synced, "upserts_s"),
+                                             std::pair(backend::Durability::Unsynced, "unsynced_upserts_s")}) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        {
-            VirtualClock clock;
-            backend::Backend server(clock, folder, folder);
-            const backend::Backend::NewPlayer player = server.CreatePlayer(Session::Country, "");
-            LoopbackClient client(server.Url());
-            figures.Set("upserts_s", UpsertRate(client, SignIn(client, player._PlatformToken)));
-        }
-        std::filesystem::remove_all(folder);
+        VirtualClock clock;
+        backend::Backend server(clock, folder, folder, backend::Backend::AnyLoopbackPort, durability);
+        const backend::Backend::NewPlayer player = server.CreatePlayer(Session::Country, "");
+        LoopbackClient client(server.Url());
+        figures.Set(figure, UpsertRate(client, SignIn(client, player._PlatformToken)));
     }
+    std::filesystem::remove_all(folder);
     MeasureLargeAccount(figures);
     return Launch::Last;
 }

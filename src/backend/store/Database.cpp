@@ -5,11 +5,17 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace wl::backend {
 
 namespace {
 
 constexpr int LayoutVersion = 1;
+constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR;
+constexpr auto OwnerPermissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
 
 // Secrets and tokens are stored as their SHA-256. AUTOINCREMENT keeps a retried delete from hitting a newer row.
 constexpr const char* Layout = R"(
@@ -72,9 +78,9 @@ bool IsDamaged(const std::filesystem::path& file)
 {
     if (!std::filesystem::exists(file))
         return false;
-    // An empty file would be taken for a new one, and the changes that wait in its log thrown away.
-    if (const std::filesystem::path log = file.string() + "-wal"; std::filesystem::is_empty(file))
-        return std::filesystem::exists(log) && !std::filesystem::is_empty(log);
+    // A new file is made whole before it takes this name, so an empty one has lost what it held.
+    if (std::filesystem::is_empty(file))
+        return true;
     try {
         SQLite::Database reader(file.string(), SQLite::OPEN_READONLY);
         return reader.execAndGet("PRAGMA integrity_check(1)").getString() != "ok" ||
@@ -86,9 +92,36 @@ bool IsDamaged(const std::filesystem::path& file)
     }
 }
 
+/// Makes the file with its tables under another name and then gives it its own, so that a file of that name is never
+/// new or half made. The log and the shared memory take the file's permissions.
+void Create(const std::filesystem::path& file)
+{
+    const std::string draft = file.string() + ".new";
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        std::filesystem::remove(draft + suffix);
+    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, OwnerOnly);
+    if (descriptor < 0 || close(descriptor) != 0)
+        throw std::filesystem::filesystem_error("cannot make", draft, std::error_code(errno, std::generic_category()));
+    {
+        SQLite::Database made(draft, SQLite::OPEN_READWRITE);
+        made.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+        SQLite::Transaction transaction(made);
+        made.exec(fmt::format("{} PRAGMA user_version = {}", Layout, LayoutVersion));
+        transaction.commit();
+    }
+    std::filesystem::rename(draft, file);
+}
+
+Error Unopenable(const std::filesystem::path& file, const std::exception& error)
+{
+    return Error("The saved games in {} cannot be opened: {}.\nCheck that the disk is not full and that the folder can "
+                 "be written to.",
+                 file.string(), error.what());
+}
+
 } // namespace
 
-Database::Database(const std::filesystem::path& file)
+Database::Database(const std::filesystem::path& file, Durability durability)
 {
     if (IsDamaged(file))
         throw Error(
@@ -96,22 +129,34 @@ Database::Database(const std::filesystem::path& file)
             "move the file away to start afresh.",
             file.string());
     try {
-        Open(file);
+        Open(file, durability);
     } catch (const SQLite::Exception& error) {
-        throw Error("The saved games in {} cannot be opened: {}.\nCheck that the disk is not full and that the folder "
-                    "can be written to.",
-                    file.string(), error.what());
+        throw Unopenable(file, error);
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw Unopenable(file, error);
     }
 }
 
-void Database::Open(const std::filesystem::path& file)
+void Database::Open(const std::filesystem::path& file, Durability durability)
 {
-    _Connection = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    _Connection->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    if (!std::filesystem::exists(file))
+        Create(file);
+    // A file of an older version may have been readable by all.
+    for (const char* suffix : {"", "-wal", "-shm"})
+        if (const std::filesystem::path part = file.string() + suffix; std::filesystem::exists(part))
+            std::filesystem::permissions(part, OwnerPermissions);
+    _Connection = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE);
+    // Each answered write is on the disk, for the game forgets it once answered.
+    _Connection->exec(durability == Durability::Synced ? "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL"
+                                                       : "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    _Connection->exec("PRAGMA foreign_keys = ON");
     const int version = Value("PRAGMA user_version").AsInt();
     if (version > LayoutVersion)
         throw Error("{} was written by a newer version of the game", file.string());
+    if (version == 0 && Value("SELECT count(*) FROM sqlite_schema").AsInt() > 0)
+        throw Error("{} holds something other than the saved games", file.string());
     if (version == 0) {
+        // Made by a version that gave the file its name before its tables.
         SQLite::Transaction transaction(*_Connection);
         _Connection->exec(fmt::format("{} PRAGMA user_version = {}", Layout, LayoutVersion));
         transaction.commit();
