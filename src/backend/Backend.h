@@ -43,7 +43,8 @@ public:
     void Say(const std::string& channel, const Json& payload);
 
 private:
-    Json Dispatch(const Request& request);
+    /// The answer's "Data", written.
+    std::string Dispatch(const Request& request);
     Json Transaction(const std::function<Json()>& work);
 
     Site _Site;

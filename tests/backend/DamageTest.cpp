@@ -57,6 +57,28 @@ TEST_F(Damage, TheSavedGamesAreTheOwnersAloneAndEachCommitWaitsForTheDisk)
     EXPECT_EQ(Database(_Data / "another.sqlite").Value("PRAGMA synchronous"), Full);
 }
 
+TEST_F(Damage, ASaveOfTheFirstLayoutOpensWithItsRowsCompleted)
+{
+    Client client = NewClient();
+    Upsert(client, "T_FishingRod", {{"FishingRodIndex", 3}, {"FishingRodValue", 7}, {"FishingRodStat0", "atk"}});
+    _Backend.reset();
+    {
+        // The first layout had no record of the columns, and this row was written before its last column was added.
+        Database first(_Data / "backend.sqlite");
+        first.Run("DROP TABLE row_layouts");
+        first.Run("UPDATE game_rows SET data = json_remove(data, '$.FishingRodLock2') WHERE kind = 'T_FishingRod'");
+        first.Run("PRAGMA user_version = 1");
+    }
+    Restart();
+    Login(client);
+    const Json rod = HomeOf(client)["FishingRod"].Items().back();
+    EXPECT_EQ(rod["FishingRodValue"], 7);
+    EXPECT_EQ(rod["FishingRodStat0"], "atk");
+    EXPECT_EQ(rod.Members().back(), Json::Member("FishingRodLock2", 0));
+    _Backend.reset();
+    EXPECT_EQ(Database(_Data / "backend.sqlite").Value("PRAGMA user_version"), 2);
+}
+
 /// A running server on a full disk is in the game's tests; this is one that starts on it.
 TEST_F(Damage, AFullDiskIsNamedAndTheSavedGamesOutlastIt)
 {

@@ -22,9 +22,9 @@ namespace {
 
 constexpr double MeasuredSeconds = 2;
 constexpr int UpsertedKeys = 16;
-/// What an account stored in 11 s on a server without room limits.
+/// What an account stored in 11 s on a server without room limits, a thousand to a request.
 constexpr int AttackRows = 500000;
-constexpr int AttackBatch = 10000;
+constexpr int AttackBatch = 1000;
 constexpr int TriedRowsATable = 2000;
 
 /// One keep-alive connection that posts and waits for each answer, as plainly as a script would.
@@ -55,6 +55,9 @@ public:
             throw Error("{} was refused: {}", path, answer["Error"].Dump());
         return answer["Data"];
     }
+
+    /// Whether the answer is not a refusal, without reading it all.
+    static bool IsAnswered(std::string_view answer) { return answer.starts_with(R"({"Error":{"Post":"0")"); }
 
     std::string PostText(const std::string& path, const std::string& token, const std::string& body)
     {
@@ -163,16 +166,19 @@ void MeasureLargeAccount(Json& figures)
     LoopbackClient client(server.Url());
     const std::string token = SignIn(client, player._PlatformToken);
 
+    // Each kind of row until the server refuses it.
     const auto start = std::chrono::steady_clock::now();
     for (int first = 1; first <= AttackRows; first += AttackBatch) {
         Json pieces = Json::Array();
         for (int id = first; id < first + AttackBatch; ++id)
             pieces.Add(Json::Object({{"ID", id}, {"Key", 1}, {"Grade", 0}}));
-        client.PostText("zodiac/Gacha", token, Json::Object({{"Zodiac", pieces}}).Dump());
+        if (!client.IsAnswered(client.PostText("zodiac/Gacha", token, Json::Object({{"Zodiac", pieces}}).Dump())))
+            break;
     }
     for (const backend::Table& table : backend::Table::All())
         for (int number = 1; table._KeyCount > 0 && number <= TriedRowsATable; ++number)
-            client.PostText("legacy/UpsertTable", token, SyntheticRow(table, number).Dump());
+            if (!client.IsAnswered(client.PostText("legacy/UpsertTable", token, SyntheticRow(table, number).Dump())))
+                break;
     figures.Set("large_account_fill_s",
                 std::round(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() * 10) / 10);
 
@@ -198,21 +204,32 @@ Launch MeasureServer(Session& session, Json& figures)
     {
         LoopbackClient client(session.Server().Url());
         const std::string token = SignIn(client, DeviceFile(session.Options()._DataFolder).GetToken());
-        figures.Set("home_gets_s", Rate([&] { client.Post("home/get", token, ""); }));
+        figures.Set("home_gets_s", Rate([&] {
+                        if (!LoopbackClient::IsAnswered(client.PostText("home/get", token, "")))
+                            throw Error("home/get was refused");
+                    }));
     }
-    // On a disk, where a synced write waits for it, and not in memory as the other figures are.
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "whiskerline-bench-upserts";
-    for (const auto& [durability, figure] : {std::pair(backend::Durability::Synced, "upserts_s"),
-                                             std::pair(backend::Durability::Unsynced, "unsynced_upserts_s")}) {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+    const ScratchFolder memory;
+    // A synced write waits for the disk, which the folder in memory of the other figures does not have.
+    const std::filesystem::path disk = std::filesystem::temp_directory_path() / "whiskerline-bench-upserts";
+    const struct {
+        std::filesystem::path _Folder;
+        backend::Durability _Durability;
+        const char* _Figure;
+    } runs[] = {{memory.Path(), backend::Durability::Synced, "upserts_s"},
+                {disk, backend::Durability::Synced, "disk_upserts_s"},
+                {disk, backend::Durability::Unsynced, "unsynced_disk_upserts_s"}};
+    for (const auto& run : runs) {
+        std::filesystem::remove_all(disk);
+        std::filesystem::create_directories(disk);
         VirtualClock clock;
-        backend::Backend server(clock, folder, folder, backend::Backend::AnyLoopbackPort, durability);
+        backend::Backend server(clock, run._Folder / "upserts", run._Folder, backend::Backend::AnyLoopbackPort,
+                                run._Durability);
         const backend::Backend::NewPlayer player = server.CreatePlayer(Session::Country, "");
         LoopbackClient client(server.Url());
-        figures.Set(figure, UpsertRate(client, SignIn(client, player._PlatformToken)));
+        figures.Set(run._Figure, UpsertRate(client, SignIn(client, player._PlatformToken)));
     }
-    std::filesystem::remove_all(folder);
+    std::filesystem::remove_all(disk);
     MeasureLargeAccount(figures);
     return Launch::Last;
 }

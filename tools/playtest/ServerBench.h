@@ -7,8 +7,9 @@ namespace wl::playtest {
 
 /// Adds to the figures:
 /// - `home_gets_s`: home/get of the late account answered a second, one after another on one connection;
-/// - `upserts_s`: writes of one row answered a second, each committed to the disk before its answer, and
-///   `unsynced_upserts_s`, the same when a commit does not wait for the disk;
+/// - `upserts_s`: writes of one row answered a second, each committed before its answer, in a folder in memory as the
+///   other figures are; `disk_upserts_s`, the same on the disk of the temporary folder, where each commit waits until
+///   it is written, and `unsynced_disk_upserts_s` there when a commit does not wait, which is what that costs;
 /// - `large_account_fill_s`: the wall seconds that an account takes to try to store 500,000 zodiac pieces and 2,000
 ///   rows of every other keyed table;
 /// - `large_account_rows`, `large_account_home_ms` and `large_account_home_mb`: the rows of that account's home/get,

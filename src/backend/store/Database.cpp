@@ -1,5 +1,7 @@
 #include "backend/store/Database.h"
 
+#include "backend/store/RowStore.h"
+
 #include "base/Log.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -13,7 +15,8 @@ namespace wl::backend {
 
 namespace {
 
-constexpr int LayoutVersion = 1;
+/// 2 keeps the columns that the stored rows were completed to.
+constexpr int LayoutVersion = 2;
 constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR;
 constexpr auto OwnerPermissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
 
@@ -40,6 +43,7 @@ constexpr const char* Layout = R"(
         account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
         kind TEXT NOT NULL, row_key TEXT NOT NULL, data TEXT NOT NULL,
         UNIQUE (account, kind, row_key));
+    CREATE TABLE row_layouts (kind TEXT PRIMARY KEY, columns TEXT NOT NULL);
     CREATE TABLE mail (
         id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
         info TEXT NOT NULL, expiry REAL NOT NULL,
@@ -155,17 +159,19 @@ void Database::Open(const std::filesystem::path& file, Durability durability)
         throw Error("{} was written by a newer version of the game", file.string());
     if (version == 0 && Value("SELECT count(*) FROM sqlite_schema").AsInt() > 0)
         throw Error("{} holds something other than the saved games", file.string());
-    if (version == 0) {
-        // Made by a version that gave the file its name before its tables.
-        SQLite::Transaction transaction(*_Connection);
-        _Connection->exec(fmt::format("{} PRAGMA user_version = {}", Layout, LayoutVersion));
-        transaction.commit();
-    }
+    SQLite::Transaction transaction(*_Connection);
+    if (version == 0) // made by a version that gave the file its name before its tables
+        _Connection->exec(Layout);
+    if (version == 1)
+        _Connection->exec("CREATE TABLE row_layouts (kind TEXT PRIMARY KEY, columns TEXT NOT NULL)");
+    _Connection->exec(fmt::format("PRAGMA user_version = {}", LayoutVersion));
+    RowStore::CompleteStoredRows(*this);
+    transaction.commit();
 }
 
 Database::~Database() = default;
 
-Json Database::Query(Sql sql, Arguments arguments)
+SQLite::Statement& Database::Prepare(Sql sql, Arguments arguments)
 {
     std::unique_ptr<SQLite::Statement>& statement = _Prepared[sql._Text];
     if (!statement)
@@ -174,15 +180,29 @@ Json Database::Query(Sql sql, Arguments arguments)
     int index = 0;
     for (const Json& argument : arguments)
         Bind(*statement, ++index, argument);
+    return *statement;
+}
 
+Json Database::Query(Sql sql, Arguments arguments)
+{
+    SQLite::Statement& statement = Prepare(sql, arguments);
     Json rows = Json::Array();
-    while (statement->executeStep()) {
+    while (statement.executeStep()) {
         Json row;
-        for (int column = 0; column < statement->getColumnCount(); ++column)
-            row.Set(statement->getColumnName(column), Read(statement->getColumn(column)));
+        for (int column = 0; column < statement.getColumnCount(); ++column)
+            row.Set(statement.getColumnName(column), Read(statement.getColumn(column)));
         rows.Add(std::move(row));
     }
     return rows;
+}
+
+void Database::Each(Sql sql, Arguments arguments, const std::function<void(std::string_view)>& text)
+{
+    SQLite::Statement& statement = Prepare(sql, arguments);
+    while (statement.executeStep()) {
+        const SQLite::Column column = statement.getColumn(0);
+        text({column.getText(), static_cast<std::size_t>(column.getBytes())});
+    }
 }
 
 Json Database::Value(Sql sql, Arguments arguments)

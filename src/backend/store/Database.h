@@ -38,12 +38,15 @@ public:
     /// The first column of the first row; null when there is none.
     Json Value(Sql sql, Arguments arguments = {});
     void Run(Sql sql, Arguments arguments = {}) { Query(sql, arguments); }
+    /// Gives the text of the first column of each result row, without making a value of it.
+    void Each(Sql sql, Arguments arguments, const std::function<void(std::string_view)>& text);
 
     /// Commits what `work` did, or nothing of it if it throws.
     Json Transaction(const std::function<Json()>& work);
 
 private:
     void Open(const std::filesystem::path& file, Durability durability);
+    SQLite::Statement& Prepare(Sql sql, Arguments arguments);
 
     std::unique_ptr<SQLite::Database> _Connection;
     std::map<const char*, std::unique_ptr<SQLite::Statement>> _Prepared;
