@@ -27,6 +27,13 @@ TEST_F(Damage, ADamagedDatabaseIsNamedAndLeftAsItIs)
         EXPECT_TRUE(ReadFile(_Data / "backend.sqlite") == bytes);
     }
 
+    // Moved away without its log, whose pages would be laid over a new file.
+    std::filesystem::remove(_Data / "backend.sqlite");
+    _Data.Write("backend.sqlite-wal", "pages of the saved games");
+    EXPECT_THAT([this] { Restart(); }, ThrowsMessage<Error>(HasSubstr("backend.sqlite are damaged")));
+    EXPECT_FALSE(std::filesystem::exists(_Data / "backend.sqlite"));
+    std::filesystem::remove(_Data / "backend.sqlite-wal");
+
     _Data.Write("backend.sqlite", sound);
     Restart();
     EXPECT_EQ(HomeOf(client)["Player"][0]["ChapterNow"], 1);

@@ -15,8 +15,6 @@ namespace wl::backend {
 
 namespace {
 
-/// 2 keeps the columns that the stored rows were completed to.
-constexpr int LayoutVersion = 2;
 constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR;
 constexpr auto OwnerPermissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
 
@@ -56,6 +54,14 @@ constexpr const char* Layout = R"(
         PRIMARY KEY (account, season, game));
 )";
 
+/// What brings a file of each earlier layout to the next, the first from layout 1 to 2. A new file is made with
+/// `Layout`, which is the last of them.
+constexpr const char* Steps[] = {
+    // The columns that the stored rows were completed to.
+    "CREATE TABLE row_layouts (kind TEXT PRIMARY KEY, columns TEXT NOT NULL)",
+};
+constexpr int LayoutVersion = 1 + static_cast<int>(std::size(Steps));
+
 void Bind(SQLite::Statement& statement, int index, const Json& value)
 {
     if (value.IsInteger())
@@ -80,8 +86,9 @@ Json Read(const SQLite::Column& column)
 /// Looks without writing, so that whatever can be rescued from a damaged file stays as it is.
 bool IsDamaged(const std::filesystem::path& file)
 {
-    if (!std::filesystem::exists(file))
-        return false;
+    // Without its file, the log holds pages of a database that is gone.
+    if (const std::filesystem::path log = file.string() + "-wal"; !std::filesystem::exists(file))
+        return std::filesystem::exists(log) && !std::filesystem::is_empty(log);
     // A new file is made whole before it takes this name, so an empty one has lost what it held.
     if (std::filesystem::is_empty(file))
         return true;
@@ -130,8 +137,8 @@ Database::Database(const std::filesystem::path& file, Durability durability)
     if (IsDamaged(file))
         throw Error(
             "The saved games in {} are damaged, and have been left as they are.\nPut a backup in their place, or "
-            "move the file away to start afresh.",
-            file.string());
+            "move the file and its {} away to start afresh.",
+            file.string(), file.filename().string() + "-wal");
     try {
         Open(file, durability);
     } catch (const SQLite::Exception& error) {
@@ -162,8 +169,8 @@ void Database::Open(const std::filesystem::path& file, Durability durability)
     SQLite::Transaction transaction(*_Connection);
     if (version == 0) // made by a version that gave the file its name before its tables
         _Connection->exec(Layout);
-    if (version == 1)
-        _Connection->exec("CREATE TABLE row_layouts (kind TEXT PRIMARY KEY, columns TEXT NOT NULL)");
+    for (int from = std::max(version, 1); from < LayoutVersion; ++from)
+        _Connection->exec(Steps[from - 1]);
     _Connection->exec(fmt::format("PRAGMA user_version = {}", LayoutVersion));
     RowStore::CompleteStoredRows(*this);
     transaction.commit();
