@@ -1,4 +1,5 @@
 #include "backend/Refusal.h"
+#include "backend/Rules.h"
 #include "tests/backend/Fixture.h"
 
 namespace wl::backend {
@@ -112,6 +113,30 @@ TEST_F(Tables, AnAccountHoldsNoMoreRowsOfATableThanItsRoom)
     EXPECT_EQ(home["CatSkillSlot"].Size(), slots);
     EXPECT_EQ(home["CatSkillSlot"][0]["SkillKey"], 2);
     EXPECT_EQ(home["ItemEquip"].Size(), 0);
+
+    // Purchases that are never finished: a finished one makes room for the next.
+    const auto buy = [this](const Client& buyer) {
+        return Send("platform/purchase", buyer._PlatformToken, R"({"ProductID": "gems.small"})");
+    };
+    constexpr int Plenty = 1000;
+    Json bought;
+    int count = 0;
+    for (; count < Plenty && !IsRefusal(bought = buy(client)); ++count) {
+    }
+    EXPECT_LT(count, Plenty);
+    EXPECT_GE(count, 10);
+    EXPECT_FALSE(IsRefusal(buy(other)));
+    Post("platform/finish", client._PlatformToken, Post("platform/receipts", client._PlatformToken)["Receipts"][0]);
+    EXPECT_FALSE(IsRefusal(buy(client)));
+    EXPECT_TRUE(IsRefusal(buy(client)));
+
+    // An account on each of ever more game servers.
+    Client wanderer = NewClient("C0");
+    for (int country = 1; country < rules::MostCountries; ++country)
+        Login(wanderer, fmt::format("C{}", country).c_str());
+    Post("account/authSocial", "", Proof(wanderer._PlayerID, wanderer._PlatformToken));
+    EXPECT_TRUE(IsRefusal(Send("account/login", "", LoginBody(wanderer._PlayerID, "one more").Dump())));
+    Login(wanderer, "C0");
 }
 
 /// What one account can cost the server: every table full, with the longest texts.

@@ -1,5 +1,6 @@
 #include "check/Checks.h"
 
+#include "backend/Rules.h"
 #include "backend/store/Schema.h"
 #include "base/Log.h"
 #include "model/core/Player.h"
@@ -84,6 +85,13 @@ void CheckServerRoom(const DataSet& data)
             throw pack::ContentError(data.Get(made._KeysOf)._Source._Source, 1, fault);
         });
     }
+    data.GetJob().Try([&] {
+        const DataSet::Table& servers = data.Get("Server");
+        if (std::ssize(servers._Rows) > backend::rules::MostCountries)
+            throw pack::ContentError(servers._Source._Source, 1,
+                                     fmt::format("the server keeps a player's accounts on {} of these at most",
+                                                 backend::rules::MostCountries));
+    });
 }
 
 } // namespace wl::check
