@@ -33,12 +33,13 @@ int RunInNewProcess(const std::function<int()>& function)
     return WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE;
 }
 
-ScratchFolder::ScratchFolder()
+ScratchFolder::ScratchFolder(Place place)
 {
-    // In memory where there is such a place: the backend waits for the disk at every write.
+    // The backend waits for the disk at every write.
     std::error_code unused;
-    const std::filesystem::path parent =
-        std::filesystem::is_directory("/dev/shm", unused) ? "/dev/shm" : std::filesystem::temp_directory_path();
+    const std::filesystem::path parent = place == Place::Memory && std::filesystem::is_directory("/dev/shm", unused)
+                                             ? "/dev/shm"
+                                             : std::filesystem::temp_directory_path();
     std::string pattern = parent / "whiskerline-XXXXXX";
     if (!mkdtemp(pattern.data()))
         throw Error("Could not make a folder in {}: {}", parent.string(), std::strerror(errno));

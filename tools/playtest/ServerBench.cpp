@@ -7,9 +7,11 @@
 #include "playtest/Tour.h"
 #include "sdk/local/DeviceFile.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -20,12 +22,16 @@
 namespace wl::playtest {
 namespace {
 
-constexpr double MeasuredSeconds = 2;
+/// Each timing is the median of rounds that alternate with those it is compared with, for a busy machine slows some.
+constexpr int Rounds = 5;
+constexpr double RoundSeconds = 0.4;
 constexpr int UpsertedKeys = 16;
 /// What an account stored in 11 s on a server without room limits, a thousand to a request.
 constexpr int AttackRows = 500000;
 constexpr int AttackBatch = 1000;
 constexpr int TriedRowsATable = 2000;
+
+// The client ----------------------------------------------------------------------------------------------------------
 
 /// One keep-alive connection that posts and waits for each answer, as plainly as a script would.
 class LoopbackClient {
@@ -110,30 +116,101 @@ std::string SignIn(LoopbackClient& client, const std::string& platformToken)
     return client.Post("account/login", "", login.Dump())["accessToken"].AsString();
 }
 
-/// Requests answered a second, one after another.
+// Figures -------------------------------------------------------------------------------------------------------------
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Requests answered a second in a round, one after another.
 double Rate(const std::function<void()>& request)
 {
     const auto start = std::chrono::steady_clock::now();
     int count = 0;
     double seconds = 0;
-    for (; seconds < MeasuredSeconds;
-         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()) {
+    for (; seconds < RoundSeconds; seconds = SecondsSince(start)) {
         request();
         ++count;
     }
-    return std::round(count / seconds);
+    return count / seconds;
 }
 
-double UpsertRate(LoopbackClient& client, const std::string& token)
+/// The median of the rounds, and their lowest and highest in "spread".
+void SetMedian(Json& figures, const char* name, std::vector<double> rounds, double scale = 1)
 {
-    int number = 0;
-    return Rate([&] {
-        ++number;
-        const Json row = Json::Object(
-            {{"Table", "T_Item"}, {"ItemKey", number % UpsertedKeys}, {"ItemValue", std::to_string(number)}});
-        client.Post("legacy/UpsertTable", token, row.Dump());
-    });
+    std::ranges::sort(rounds);
+    const auto rounded = [scale](double figure) { return std::round(figure * scale) / scale; };
+    figures.Set(name, rounded(rounds[rounds.size() / 2]));
+    Json spread = figures["spread"].IsObject() ? figures["spread"] : Json::Object();
+    figures.Set("spread", spread.Set(name, Json::Array({rounded(rounds.front()), rounded(rounds.back())})));
 }
+
+// How many requests are answered a second
+// ------------------------------------------------------------------------------
+
+/// A server of its own, with a new player signed in. It keeps its saved games in a folder of the name and serves none.
+struct Bench {
+    Bench(const std::filesystem::path& folder, const char* name, backend::Durability durability)
+        : _Server(_Clock, folder / name, folder, backend::Backend::AnyLoopbackPort, durability), _Client(_Server.Url()),
+          _Token(SignIn(_Client, _Server.CreatePlayer(Session::Country, "")._PlatformToken))
+    {
+    }
+
+    double UpsertRate()
+    {
+        return Rate([this] {
+            ++_Upserts;
+            const Json row = Json::Object(
+                {{"Table", "T_Item"}, {"ItemKey", _Upserts % UpsertedKeys}, {"ItemValue", std::to_string(_Upserts)}});
+            _Client.Post("legacy/UpsertTable", _Token, row.Dump());
+        });
+    }
+
+    VirtualClock _Clock;
+    backend::Backend _Server;
+    LoopbackClient _Client;
+    std::string _Token;
+    int _Upserts = 0;
+};
+
+void MeasureHomeGets(Session& session, Json& figures)
+{
+    PrepareAccount(session, "late");
+    LoopbackClient client(session.Server().Url());
+    const std::string token = SignIn(client, DeviceFile(session.Options()._DataFolder).GetToken());
+    std::vector<double> rounds;
+    for (int round = 0; round < Rounds; ++round)
+        rounds.push_back(Rate([&] {
+            if (!LoopbackClient::IsAnswered(client.PostText("home/get", token, "")))
+                throw Error("home/get was refused");
+        }));
+    SetMedian(figures, "home_gets_s", rounds);
+}
+
+/// Writes in memory as the other figures are, and on the disk with and without waiting for it at each commit.
+void MeasureUpserts(Json& figures)
+{
+    const ScratchFolder memory, disk(ScratchFolder::Place::Disk);
+    Bench inMemory(memory.Path(), "synced", backend::Durability::Synced);
+    Bench synced(disk.Path(), "synced", backend::Durability::Synced);
+    Bench unsynced(disk.Path(), "unsynced", backend::Durability::Unsynced);
+    std::vector<double> memoryRates, syncedRates, unsyncedRates, costs;
+    for (int round = 0; round < Rounds; ++round) {
+        memoryRates.push_back(inMemory.UpsertRate());
+        syncedRates.push_back(synced.UpsertRate());
+        unsyncedRates.push_back(unsynced.UpsertRate());
+        costs.push_back(unsyncedRates.back() / syncedRates.back());
+    }
+    SetMedian(figures, "upserts_s", memoryRates);
+    SetMedian(figures, "disk_upserts_s", syncedRates);
+    SetMedian(figures, "unsynced_disk_upserts_s", unsyncedRates);
+    constexpr double Hundredths = 100;
+    SetMedian(figures, "synced_write_cost", costs, Hundredths);
+}
+
+// The largest account
+// --------------------------------------------------------------------------------------------------
 
 double Megabytes(const char* field)
 {
@@ -161,7 +238,7 @@ void MeasureLargeAccount(Json& figures)
 {
     const ScratchFolder folder;
     VirtualClock clock;
-    backend::Backend server(clock, folder.Path(), folder.Path());
+    backend::Backend server(clock, folder.Path() / "data", folder.Path());
     const backend::Backend::NewPlayer player = server.CreatePlayer(Session::Country, "");
     LoopbackClient client(server.Url());
     const std::string token = SignIn(client, player._PlatformToken);
@@ -179,16 +256,14 @@ void MeasureLargeAccount(Json& figures)
         for (int number = 1; table._KeyCount > 0 && number <= TriedRowsATable; ++number)
             if (!client.IsAnswered(client.PostText("legacy/UpsertTable", token, SyntheticRow(table, number).Dump())))
                 break;
-    figures.Set("large_account_fill_s",
-                std::round(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() * 10) / 10);
+    figures.Set("large_account_fill_s", std::round(SecondsSince(start) * 10) / 10);
 
     // The peak is counted from here, so that it is the request's alone.
     std::ofstream("/proc/self/clear_refs") << "5";
     const double before = Megabytes("VmRSS:");
     const auto asked = std::chrono::steady_clock::now();
     const std::string answer = client.PostText("home/get", token, "");
-    figures.Set("large_account_home_ms",
-                std::round(std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count() * 1000));
+    figures.Set("large_account_home_ms", std::round(SecondsSince(asked) * 1000));
     figures.Set("large_account_home_mb", std::round(Megabytes("VmHWM:") - before));
     // Each row is an object of plain values, and no stored text holds a brace; the frame, its error and its data are
     // the three others. Parsing it all would take longer than the server did.
@@ -200,36 +275,8 @@ void MeasureLargeAccount(Json& figures)
 
 Launch MeasureServer(Session& session, Json& figures)
 {
-    PrepareAccount(session, "late");
-    {
-        LoopbackClient client(session.Server().Url());
-        const std::string token = SignIn(client, DeviceFile(session.Options()._DataFolder).GetToken());
-        figures.Set("home_gets_s", Rate([&] {
-                        if (!LoopbackClient::IsAnswered(client.PostText("home/get", token, "")))
-                            throw Error("home/get was refused");
-                    }));
-    }
-    const ScratchFolder memory;
-    // A synced write waits for the disk, which the folder in memory of the other figures does not have.
-    const std::filesystem::path disk = std::filesystem::temp_directory_path() / "whiskerline-bench-upserts";
-    const struct {
-        std::filesystem::path _Folder;
-        backend::Durability _Durability;
-        const char* _Figure;
-    } runs[] = {{memory.Path(), backend::Durability::Synced, "upserts_s"},
-                {disk, backend::Durability::Synced, "disk_upserts_s"},
-                {disk, backend::Durability::Unsynced, "unsynced_disk_upserts_s"}};
-    for (const auto& run : runs) {
-        std::filesystem::remove_all(disk);
-        std::filesystem::create_directories(disk);
-        VirtualClock clock;
-        backend::Backend server(clock, run._Folder / "upserts", run._Folder, backend::Backend::AnyLoopbackPort,
-                                run._Durability);
-        const backend::Backend::NewPlayer player = server.CreatePlayer(Session::Country, "");
-        LoopbackClient client(server.Url());
-        figures.Set(run._Figure, UpsertRate(client, SignIn(client, player._PlatformToken)));
-    }
-    std::filesystem::remove_all(disk);
+    MeasureHomeGets(session, figures);
+    MeasureUpserts(figures);
     MeasureLargeAccount(figures);
     return Launch::Last;
 }
