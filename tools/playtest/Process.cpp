@@ -3,6 +3,7 @@
 #include "base/Log.h"
 
 #include <cstring>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,15 +36,21 @@ int RunInNewProcess(const std::function<int()>& function)
 
 ScratchFolder::ScratchFolder(Place place)
 {
-    // The backend waits for the disk at every write.
-    std::error_code unused;
-    const std::filesystem::path parent = place == Place::Memory && std::filesystem::is_directory("/dev/shm", unused)
-                                             ? "/dev/shm"
-                                             : std::filesystem::temp_directory_path();
-    std::string pattern = parent / "whiskerline-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw Error("Could not make a folder in {}: {}", parent.string(), std::strerror(errno));
-    _Path = pattern;
+    // In memory where there is such a place, for the backend waits for the disk at every write. Some systems have a
+    // /dev/shm that this user may not write, and there the temporary folder serves.
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+    std::vector<std::filesystem::path> parents = {temporary};
+    if (place == Place::Memory)
+        parents.insert(parents.begin(), "/dev/shm");
+    for (const std::filesystem::path& parent : parents) {
+        std::string pattern = parent / "whiskerline-XXXXXX";
+        if (mkdtemp(pattern.data())) {
+            _Path = pattern;
+            return;
+        }
+        if (parent == temporary)
+            throw Error("Could not make a folder in {}: {}", parent.string(), std::strerror(errno));
+    }
 }
 
 ScratchFolder::~ScratchFolder()
