@@ -179,12 +179,12 @@ void MeasureHomeGets(Session& session, Json& figures)
     PrepareAccount(session, "late");
     LoopbackClient client(session.Server().Url());
     const std::string token = SignIn(client, DeviceFile(session.Options()._DataFolder).GetToken());
-    std::vector<double> rounds;
-    for (int round = 0; round < Rounds; ++round)
-        rounds.push_back(Rate([&] {
+    std::vector<double> rounds(Rounds);
+    for (double& rate : rounds)
+        rate = Rate([&] {
             if (!LoopbackClient::IsAnswered(client.PostText("home/get", token, "")))
                 throw Error("home/get was refused");
-        }));
+        });
     SetMedian(figures, "home_gets_s", rounds);
 }
 
