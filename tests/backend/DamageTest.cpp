@@ -2,6 +2,8 @@
 #include "tests/Mutator.h"
 #include "tests/backend/Fixture.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 namespace wl::backend {
 namespace {
 
@@ -84,6 +86,13 @@ TEST_F(Damage, ASaveOfTheFirstLayoutOpensWithItsRowsCompleted)
     EXPECT_EQ(rod.Members().back(), Json::Member("FishingRodLock2", 0));
     _Backend.reset();
     EXPECT_EQ(Database(_Data / "backend.sqlite").Value("PRAGMA user_version"), 2);
+
+    // An older version named the file before it made the tables, and may have stopped in between.
+    std::filesystem::remove(_Data / "backend.sqlite");
+    SQLite::Database(_Data / "backend.sqlite", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+        .exec("PRAGMA journal_mode = WAL");
+    Restart();
+    EXPECT_EQ(HomeOf(NewClient())["Player"][0]["ChapterNow"], 1);
 }
 
 /// A running server on a full disk is in the game's tests; this is one that starts on it.

@@ -169,8 +169,9 @@ void Database::Open(const std::filesystem::path& file, Durability durability)
     SQLite::Transaction transaction(*_Connection);
     if (version == 0) // made by a version that gave the file its name before its tables
         _Connection->exec(Layout);
-    for (int from = std::max(version, 1); from < LayoutVersion; ++from)
-        _Connection->exec(Steps[from - 1]);
+    else
+        for (int from = version; from < LayoutVersion; ++from)
+            _Connection->exec(Steps[from - 1]);
     _Connection->exec(fmt::format("PRAGMA user_version = {}", LayoutVersion));
     RowStore::CompleteStoredRows(*this);
     transaction.commit();
