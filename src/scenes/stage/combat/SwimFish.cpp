@@ -21,6 +21,18 @@ constexpr double BarSeconds = 2;
 constexpr float CollectX = 170;
 constexpr float CollectSeconds = 1;
 
+/// A school mixes the drawings of its species' family: the picture, then those named after it with "_2", "_3" and on,
+/// in turn. Only the look changes, so no draw of the game's dice is spent on it.
+const Picture* NextOfFamily(const Picture* picture)
+{
+    static int turn = 0;
+    int members = 1;
+    while (Pictures::Find(fmt::format("{}_{}", picture->_Name, members + 1)))
+        ++members;
+    const int member = turn++ % members;
+    return member == 0 ? picture : Pictures::Find(fmt::format("{}_{}", picture->_Name, member + 1));
+}
+
 } // namespace
 
 void SwimFish::Bind(Layout& layout)
@@ -57,7 +69,7 @@ void SwimFish::Init(const std::string& fishKey, float duration)
 
 void SwimFish::SetSkin()
 {
-    const Picture* picture = Fish::GetTexture(_FishKey);
+    const Picture* picture = NextOfFamily(Fish::GetTexture(_FishKey));
     const Vec2 extent = picture->_Size * Fish::GetScale(_FishKey);
     _Texture->SetPicture(picture);
     _Texture->GetNode().SetSize(extent);
