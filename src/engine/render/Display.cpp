@@ -7,7 +7,6 @@
 #include "engine/render/Image.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #ifdef __SANITIZE_ADDRESS__
 /// Keeps the graphics driver loaded to the end. Once it is unloaded, what its globals held looks leaked.
@@ -250,18 +249,17 @@ int Display::DrawCalls() const
     return _State->_List.BatchCount();
 }
 
-void Display::SavePng(const std::filesystem::path& file)
+Image Display::ReadFrame()
 {
     Image image = _State->Read(_State->_Viewport);
     for (Pixel& pixel : image._Pixels)
         pixel.a = SDL_ALPHA_OPAQUE;
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(image._Pixels.data(), image._Width, image._Height,
-                                           SDL_BITSPERPIXEL(SDL_PIXELFORMAT_RGBA32), image.Pitch(),
-                                           SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
-        throw Error("cannot write {}: {}", file.string(), SDL_GetError());
+    return image;
+}
+
+void Display::SavePng(const std::filesystem::path& file)
+{
+    ReadFrame().SavePng(file);
 }
 
 Color Display::ReadPixel(Vec2 point)
