@@ -14,9 +14,8 @@ WL_ELEMENT(SwimFish);
 namespace {
 
 constexpr float SwimDistance = 800;
-/// A living swim fish is drawn whole, a little sunk in the water's blue, so that a school reads as fish and not as a
-/// blur where they cross; a struck one comes up in its own colours.
-constexpr Color Swimming = Color::Hex(0xD2E2FF);
+/// A living swim fish is half transparent; a struck one comes up whole.
+constexpr float SwimmingAlpha = 0.5f;
 constexpr float ColliderSize = 100; ///< At scale 1.
 constexpr double BarSeconds = 2;
 /// A struck fish drifts to where the line is.
@@ -75,7 +74,7 @@ void SwimFish::SetSkin()
     const Vec2 extent = picture->_Size * Fish::GetScale(_FishKey);
     _Texture->SetPicture(picture);
     _Texture->GetNode().SetSize(extent);
-    _Texture->SetColor(Swimming);
+    _Texture->SetColor(Color().WithAlpha(SwimmingAlpha));
     _Gauge->SetPosition({0, -extent.y / 2});
     _Sprite->SetSprite(GetElementIcon(GetAttribute()));
 }
