@@ -12,6 +12,7 @@
 #include "model/core/PrefsMgr.h"
 #include "model/core/ResourceMgr.h"
 #include "model/online/NetworkMgr.h"
+#include "model/online/UnsentWrites.h"
 #include "model/online/WebSocketMgr.h"
 #include "model/shop/TimePackage.h"
 
@@ -113,6 +114,7 @@ void SystemMgr::SetTimeScale(float scale)
 
 void SystemMgr::Quit()
 {
+    UnsentWrites::Keep();
     Engine::Current().Quit();
 }
 
