@@ -8,7 +8,6 @@
 #include "scenes/modes/boss/RescuePopupMgr.h"
 #include "scenes/stage/bars/TopMgr.h"
 #include "scenes/stage/combat/HookedFish.h"
-#include "scenes/stage/combat/UnitCat.h"
 #include "scenes/stage/story/DialogueMgr.h"
 
 namespace wl {
@@ -32,7 +31,7 @@ int GetColleague()
 void RescueMgr::LandingEnd()
 {
     _UnitFish->MarkCaught();
-    UnitCat::Instance().SetStop();
+    StopFishing();
     TopMgr::Instance().SetTitle(TopMgr::Success);
     DialogueMgr::Instance().Show(Trials::WinRescue(GetColleague()), [this] { DialogueEnd(); });
 }
