@@ -21,6 +21,7 @@ private:
     void SetScreen() override;
 
     Ref<Node> _Out;
+    Ref<Sprite> _Captive;
 };
 
 } // namespace wl
