@@ -80,7 +80,7 @@ Response Backend::Handle(const Request& request)
 Json Backend::Dispatch(const Request& request)
 {
     const auto handler = FindRoute(request._Path);
-    const Call call{_Context, ParseBody(request), request._Token, request._Address};
+    const Call call{_Context, ParseBody(request), request._Token};
     return Transaction([&] { return handler(call); });
 }
 

@@ -64,8 +64,8 @@ TEST_F(Damage, AMutatedRequestIsServedOrRefusedWholeAndReachesNoOtherAccount)
         "legacy/VerifyReceipt": {"ProductID": "gems", "BypassInfo": "forged"},
         "zodiac/Gacha": {"Zodiac": [{"ID": 1, "Key": 1, "Grade": 0}, {"ID": 7, "Key": 1, "Grade": 0}]},
         "zodiac/Upgrade": {"Zodiac": [{"Main": 1, "Grade": 1, "Sub1": 7, "Sub2": 0}]},
-        "platform/signIn": {"Provider": 0, "Secret": "0123456789abcdef0123456789abcdef"},
-        "platform/link": {"Provider": 3, "Secret": "0123456789abcdef0123456789abcdef"},
+        "platform/signIn": {"Provider": 0, "Secret": "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"},
+        "platform/link": {"Provider": 3, "Secret": "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"},
         "platform/unlink": {"Provider": 3},
         "platform/purchase": {"ProductID": "gems"},
         "platform/finish": {"BypassInfo": "forged"}})");

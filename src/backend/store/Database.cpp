@@ -9,27 +9,29 @@ namespace wl::backend {
 
 namespace {
 
-constexpr int LayoutVersion = 1;
+constexpr int LayoutVersion = 2;
 
-// Secrets and tokens are stored as their SHA-256. AUTOINCREMENT keeps a retried delete from hitting a newer row.
+// Secrets and tokens are stored as their SHA-256, and a token is good until its expiry. A login keeps the platform
+// token that it was made with, so that a sign-out ends both. AUTOINCREMENT keeps a retried delete from hitting a newer
+// row.
 constexpr const char* Layout = R"(
     CREATE TABLE players (id INTEGER PRIMARY KEY AUTOINCREMENT);
     CREATE TABLE links (
         provider INTEGER NOT NULL, secret TEXT NOT NULL, player INTEGER NOT NULL REFERENCES players,
         PRIMARY KEY (provider, secret), UNIQUE (player, provider));
-    CREATE TABLE player_tokens (token TEXT PRIMARY KEY, player INTEGER NOT NULL REFERENCES players);
+    CREATE TABLE player_tokens (
+        token TEXT PRIMARY KEY, player INTEGER NOT NULL REFERENCES players, expiry REAL NOT NULL);
     CREATE TABLE receipts (
         id INTEGER PRIMARY KEY AUTOINCREMENT, proof TEXT NOT NULL UNIQUE,
         player INTEGER NOT NULL REFERENCES players, product TEXT NOT NULL);
 
-    CREATE TABLE vouchers (
-        player INTEGER NOT NULL REFERENCES players, address TEXT NOT NULL, time REAL NOT NULL,
-        PRIMARY KEY (player, address));
     CREATE TABLE accounts (
         id INTEGER PRIMARY KEY AUTOINCREMENT, player INTEGER NOT NULL REFERENCES players, country TEXT NOT NULL,
         name TEXT UNIQUE COLLATE NOCASE, reset_day INTEGER NOT NULL,
         UNIQUE (player, country));
-    CREATE TABLE logins (token TEXT PRIMARY KEY, account INTEGER UNIQUE REFERENCES accounts ON DELETE SET NULL);
+    CREATE TABLE logins (
+        token TEXT PRIMARY KEY, account INTEGER UNIQUE REFERENCES accounts ON DELETE SET NULL,
+        player_token TEXT NOT NULL, expiry REAL NOT NULL);
     CREATE TABLE game_rows (
         account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
         kind TEXT NOT NULL, row_key TEXT NOT NULL, data TEXT NOT NULL,
@@ -44,6 +46,17 @@ constexpr const char* Layout = R"(
         account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
         season INTEGER NOT NULL, game TEXT NOT NULL, rank INTEGER NOT NULL,
         PRIMARY KEY (account, season, game));
+)";
+
+/// From the first layout, whose tokens never expired: they are given a day from now.
+constexpr const char* ExpiringTokens = R"(
+    DROP TABLE vouchers;
+    ALTER TABLE player_tokens ADD COLUMN expiry REAL NOT NULL DEFAULT 0;
+    UPDATE player_tokens SET expiry = CAST(strftime('%s', 'now') AS REAL) + 86400;
+    DROP TABLE logins;
+    CREATE TABLE logins (
+        token TEXT PRIMARY KEY, account INTEGER UNIQUE REFERENCES accounts ON DELETE SET NULL,
+        player_token TEXT NOT NULL, expiry REAL NOT NULL);
 )";
 
 void Bind(SQLite::Statement& statement, int index, const Json& value)
@@ -114,6 +127,10 @@ void Database::Open(const std::filesystem::path& file)
     if (version == 0) {
         SQLite::Transaction transaction(*_Connection);
         _Connection->exec(fmt::format("{} PRAGMA user_version = {}", Layout, LayoutVersion));
+        transaction.commit();
+    } else if (version == 1) {
+        SQLite::Transaction transaction(*_Connection);
+        _Connection->exec(fmt::format("{} PRAGMA user_version = {}", ExpiringTokens, LayoutVersion));
         transaction.commit();
     }
 }
