@@ -73,9 +73,9 @@ protected:
     void Login(Client& client, const char* country = "GLB")
     {
         Post("account/authSocial", "", Proof(client._PlayerID, client._PlatformToken));
-        client._Token = Post("account/login", "", LoginBody(client._PlayerID, client._PlatformToken, country))
-                            ["accessToken"]
-                                .AsString();
+        client._Token =
+            Post("account/login", "", LoginBody(client._PlayerID, client._PlatformToken, country))["accessToken"]
+                .AsString();
     }
 
     /// Signs in with the secret, which makes a new player unless it is known.
@@ -88,10 +88,7 @@ protected:
     }
 
     /// Signs in anew, as the game does when it is started again after its tokens have expired.
-    void ComeBack(Client& client, const char* country = "GLB")
-    {
-        client = NewClient(country, client._Secret);
-    }
+    void ComeBack(Client& client, const char* country = "GLB") { client = NewClient(country, client._Secret); }
 
     void Upsert(const Client& client, const char* table, std::initializer_list<Json::Member> columns)
     {

@@ -48,6 +48,29 @@ TEST_F(SignInTest, AGuestTapsOnceAndIsKnownAtEveryLaterLaunchAndAfterASignOut)
     EXPECT_EQ(PrefsMgr::GetLoginID(), "1");
 }
 
+TEST_F(SignInTest, ALaunchAfterTheTokenHasLapsedSignsTheSamePlayerInWithoutAsking)
+{
+    constexpr double Days = 24 * 3600;
+    for (const ProviderType linked : {ProviderType::Guest, ProviderType::Google}) {
+        SCOPED_TRACE(ToInt(linked));
+        SignIn();
+        const std::int64_t player = _Publisher->GetPlayer()._ID;
+        if (linked != ProviderType::Guest) {
+            OrvekMgr::Connect(linked);
+            Choose("Link");
+        }
+        const std::string token = OrvekMgr::GetAuthorization();
+        _Clock.Advance(2 * Days);
+        Launch<LocalPublisher>();
+        OrvekMgr::LoginHelper();
+        Settle();
+        EXPECT_FALSE(_Screens._Sheet);
+        EXPECT_EQ(_Publisher->GetPlayer()._ID, player);
+        EXPECT_NE(OrvekMgr::GetAuthorization(), token);
+        SignOut();
+    }
+}
+
 TEST_F(SignInTest, LinksToggleAndACancelledOneDoesNothing)
 {
     SignIn();

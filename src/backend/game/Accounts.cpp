@@ -54,8 +54,7 @@ Json FindLogin(const Context& context, const std::string& token)
 
 } // namespace
 
-std::string Login(const Context& context, PlayerID player, const std::string& country,
-                  const std::string& platformToken)
+std::string Login(const Context& context, PlayerID player, const std::string& country, const std::string& platformToken)
 {
     if (platform::Authenticate(context, platformToken) != player)
         throw Refusal::NotSignedIn();
@@ -64,9 +63,8 @@ std::string Login(const Context& context, PlayerID player, const std::string& co
     const double now = context._Clock.Now();
     database.Run("DELETE FROM logins WHERE expiry <= ?", {now});
     std::string token = RandomToken();
-    database.Run("REPLACE INTO logins VALUES (?, ?, ?, ?)",
-                 {Sha256Text(token), Open(context, player, country), Sha256Text(platformToken),
-                  now + platform::TokenSeconds});
+    database.Run("REPLACE INTO logins VALUES (?, ?, ?, ?)", {Sha256Text(token), Open(context, player, country),
+                                                             Sha256Text(platformToken), now + platform::TokenSeconds});
     return token;
 }
 

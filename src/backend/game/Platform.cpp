@@ -39,16 +39,17 @@ std::string IssueToken(const Context& context, PlayerID player)
     const double now = context._Clock.Now();
     context._Database.Run("DELETE FROM player_tokens WHERE expiry <= ?", {now});
     std::string token = RandomToken();
-    context._Database.Run("INSERT INTO player_tokens VALUES (?, ?, ?)", {Sha256Text(token), player, now + TokenSeconds});
+    context._Database.Run("INSERT INTO player_tokens VALUES (?, ?, ?)",
+                          {Sha256Text(token), player, now + TokenSeconds});
     return token;
 }
 
 PlayerID Authenticate(const Context& context, const std::string& token)
 {
     const double now = context._Clock.Now();
-    const Json player = context._Database.Value(
-        "UPDATE player_tokens SET expiry = ? WHERE token = ? AND expiry > ? RETURNING player",
-        {now + TokenSeconds, Sha256Text(token), now});
+    const Json player =
+        context._Database.Value("UPDATE player_tokens SET expiry = ? WHERE token = ? AND expiry > ? RETURNING player",
+                                {now + TokenSeconds, Sha256Text(token), now});
     if (player.IsNull())
         throw Refusal::NotSignedIn();
     return player.AsLong();
