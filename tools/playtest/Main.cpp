@@ -3,6 +3,7 @@
 #include "playtest/Bench.h"
 #include "playtest/Bot.h"
 #include "playtest/Monkey.h"
+#include "playtest/ServerBench.h"
 #include "playtest/Tour.h"
 
 #include <CLI/CLI.hpp>
@@ -46,6 +47,8 @@ int main(int argc, char** argv)
         app.add_subcommand("check", "Build every layout, and look up the texts and pictures that it names");
         CLI::App* bench =
             app.add_subcommand("bench", "Measure the game's speed, and print the figures as a line of JSON");
+        CLI::App* serverBench = app.add_subcommand(
+            "server-bench", "Measure how long a player waits on a server under attack, as a line of JSON");
         CLI::App* monkey = app.add_subcommand("monkey", "Play at random while the clock jumps and the network fails");
         monkey->add_option("--minutes", minutes, "Of game time")->capture_default_str();
         CLI::App* kills =
@@ -67,6 +70,10 @@ int main(int argc, char** argv)
             return PlayKills(options, count) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (bot->parsed())
             return PlayBot(options, player) ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (serverBench->parsed()) {
+            fmt::print("{}\n", RunServerBench().Dump());
+            return EXIT_SUCCESS;
+        }
         if (bench->parsed()) {
             fmt::print("{}\n", RunBench(options).Dump());
             return EXIT_SUCCESS;
