@@ -24,6 +24,10 @@ Json ParseBody(const Request& request)
 {
     if (request._Oversized)
         throw Refusal::Malformed("the request is too large");
+    // What is no object is refused before it is read through.
+    const std::size_t first = request._Body.find_first_not_of(" \t\r\n");
+    if (first != std::string::npos && request._Body[first] != '{')
+        throw Refusal::Malformed("the body is not a JSON object");
     Json body = request._Body.empty() ? Json::Object() : Json::TryParse(request._Body).value_or(Json());
     if (!body.IsObject())
         throw Refusal::Malformed("the body is not a JSON object");
