@@ -94,11 +94,13 @@ Json Backend::Transaction(const std::function<Json()>& work)
     return _Database.Transaction(work);
 }
 
-Backend::NewPlayer Backend::CreatePlayer(const std::string& country, const std::string& name)
+Backend::NewPlayer Backend::CreatePlayer(const std::string& country, const std::string& name,
+                                         const std::string& guestSecret)
 {
     NewPlayer made{};
     Transaction([&] {
-        const PlayerID player = platform::SignIn(_Context, {platform::ProviderAccount::Guest, RandomToken()});
+        const std::string secret = guestSecret.empty() ? RandomToken() : guestSecret;
+        const PlayerID player = platform::SignIn(_Context, {platform::ProviderAccount::Guest, secret});
         made = {accounts::Open(_Context, player, country), platform::IssueToken(_Context, player)};
         if (!name.empty())
             accounts::SetName(_Context, made._Account, name);

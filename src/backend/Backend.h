@@ -33,8 +33,9 @@ public:
         /// What a device that has signed in as this player holds.
         std::string _PlatformToken;
     };
-    /// A guest with a new account. It stays nameless when the name is empty.
-    NewPlayer CreatePlayer(const std::string& country, const std::string& name);
+    /// A guest with a new account, who signs in again with the secret once the token has lapsed; with none, nobody
+    /// can. The account stays nameless when the name is empty.
+    NewPlayer CreatePlayer(const std::string& country, const std::string& name, const std::string& guestSecret = {});
     /// The rows of "T_Item", "T_Mail" and so on. An account's id is its "IDX".
     Json ReadRows(AccountID account, std::string_view table);
     void WriteRow(AccountID account, std::string_view table, const Json& columns);
