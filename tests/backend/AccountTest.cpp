@@ -1,3 +1,4 @@
+#include "backend/game/Platform.h"
 #include "base/Log.h"
 #include "tests/backend/Fixture.h"
 
@@ -43,12 +44,13 @@ TEST_F(Account, ALoginNeedsThePlayersOwnPlatformToken)
     EXPECT_FALSE(IsRefusal(Send("home/get", other._Token, ""))) << "the other player's game goes on";
 }
 
-TEST_F(Account, TokensLastADayFromTheirLastUse)
+TEST_F(Account, TokensLapseAWeekAfterTheirLastUse)
 {
+    constexpr double Lapse = platform::TokenSeconds;
     const Client idle = NewClient();
     const Client playing = NewClient();
     for (int half = 0; half < 5; ++half) {
-        _Clock.Advance(Day / 2);
+        _Clock.Advance(Lapse / 2);
         Post("home/get", playing._Token);
     }
     EXPECT_TRUE(IsRefusal(Send("home/get", idle._Token, "")));
@@ -56,7 +58,7 @@ TEST_F(Account, TokensLastADayFromTheirLastUse)
     EXPECT_TRUE(IsRefusal(Send("account/login", "", LoginBody(idle._PlayerID, idle._PlatformToken).Dump())));
     Post("platform/receipts", playing._PlatformToken);
 
-    _Clock.Advance(Day - 1);
+    _Clock.Advance(Lapse - 1);
     Post("platform/player", playing._PlatformToken);
     _Clock.Advance(2);
     EXPECT_TRUE(IsRefusal(Send("home/get", playing._Token, "")));

@@ -1,3 +1,4 @@
+#include "backend/game/Platform.h"
 #include "model/core/PrefsMgr.h"
 #include "model/core/SystemMgr.h"
 #include "tests/online/PublisherFixture.h"
@@ -50,7 +51,6 @@ TEST_F(SignInTest, AGuestTapsOnceAndIsKnownAtEveryLaterLaunchAndAfterASignOut)
 
 TEST_F(SignInTest, ALaunchAfterTheTokenHasLapsedSignsTheSamePlayerInWithoutAsking)
 {
-    constexpr double Days = 24 * 3600;
     for (const ProviderType linked : {ProviderType::Guest, ProviderType::Google}) {
         SCOPED_TRACE(ToInt(linked));
         SignIn();
@@ -60,7 +60,7 @@ TEST_F(SignInTest, ALaunchAfterTheTokenHasLapsedSignsTheSamePlayerInWithoutAskin
             Choose("Link");
         }
         const std::string token = OrvekMgr::GetAuthorization();
-        _Clock.Advance(2 * Days);
+        _Clock.Advance(backend::platform::TokenSeconds + 1);
         Launch<LocalPublisher>();
         OrvekMgr::LoginHelper();
         Settle();

@@ -19,8 +19,9 @@ struct ProviderAccount {
 /// The player that the provider's account is linked to, made if there is none. A guest who has since linked a
 /// provider is reached through that provider only, so the guest's secret then starts a new player.
 PlayerID SignIn(const Context& context, const ProviderAccount& account);
-/// A token lasts this long from its last use.
-constexpr double TokenSeconds = SecondsPerDay;
+/// A token lasts this long from its last use: a game that is played keeps its own, and one that is picked up again
+/// later signs in again.
+constexpr double TokenSeconds = 7 * SecondsPerDay;
 std::string IssueToken(const Context& context, PlayerID player);
 /// Refuses an unknown or expired token, and keeps a good one alive.
 PlayerID Authenticate(const Context& context, const std::string& token);
