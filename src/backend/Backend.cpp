@@ -45,16 +45,17 @@ Response Answer(Json error, Json data)
 } // namespace
 
 Backend::Backend(const Clock& clock, const std::filesystem::path& dataFolder, const std::filesystem::path& servedFolder,
-                 const std::string& listen)
-    : _Site(servedFolder), _Lock(dataFolder, "backend.lock"),
+                 const Listening& listening)
+    : _Site(servedFolder, listening._Tls.IsSet()), _Lock(dataFolder, "backend.lock"),
       _Database(dataFolder / "backend.sqlite"), _Context{_Database, clock},
-      _Server(listen, [this](const Request& request) { return Handle(request); })
+      _Server(
+          listening, [this](const Request& request) { return Handle(request); }, clock)
 {
 }
 
 std::string Backend::Url() const
 {
-    return "http://" + _Server.Authority();
+    return (_Server.IsSecure() ? "https://" : "http://") + _Server.Authority();
 }
 
 void Backend::SetStatus(const ServerStatus& status)

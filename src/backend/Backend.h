@@ -13,14 +13,12 @@ namespace wl::backend {
 
 class Backend {
 public:
-    static constexpr const char* AnyLoopbackPort = "127.0.0.1:0";
-
-    /// Throws an Error when the data folder is in use by another game or server, its database is damaged, or the
-    /// address cannot be listened on.
+    /// Throws an Error when the data folder is in use by another game or server, its database is damaged, the address
+    /// cannot be listened on, or the certificate or its key cannot be used.
     Backend(const Clock& clock, const std::filesystem::path& dataFolder, const std::filesystem::path& servedFolder,
-            const std::string& listen = AnyLoopbackPort);
+            const Listening& listening = {});
 
-    /// "http://ADDRESS:PORT"
+    /// "http://ADDRESS:PORT", or "https://ADDRESS:PORT" with TLS
     std::string Url() const;
     void SetStatus(const ServerStatus& status);
     /// Answers one request, on any thread.
