@@ -8,9 +8,11 @@
 #include "model/core/ChargeItem.h"
 #include "model/core/EventList.h"
 #include "model/core/Mission.h"
+#include "model/core/PowerFactor.h"
 #include "model/core/PrefsMgr.h"
 #include "model/core/ResourceMgr.h"
 #include "model/online/NetworkMgr.h"
+#include "model/online/UnsentWrites.h"
 #include "model/online/WebSocketMgr.h"
 #include "model/shop/TimePackage.h"
 
@@ -29,6 +31,8 @@ constexpr std::pair<std::string_view, std::string_view> SceneMusic[] = {
     {SceneName::Boss, "music_bossscene"},
 };
 constexpr std::string_view OtherScenesMusic = "music_explorescene";
+/// The beds of sound that lie under a scene's music.
+constexpr std::pair<std::string_view, std::string_view> SceneAmbience[] = {{SceneName::Stage, "StageNight"}};
 
 /// The device's clock less the server's, in seconds.
 double correctionTime = 0;
@@ -80,11 +84,12 @@ void CountPlayTime()
     EventList::CheckEvent(Stat::PlayTime, "", 1);
 }
 
-/// Ties the manager to the engine's frames, focus and scene loads.
+/// Ties the manager to the engine's frames, focus and scene loads, and settles combat power at each frame's end.
 class SystemLoop : public Component {
     void Awake() override
     {
         Engine::Current()._OnSceneLoaded.Connect(*this, [](const std::string&) { SystemMgr::MoveEnd(); });
+        Engine::Current()._OnFrameEnd.Connect(*this, [] { PowerFactor::Settle(); });
     }
     void Update() override { SystemMgr::RunDuties(); }
     void OnFocus(bool focused) override { SystemMgr::SetFocus(focused); }
@@ -109,6 +114,7 @@ void SystemMgr::SetTimeScale(float scale)
 
 void SystemMgr::Quit()
 {
+    UnsentWrites::Keep();
     Engine::Current().Quit();
 }
 
@@ -202,6 +208,8 @@ void SystemMgr::PlayBGM()
 {
     const auto found = std::ranges::find_if(SceneMusic, [](const auto& entry) { return entry.first == currentScene; });
     ResourceMgr::PlayBGM(found == std::end(SceneMusic) ? OtherScenesMusic : found->second);
+    const auto bed = std::ranges::find_if(SceneAmbience, [](const auto& entry) { return entry.first == currentScene; });
+    ResourceMgr::PlayAmbience(bed == std::end(SceneAmbience) ? std::string_view() : bed->second);
 }
 
 int SystemMgr::GetSceneIDX()

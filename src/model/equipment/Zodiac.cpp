@@ -24,6 +24,7 @@ const ServerTable Zodiac::_Server({
             std::erase_if(stored, [](int id) { return !_Data.At(id)._Stored; });
             return BuildRows(stored, BuildRow);
         },
+    ._FeedsStats = true,
 });
 
 void Zodiac::LoadPiece(const WireRow& row)

@@ -41,6 +41,7 @@ protected:
     static std::vector<int> Listed()
     {
         std::vector<int> ids;
+        ids.reserve(Zodiac::GetIDListCnt());
         for (int num = 0; num < Zodiac::GetIDListCnt(); ++num)
             ids.push_back(Zodiac::GetDataID(num));
         return ids;

@@ -7,6 +7,8 @@
 #include "scenes/core/parts/SimpleMover.h"
 #include "tests/engine/EngineTest.h"
 
+#include <fmt/core.h>
+
 namespace wl {
 namespace {
 
@@ -209,7 +211,7 @@ TEST_F(PopupTest, AMoverTurnsJumpsOrStopsAtTheEndOfItsPath)
 {
     const std::pair<std::string, float> cases[] = {{"PingPong", 90}, {"Loop", 30}, {"Once", 120}};
     for (const auto& [style, x] : cases) {
-        Build("<SimpleMover name='" + style + "' style='" + style + "' path='0 0, 60 0, 120 0' speed='2.001'/>");
+        Build(fmt::format("<SimpleMover name='{0}' style='{0}' path='0 0, 60 0, 120 0' speed='2.001'/>", style));
         At<SimpleMover>(style).Check();
         Step(75);
         EXPECT_NEAR(At(style).Position().x, x, 0.1) << style;

@@ -1,6 +1,5 @@
 #include "scenes/equipment/prompt/EquipChangeItem.h"
 
-#include "model/core/PowerFactor.h"
 #include "model/equipment/EquipChange.h"
 #include "model/equipment/EquipmentEntry.h"
 #include "model/equipment/Rarity.h"
@@ -64,8 +63,7 @@ void EquipChangeItem::OnClick()
 {
     PlayClick();
     SetPending(false);
-    if (Equip())
-        PowerFactor::SetPower();
+    Equip();
 }
 
 bool EquipChangeItem::Equip() const

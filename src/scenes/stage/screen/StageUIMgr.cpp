@@ -245,11 +245,6 @@ void StageUIMgr::SetGuideQuest()
     _Quest->SetGuideQuest();
 }
 
-void StageUIMgr::CheckGuide(int guide)
-{
-    _Quest->CheckGuide(guide);
-}
-
 void StageUIMgr::SetBuffItem()
 {
     _Buffs->SetBuffItem();
