@@ -4,19 +4,20 @@
 #include "base/Format.h"
 #include "base/Log.h"
 
+#include <boost/asio/any_completion_handler.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
 
 #include <deque>
 #include <future>
 #include <list>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace wl::backend {
 
@@ -25,9 +26,6 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 namespace websocket = beast::websocket;
 using Tcp = asio::ip::tcp;
-using PlainStream = beast::tcp_stream;
-/// Asio's own stream, whose close the chat's WebSocket knows, rather than Beast's wrapper of it.
-using SecureStream = asio::ssl::stream<beast::tcp_stream>;
 
 namespace {
 
@@ -97,6 +95,107 @@ private:
     std::list<Member*> _Waiting;
 };
 
+/// A handler that the layers below call on the connection's executor: the one that an erased handler keeps is one that
+/// Beast's stream cannot post to.
+template <class Handler>
+auto OnThisExecutor(Handler done)
+{
+    return [done = std::move(done)](auto... results) mutable { std::move(done)(results...); };
+}
+
+/// A connection's bytes, plain or through TLS, behind one type, so that Beast's HTTP and WebSocket operations are
+/// compiled once for both. Reads and writes go to the TLS layer when there is one.
+class Wire {
+public:
+    using executor_type = asio::any_io_executor;
+    using Sized = asio::any_completion_handler<void(beast::error_code, std::size_t)>;
+    using Done = asio::any_completion_handler<void(beast::error_code)>;
+
+    Wire(Tcp::socket socket, asio::ssl::context* tls)
+    {
+        if (tls)
+            _Secure.emplace(beast::tcp_stream(std::move(socket)), *tls);
+        else
+            _Plain.emplace(std::move(socket));
+    }
+
+    executor_type get_executor() { return Bytes().get_executor(); }
+    /// The connection under TLS, whose time limits hold for the TLS too.
+    beast::tcp_stream& Bytes() { return _Secure ? _Secure->next_layer() : *_Plain; }
+    void Close() { Bytes().close(); }
+
+    /// Greets a TLS client; a plain one is ready at once.
+    void Handshake(Done done)
+    {
+        if (_Secure)
+            return _Secure->async_handshake(asio::ssl::stream_base::server, OnThisExecutor(std::move(done)));
+        asio::post(get_executor(), [done = std::move(done)]() mutable { std::move(done)(beast::error_code()); });
+    }
+
+    template <class Buffers, class Token>
+    auto async_read_some(const Buffers& buffers, Token&& token)
+    {
+        return asio::async_initiate<Token, void(beast::error_code, std::size_t)>(
+            [this](Sized done, const asio::mutable_buffer& buffer) { ReadSome(buffer, std::move(done)); }, token,
+            FirstFilled<asio::mutable_buffer>(buffers));
+    }
+
+    template <class Buffers, class Token>
+    auto async_write_some(const Buffers& buffers, Token&& token)
+    {
+        std::vector<asio::const_buffer> pieces(asio::buffer_sequence_begin(buffers),
+                                               asio::buffer_sequence_end(buffers));
+        return asio::async_initiate<Token, void(beast::error_code, std::size_t)>(
+            [this](Sized done, const std::vector<asio::const_buffer>& sent) { WriteSome(sent, std::move(done)); },
+            token, std::move(pieces));
+    }
+
+    /// How the chat's WebSocket ends the connection under it.
+    friend void teardown(beast::role_type, Wire& wire, beast::error_code& error)
+    {
+        wire.Bytes().socket().shutdown(Tcp::socket::shutdown_both, error);
+        wire.Close();
+    }
+    template <class Token>
+    friend void async_teardown(beast::role_type role, Wire& wire, Token&& token)
+    {
+        beast::error_code error;
+        teardown(role, wire, error);
+        asio::post(wire.get_executor(), beast::bind_front_handler(std::forward<Token>(token), error));
+    }
+    friend void beast_close_socket(Wire& wire) { wire.Close(); }
+
+private:
+    /// Reading some may fill the first buffer alone, but not one that is empty.
+    template <class Buffer, class Buffers>
+    static Buffer FirstFilled(const Buffers& buffers)
+    {
+        for (auto at = asio::buffer_sequence_begin(buffers); at != asio::buffer_sequence_end(buffers); ++at)
+            if (Buffer buffer(*at); buffer.size() > 0)
+                return buffer;
+        return {};
+    }
+
+    void ReadSome(const asio::mutable_buffer& buffer, Sized done)
+    {
+        if (_Secure)
+            _Secure->async_read_some(buffer, OnThisExecutor(std::move(done)));
+        else
+            _Plain->async_read_some(buffer, OnThisExecutor(std::move(done)));
+    }
+
+    void WriteSome(const std::vector<asio::const_buffer>& buffers, Sized done)
+    {
+        if (_Secure)
+            _Secure->async_write_some(buffers, OnThisExecutor(std::move(done)));
+        else
+            _Plain->async_write_some(buffers, OnThisExecutor(std::move(done)));
+    }
+
+    std::optional<beast::tcp_stream> _Plain;
+    std::optional<asio::ssl::stream<beast::tcp_stream>> _Secure;
+};
+
 /// What a session needs of the server.
 struct Services {
     const HttpServer::Handler& _Handler;
@@ -105,13 +204,12 @@ struct Services {
     const Listening& _Listening;
 };
 
-template <class Stream>
 class ChatSession : public ChatRoom::Member,
                     public Connections::Member,
-                    public std::enable_shared_from_this<ChatSession<Stream>> {
+                    public std::enable_shared_from_this<ChatSession> {
 public:
-    ChatSession(Stream stream, const Services& services)
-        : Connections::Member(services._Connections), _Socket(std::move(stream)), _Room(services._Room),
+    ChatSession(Wire wire, const Services& services)
+        : Connections::Member(services._Connections), _Socket(std::move(wire)), _Room(services._Room),
           _Listening(services._Listening)
     {
     }
@@ -119,11 +217,11 @@ public:
 
     void Start(const HttpRequest& upgrade)
     {
-        beast::get_lowest_layer(_Socket).expires_never();
+        _Socket.next_layer().Bytes().expires_never();
         _Socket.set_option(websocket::stream_base::timeout{_Listening._RequestTime, _Listening._ChatIdleTime,
                                                            /*keep_alive_pings=*/true});
         _Socket.read_message_max(ChatRoom::MaxMessageBytes);
-        _Socket.async_accept(upgrade, [self = this->shared_from_this()](beast::error_code error) {
+        _Socket.async_accept(upgrade, [self = shared_from_this()](beast::error_code error) {
             if (!error)
                 self->Read();
         });
@@ -138,12 +236,12 @@ public:
             Write();
     }
 
-    void Close() override { beast::get_lowest_layer(_Socket).close(); }
+    void Close() override { _Socket.next_layer().Close(); }
 
 private:
     void Read()
     {
-        _Socket.async_read(_Incoming, [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+        _Socket.async_read(_Incoming, [self = shared_from_this()](beast::error_code error, std::size_t) {
             if (!error)
                 self->Received();
         });
@@ -162,7 +260,7 @@ private:
     void Write()
     {
         _Socket.async_write(asio::buffer(_Outgoing.front()),
-                            [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                            [self = shared_from_this()](beast::error_code error, std::size_t) {
                                 if (!error)
                                     self->Written();
                             });
@@ -177,7 +275,7 @@ private:
             Read();
     }
 
-    websocket::stream<Stream, /*deflateSupported=*/false> _Socket;
+    websocket::stream<Wire, /*deflateSupported=*/false> _Socket;
     ChatRoom& _Room;
     const Listening& _Listening;
     beast::flat_buffer _Incoming;
@@ -185,46 +283,40 @@ private:
     bool _ReadWhenWritten = false;
 };
 
-template <class Stream>
-class HttpSession : public Connections::Member, public std::enable_shared_from_this<HttpSession<Stream>> {
+class HttpSession : public Connections::Member, public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(Stream stream, const Services& services)
-        : Member(services._Connections), _Stream(std::move(stream)), _Services(services)
+    HttpSession(Wire wire, const Services& services)
+        : Member(services._Connections), _Wire(std::move(wire)), _Services(services)
     {
         beast::error_code ignored;
-        Wire().socket().set_option(Tcp::no_delay(true), ignored);
-        _Address = Wire().socket().remote_endpoint(ignored).address().to_string();
+        Bytes().socket().set_option(Tcp::no_delay(true), ignored);
+        _Address = Bytes().socket().remote_endpoint(ignored).address().to_string();
     }
 
     void Start()
     {
         Waiting();
-        Wire().expires_after(_Services._Listening._RequestTime);
-        if constexpr (std::is_same_v<Stream, SecureStream>)
-            _Stream.async_handshake(asio::ssl::stream_base::server,
-                                    [self = this->shared_from_this()](beast::error_code error) {
-                                        if (!error)
-                                            self->Read();
-                                    });
-        else
-            Read();
+        Bytes().expires_after(_Services._Listening._RequestTime);
+        _Wire.Handshake([self = shared_from_this()](beast::error_code error) {
+            if (!error)
+                self->Read();
+        });
     }
 
-    void Close() override { Wire().close(); }
+    void Close() override { _Wire.Close(); }
 
 private:
-    beast::tcp_stream& Wire() { return beast::get_lowest_layer(_Stream); }
+    beast::tcp_stream& Bytes() { return _Wire.Bytes(); }
 
     void Read()
     {
         Waiting();
         _Parser.emplace().body_limit(Request::MaxBodyBytes);
-        Wire().expires_after(_Services._Listening._RequestTime);
-        http::async_read(_Stream, _Buffer, *_Parser,
-                         [self = this->shared_from_this()](beast::error_code error, std::size_t) {
-                             if (!error || error == http::error::body_limit)
-                                 self->Received(/*oversized=*/error.failed());
-                         });
+        Bytes().expires_after(_Services._Listening._RequestTime);
+        http::async_read(_Wire, _Buffer, *_Parser, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            if (!error || error == http::error::body_limit)
+                self->Received(/*oversized=*/error.failed());
+        });
     }
 
     void Received(bool oversized)
@@ -233,7 +325,7 @@ private:
         HttpRequest& message = _Parser->get();
         const std::string target(message.target());
         if (websocket::is_upgrade(message) && target == HttpServer::ChatPath)
-            return std::make_shared<ChatSession<Stream>>(std::move(_Stream), _Services)->Start(message);
+            return std::make_shared<ChatSession>(std::move(_Wire), _Services)->Start(message);
 
         Response response = _Services._Handler({._IsPost = message.method() == http::verb::post,
                                                 ._Path = target.substr(0, target.find('?')),
@@ -253,13 +345,13 @@ private:
 
     void Write()
     {
-        Wire().expires_after(_Services._Listening._RequestTime);
-        http::async_write(_Stream, _Response, [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+        Bytes().expires_after(_Services._Listening._RequestTime);
+        http::async_write(_Wire, _Response, [self = shared_from_this()](beast::error_code error, std::size_t) {
             if (error)
                 return;
             if (self->_Response.keep_alive())
                 return self->Read();
-            self->Wire().socket().shutdown(Tcp::socket::shutdown_send, error);
+            self->Bytes().socket().shutdown(Tcp::socket::shutdown_send, error);
             self->Discard();
         });
     }
@@ -268,14 +360,14 @@ private:
     void Discard()
     {
         Waiting();
-        Wire().async_read_some(_Buffer.prepare(DiscardBytes),
-                               [self = this->shared_from_this()](beast::error_code error, std::size_t) {
-                                   if (!error)
-                                       self->Discard();
-                               });
+        Bytes().async_read_some(_Buffer.prepare(DiscardBytes),
+                                [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                    if (!error)
+                                        self->Discard();
+                                });
     }
 
-    Stream _Stream;
+    Wire _Wire;
     const Services& _Services;
     std::string _Address;
     beast::flat_buffer _Buffer;
@@ -345,10 +437,7 @@ struct HttpServer::State {
             Accept();
             if (!_Connections.MakeRoom())
                 return;
-            if (_Tls)
-                std::make_shared<HttpSession<SecureStream>>(SecureStream(std::move(socket), *_Tls), _Services)->Start();
-            else
-                std::make_shared<HttpSession<PlainStream>>(PlainStream(std::move(socket)), _Services)->Start();
+            std::make_shared<HttpSession>(Wire(std::move(socket), _Tls ? &*_Tls : nullptr), _Services)->Start();
         });
     }
 };
