@@ -3,12 +3,11 @@
 #include "backend/net/ChatRoom.h"
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/NetStream.h"
 
-#include <boost/asio/any_completion_handler.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
@@ -17,7 +16,6 @@
 #include <list>
 #include <thread>
 #include <utility>
-#include <vector>
 
 namespace wl::backend {
 
@@ -95,107 +93,6 @@ private:
     std::list<Member*> _Waiting;
 };
 
-/// A handler that the layers below call on the connection's executor: the one that an erased handler keeps is one that
-/// Beast's stream cannot post to.
-template <class Handler>
-auto OnThisExecutor(Handler done)
-{
-    return [done = std::move(done)](auto... results) mutable { std::move(done)(results...); };
-}
-
-/// A connection's bytes, plain or through TLS, behind one type, so that Beast's HTTP and WebSocket operations are
-/// compiled once for both. Reads and writes go to the TLS layer when there is one.
-class Wire {
-public:
-    using executor_type = asio::any_io_executor;
-    using Sized = asio::any_completion_handler<void(beast::error_code, std::size_t)>;
-    using Done = asio::any_completion_handler<void(beast::error_code)>;
-
-    Wire(Tcp::socket socket, asio::ssl::context* tls)
-    {
-        if (tls)
-            _Secure.emplace(beast::tcp_stream(std::move(socket)), *tls);
-        else
-            _Plain.emplace(std::move(socket));
-    }
-
-    executor_type get_executor() { return Bytes().get_executor(); }
-    /// The connection under TLS, whose time limits hold for the TLS too.
-    beast::tcp_stream& Bytes() { return _Secure ? _Secure->next_layer() : *_Plain; }
-    void Close() { Bytes().close(); }
-
-    /// Greets a TLS client; a plain one is ready at once.
-    void Handshake(Done done)
-    {
-        if (_Secure)
-            return _Secure->async_handshake(asio::ssl::stream_base::server, OnThisExecutor(std::move(done)));
-        asio::post(get_executor(), [done = std::move(done)]() mutable { std::move(done)(beast::error_code()); });
-    }
-
-    template <class Buffers, class Token>
-    auto async_read_some(const Buffers& buffers, Token&& token)
-    {
-        return asio::async_initiate<Token, void(beast::error_code, std::size_t)>(
-            [this](Sized done, const asio::mutable_buffer& buffer) { ReadSome(buffer, std::move(done)); }, token,
-            FirstFilled<asio::mutable_buffer>(buffers));
-    }
-
-    template <class Buffers, class Token>
-    auto async_write_some(const Buffers& buffers, Token&& token)
-    {
-        std::vector<asio::const_buffer> pieces(asio::buffer_sequence_begin(buffers),
-                                               asio::buffer_sequence_end(buffers));
-        return asio::async_initiate<Token, void(beast::error_code, std::size_t)>(
-            [this](Sized done, const std::vector<asio::const_buffer>& sent) { WriteSome(sent, std::move(done)); },
-            token, std::move(pieces));
-    }
-
-    /// How the chat's WebSocket ends the connection under it.
-    friend void teardown(beast::role_type, Wire& wire, beast::error_code& error)
-    {
-        wire.Bytes().socket().shutdown(Tcp::socket::shutdown_both, error);
-        wire.Close();
-    }
-    template <class Token>
-    friend void async_teardown(beast::role_type role, Wire& wire, Token&& token)
-    {
-        beast::error_code error;
-        teardown(role, wire, error);
-        asio::post(wire.get_executor(), beast::bind_front_handler(std::forward<Token>(token), error));
-    }
-    friend void beast_close_socket(Wire& wire) { wire.Close(); }
-
-private:
-    /// Reading some may fill the first buffer alone, but not one that is empty.
-    template <class Buffer, class Buffers>
-    static Buffer FirstFilled(const Buffers& buffers)
-    {
-        for (auto at = asio::buffer_sequence_begin(buffers); at != asio::buffer_sequence_end(buffers); ++at)
-            if (Buffer buffer(*at); buffer.size() > 0)
-                return buffer;
-        return {};
-    }
-
-    void ReadSome(const asio::mutable_buffer& buffer, Sized done)
-    {
-        if (_Secure)
-            _Secure->async_read_some(buffer, OnThisExecutor(std::move(done)));
-        else
-            _Plain->async_read_some(buffer, OnThisExecutor(std::move(done)));
-    }
-
-    void WriteSome(const std::vector<asio::const_buffer>& buffers, Sized done)
-    {
-        if (_Secure)
-            _Secure->async_write_some(buffers, OnThisExecutor(std::move(done)));
-        else
-            _Plain->async_write_some(buffers, OnThisExecutor(std::move(done)));
-    }
-
-    std::optional<beast::tcp_stream> _Plain;
-    std::optional<asio::ssl::stream<beast::tcp_stream>> _Secure;
-};
-
 /// What a session needs of the server.
 struct Services {
     const HttpServer::Handler& _Handler;
@@ -208,7 +105,7 @@ class ChatSession : public ChatRoom::Member,
                     public Connections::Member,
                     public std::enable_shared_from_this<ChatSession> {
 public:
-    ChatSession(Wire wire, const Services& services)
+    ChatSession(NetStream wire, const Services& services)
         : Connections::Member(services._Connections), _Socket(std::move(wire)), _Room(services._Room),
           _Listening(services._Listening)
     {
@@ -275,7 +172,7 @@ private:
             Read();
     }
 
-    websocket::stream<Wire, /*deflateSupported=*/false> _Socket;
+    websocket::stream<NetStream, /*deflateSupported=*/false> _Socket;
     ChatRoom& _Room;
     const Listening& _Listening;
     beast::flat_buffer _Incoming;
@@ -285,7 +182,7 @@ private:
 
 class HttpSession : public Connections::Member, public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(Wire wire, const Services& services)
+    HttpSession(NetStream wire, const Services& services)
         : Member(services._Connections), _Wire(std::move(wire)), _Services(services)
     {
         beast::error_code ignored;
@@ -297,7 +194,7 @@ public:
     {
         Waiting();
         Bytes().expires_after(_Services._Listening._RequestTime);
-        _Wire.Handshake([self = shared_from_this()](beast::error_code error) {
+        _Wire.Handshake(asio::ssl::stream_base::server, [self = shared_from_this()](beast::error_code error) {
             if (!error)
                 self->Read();
         });
@@ -367,7 +264,7 @@ private:
                                 });
     }
 
-    Wire _Wire;
+    NetStream _Wire;
     const Services& _Services;
     std::string _Address;
     beast::flat_buffer _Buffer;
@@ -437,7 +334,7 @@ struct HttpServer::State {
             Accept();
             if (!_Connections.MakeRoom())
                 return;
-            std::make_shared<HttpSession>(Wire(std::move(socket), _Tls ? &*_Tls : nullptr), _Services)->Start();
+            std::make_shared<HttpSession>(NetStream(std::move(socket), _Tls ? &*_Tls : nullptr), _Services)->Start();
         });
     }
 };
