@@ -16,7 +16,7 @@ public:
     /// Throws an Error when the data folder is in use by another game or server, its database is damaged, the address
     /// cannot be listened on, or the certificate or its key cannot be used.
     Backend(const Clock& clock, const std::filesystem::path& dataFolder, const std::filesystem::path& servedFolder,
-            const Listening& listening = {});
+            const Listening& listening = {}, Durability durability = Durability::Synced);
 
     /// "http://ADDRESS:PORT", or "https://ADDRESS:PORT" with TLS
     std::string Url() const;
@@ -42,7 +42,8 @@ public:
     void Say(const std::string& channel, const Json& payload);
 
 private:
-    Json Dispatch(const Request& request);
+    /// The answer's "Data", written.
+    std::string Dispatch(const Request& request);
     Json Transaction(const std::function<Json()>& work);
 
     Site _Site;

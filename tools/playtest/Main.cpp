@@ -3,7 +3,6 @@
 #include "playtest/Bench.h"
 #include "playtest/Bot.h"
 #include "playtest/Monkey.h"
-#include "playtest/ServerBench.h"
 #include "playtest/Tour.h"
 
 #include <CLI/CLI.hpp>
@@ -42,13 +41,17 @@ int main(int argc, char** argv)
             ->check(CLI::IsMember(Languages()));
         app.add_option("--seed", options._Seed, "Of the game's random source")->capture_default_str();
         app.add_flag("--verbose", verbose, "Show the game's whole log");
+        app.add_option("--references", options._References,
+                       "Where the key shots' pictures are kept, if not in tests/tours/reference")
+            ->type_name("DIR");
+        app.add_flag(
+            "--renew-references", options._RenewReferences,
+            "Write the pictures of the key shots anew, in English and the first seed, rather than compare them");
         CLI::App* tour = app.add_subcommand("tour", "Play tours");
         tour->add_option("FILE", files)->required()->check(CLI::ExistingFile);
         app.add_subcommand("check", "Build every layout, and look up the texts and pictures that it names");
         CLI::App* bench =
             app.add_subcommand("bench", "Measure the game's speed, and print the figures as a line of JSON");
-        CLI::App* serverBench = app.add_subcommand(
-            "server-bench", "Measure how long a player waits on a server under attack, as a line of JSON");
         CLI::App* monkey = app.add_subcommand("monkey", "Play at random while the clock jumps and the network fails");
         monkey->add_option("--minutes", minutes, "Of game time")->capture_default_str();
         CLI::App* kills =
@@ -62,6 +65,8 @@ int main(int argc, char** argv)
         CLI11_PARSE(app, argc, argv);
         wl::Log::SetQuiet(!verbose);
 
+        if (options._RenewReferences && (options._Language != "English" || options._Seed != 1))
+            throw std::invalid_argument("The key shots' pictures are those of English and the first seed");
         if (tour->parsed())
             return PlayTours(files, options);
         if (monkey->parsed())
@@ -70,10 +75,6 @@ int main(int argc, char** argv)
             return PlayKills(options, count) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (bot->parsed())
             return PlayBot(options, player) ? EXIT_SUCCESS : EXIT_FAILURE;
-        if (serverBench->parsed()) {
-            fmt::print("{}\n", RunServerBench().Dump());
-            return EXIT_SUCCESS;
-        }
         if (bench->parsed()) {
             fmt::print("{}\n", RunBench(options).Dump());
             return EXIT_SUCCESS;

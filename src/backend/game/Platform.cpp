@@ -3,9 +3,14 @@
 #include "backend/Refusal.h"
 #include "base/Crypto.h"
 
+#include <fmt/core.h>
+
 namespace wl::backend::platform {
 
 namespace {
+
+/// A purchase is finished as soon as the game has granted it, so a player has one or two unfinished at a time.
+constexpr int MostUnfinishedReceipts = 100;
 
 std::optional<PlayerID> OwnerOf(const Context& context, const ProviderAccount& account)
 {
@@ -42,6 +47,12 @@ std::string IssueToken(const Context& context, PlayerID player)
     context._Database.Run("INSERT INTO player_tokens VALUES (?, ?, ?)",
                           {Sha256Text(token), player, now + TokenSeconds});
     return token;
+}
+
+void DateOldTokens(const Context& context)
+{
+    const double expiry = context._Clock.Now() + TokenSeconds;
+    context._Database.Run("UPDATE player_tokens SET expiry = ? WHERE expiry > ?", {expiry, expiry});
 }
 
 PlayerID Authenticate(const Context& context, const std::string& token)
@@ -96,6 +107,9 @@ Json Describe(const Context& context, PlayerID player)
 
 Json IssueReceipt(const Context& context, PlayerID player, const std::string& productID)
 {
+    if (context._Database.Value("SELECT count(*) FROM receipts WHERE player = ?", {player}).AsInt() >=
+        MostUnfinishedReceipts)
+        throw Refusal::Malformed(fmt::format("{} purchases are not finished yet", MostUnfinishedReceipts));
     return context._Database.Query(
         "INSERT INTO receipts VALUES (NULL, ?, ?, ?) RETURNING product AS ProductID, proof AS BypassInfo",
         {RandomToken(), player, productID})[0];

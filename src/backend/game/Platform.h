@@ -23,6 +23,8 @@ PlayerID SignIn(const Context& context, const ProviderAccount& account);
 /// later signs in again.
 constexpr double TokenSeconds = 7 * SecondsPerDay;
 std::string IssueToken(const Context& context, PlayerID player);
+/// Gives the tokens of an older save, which have no expiry yet, the one that a use now would.
+void DateOldTokens(const Context& context);
 /// Refuses an unknown or expired token, and keeps a good one alive.
 PlayerID Authenticate(const Context& context, const std::string& token);
 /// Ends the token and the game logins that were made with it.

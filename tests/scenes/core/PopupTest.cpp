@@ -107,6 +107,33 @@ TEST_F(PopupTest, TheBackKeyClosesTheLastOpenedAndAnUnloadedScreenLeavesTheLists
     EXPECT_EQ(PopupMgr::SpaceStopCnt(), 0);
 }
 
+TEST_F(PopupTest, ScreensDueAtOnceShowOneAfterTheOtherInTheirOrder)
+{
+    const auto open = [](Sample& screen, const char* name) {
+        return [&screen, name] {
+            Note(name)();
+            screen.Open();
+        };
+    };
+    PopupMgr::ShowInTurn(A(), open(A(), "a"));
+    PopupMgr::ShowInTurn(B(), [] { Note("nothing to show")(); });
+    PopupMgr::ShowInTurn(B(), open(B(), "b"));
+    Wait(0.3);
+    EXPECT_EQ(Trace(), "a");
+    EXPECT_FALSE(B().isActive());
+    Back();
+    EXPECT_FALSE(A().isActive());
+    EXPECT_FALSE(PopupMgr::IsTurnOver());
+    Wait(0.3);
+    EXPECT_EQ(Trace(), "nothing to show b");
+    EXPECT_TRUE(B().isActive());
+    B().Close(false);
+    EXPECT_TRUE(PopupMgr::IsTurnOver());
+
+    PopupMgr::ShowInTurn(A(), open(A(), "again"));
+    EXPECT_EQ(Trace(), "again") << "with nothing before it, a screen shows at once";
+}
+
 TEST_F(PopupTest, ALongListCoversItsWindowWithASmallPool)
 {
     A().Open();

@@ -153,7 +153,9 @@ void TutorialMgr::EndIntro()
 Routine TutorialMgr::Begin(Action next, std::string_view note)
 {
     // What opened with the stage, such as the attendance sheet, would lie between the widgets that the steps point at.
-    const auto isStageClear = [] { return PopupMgr::PopupCnt() == 0 && !StageUIMgr::Instance().IsMoving(); };
+    const auto isStageClear = [] {
+        return PopupMgr::PopupCnt() == 0 && PopupMgr::IsTurnOver() && !StageUIMgr::Instance().IsMoving();
+    };
     if (!isStageClear())
         co_await Until(isStageClear);
     StageTabBar::Instance().CloseTab();
