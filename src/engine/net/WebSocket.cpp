@@ -1,15 +1,15 @@
 #include "engine/net/WebSocket.h"
 
+#include "base/NetStream.h"
 #include "engine/net/Transport.h"
-#include "engine/net/Wire.h"
 
-#include <boost/asio/executor_work_guard.hpp>
-#include <boost/asio/io_context.hpp>
-#include <boost/beast/core/buffers_to_string.hpp>
-#include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/websocket/stream.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
 
 #include <deque>
+#include <optional>
 #include <utility>
 
 namespace wl {
@@ -17,10 +17,48 @@ namespace wl {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
+using Tcp = asio::ip::tcp;
 using EventKind = WebSocket::Event::Kind;
+
+/// One attempt at a connection. Its pending operations keep it alive; once it is closed they find nothing to do.
+class SocketLink : public std::enable_shared_from_this<SocketLink> {
+public:
+    virtual ~SocketLink() = default;
+
+    virtual void Start() = 0;
+    virtual void Send(std::string bytes) = 0;
+    virtual void Ping(const std::string& payload) = 0;
+
+    bool IsOpen() const { return _State == State::Open; }
+    bool IsClosed() const { return _State == State::Closed; }
+    /// Whether the server owes it a handshake or a pong.
+    bool IsWaiting() const { return _State == State::Connecting || (IsOpen() && _PongsOwed > 0); }
+    std::vector<WebSocket::Event> TakeEvents() { return std::exchange(_Events, {}); }
+
+    void Close(const std::string& error = {})
+    {
+        if (IsClosed())
+            return;
+        _State = State::Closed;
+        Cut();
+        if (!error.empty())
+            _Events.push_back({EventKind::Error, error});
+        _Events.push_back({EventKind::Close, {}});
+    }
+
+protected:
+    enum class State { Idle, Connecting, Open, Closed };
+
+    virtual void Cut() = 0;
+
+    State _State = State::Idle;
+    int _PongsOwed = 0;
+    std::vector<WebSocket::Event> _Events;
+};
 
 namespace {
 
+constexpr auto ConnectTimeOut = std::chrono::seconds(10);
 constexpr auto LockStepTimeOut = std::chrono::seconds(30);
 constexpr std::size_t MaxMessageBytes = 64UL * 1024;
 
@@ -48,49 +86,46 @@ Address ParseAddress(std::string_view url)
     return address;
 }
 
-} // namespace
+/// The sockets' event loop, which runs only inside the pump.
+struct Loop {
+    std::shared_ptr<asio::ssl::context> _Tls;
+    std::filesystem::path _TrustedWith;
+    asio::io_context _Io{1};
+    asio::executor_work_guard<asio::io_context::executor_type> _KeepRunning{_Io.get_executor()};
+    std::vector<std::weak_ptr<SocketLink>> _Links;
+    bool _TrafficExpected = false;
 
-/// One attempt at a connection. Its pending operations keep it alive; once it is closed they find nothing to do.
-class SocketLink : public std::enable_shared_from_this<SocketLink> {
-public:
-    SocketLink(Address address, asio::io_context& io) : _Address(std::move(address)), _Socket(io, _Address._Secure) {}
-
-    bool IsOpen() const { return _State == State::Open; }
-    bool IsClosed() const { return _State == State::Closed; }
-    /// Whether the server owes it a handshake or a pong.
-    bool IsWaiting() const { return _State == State::Connecting || (IsOpen() && _PongsOwed > 0); }
-    std::vector<WebSocket::Event> TakeEvents() { return std::exchange(_Events, {}); }
-
-    void Close(const std::string& error = {})
+    /// Never destroyed, so that a socket in static storage can still close when the process ends.
+    static Loop& Get()
     {
-        if (IsClosed())
-            return;
-        _State = State::Closed;
-        _Socket.next_layer().Close();
-        if (!error.empty())
-            _Events.push_back({EventKind::Error, error});
-        _Events.push_back({EventKind::Close, {}});
+        static Loop& loop = *new Loop;
+        return loop;
     }
 
-    void Start();
-
-    void Send(std::string bytes) { Queue({._IsPing = false, ._Bytes = std::move(bytes)}); }
-
-    void Ping(const std::string& payload)
+    /// Made again when the player's certificates change. A link holds its context, which outlives it here.
+    std::shared_ptr<asio::ssl::context> TlsContext()
     {
-        ++_PongsOwed;
-        Queue({._IsPing = true, ._Bytes = payload});
+        if (!_Tls || _TrustedWith != transport::TrustedCertificates()) {
+            _Tls = std::make_shared<asio::ssl::context>(asio::ssl::context::tls_client);
+            _Tls->set_default_verify_paths();
+            _TrustedWith = transport::TrustedCertificates();
+            if (!_TrustedWith.empty())
+                _Tls->load_verify_file(_TrustedWith.string());
+            _Tls->set_verify_mode(asio::ssl::verify_peer);
+        }
+        return _Tls;
     }
 
-private:
-    enum class State { Idle, Connecting, Open, Closed };
+    std::vector<std::shared_ptr<SocketLink>> LiveLinks()
+    {
+        std::erase_if(_Links, [](const auto& link) { return link.expired(); });
+        return {_Links.begin(), _Links.end()};
+    }
+};
 
-    struct Frame {
-        bool _IsPing;
-        std::string _Bytes;
-    };
-
-    /// A completion handler that goes on with `next` unless the step failed or the link was closed meanwhile.
+class StreamLink final : public SocketLink {
+    /// A completion handler that goes on with `next` unless the step failed or the link was closed meanwhile. It comes
+    /// first, so that the calls below know what it returns.
     template <typename Next>
     auto Then(Next next)
     {
@@ -100,6 +135,62 @@ private:
             else if (!IsClosed())
                 next(results...);
         };
+    }
+
+public:
+    /// A secure link keeps its certificates' context for as long as it lives.
+    explicit StreamLink(Address address, std::shared_ptr<asio::ssl::context> tls = {})
+        : _Address(std::move(address)), _Tls(std::move(tls)), _Resolver(Loop::Get()._Io),
+          _Socket(NetStream(Tcp::socket(Loop::Get()._Io), _Tls.get()))
+    {
+    }
+
+    void Start() override
+    {
+        if (_Address._Host.empty())
+            return Close("not a ws or wss address");
+        _State = State::Connecting;
+        _Resolver.async_resolve(_Address._Host, _Address._Port,
+                                Then([this](const Tcp::resolver::results_type& found) { Dial(found); }));
+    }
+
+    void Send(std::string bytes) override { Queue({._IsPing = false, ._Bytes = std::move(bytes)}); }
+
+    void Ping(const std::string& payload) override
+    {
+        ++_PongsOwed;
+        Queue({._IsPing = true, ._Bytes = payload});
+    }
+
+private:
+    struct Frame {
+        bool _IsPing;
+        std::string _Bytes;
+    };
+
+    beast::tcp_stream& Wire() { return _Socket.next_layer().Bytes(); }
+
+    void Cut() override
+    {
+        _Resolver.cancel();
+        Wire().close();
+    }
+
+    void Dial(const Tcp::resolver::results_type& endpoints)
+    {
+        Wire().expires_after(ConnectTimeOut);
+        Wire().async_connect(endpoints, Then([this](const Tcp::endpoint&) { Secure(); }));
+    }
+
+    void Secure()
+    {
+        beast::error_code ignored;
+        Wire().socket().set_option(Tcp::no_delay(true), ignored);
+        if (auto* tls = _Socket.next_layer().Tls()) {
+            SSL_set_tlsext_host_name(tls->native_handle(), _Address._Host.c_str());
+            tls->set_verify_callback(asio::ssl::host_name_verification(_Address._Host));
+        }
+        _Socket.next_layer().Handshake(asio::ssl::stream_base::client, Then([this] { Upgrade(); }));
     }
 
     void Upgrade()
@@ -115,7 +206,7 @@ private:
 
     void Opened()
     {
-        _Socket.next_layer().ExpiresNever();
+        Wire().expires_never();
         _State = State::Open;
         _Events.push_back({EventKind::Open, {}});
         Read();
@@ -155,48 +246,19 @@ private:
     }
 
     Address _Address;
-    State _State = State::Idle;
-    int _PongsOwed = 0;
-    std::vector<WebSocket::Event> _Events;
-    websocket::stream<Wire, /*deflateSupported=*/false> _Socket;
+    std::shared_ptr<asio::ssl::context> _Tls;
+    Tcp::resolver _Resolver;
+    websocket::stream<NetStream, /*deflateSupported=*/false> _Socket;
     beast::flat_buffer _Incoming;
     std::deque<Frame> _Outgoing;
 };
 
-void SocketLink::Start()
-{
-    if (_Address._Host.empty())
-        return Close("not a ws or wss address");
-    _State = State::Connecting;
-    _Socket.next_layer().AsyncDial(_Address._Host, _Address._Port, Then([this] { Upgrade(); }));
-}
-
-namespace {
-
-/// The sockets' event loop, which runs only inside the pump.
-struct Loop {
-    asio::io_context _Io{1};
-    asio::executor_work_guard<asio::io_context::executor_type> _KeepRunning{_Io.get_executor()};
-    std::vector<std::weak_ptr<SocketLink>> _Links;
-    bool _TrafficExpected = false;
-
-    /// Never destroyed, so that a socket in static storage can still close when the process ends.
-    static Loop& Get()
-    {
-        static Loop& loop = *new Loop;
-        return loop;
-    }
-
-    std::vector<std::shared_ptr<SocketLink>> LiveLinks()
-    {
-        std::erase_if(_Links, [](const auto& link) { return link.expired(); });
-        return {_Links.begin(), _Links.end()};
-    }
-};
-
 std::shared_ptr<SocketLink> MakeLink(const std::string& url)
 {
-    return std::make_shared<SocketLink>(ParseAddress(url), Loop::Get()._Io);
+    Address address = ParseAddress(url);
+    if (address._Secure)
+        return std::make_shared<StreamLink>(std::move(address), Loop::Get().TlsContext());
+    return std::make_shared<StreamLink>(std::move(address));
 }
 
 /// A server handles a socket's frames in order, so its pong proves that all before the ping has been answered.
