@@ -140,6 +140,7 @@ void Session::Frame()
     Engine& engine = _Game->GetEngine();
     const double seconds = 1.0 / engine.TargetFrameRate();
     _Clock.Advance(seconds);
+    engine.SetDrawn(_Drawn);
     if (!HasQuit())
         engine.Step(static_cast<float>(seconds));
     if (const std::vector<std::string> errors = Log::TakeErrors(); !errors.empty())

@@ -62,6 +62,8 @@ public:
     void Quit();
     bool HasQuit() const;
 
+    /// Whether the frames that follow are drawn. They are not unless told; a shot draws what the player would see.
+    void SetDrawn(bool drawn) { _Drawn = drawn; }
     /// Nothing happens once the game has quit.
     void Frame();
     void Run(double seconds);
@@ -90,6 +92,7 @@ private:
     std::unique_ptr<Display> _Display;
     std::unique_ptr<Game> _Game;
     std::set<std::string> _MissingTexts;
+    bool _Drawn = false;
 };
 
 } // namespace wl::playtest

@@ -62,6 +62,7 @@ Engine& Engine::Current()
 
 void Engine::Step(float seconds)
 {
+    _PictureBehind = _PictureBehind || !_Drawn;
     Time::BeginFrame(seconds, bool(_Unpaused));
     Audio::Advance(seconds);
     Guarded([&] { Network::Pump(seconds); });
@@ -84,7 +85,23 @@ void Engine::Step(float seconds)
 
 void Engine::Draw(Canvas& canvas)
 {
+    if (std::exchange(_PictureBehind, false))
+        CatchUpPicture();
     View(*_Root).Draw(canvas);
+}
+
+void Engine::CatchUpPicture()
+{
+    std::vector<Component*> shown;
+    _Root->ForEach([&](Node& node) {
+        if (node.IsActiveInHierarchy())
+            for (const auto& component : node.Components())
+                shown.push_back(component.get());
+    });
+    // Twice, so that whatever follows another is placed after it, wherever the two stand in the tree.
+    for (int pass = 0; pass < 2; ++pass)
+        for (Component* component : shown)
+            Guarded([&] { component->CatchUp(); });
 }
 
 void Engine::LoadScene(std::string name)

@@ -24,7 +24,12 @@ public:
 
     /// One frame of that many unscaled seconds. Whatever a hook throws is logged, and the frame goes on.
     void Step(float seconds);
+    /// After undrawn frames, first brings up to date what only the picture needed.
     void Draw(Canvas& canvas);
+    /// Whether the frames are drawn. Undrawn, the frame steps leave out what only the picture needs; every end and
+    /// event that the game hears still comes when it would.
+    void SetDrawn(bool drawn) { _Drawn = drawn; }
+    bool IsDrawn() const { return _Drawn; }
 
     Node& Root() { return *_Root; }
     /// The parent of what survives scene loads.
@@ -62,6 +67,7 @@ private:
     void RunPhase(Component::Phase phase, void (Component::*step)());
     void RunTasks(bool fixedStep);
     void FreeDestroyed();
+    void CatchUpPicture();
     bool IsPaused(const Component& component) const;
 
     std::unique_ptr<LayoutLibrary> _Layouts;
@@ -81,6 +87,8 @@ private:
     int _TargetFrameRate = 60;
     bool _Focused = true;
     bool _Quitting = false;
+    bool _Drawn = true;
+    bool _PictureBehind = false; ///< A frame has passed undrawn since the last drawing.
 };
 
 } // namespace wl
