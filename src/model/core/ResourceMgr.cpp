@@ -4,22 +4,31 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Picture.h"
 #include "model/core/AssetBundles.h"
+#include "model/core/Player.h"
 #include "model/core/PrefsMgr.h"
 #include "model/core/Sound.h"
 #include "model/core/SystemMgr.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <list>
 #include <map>
+#include <optional>
 
 namespace wl {
 namespace {
 
 constexpr std::string_view SoundRoot = "Sounds/";
+/// The main stage's chapters are numbered from 1; the modes' own chapters lie far above this.
+constexpr int LastMainChapter = 99;
 
 struct Sources {
     std::map<std::string, AudioSource, std::less<>> _BGM;           ///< By path.
     std::map<std::string, std::list<AudioSource>, std::less<>> _FX; ///< By name, oldest first.
     std::string _BGMNow;
+    std::optional<AudioSource> _Ambience;
+    std::string _AmbienceNow;
     bool _PowerSave = false;
 } sources;
 
@@ -43,6 +52,19 @@ bool IsMutedByWorldMap(std::string_view name)
     return SystemMgr::GetScene() == SceneName::Stage && Sound::GetValue(name) != 1 && ResourceMgr::_IsWorldMapOpen();
 }
 
+/// The clip of a tune's movement for the chapter being played: "BGM/name.N" with the highest N up to that chapter, or
+/// the tune itself.
+std::string MovementOf(std::string_view name)
+{
+    std::string tune = "BGM/" + std::string(name);
+    const int now = Player::GetChapterNow();
+    for (int chapter = now <= LastMainChapter ? now : 0; chapter > 1; --chapter) {
+        if (std::string movement = fmt::format("{}.{}", tune, chapter); Audio::Find(movement))
+            return movement;
+    }
+    return tune;
+}
+
 std::list<AudioSource>& PoolOf(std::string_view name)
 {
     return sources._FX[std::string(name)];
@@ -58,7 +80,7 @@ const Picture* ResourceMgr::GetTexture(std::string_view folder, std::string_view
 
 void ResourceMgr::PlayBGM(std::string_view name)
 {
-    const std::string clipName = "BGM/" + std::string(name), path = std::string(SoundRoot) + clipName;
+    const std::string clipName = MovementOf(name), path = std::string(SoundRoot) + clipName;
     if (sources._BGMNow == path)
         return;
     StopBGM(sources._BGMNow);
@@ -81,6 +103,24 @@ void ResourceMgr::SetBGM(float volume)
 {
     for (auto& [path, source] : sources._BGM)
         source.SetVolume(AudibleVolume(volume));
+    if (sources._Ambience)
+        sources._Ambience->SetVolume(AudibleVolume(volume));
+}
+
+void ResourceMgr::PlayAmbience(std::string_view name)
+{
+    if (sources._AmbienceNow == name)
+        return;
+    sources._AmbienceNow = name;
+    sources._Ambience.reset();
+    if (name.empty())
+        return;
+    if (const AudioClip* clip = FindClip("FX/" + std::string(name))) {
+        sources._Ambience.emplace(*clip);
+        sources._Ambience->SetLoop(true);
+        sources._Ambience->SetVolume(AudibleVolume(PrefsMgr::GetBGM()));
+        sources._Ambience->Play();
+    }
 }
 
 void ResourceMgr::PlayFX(std::string_view name, bool separate)
@@ -131,6 +171,11 @@ const AudioSource* ResourceMgr::GetBGMSource()
 std::string_view ResourceMgr::GetBGMNow()
 {
     return sources._BGMNow;
+}
+
+const AudioSource* ResourceMgr::GetAmbienceSource()
+{
+    return sources._Ambience ? &*sources._Ambience : nullptr;
 }
 
 } // namespace wl

@@ -29,6 +29,8 @@ constexpr std::pair<std::string_view, std::string_view> SceneMusic[] = {
     {SceneName::Boss, "music_bossscene"},
 };
 constexpr std::string_view OtherScenesMusic = "music_explorescene";
+/// The beds of sound that lie under a scene's music.
+constexpr std::pair<std::string_view, std::string_view> SceneAmbience[] = {{SceneName::Stage, "StageNight"}};
 
 /// The device's clock less the server's, in seconds.
 double correctionTime = 0;
@@ -202,6 +204,8 @@ void SystemMgr::PlayBGM()
 {
     const auto found = std::ranges::find_if(SceneMusic, [](const auto& entry) { return entry.first == currentScene; });
     ResourceMgr::PlayBGM(found == std::end(SceneMusic) ? OtherScenesMusic : found->second);
+    const auto bed = std::ranges::find_if(SceneAmbience, [](const auto& entry) { return entry.first == currentScene; });
+    ResourceMgr::PlayAmbience(bed == std::end(SceneAmbience) ? std::string_view() : bed->second);
 }
 
 int SystemMgr::GetSceneIDX()

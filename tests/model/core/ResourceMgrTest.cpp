@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Picture.h"
+#include "model/core/Player.h"
 #include "model/core/PrefsMgr.h"
 #include "model/core/Profile.h"
 #include "model/core/Sound.h"
@@ -24,7 +25,8 @@ protected:
     {
         const TempFolder sounds;
         sounds.Write("index",
-                     "BGM/music_stagescene 40 1 1\nBGM/music_bossscene 40 1 1\nFX/Click 1 0 0\nFX/Splash 1 0 0\n");
+                     "BGM/music_stagescene 40 1 1\nBGM/music_stagescene.4 40 1 1\nBGM/music_stagescene.7 40 1 1\n"
+                     "BGM/music_bossscene 40 1 1\nFX/Click 1 0 0\nFX/Splash 1 0 0\nFX/StageNight 16 1 0\n");
         Audio::Mount(sounds.Path());
     }
 
@@ -51,6 +53,44 @@ TEST_F(ResourceMgrTest, MusicRestartsOnlyAfterOtherMusic)
     ResourceMgr::PlayBGM("music_stagescene");
     Audio::Advance(1);
     EXPECT_EQ(stage.Elapsed(), 1);
+}
+
+TEST_F(ResourceMgrTest, EachGroupOfChaptersHasItsOwnMovementOfTheStageTune)
+{
+    const std::pair<int, std::string_view> cases[] = {
+        {1, "Sounds/BGM/music_stagescene"},      {3, "Sounds/BGM/music_stagescene"},
+        {4, "Sounds/BGM/music_stagescene.4"},    {6, "Sounds/BGM/music_stagescene.4"},
+        {7, "Sounds/BGM/music_stagescene.7"},    {10, "Sounds/BGM/music_stagescene.7"},
+        {200001, "Sounds/BGM/music_stagescene"},
+    };
+    for (const auto& [chapter, path] : cases) {
+        Player::SetChapterNow(chapter, false);
+        ResourceMgr::PlayBGM("music_stagescene");
+        EXPECT_EQ(ResourceMgr::GetBGMNow(), path) << chapter;
+    }
+    Player::SetChapterNow(5, false);
+    ResourceMgr::PlayBGM("music_bossscene");
+    EXPECT_EQ(ResourceMgr::GetBGMNow(), "Sounds/BGM/music_bossscene");
+}
+
+TEST_F(ResourceMgrTest, TheStageHasAQuietBedUnderItsMusicThatEndsWithTheScene)
+{
+    PrefsMgr::SetBGM(0.25f);
+    SystemMgr::MoveScene(SceneName::Stage);
+    const AudioSource* bed = ResourceMgr::GetAmbienceSource();
+    ASSERT_NE(bed, nullptr);
+    Audio::Advance(40);
+    EXPECT_TRUE(bed->IsPlaying());
+    EXPECT_EQ(bed->Volume(), 0.25f);
+    SystemMgr::PlayBGM();
+    EXPECT_EQ(ResourceMgr::GetAmbienceSource(), bed);
+    EXPECT_EQ(bed->Elapsed(), 40);
+
+    ResourceMgr::SetPowerSave(true);
+    EXPECT_EQ(bed->Volume(), 0);
+    ResourceMgr::SetPowerSave(false);
+    SystemMgr::MoveScene(SceneName::Boss, true);
+    EXPECT_EQ(ResourceMgr::GetAmbienceSource(), nullptr);
 }
 
 TEST_F(ResourceMgrTest, SeparateEffectsOverlapAndOthersCutIn)
