@@ -185,7 +185,8 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& rect, const Affine&
 
     const Vec2 scale = grid._Magnification * ScaleOf(transform) * _List.PixelsPerUnit();
     const AtlasRegion& region = _Atlas.Find(picture, Halvings(picture, std::max(scale.x, scale.y)), paint._Grey);
-    const Material material{region._Texture, paint._Additive};
+    const bool opaque = isFull && paint._Tint.a >= 1 && !paint._Additive && picture._Opaque.Contains(picture._Inked);
+    const Material material{region._Texture, paint._Additive, opaque, isFull && IsUpright(transform)};
     grid.ForEachCell(picture._Inked, [&](const Rect& part, const Rect& place) {
         const Quad quad =
             MakeQuad(place, region, {WithinInked(picture, part._Min), WithinInked(picture, part._Max)}, paint._Tint);
@@ -239,7 +240,8 @@ void Canvas::DrawGradient(const Rect& rect, const Affine& transform, Color top, 
     const AtlasRegion& white = _Atlas.Find(*Pictures::White(), 0, false);
     Quad quad = MakeQuad(rect, white, Whole, bottom);
     quad[2]._Color = quad[3]._Color = top;
-    _List.Add({bounds.Width() * bounds.Height() > LargeArea ? nullptr : white._Texture}, Transformed(quad, transform));
+    _List.Add({bounds.Width() * bounds.Height() > LargeArea ? nullptr : white._Texture, false, opaque},
+              Transformed(quad, transform));
 }
 
 void Canvas::DrawPolyline(std::span<const Vec2> points, float width, const Affine& transform, Color color)

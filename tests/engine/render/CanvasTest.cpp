@@ -2,11 +2,14 @@
 #include "base/Utf8.h"
 #include "engine/animation/Animations.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/render/Image.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Engine.h"
 #include "engine/text/TextLayout.h"
 #include "tests/TempFolder.h"
 #include "tests/engine/render/DrawingTest.h"
+
+#include <zip.h>
 
 namespace wl {
 namespace {
@@ -148,6 +151,42 @@ TEST_F(CanvasTest, AMissingPictureIsReportedOnceAndStandsOut)
             canvas.DrawPicture(*Pictures::Get(nothing), Rect::Screen(), {});
     });
     ExpectPixels({{{25, 25}, Color::Hex(0xFF00FF)}, {{200, 200}, Black}});
+}
+
+TEST_F(CanvasTest, APictureAtItsOwnSizeShowsItsPixelsAndAnyOtherIsSmoothed)
+{
+    // Four pixels a side in stripes, red then blue, one pixel to the unit.
+    Image stripes(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            stripes.At(x, y) = x % 2 ? Pixel{0, 0, 255, 255} : Pixel{255, 0, 0, 255};
+    const TempFolder folder;
+    const std::string pixels = stripes.Encode(), index = "Test/stripes 4 4 1 0.5 0.5 0 0 0 0 0 0 1 1 0 0 1 1\n";
+    zip_t* archive = zip_open((folder / "stripes.pack").c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    zip_file_add(archive, "index", zip_source_buffer(archive, index.data(), index.size(), 0), 0);
+    zip_file_add(archive, "Test/stripes", zip_source_buffer(archive, pixels.data(), pixels.size(), 0), 0);
+    ASSERT_EQ(zip_close(archive), 0);
+    Pictures::Mount(folder / "stripes.pack");
+    const Picture& picture = *Pictures::Get("Test/stripes");
+
+    constexpr Color Purple{0.5f, 0, 0.5f};
+    struct Case {
+        std::string_view _Name;
+        Rect _Rect;
+        bool _Flipped;
+        Vec2 _Point;
+        Color _Seen;
+    };
+    for (const Case& c : {Case{"on the pixels", {{0, 0}, {4, 4}}, false, {1.5f, 0.5f}, Blue},
+                          {"flipped", {{0, 0}, {4, 4}}, true, {0.5f, 0.5f}, Blue},
+                          {"half a pixel aside", {{0.5f, 0}, {4.5f, 4}}, false, {1.5f, 0.5f}, Purple},
+                          {"scaled up", {{0, 0}, {6, 6}}, false, {1.5f, 0.5f}, Purple}}) {
+        SCOPED_TRACE(c._Name);
+        Draw([&](Canvas& canvas) { canvas.DrawPicture(picture, c._Rect, {}, {._FlipX = c._Flipped}); });
+        ExpectPixels({{c._Point, c._Seen}});
+    }
+    Draw([&](Canvas& canvas) { canvas.DrawPicture(picture, {{0, 0}, {4, 4}}, {}, {._Tint = White.WithAlpha(0.5f)}); });
+    ExpectPixels({{{0.5f, 0.5f}, Red * 0.5f}});
 }
 
 TEST_F(CanvasTest, ASkeletonWearsItsSkinAndItsTint)
