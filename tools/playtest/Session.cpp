@@ -167,10 +167,30 @@ void Session::Sync()
     RunUntil([&] { return *stored || HasQuit(); }, ServerTimeout);
 }
 
+void Session::WhileLooking(const Action& look)
+{
+    const bool drawn = std::exchange(_Drawn, true);
+    _Game->GetEngine().CatchUp();
+    try {
+        look();
+    } catch (...) {
+        _Drawn = drawn;
+        throw;
+    }
+    _Drawn = drawn;
+}
+
 Vec2 Session::Reach(const std::string& place)
 {
     if (const std::optional<Vec2> point = ParsePoint(place))
         return *point;
+    Vec2 reached;
+    WhileLooking([&] { reached = WaitToReach(place); });
+    return reached;
+}
+
+Vec2 Session::WaitToReach(const std::string& place)
+{
     std::optional<Vec2> last;
     std::string obstacle;
     const auto reached = [&] {
@@ -189,21 +209,26 @@ Vec2 Session::Reach(const std::string& place)
 
 void Session::Tap(Vec2 point)
 {
-    Input::FeedPress(point);
-    Frame();
-    Frame();
-    Input::FeedRelease(point);
-    Frame();
+    WhileLooking([&] {
+        Input::FeedPress(point);
+        Frame();
+        Frame();
+        Input::FeedRelease(point);
+        Frame();
+    });
 }
 
 void Session::Glide(Vec2 to)
 {
-    for (Vec2 at = Input::Position(); at != to; Frame())
-        Input::FeedMove(at = MoveTowards(at, to, HandSpeed));
+    WhileLooking([&] {
+        for (Vec2 at = Input::Position(); at != to; Frame())
+            Input::FeedMove(at = MoveTowards(at, to, HandSpeed));
+    });
 }
 
 void Session::Shot(const std::string& name)
 {
+    _Game->GetEngine().CatchUp(); // What is checked is what the player would see.
     if (!_Options._Shots.empty() || !_Options._DrawCallLog.empty()) {
         _Game->GetEngine().Draw(GetDisplay().BeginFrame());
         GetDisplay().EndFrame();

@@ -62,7 +62,8 @@ public:
     void Quit();
     bool HasQuit() const;
 
-    /// Whether the frames that follow are drawn. They are not unless told; a shot draws what the player would see.
+    /// Whether the frames that follow are drawn. They are not unless told; a shot draws what the player would see, and
+    /// the hand moves on drawn frames, so that it finds everything where a player would.
     void SetDrawn(bool drawn) { _Drawn = drawn; }
     /// Nothing happens once the game has quit.
     void Frame();
@@ -85,6 +86,10 @@ public:
     int ShotFaults() const { return _Memory["Faults"].AsInt(); }
 
 private:
+    /// Runs the frames of `look` drawn.
+    void WhileLooking(const Action& look);
+    Vec2 WaitToReach(const std::string& place);
+
     SessionOptions _Options;
     Json _Memory;
     VirtualClock _Clock;

@@ -62,6 +62,9 @@ Engine& Engine::Current()
 
 void Engine::Step(float seconds)
 {
+    // So that a press finds everything where the player sees it.
+    if (_Drawn)
+        CatchUp();
     _PictureBehind = _PictureBehind || !_Drawn;
     Time::BeginFrame(seconds, bool(_Unpaused));
     Audio::Advance(seconds);
@@ -85,13 +88,14 @@ void Engine::Step(float seconds)
 
 void Engine::Draw(Canvas& canvas)
 {
-    if (std::exchange(_PictureBehind, false))
-        CatchUpPicture();
+    CatchUp();
     View(*_Root).Draw(canvas);
 }
 
-void Engine::CatchUpPicture()
+void Engine::CatchUp()
 {
+    if (!std::exchange(_PictureBehind, false))
+        return;
     std::vector<Component*> shown;
     _Root->ForEach([&](Node& node) {
         if (node.IsActiveInHierarchy())

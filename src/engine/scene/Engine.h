@@ -22,10 +22,13 @@ public:
 
     LayoutLibrary& Layouts() { return *_Layouts; }
 
-    /// One frame of that many unscaled seconds. Whatever a hook throws is logged, and the frame goes on.
+    /// One frame of that many unscaled seconds. Whatever a hook throws is logged, and the frame goes on. A drawn one
+    /// first catches up.
     void Step(float seconds);
-    /// After undrawn frames, first brings up to date what only the picture needed.
+    /// Catches up first.
     void Draw(Canvas& canvas);
+    /// After undrawn frames, brings up to date what only the picture needed, and so what the player sees and presses.
+    void CatchUp();
     /// Whether the frames are drawn. Undrawn, the frame steps leave out what only the picture needs; every end and
     /// event that the game hears still comes when it would.
     void SetDrawn(bool drawn) { _Drawn = drawn; }
@@ -67,7 +70,6 @@ private:
     void RunPhase(Component::Phase phase, void (Component::*step)());
     void RunTasks(bool fixedStep);
     void FreeDestroyed();
-    void CatchUpPicture();
     bool IsPaused(const Component& component) const;
 
     std::unique_ptr<LayoutLibrary> _Layouts;
