@@ -14,8 +14,8 @@
 namespace wl {
 namespace {
 
-/// A scene is built a few layouts at a time, out of sight, so that no frame of the change is long.
-constexpr int LayoutsPerFrame = 12;
+/// A scene is built out of sight in a frame or two, some layouts at a time, so that no frame of the change is long.
+constexpr int LayoutsPerFrame = 40;
 
 Engine* current = nullptr;
 
