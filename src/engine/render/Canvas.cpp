@@ -46,6 +46,17 @@ Vec2 WithinInked(const Picture& picture, Vec2 point)
     return (point - picture._Inked._Min) / picture._Inked.Size();
 }
 
+/// The opaque middle of a picture, in fractions of it, with a margin in which smoothing could still take in a pixel
+/// that lets some light through. Empty unless it is most of the inked part: only then is it worth drawing apart.
+Rect OpaqueMiddle(const Picture& picture, int halvings)
+{
+    constexpr float MarginPixels = 2;
+    const Vec2 margin = Vec2(MarginPixels, MarginPixels) * float(1 << halvings) / (picture._Size * picture._Density);
+    const Rect middle = Rect{picture._Opaque._Min + margin, picture._Opaque._Max - margin}.Intersection(picture._Inked);
+    const auto area = [](const Rect& rect) { return rect.Width() * rect.Height(); };
+    return !middle.IsEmpty() && 2 * area(middle) >= area(picture._Inked) ? middle : Rect{};
+}
+
 /// Smoothing looks at four pixels only, so a picture is halved until little more than two fall on one of the screen.
 int Halvings(const Picture& picture, float screenPixelsPerUnit)
 {
@@ -184,19 +195,38 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& rect, const Affine&
         _List.Cover((transform * flip).Bounds({grid.Map(picture._Opaque._Min), grid.Map(picture._Opaque._Max)}));
 
     const Vec2 scale = grid._Magnification * ScaleOf(transform) * _List.PixelsPerUnit();
-    const AtlasRegion& region = _Atlas.Find(picture, Halvings(picture, std::max(scale.x, scale.y)), paint._Grey);
-    const bool opaque = isFull && paint._Tint.a >= 1 && !paint._Additive && picture._Opaque.Contains(picture._Inked);
-    const Material material{region._Texture, paint._Additive, opaque, isFull && IsUpright(transform)};
-    grid.ForEachCell(picture._Inked, [&](const Rect& part, const Rect& place) {
-        const Quad quad =
-            MakeQuad(place, region, {WithinInked(picture, part._Min), WithinInked(picture, part._Max)}, paint._Tint);
-        if (isFull)
-            return _List.Add(material, Transformed(quad, transform * flip));
-        ForEachFilled(Transformed(quad, flip), rect, paint, [&](Polygon& piece) {
-            piece.Transform(transform);
-            _List.Add(material, piece.Corners());
+    const int halvings = Halvings(picture, std::max(scale.x, scale.y));
+    const AtlasRegion& region = _Atlas.Find(picture, halvings, paint._Grey);
+    const Material blended{region._Texture, paint._Additive, false, isFull && IsUpright(transform)};
+    const auto draw = [&](const Rect& inked, const Material& material) {
+        grid.ForEachCell(inked, [&](const Rect& part, const Rect& place) {
+            const Quad quad = MakeQuad(place, region,
+                                       {WithinInked(picture, part._Min), WithinInked(picture, part._Max)}, paint._Tint);
+            if (isFull)
+                return _List.Add(material, Transformed(quad, transform * flip));
+            ForEachFilled(Transformed(quad, flip), rect, paint, [&](Polygon& piece) {
+                piece.Transform(transform);
+                _List.Add(material, piece.Corners());
+            });
         });
-    });
+    };
+    const Rect middle = isFull && paint._Tint.a >= 1 && !paint._Additive ? OpaqueMiddle(picture, halvings) : Rect{};
+    if (middle.IsEmpty())
+        return draw(picture._Inked, blended);
+    // Blending costs most of a pixel, so the opaque middle goes without; the eight parts around it share its edges, so
+    // that no pixel of a seam is missed or drawn twice.
+    const Rect& inked = picture._Inked;
+    const std::array<float, 4> xs{inked._Min.x, middle._Min.x, middle._Max.x, inked._Max.x};
+    const std::array<float, 4> ys{inked._Min.y, middle._Min.y, middle._Max.y, inked._Max.y};
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const Rect part{{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}};
+            Material material = blended;
+            material._Opaque = x == 1 && y == 1;
+            if (!part.IsEmpty())
+                draw(part, material);
+        }
+    }
 }
 
 void Canvas::DrawStrip(const Picture& picture, std::span<const StripRib> ribs, const Affine& transform,

@@ -153,21 +153,30 @@ TEST_F(CanvasTest, AMissingPictureIsReportedOnceAndStandsOut)
     ExpectPixels({{{25, 25}, Color::Hex(0xFF00FF)}, {{200, 200}, Black}});
 }
 
+/// Mounts a picture of one pixel to the unit, wholly inked, with the given part opaque.
+const Picture& MountPicture(const TempFolder& folder, const std::string& name, const Image& image, float opaque)
+{
+    const std::string pixels = image.Encode();
+    const std::string index = fmt::format("Test/{} {} {} 1 0.5 0.5 0 0 0 0 0 0 1 1 {} {} {} {}\n", name, image._Width,
+                                          image._Height, opaque, opaque, 1 - opaque, 1 - opaque);
+    const std::filesystem::path file = folder / (name + ".pack");
+    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    zip_file_add(archive, "index", zip_source_buffer(archive, index.data(), index.size(), 0), 0);
+    zip_file_add(archive, ("Test/" + name).c_str(), zip_source_buffer(archive, pixels.data(), pixels.size(), 0), 0);
+    EXPECT_EQ(zip_close(archive), 0);
+    Pictures::Mount(file);
+    return *Pictures::Get("Test/" + name);
+}
+
 TEST_F(CanvasTest, APictureAtItsOwnSizeShowsItsPixelsAndAnyOtherIsSmoothed)
 {
-    // Four pixels a side in stripes, red then blue, one pixel to the unit.
+    // Stripes, red then blue.
     Image stripes(4, 4);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             stripes.At(x, y) = x % 2 ? Pixel{0, 0, 255, 255} : Pixel{255, 0, 0, 255};
     const TempFolder folder;
-    const std::string pixels = stripes.Encode(), index = "Test/stripes 4 4 1 0.5 0.5 0 0 0 0 0 0 1 1 0 0 1 1\n";
-    zip_t* archive = zip_open((folder / "stripes.pack").c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-    zip_file_add(archive, "index", zip_source_buffer(archive, index.data(), index.size(), 0), 0);
-    zip_file_add(archive, "Test/stripes", zip_source_buffer(archive, pixels.data(), pixels.size(), 0), 0);
-    ASSERT_EQ(zip_close(archive), 0);
-    Pictures::Mount(folder / "stripes.pack");
-    const Picture& picture = *Pictures::Get("Test/stripes");
+    const Picture& picture = MountPicture(folder, "stripes", stripes, 0);
 
     constexpr Color Purple{0.5f, 0, 0.5f};
     struct Case {
@@ -185,8 +194,34 @@ TEST_F(CanvasTest, APictureAtItsOwnSizeShowsItsPixelsAndAnyOtherIsSmoothed)
         Draw([&](Canvas& canvas) { canvas.DrawPicture(picture, c._Rect, {}, {._FlipX = c._Flipped}); });
         ExpectPixels({{c._Point, c._Seen}});
     }
-    Draw([&](Canvas& canvas) { canvas.DrawPicture(picture, {{0, 0}, {4, 4}}, {}, {._Tint = White.WithAlpha(0.5f)}); });
-    ExpectPixels({{{0.5f, 0.5f}, Red * 0.5f}});
+}
+
+TEST_F(CanvasTest, AnOpaqueMiddleHidesWhatIsBehindWithoutASeamWhileTheRimStillBlends)
+{
+    // Green, in a rim of two pixels of half-transparent white.
+    Image framed(32, 32, {128, 128, 128, 128});
+    for (int y = 2; y < 30; ++y)
+        for (int x = 2; x < 30; ++x)
+            framed.At(x, y) = {0, 255, 0, 255};
+    const TempFolder folder;
+    const Picture& picture = MountPicture(folder, "framed", framed, 2.0f / 32);
+
+    const Rect rect = Rect::Around({0, 0}, {128, 128});
+    const Affine turned = Affine::From({0, 0}, 30);
+    const auto on = [&](Vec2 fraction) { return turned.Apply(rect._Min + rect.Size() * fraction); };
+    for (const Color tint : {White, White.WithAlpha(0.5f)}) {
+        Draw([&](Canvas& canvas) {
+            canvas.DrawRect(Rect::Screen(), {}, Red);
+            canvas.DrawPicture(picture, rect, turned, {._Tint = tint});
+        });
+        const float a = tint.a;
+        const Color middle = Green * a + Red * (1 - a), rim = White * (0.5f * a) + Red * (1 - 0.5f * a);
+        // Where the opaque middle meets the parts around it, an eighth of the way in.
+        for (float along = 0.2f; along < 0.8f; along += 0.05f)
+            ExpectPixels({std::pair{on({0.125f, along}), middle}, std::pair{on({along, 0.875f}), middle}});
+        ExpectPixels({std::pair{on({0.5f, 0.5f}), middle}, std::pair{on({0.03f, 0.5f}), rim},
+                      std::pair{on({0.5f, 0.97f}), rim}});
+    }
 }
 
 TEST_F(CanvasTest, ASkeletonWearsItsSkinAndItsTint)
