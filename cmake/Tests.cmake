@@ -44,6 +44,14 @@ add_test(NAME layouts COMMAND playtest check)
 add_test(NAME audit COMMAND playtest tour ${PROJECT_SOURCE_DIR}/tests/audit/faulty-shots.tour)
 set_tests_properties(audit PROPERTIES PASS_REGULAR_EXPRESSION
     "cut-name: .*\"W+\" does not fit.*no font has.*there is no text Unwritten_Text.*The shots have 3 faults")
+# What makes a tour fail on a change of look: a key shot that differs from its kept picture, or has none.
+add_test(NAME audit.references.keep COMMAND playtest --references ${CMAKE_CURRENT_BINARY_DIR}/audit-references
+    --renew-references tour ${PROJECT_SOURCE_DIR}/tests/audit/references-kept.tour)
+set_tests_properties(audit.references.keep PROPERTIES FIXTURES_SETUP audit-references)
+add_test(NAME audit.references COMMAND playtest --references ${CMAKE_CURRENT_BINARY_DIR}/audit-references
+    tour ${PROJECT_SOURCE_DIR}/tests/audit/references-changed.tour)
+set_tests_properties(audit.references PROPERTIES FIXTURES_REQUIRED audit-references PASS_REGULAR_EXPRESSION
+    "shot menu: [0-9.]+% of it differs.*shot unkept: there is no reference picture.*The shots have 2 faults")
 add_test(NAME audit.language COMMAND playtest --language Japanese tour ${PROJECT_SOURCE_DIR}/tests/audit/japanese.tour)
 
 # Every tour again in each of the other languages, a folder of tours to a test, so that no text is cut or missing.

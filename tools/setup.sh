@@ -1,6 +1,7 @@
 # What play.sh, test.sh and CI share: installing packages and building. Source it from the project's root.
 
-# Installs those of the named Debian packages that are missing. Elsewhere CMake names whatever it cannot find.
+# Installs those of the named Debian packages that are missing, or, with neither root nor sudo, names them and stops.
+# Elsewhere CMake names whatever it cannot find.
 install_packages() {
     command -v dpkg-query >/dev/null && command -v apt-get >/dev/null || return 0
     local package missing=() as_root=()
@@ -11,11 +12,10 @@ install_packages() {
 
     if ((EUID != 0)); then
         if ! command -v sudo >/dev/null; then
-            echo "These Debian packages are missing: ${missing[*]}" >&2
-            echo "Installing them takes root, and this system has no sudo. As root, run" >&2
+            echo "Some Debian packages are missing, and installing them takes root: this system has no sudo." >&2
+            echo "As root, run the line below, or install sudo and let this user use it." >&2
             echo "    apt-get install ${missing[*]}" >&2
-            echo "or install sudo and let this user use it. Trying with what this system has." >&2
-            return 0
+            exit 1
         fi
         as_root=(sudo)
     fi

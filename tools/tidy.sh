@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs clang-tidy, with the checks of .clang-tidy, over every source of src/ and tools/, and fails on any finding.
+# Runs clang-tidy, with the checks of .clang-tidy, over every source of src/, tools/ and tests/, and fails on any finding.
 #   tools/tidy.sh [JOBS]
 # JOBS defaults to CMAKE_BUILD_PARALLEL_LEVEL, or else to the machine's core count.
 set -euo pipefail
@@ -20,7 +20,7 @@ cmake -S . -B build/tidy -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWHISKERLINE_UNITY=O
 # g++ builds as meant.
 skipped="^$PWD/src/engine/net/WebSocket\.cpp$"
 
-grep -oP '^\s*"file": "\K[^"]+' build/tidy/compile_commands.json | grep -E "^$PWD/(src|tools)/" | grep -Ev "$skipped" |
+grep -oP '^\s*"file": "\K[^"]+' build/tidy/compile_commands.json | grep -E "^$PWD/(src|tools|tests)/" | grep -Ev "$skipped" |
     sort -u >build/tidy/sources
 echo "clang-tidy over $(wc -l <build/tidy/sources) sources, $jobs at a time"
 

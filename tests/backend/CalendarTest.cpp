@@ -57,7 +57,7 @@ class Rankings : public BackendTest {
 protected:
     Client WithScore(int score, const char* country = "GLB")
     {
-        const Client client = NewClient(country);
+        Client client = NewClient(country);
         Upsert(client, "T_Player", {{"BattleArrow", score}});
         Upsert(client, "T_Accumulate", {{"AccumulateKey", "StageClear"}, {"AccumulateValue", 2 * score}});
         return client;

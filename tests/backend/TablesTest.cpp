@@ -9,7 +9,7 @@ Json AwkwardValue(const backend::Column& column, int salt)
 {
     switch (column._Type) {
     case Column::Type::Int: return -2000000000 + salt;
-    case Column::Type::Long: return 9007199254740993 + 2 * salt;
+    case Column::Type::Long: return 9007199254740993 + 2 * static_cast<std::int64_t>(salt);
     case Column::Type::Real: return 1.2345678901234567e200 / (salt + 3);
     case Column::Type::Text: break;
     }

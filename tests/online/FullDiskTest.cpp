@@ -6,6 +6,7 @@
 #include "model/online/GameData.h"
 #include "model/online/NetworkMgr.h"
 #include "model/online/RequestSender.h"
+#include "tests/FolderServer.h"
 #include "tests/online/PublisherFixture.h"
 
 namespace wl {
@@ -83,7 +84,8 @@ TEST_F(OnAFullDisk, NoAccountIsMadeWhoseSecretTheDeviceCannotKeep)
 TEST_F(OnAFullDisk, ADownloadSaysWhyBeforeItRestarts)
 {
     ConfigMgr::LoadConfig();
-    const std::string served = FileUrl(ShareFolder() / "served");
+    const FolderServer server(ShareFolder() / "served");
+    const std::string& served = server.Url();
     const Json addresses = Json::Object({{"CSV", served + "/csv"}, {"AssetBundles", served + "/bundles"}});
     ConfigMgr::SetServerInfo(Json::Object({{"Live", addresses}}).Dump());
     Component& title = _Engine.Persistent().AddChild().Add<Component>();

@@ -5,6 +5,7 @@
 #include "engine/net/Network.h"
 #include "model/core/SystemMgr.h"
 #include "model/online/ConfigMgr.h"
+#include "tests/FolderServer.h"
 #include "tests/TempFolder.h"
 #include "tests/model/SmallGame.h"
 
@@ -20,7 +21,8 @@ protected:
     {
         Application::Describe({._DataFolder = _Device.Path(), ._BuiltinFolder = ShareFolder() / "builtin"});
         ConfigMgr::LoadConfig();
-        ConfigMgr::SetServerInfo(Json::Object({{"Live", Json::Object({{"CSV", FileUrl(_Served.Path())}})}}).Dump());
+        Network::SetLockStep(true);
+        ConfigMgr::SetServerInfo(Json::Object({{"Live", Json::Object({{"CSV", _Server.Url()}})}}).Dump());
         SystemMgr::_OnRestart.Connect(_Listener, [this] { ++_Restarts; });
     }
 
@@ -46,6 +48,7 @@ protected:
     }
 
     TempFolder _Device, _Served;
+    FolderServer _Server{_Served.Path()};
     Json _List = Json::Array();
     Tracked _Listener;
     int _Restarts = 0;

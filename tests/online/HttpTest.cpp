@@ -1,4 +1,5 @@
 #include "engine/net/HttpRequest.h"
+#include "tests/FolderServer.h"
 #include "tests/online/Fixture.h"
 
 namespace wl {
@@ -28,13 +29,79 @@ TEST_F(Http, TheServerInfoLeadsToTheServedFilesAndToNoOthers)
     EXPECT_TRUE(Await(HttpRequest::Get(_Url + "/files/csv")).Failed());
 }
 
-TEST_F(Http, ReadsLocalFilesAndReportsADeadServer)
+TEST_F(Http, ReadsLocalFilesOnlyWhenAskedToAndReportsADeadServer)
 {
     _Data.Write("a 100% #odd name", "cached");
-    EXPECT_EQ(Await(HttpRequest::Get(FileUrl(_Data / "a 100% #odd name"))).Body(), "cached");
-    EXPECT_TRUE(Await(HttpRequest::Get(FileUrl(_Data / "missing"))).Failed());
+    EXPECT_EQ(Await(HttpRequest::Get(FileUrl(_Data / "a 100% #odd name"), {._Local = true})).Body(), "cached");
+    EXPECT_TRUE(Await(HttpRequest::Get(FileUrl(_Data / "missing"), {._Local = true})).Failed());
+    EXPECT_TRUE(Await(HttpRequest::Get(FileUrl(_Data / "a 100% #odd name"))).Failed());
     _Backend.reset();
     EXPECT_TRUE(Await(HttpRequest::Get(_Url + "/ServerInfo")).Failed());
+}
+
+TEST_F(Http, AServerNamesOnlyAddressesOnTheNetwork)
+{
+    const Json sound = Json::Object({{"IP", _Url + "/"},
+                                     {"CSV", _Url + "/files/csv"},
+                                     {"AssetBundles", "HTTPS://example.org/bundles"},
+                                     {"Socket", _ChatUrl}});
+    ASSERT_TRUE(ConfigMgr::SetServerInfo(Json::Object({{"Live", sound}, {"Test", sound}}).Dump()));
+    for (const char* key : {"IP", "CSV", "AssetBundles", "Socket"})
+        for (const char* address : {"file:///dev/zero", "FILE:///dev/zero", "/dev/zero", "ftp://example.org"})
+            for (const char* kind : {"Live", "Test"}) {
+                SCOPED_TRACE(fmt::format("{} {} {}", kind, key, address));
+                Json info = Json::Object({{"Live", sound}, {"Test", sound}});
+                info.Set(kind, Json(sound).Set(key, address));
+                EXPECT_FALSE(ConfigMgr::SetServerInfo(info.Dump()));
+            }
+    EXPECT_EQ(ConfigMgr::GetAssetBundle(), "HTTPS://example.org/bundles");
+}
+
+TEST_F(Http, AnAnswerIsCutAtItsLimitOrWrittenToItsFile)
+{
+    TempFolder site;
+    FolderServer server(site.Path());
+    site.Write("list", std::string(100, '{'));
+    EXPECT_TRUE(Await(HttpRequest::Get(server.Url() + "/list", {._MaxBytes = 99})).Failed());
+    EXPECT_EQ(Await(HttpRequest::Get(server.Url() + "/list", {._MaxBytes = 100})).Body().size(), 100);
+
+    const HttpRequest saved =
+        Await(HttpRequest::Get(server.Url() + "/list", {._MaxBytes = 100, ._File = site / "copy"}));
+    EXPECT_FALSE(saved.Failed());
+    EXPECT_EQ(saved.Body(), "");
+    EXPECT_EQ(ReadFile(site / "copy"), std::string(100, '{'));
+    EXPECT_TRUE(Await(HttpRequest::Get(server.Url() + "/list", {._MaxBytes = 99, ._File = site / "copy"})).Failed());
+    EXPECT_FALSE(std::filesystem::exists(site / "copy"));
+
+    // Unasked, an answer may be a few MiB. Beyond that it ends as it arrives, with or without a stated length.
+    server.Flood(8 * HttpLimits::TextBytes);
+    const HttpRequest flood = Await(HttpRequest::Get(server.Url() + "/list"));
+    EXPECT_THAT(flood.ErrorText(), testing::HasSubstr("longer than"));
+    server.Flood(0);
+    server.Dawdle(8 * HttpLimits::TextBytes);
+    EXPECT_TRUE(Await(HttpRequest::Get(server.Url() + "/list")).Failed());
+}
+
+TEST_F(Http, AnAnswerThatDawdlesFailsAtItsDeadlineInPumpedTime)
+{
+    TempFolder site;
+    FolderServer server(site.Path());
+    server.Dawdle(1000);
+    Network::SetLockStep(false);
+    for (const HttpLimits& limits : {HttpLimits(), HttpLimits{._Deadline = 2}}) {
+        const HttpRequest request = HttpRequest::Get(server.Url() + "/slow", limits);
+        for (double pumped = 0; pumped < limits._Deadline - 1; ++pumped)
+            Network::Pump(1);
+        EXPECT_FALSE(request.IsDone());
+        Network::Pump(1);
+        ASSERT_TRUE(request.IsDone());
+        EXPECT_THAT(request.ErrorText(), testing::HasSubstr("no whole answer"));
+    }
+    // A request that the network has swallowed ends there too.
+    Inject("signOut", {NetFault::Kind::Silence});
+    const HttpRequest silent = HttpRequest::Post(_Url + "/platform/signOut", "");
+    Network::Pump(HttpLimits::TextSeconds);
+    EXPECT_TRUE(silent.Failed());
 }
 
 TEST_F(Http, AnOversizedRequestGetsARefusalAndNotAnErrorStatus)

@@ -4,6 +4,8 @@
 #include "tests/Mutator.h"
 #include "tests/online/WholeStateFixture.h"
 
+#include <fmt/core.h>
+
 namespace wl {
 namespace {
 
@@ -76,7 +78,7 @@ TEST_F(Mutation, HomeDataIsRefusedOrLeavesAGameThatCanBePlayed)
         expectSound(Json(_Home).Set(array, _Mutator.Mutate(rows)), array);
         for (const auto& [column, stored] : rows[rows.Size() - 1].Members())
             for (const Json& value : {Json(-1), Json(9999), _Mutator.OddValue()})
-                expectSound(HomeWith(array, column, value), array + " " + column + " = " + value.Dump());
+                expectSound(HomeWith(array, column, value), fmt::format("{} {} = {}", array, column, value.Dump()));
     }
 }
 

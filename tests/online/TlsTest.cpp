@@ -101,5 +101,25 @@ TEST(Tls, NothingIsSentToAServerWhoseCertificateIsUnknownOrAnothers)
     EXPECT_FALSE(stranger.IsSpokenToAs("https://localhost"));
 }
 
+TEST(Tls, AServerThatHasSignedItsOwnCertificateIsTrustedOnlyWhenThePlayerSaysSo)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    setenv("no_proxy", "*", 1);
+    const TempFolder folder;
+    TlsServer own, stranger;
+    own.SaveCertificate(folder / "own.pem");
+    folder.Write("empty.pem", "");
+
+    EXPECT_FALSE(own.IsSpokenToAs("https://localhost"));
+    EXPECT_FALSE(own.IsSpokenToAs("wss://localhost"));
+    EXPECT_THROW(Network::TrustCertificates(folder / "empty.pem"), Error);
+    Network::TrustCertificates(folder / "own.pem");
+    EXPECT_TRUE(own.IsSpokenToAs("https://localhost"));
+    EXPECT_TRUE(own.IsSpokenToAs("wss://localhost"));
+    EXPECT_FALSE(own.IsSpokenToAs("https://127.0.0.1"));
+    EXPECT_FALSE(stranger.IsSpokenToAs("https://localhost"));
+    EXPECT_FALSE(stranger.IsSpokenToAs("wss://localhost"));
+}
+
 } // namespace
 } // namespace wl

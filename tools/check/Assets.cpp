@@ -5,6 +5,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Picture.h"
+#include "model/equipment/Zodiac.h"
 
 namespace wl::check {
 namespace {
@@ -85,6 +86,16 @@ void CheckPictures(const DataSet& data)
         RequirePicture(row, fmt::format("Colleague/head{}_{}", row.Text("Key"), row.Text("Look")));
     });
     data.EachRow("Element", [](const Row& row) { RequirePicture(row, "UI/star_jbut0" + row.Text("Attribute")); });
+    data.EachRow("Zodiac", [&](const Row& row) {
+        if (Zodiac::IsGeneric(static_cast<int>(row.Number("Key"))))
+            return;
+        std::set<int> grades;
+        for (const Row& step : data.Get("Zodiac_GradeEx")._Rows)
+            grades.insert(static_cast<int>(step.Number("Grade")));
+        for (const int grade : grades)
+            if (grade > Zodiac::PlainGrade)
+                RequirePicture(row, fmt::format("Zodiac/{}_{}", row.Text("Texture"), grade));
+    });
 }
 
 void CheckAnimations(const DataSet& data)

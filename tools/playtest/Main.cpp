@@ -42,6 +42,12 @@ int main(int argc, char** argv)
             ->check(CLI::IsMember(Languages()));
         app.add_option("--seed", options._Seed, "Of the game's random source")->capture_default_str();
         app.add_flag("--verbose", verbose, "Show the game's whole log");
+        app.add_option("--references", options._References,
+                       "Where the key shots' pictures are kept, if not in tests/tours/reference")
+            ->type_name("DIR");
+        app.add_flag(
+            "--renew-references", options._RenewReferences,
+            "Write the pictures of the key shots anew, in English and the first seed, rather than compare them");
         CLI::App* tour = app.add_subcommand("tour", "Play tours");
         tour->add_option("FILE", files)->required()->check(CLI::ExistingFile);
         app.add_subcommand("check", "Build every layout, and look up the texts and pictures that it names");
@@ -61,6 +67,8 @@ int main(int argc, char** argv)
         CLI11_PARSE(app, argc, argv);
         wl::Log::SetQuiet(!verbose);
 
+        if (options._RenewReferences && (options._Language != "English" || options._Seed != 1))
+            throw std::invalid_argument("The key shots' pictures are those of English and the first seed");
         if (tour->parsed())
             return PlayTours(files, options);
         if (monkey->parsed())

@@ -35,14 +35,18 @@ int RunInNewProcess(const std::function<int()>& function)
 
 ScratchFolder::ScratchFolder()
 {
-    // In memory where there is such a place: the backend waits for the disk at every write.
-    std::error_code unused;
-    const std::filesystem::path parent =
-        std::filesystem::is_directory("/dev/shm", unused) ? "/dev/shm" : std::filesystem::temp_directory_path();
-    std::string pattern = parent / "whiskerline-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw Error("Could not make a folder in {}: {}", parent.string(), std::strerror(errno));
-    _Path = pattern;
+    // In memory where there is such a place: the backend waits for the disk at every write. Some systems have a
+    // /dev/shm that this user may not write, and there the temporary folder serves.
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+    for (const std::filesystem::path& parent : {std::filesystem::path("/dev/shm"), temporary}) {
+        std::string pattern = parent / "whiskerline-XXXXXX";
+        if (mkdtemp(pattern.data())) {
+            _Path = pattern;
+            return;
+        }
+        if (parent == temporary)
+            throw Error("Could not make a folder in {}: {}", parent.string(), std::strerror(errno));
+    }
 }
 
 ScratchFolder::~ScratchFolder()

@@ -7,12 +7,14 @@
 #include "engine/input/Input.h"
 #include "engine/net/Network.h"
 #include "engine/render/Display.h"
+#include "engine/render/Image.h"
 #include "engine/storage/Preferences.h"
 #include "model/core/Player.h"
 #include "model/online/CSVMgr.h"
 #include "model/online/NetworkMgr.h"
 #include "playtest/Audit.h"
 #include "playtest/Finder.h"
+#include "playtest/References.h"
 #include "sdk/local/DeviceFile.h"
 
 #include <fstream>
@@ -226,10 +228,11 @@ void Session::Glide(Vec2 to)
     });
 }
 
-void Session::Shot(const std::string& name)
+void Session::Shot(const std::string& name, bool key)
 {
     _Game->GetEngine().CatchUp(); // What is checked is what the player would see.
-    if (!_Options._Shots.empty() || !_Options._DrawCallLog.empty()) {
+    const bool compared = key && !_Options._References.empty();
+    if (!_Options._Shots.empty() || !_Options._DrawCallLog.empty() || compared) {
         _Game->GetEngine().Draw(GetDisplay().BeginFrame());
         GetDisplay().EndFrame();
     }
@@ -239,7 +242,15 @@ void Session::Shot(const std::string& name)
         std::filesystem::create_directories(_Options._Shots);
         GetDisplay().SavePng(_Options._Shots / (name + ".png"));
     }
-    for (const std::string& fault : AuditScreen(_MissingTexts)) {
+    std::vector<std::string> faults = AuditScreen(_MissingTexts);
+    if (compared) {
+        const std::filesystem::path reference = _Options._References / (name + ".png");
+        if (_Options._RenewReferences)
+            RenewReference(GetDisplay().ReadFrame(), reference);
+        else if (std::optional<std::string> fault = CompareWithReference(GetDisplay().ReadFrame(), reference))
+            faults.push_back(std::move(*fault));
+    }
+    for (const std::string& fault : faults) {
         Log::Warn("shot {}: {}", name, fault);
         _Memory.Set("Faults", ShotFaults() + 1);
     }

@@ -27,6 +27,8 @@ struct SessionOptions {
     std::filesystem::path _DataFolder;
     std::filesystem::path _Shots;       ///< Empty to write no pictures.
     std::filesystem::path _DrawCallLog; ///< If set, each shot adds a line with its count of draw calls.
+    std::filesystem::path _References;  ///< Where the key shots' pictures are kept; empty to compare none.
+    bool _RenewReferences = false;      ///< Writes the key shots' pictures instead of comparing them.
     std::string _Language = "English";
     uint64_t _Seed = 1;
 };
@@ -80,9 +82,10 @@ public:
     /// Moves the pointer there from where it is, at a hand's pace.
     void Glide(Vec2 to);
 
-    /// Writes the picture, given a folder for shots, and reports what a player should never see. That is counted rather
-    /// than thrown, so that one run shows all that is to be mended.
-    void Shot(const std::string& name);
+    /// Writes the picture, given a folder for shots, and reports what a player should never see, and a key shot that no
+    /// longer looks like its reference. That is counted rather than thrown, so that one run shows all that is to be
+    /// mended.
+    void Shot(const std::string& name, bool key = false);
     int ShotFaults() const { return _Memory["Faults"].AsInt(); }
 
 private:

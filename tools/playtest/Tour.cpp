@@ -138,6 +138,8 @@ Json Value::Read(Session& session, Words& words)
 bool PlayTour(const std::filesystem::path& file, SessionOptions options)
 {
     const std::vector<Line> lines = ReadLines(file);
+    if (options._References.empty() && options._Language == "English" && options._Seed == 1)
+        options._References = TestsFolder() / "tours" / "reference";
     return PlayLaunches(std::move(options), [&](Session& session) { return PlayLines(lines, session); });
 }
 

@@ -5,6 +5,7 @@
 #include "base/Folders.h"
 #include "base/Log.h"
 #include "engine/Window.h"
+#include "engine/net/Network.h"
 #include "model/online/CSVMgr.h"
 #include "sdk/local/SdkOverlay.h"
 
@@ -71,15 +72,22 @@ int main(int argc, char** argv)
     try {
         std::string dataFolder = wl::DefaultDataFolder().string();
         std::string serverUrl;
+        std::string trusted;
 
         CLI::App options("An idle role-playing game about cats that fish. Escape is the back key.", "whiskerline");
         options.add_option("--data-dir", dataFolder, "Where settings, downloads and the saved game are kept")
             ->type_name("DIR")
             ->capture_default_str();
-        options.add_option("--server", serverUrl, "Join a whiskerline-server, as in http://HOST:8750")
+        options.add_option("--server", serverUrl, "Join a whiskerline-server, as in https://HOST:8750")
             ->type_name("URL");
+        options.add_option("--trust-certificate", trusted, "Trust the certificate that a server has signed itself")
+            ->type_name("PEM")
+            ->check(CLI::ExistingFile);
         options.set_version_flag("--version", WHISKERLINE_VERSION);
         CLI11_PARSE(options, argc, argv);
+
+        if (!trusted.empty())
+            wl::Network::TrustCertificates(trusted);
 
         Play(std::filesystem::absolute(dataFolder), serverUrl);
         return EXIT_SUCCESS;

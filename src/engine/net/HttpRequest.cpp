@@ -4,8 +4,12 @@
 #include "engine/net/Transport.h"
 
 #include <curl/curl.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 
 namespace wl {
 
@@ -16,8 +20,9 @@ constexpr long ConnectSeconds = 10;
 constexpr long StallSeconds = 30;
 constexpr long MaxRedirects = 5;
 constexpr long ReceiveBufferBytes = 512L * 1024;
-constexpr std::size_t MaxBodyBytes = 512UL * 1024 * 1024;
 constexpr int LockStepWaitMs = 100;
+/// In lock-step a frame waits for the network, but not for ever for a server that dawdles.
+constexpr auto LockStepPatience = std::chrono::seconds(60);
 /// A server on this machine answers within this, which saves each request a frame or two.
 constexpr int FrameWaitMs = 1;
 constexpr long InsufficientStorage = 507;
@@ -36,15 +41,32 @@ const Multi& SharedMulti()
 
 std::vector<std::weak_ptr<HttpTransfer>> unfinished;
 
+/// Adds the certificates that the player trusts to those of the system.
+CURLcode TrustCertificates(CURL*, void* context, void*)
+{
+    const std::filesystem::path& file = transport::TrustedCertificates();
+    const std::unique_ptr<BIO, decltype(&BIO_free)> in(BIO_new_file(file.c_str(), "r"), BIO_free);
+    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(context));
+    while (X509* certificate = in ? PEM_read_bio_X509(in.get(), nullptr, nullptr, nullptr) : nullptr) {
+        X509_STORE_add_cert(store, certificate);
+        X509_free(certificate);
+    }
+    return CURLE_OK;
+}
+
 } // namespace
 
 class HttpTransfer {
 public:
-    HttpTransfer(const std::string& url, const std::string* body, const HttpHeaders& headers)
-        : _Fault(transport::FaultFor(url, body ? *body : std::string_view()))
+    HttpTransfer(const std::string& url, const std::string* body, const HttpHeaders& headers, HttpLimits limits)
+        : _Fault(transport::FaultFor(url, body ? *body : std::string_view())), _Limits(std::move(limits))
     {
         if (_Fault._Kind == NetFault::Kind::Drop || _Fault._Kind == NetFault::Kind::Silence)
             return;
+        if (!_Limits._File.empty() && !(_Output = std::fopen(_Limits._File.c_str(), "wb"))) {
+            CannotWrite();
+            return;
+        }
         SetUp(url);
         if (body)
             SetUpPost(*body, headers);
@@ -53,29 +75,49 @@ public:
             _WireError = "the request could not be started";
     }
 
-    ~HttpTransfer() { curl_multi_remove_handle(_Multi.get(), _Easy.get()); }
+    ~HttpTransfer()
+    {
+        curl_multi_remove_handle(_Multi.get(), _Easy.get());
+        CloseOutput();
+    }
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 
     void LeaveTheWire(CURLcode result)
     {
         _OnTheWire = false;
-        if (result != CURLE_OK)
+        if (result != CURLE_OK && _WireError.empty())
             _WireError = curl_easy_strerror(result);
     }
 
-    /// Publishes the outcome when it is due.
-    void Advance(double seconds)
+    /// Publishes the outcome when it is due. A late transfer ends now, as one past its deadline.
+    void Advance(double seconds, bool late)
     {
         _Fault._Delay -= seconds;
+        _Elapsed += seconds;
+        const bool due = late || _Elapsed >= _Limits._Deadline;
+        if (due && !_Done && (_OnTheWire || _Fault._Kind == NetFault::Kind::Silence)) {
+            curl_multi_remove_handle(_Multi.get(), _Easy.get());
+            _OnTheWire = false;
+            _Fault = {};
+            _WireError = fmt::format("no whole answer within {} s", _Limits._Deadline);
+        }
         if (_OnTheWire || _Fault._Delay > 0 || _Fault._Kind == NetFault::Kind::Silence)
             return;
         if (_Fault._Kind == NetFault::Kind::Garble)
-            _Received = "<garbled>" + _Received.substr(0, _Received.size() / 2);
+            Garble();
         const bool cut = _Fault._Kind == NetFault::Kind::Drop || _Fault._Kind == NetFault::Kind::LoseAnswer;
         _ErrorText = cut ? "the connection was lost" : _WireError;
         if (_ErrorText.empty())
             _Body = std::move(_Received);
+        if (CloseOutput() && _ErrorText.empty())
+            CannotWrite();
+        if (_WriteFailed)
+            _ErrorText = fmt::format("{} cannot be written", _Limits._File.string());
+        if (!_ErrorText.empty() && !_Limits._File.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove(_Limits._File, ignored);
+        }
         _Done = true;
     }
 
@@ -83,7 +125,7 @@ public:
     {
         curl_off_t total = 0;
         curl_easy_getinfo(_Easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-        return _Done ? 1 : total > 0 ? static_cast<float>(_Received.size()) / static_cast<float>(total) : 0;
+        return _Done ? 1 : total > 0 ? static_cast<float>(_ReceivedBytes) / static_cast<float>(total) : 0;
     }
 
     long Status() const
@@ -94,6 +136,7 @@ public:
     }
 
     bool _Done = false;
+    bool _WriteFailed = false;
     std::string _ErrorText;
     std::string _Body;
 
@@ -104,11 +147,32 @@ private:
         curl_easy_setopt(_Easy.get(), option, value);
     }
 
+    void CannotWrite()
+    {
+        _WriteFailed = true;
+        _Fault = {};
+    }
+
+    /// Half the answer, after a mark, as a faulty network might deliver it.
+    void Garble()
+    {
+        if (_Output) {
+            std::fflush(_Output);
+            std::error_code ignored;
+            std::filesystem::resize_file(_Limits._File, _ReceivedBytes / 2, ignored);
+        } else {
+            _Received = "<garbled>" + _Received.substr(0, _Received.size() / 2);
+        }
+    }
+
+    /// Whether the file could not be finished.
+    bool CloseOutput() { return _Output && std::fclose(std::exchange(_Output, nullptr)) != 0; }
+
     void SetUp(const std::string& url)
     {
         Set(CURLOPT_URL, url.c_str());
         Set(CURLOPT_PRIVATE, this);
-        Set(CURLOPT_PROTOCOLS_STR, "http,https,file");
+        Set(CURLOPT_PROTOCOLS_STR, _Limits._Local ? "http,https,file" : "http,https");
         Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_MAXREDIRS, MaxRedirects);
         // Only a GET follows a redirect: a POST's headers hold the player's token.
@@ -119,8 +183,11 @@ private:
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, StallSeconds);
         Set(CURLOPT_BUFFERSIZE, ReceiveBufferBytes);
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_Limits._MaxBytes));
         Set(CURLOPT_WRITEFUNCTION, &HttpTransfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
+        if (!transport::TrustedCertificates().empty())
+            Set(CURLOPT_SSL_CTX_FUNCTION, &TrustCertificates);
         if (url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:"))
             Set(CURLOPT_NOPROXY, "*");
     }
@@ -138,16 +205,28 @@ private:
         Set(CURLOPT_COPYPOSTFIELDS, body.c_str());
     }
 
-    static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* self)
+    static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* context)
     {
-        std::string& received = static_cast<HttpTransfer*>(self)->_Received;
-        if (received.size() + count > MaxBodyBytes)
+        auto& self = *static_cast<HttpTransfer*>(context);
+        if (self._ReceivedBytes + count > self._Limits._MaxBytes) {
+            self._WireError = fmt::format("the answer is longer than {} bytes", self._Limits._MaxBytes);
             return 0;
-        received.append(bytes, count);
+        }
+        self._ReceivedBytes += count;
+        if (!self._Output) {
+            self._Received.append(bytes, count);
+        } else if (std::fwrite(bytes, 1, count, self._Output) != count) {
+            self.CannotWrite();
+            return 0;
+        }
         return count;
     }
 
     NetFault _Fault;
+    HttpLimits _Limits;
+    double _Elapsed = 0;
+    std::FILE* _Output = nullptr;
+    std::size_t _ReceivedBytes = 0;
     Multi _Multi = SharedMulti();
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _Headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _Easy{curl_easy_init(), curl_easy_cleanup};
@@ -180,13 +259,17 @@ void transport::PumpRequests(double seconds, bool lockStep)
         return;
 
     CURLM* multi = SharedMulti().get();
-    for (bool waited = false; Perform(multi) && (lockStep || !waited); waited = true)
+    const auto givingUp = std::chrono::steady_clock::now() + LockStepPatience;
+    bool late = false;
+    for (bool waited = false; Perform(multi) && (lockStep || !waited) && !late; waited = true) {
         curl_multi_poll(multi, nullptr, 0, lockStep ? LockStepWaitMs : FrameWaitMs, nullptr);
+        late = lockStep && std::chrono::steady_clock::now() > givingUp;
+    }
 
-    std::erase_if(unfinished, [seconds](const std::weak_ptr<HttpTransfer>& handle) {
+    std::erase_if(unfinished, [seconds, late](const std::weak_ptr<HttpTransfer>& handle) {
         const auto transfer = handle.lock();
         if (transfer)
-            transfer->Advance(seconds);
+            transfer->Advance(seconds, late);
         return !transfer || transfer->_Done;
     });
 }
@@ -196,14 +279,14 @@ HttpRequest::HttpRequest(std::shared_ptr<HttpTransfer> transfer) : _Transfer(std
     unfinished.push_back(_Transfer);
 }
 
-HttpRequest HttpRequest::Get(const std::string& url)
+HttpRequest HttpRequest::Get(const std::string& url, const HttpLimits& limits)
 {
-    return HttpRequest(std::make_shared<HttpTransfer>(url, nullptr, HttpHeaders()));
+    return HttpRequest(std::make_shared<HttpTransfer>(url, nullptr, HttpHeaders(), limits));
 }
 
 HttpRequest HttpRequest::Post(const std::string& url, const std::string& body, const HttpHeaders& headers)
 {
-    return HttpRequest(std::make_shared<HttpTransfer>(url, &body, headers));
+    return HttpRequest(std::make_shared<HttpTransfer>(url, &body, headers, HttpLimits()));
 }
 
 bool HttpRequest::IsDone() const
@@ -214,6 +297,11 @@ bool HttpRequest::IsDone() const
 bool HttpRequest::CouldNotStore() const
 {
     return Failed() && _Transfer->Status() == InsufficientStorage;
+}
+
+bool HttpRequest::CouldNotWrite() const
+{
+    return Failed() && _Transfer->_WriteFailed;
 }
 
 const std::string& HttpRequest::ErrorText() const

@@ -1,6 +1,11 @@
 #include "engine/net/Network.h"
 
+#include "base/Log.h"
 #include "engine/net/Transport.h"
+
+#include <openssl/pem.h>
+
+#include <memory>
 
 namespace wl {
 
@@ -8,12 +13,18 @@ namespace {
 
 bool inLockStep = false;
 Network::FaultHook faultHook;
+std::filesystem::path trustedCertificates;
 
 } // namespace
 
 NetFault transport::FaultFor(std::string_view url, std::string_view body)
 {
     return faultHook ? faultHook(url, body) : NetFault();
+}
+
+const std::filesystem::path& transport::TrustedCertificates()
+{
+    return trustedCertificates;
 }
 
 void Network::Pump(double seconds)
@@ -40,6 +51,16 @@ void Network::SetFaultHook(FaultHook hook)
 void Network::DropSockets()
 {
     transport::DropSockets();
+}
+
+void Network::TrustCertificates(const std::filesystem::path& file)
+{
+    const std::unique_ptr<BIO, decltype(&BIO_free)> in(BIO_new_file(file.c_str(), "r"), BIO_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> first(
+        in ? PEM_read_bio_X509(in.get(), nullptr, nullptr, nullptr) : nullptr, X509_free);
+    if (!first)
+        throw Error("{} holds no certificate in PEM form", file.string());
+    trustedCertificates = std::filesystem::absolute(file);
 }
 
 } // namespace wl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -38,6 +39,10 @@ public:
     static void SetFaultHook(FaultHook hook);
     /// Cuts every socket, as a lost connection would.
     static void DropSockets();
+
+    /// Trusts the certificates of this PEM file too, besides the system's, for every https and wss connection made
+    /// from now on: for a server that has signed its own. Throws an Error when the file holds no certificate.
+    static void TrustCertificates(const std::filesystem::path& file);
 };
 
 } // namespace wl

@@ -6,6 +6,8 @@
 namespace wl::transport {
 
 NetFault FaultFor(std::string_view url, std::string_view body);
+/// The player's own trusted certificates, or an empty path.
+const std::filesystem::path& TrustedCertificates();
 
 void PumpRequests(double seconds, bool lockStep);
 void PumpSockets(bool lockStep);

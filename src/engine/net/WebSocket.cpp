@@ -89,7 +89,8 @@ Address ParseAddress(std::string_view url)
 
 /// The sockets' event loop, which runs only inside the pump.
 struct Loop {
-    std::optional<asio::ssl::context> _Tls;
+    std::shared_ptr<asio::ssl::context> _Tls;
+    std::filesystem::path _TrustedWith;
     asio::io_context _Io{1};
     asio::executor_work_guard<asio::io_context::executor_type> _KeepRunning{_Io.get_executor()};
     std::vector<std::weak_ptr<SocketLink>> _Links;
@@ -102,14 +103,18 @@ struct Loop {
         return loop;
     }
 
-    asio::ssl::context& TlsContext()
+    /// Made again when the player's certificates change. A link holds its context, which outlives it here.
+    std::shared_ptr<asio::ssl::context> TlsContext()
     {
-        if (!_Tls) {
-            _Tls.emplace(asio::ssl::context::tls_client);
+        if (!_Tls || _TrustedWith != transport::TrustedCertificates()) {
+            _Tls = std::make_shared<asio::ssl::context>(asio::ssl::context::tls_client);
             _Tls->set_default_verify_paths();
+            _TrustedWith = transport::TrustedCertificates();
+            if (!_TrustedWith.empty())
+                _Tls->load_verify_file(_TrustedWith.string());
             _Tls->set_verify_mode(asio::ssl::verify_peer);
         }
-        return *_Tls;
+        return _Tls;
     }
 
     std::vector<std::shared_ptr<SocketLink>> LiveLinks()
@@ -125,9 +130,9 @@ using SecureStream = beast::ssl_stream<beast::tcp_stream>;
 template <typename Stream>
 class StreamLink final : public SocketLink {
 public:
-    template <typename... Extra>
-    explicit StreamLink(Address address, Extra&... extra)
-        : _Address(std::move(address)), _Resolver(Loop::Get()._Io), _Socket(Loop::Get()._Io, extra...)
+    /// A secure link keeps its certificates' context for as long as it lives.
+    explicit StreamLink(Address address, std::shared_ptr<asio::ssl::context> tls = {})
+        : _Address(std::move(address)), _Tls(std::move(tls)), _Resolver(Loop::Get()._Io), _Socket(MakeStream())
     {
     }
 
@@ -164,6 +169,16 @@ private:
             else if (!IsClosed())
                 next(results...);
         };
+    }
+
+    using Socket = websocket::stream<Stream, /*deflateSupported=*/false>;
+
+    Socket MakeStream()
+    {
+        if constexpr (std::is_same_v<Stream, SecureStream>)
+            return Socket(Loop::Get()._Io, *_Tls);
+        else
+            return Socket(Loop::Get()._Io);
     }
 
     beast::tcp_stream& Wire() { return beast::get_lowest_layer(_Socket); }
@@ -247,8 +262,9 @@ private:
     }
 
     Address _Address;
+    std::shared_ptr<asio::ssl::context> _Tls;
     Tcp::resolver _Resolver;
-    websocket::stream<Stream, /*deflateSupported=*/false> _Socket;
+    Socket _Socket;
     beast::flat_buffer _Incoming;
     std::deque<Frame> _Outgoing;
 };

@@ -113,9 +113,9 @@ void Atlas::DropIdleLargeImages()
     }
 }
 
-const AtlasRegion& Atlas::Find(const Picture& picture, int halvings, bool grey)
+const AtlasRegion& Atlas::Find(const Picture& picture, int halvings, Shade shade)
 {
-    const auto [found, isNew] = _Entries.try_emplace(Key(false, picture._Serial, halvings, grey));
+    const auto [found, isNew] = _Entries.try_emplace(Key(false, picture._Serial, halvings, static_cast<int>(shade)));
     Entry& entry = found->second;
     entry._LastFrame = _Frame;
     if (isNew) {
@@ -125,8 +125,10 @@ const AtlasRegion& Atlas::Find(const Picture& picture, int halvings, bool grey)
             image = image.Halved();
             usedSize /= 2;
         }
-        if (grey)
+        if (shade == Shade::Grey)
             image.MakeGrey();
+        else if (shade == Shade::Silhouette)
+            image.MakeSilhouette();
         Upload(entry, std::move(image), usedSize);
     }
     return entry._Region;

@@ -16,6 +16,13 @@ struct Glyph;
 struct Image;
 struct Picture;
 
+/// What becomes of a picture's colours in the atlas.
+enum class Shade {
+    Full,
+    Grey,
+    Silhouette, ///< White wherever it is solid, to be tinted.
+};
+
 /// Where some pixels lie on the graphics card.
 struct AtlasRegion {
     SDL_Texture* _Texture = nullptr; ///< Null if there are no pixels.
@@ -41,7 +48,7 @@ public:
     void BeginFrame();
 
     /// The inked part of a picture, halved in size `halvings` times.
-    const AtlasRegion& Find(const Picture& picture, int halvings, bool grey);
+    const AtlasRegion& Find(const Picture& picture, int halvings, Shade shade);
     const AtlasRegion& Find(const Glyph& glyph, int pixels, float outlinePixels);
 
 private:

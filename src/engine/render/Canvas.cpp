@@ -10,6 +10,11 @@ namespace {
 
 using Quad = std::array<Vertex, 4>;
 
+Shade ShadeOf(const Paint& paint)
+{
+    return paint._Silhouette ? Shade::Silhouette : paint._Grey ? Shade::Grey : Shade::Full;
+}
+
 constexpr Rect Whole{{0, 0}, {1, 1}};
 /// Plain colour over more than this is worth a batch of its own, which reads no texture.
 constexpr float LargeArea = ScreenWidth * ScreenHeight / 10;
@@ -196,7 +201,7 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& rect, const Affine&
 
     const Vec2 scale = grid._Magnification * ScaleOf(transform) * _List.PixelsPerUnit();
     const int halvings = Halvings(picture, std::max(scale.x, scale.y));
-    const AtlasRegion& region = _Atlas.Find(picture, halvings, paint._Grey);
+    const AtlasRegion& region = _Atlas.Find(picture, halvings, ShadeOf(paint));
     const Material blended{region._Texture, paint._Additive, false, isFull && IsUpright(transform)};
     const auto draw = [&](const Rect& inked, const Material& material) {
         grid.ForEachCell(inked, [&](const Rect& part, const Rect& place) {
@@ -235,7 +240,7 @@ void Canvas::DrawStrip(const Picture& picture, std::span<const StripRib> ribs, c
     if (picture._Kind == Picture::Kind::Nothing || paint._Tint.a <= 0)
         return;
     const int halvings = Halvings(picture, ScaleOf(transform).x * _List.PixelsPerUnit());
-    const AtlasRegion& region = _Atlas.Find(picture, halvings, paint._Grey);
+    const AtlasRegion& region = _Atlas.Find(picture, halvings, ShadeOf(paint));
     for (std::size_t i = 1; i < ribs.size(); ++i) {
         const StripRib &from = ribs[i - 1], &to = ribs[i];
         const Rect part = picture._Inked.Intersection({{from._Along, 0}, {to._Along, 1}});
@@ -267,7 +272,7 @@ void Canvas::DrawGradient(const Rect& rect, const Affine& transform, Color top, 
         return _List.Fill(top);
     if (opaque)
         _List.Cover(bounds);
-    const AtlasRegion& white = _Atlas.Find(*Pictures::White(), 0, false);
+    const AtlasRegion& white = _Atlas.Find(*Pictures::White(), 0, Shade::Full);
     Quad quad = MakeQuad(rect, white, Whole, bottom);
     quad[2]._Color = quad[3]._Color = top;
     _List.Add({bounds.Width() * bounds.Height() > LargeArea ? nullptr : white._Texture, false, opaque},
@@ -288,7 +293,7 @@ void Canvas::DrawPolyline(std::span<const Vec2> points, float width, const Affin
     const std::array<std::pair<float, Color>, 4> lanes{
         {{-core - pixel, clear}, {-core, solid}, {core, solid}, {core + pixel, clear}}};
 
-    const AtlasRegion& white = _Atlas.Find(*Pictures::White(), 0, false);
+    const AtlasRegion& white = _Atlas.Find(*Pictures::White(), 0, Shade::Full);
     Quad previous;
     for (std::size_t i = 0; i < onScreen.size(); ++i) {
         const Vec2 across = Across(onScreen, i);

@@ -25,6 +25,7 @@ struct Paint {
     bool _FlipX = false;
     bool _FlipY = false;
     bool _Grey = false;
+    bool _Silhouette = false; ///< Only its solid shape, in the tint.
     bool _Additive = false;
     bool _Sliced = true; ///< False stretches a nine-slice picture like any other.
     Fill _Fill = Fill::Horizontal;
@@ -50,7 +51,7 @@ public:
     /// Stretches the picture over `rect`. Nine-slice borders shrink together where the rect is too small for them.
     void DrawPicture(const Picture& picture, const Rect& rect, const Affine& transform, const Paint& paint = {});
     /// Bends the picture along two or more ribs, from its left edge (`_Along` 0) to its right edge (1).
-    /// Of the paint, the tint, grey and additive apply.
+    /// Of the paint, the tint, grey, silhouette and additive apply.
     void DrawStrip(const Picture& picture, std::span<const StripRib> ribs, const Affine& transform,
                    const Paint& paint = {});
 

@@ -11,6 +11,7 @@ struct SDL_Window;
 namespace wl {
 
 class Canvas;
+struct Image;
 
 struct DisplayOptions {
     std::string _Title;
@@ -32,6 +33,8 @@ public:
     /// How many batches the last frame took.
     int DrawCalls() const;
 
+    /// The last ended frame, without the bars, opaque. It waits for the drawing to finish.
+    Image ReadFrame();
     /// Writes the last ended frame, without the bars.
     void SavePng(const std::filesystem::path& file);
     /// The colour of the last ended frame at a point in units. It waits for the drawing to finish.

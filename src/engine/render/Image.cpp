@@ -2,9 +2,14 @@
 
 #include "base/Log.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <zstd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <ranges>
 #include <sstream>
 
 namespace wl {
@@ -87,12 +92,59 @@ void Image::MakeGrey()
         p.r = p.g = p.b = Byte((p.r * Red + p.g * Green + p.b * Blue) / Whole);
 }
 
+void Image::MakeSilhouette()
+{
+    // Glows and rays are never wholly opaque, so the ramp leaves them out; an edge only grows sharper.
+    constexpr int Solid = 224;
+    for (Pixel& p : _Pixels)
+        p.r = p.g = p.b = p.a = Byte(std::max(0, p.a - Solid) * Full / (Full - Solid));
+}
+
 void Image::Unmultiply()
 {
     for (Pixel& p : _Pixels) {
         if (p.a != 0)
             p = {Byte(p.r * Full / p.a), Byte(p.g * Full / p.a), Byte(p.b * Full / p.a), p.a};
     }
+}
+
+void Image::SavePng(const std::filesystem::path& file) const
+{
+    Image opaque = *this;
+    for (Pixel& pixel : opaque._Pixels)
+        pixel.a = Full;
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(opaque._Pixels.data(), _Width, _Height,
+                                           SDL_BITSPERPIXEL(SDL_PIXELFORMAT_RGBA32), Pitch(), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+        throw Error("cannot write {}: {}", file.string(), SDL_GetError());
+}
+
+Image Image::LoadPng(const std::filesystem::path& file)
+{
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
+    if (!rgba)
+        throw Error("cannot read {}: {}", file.string(), SDL_GetError());
+    Image image(rgba->w, rgba->h);
+    for (int y = 0; y < image._Height; ++y)
+        std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t(y) * rgba->pitch, image.Pitch(),
+                    reinterpret_cast<std::uint8_t*>(&image.At(0, y)));
+    return image;
+}
+
+int Image::CountDiffering(const Image& other, int tolerance) const
+{
+    if (_Width != other._Width || _Height != other._Height)
+        return std::max(_Width * _Height, other._Width * other._Height);
+    const auto near = [tolerance](int a, int b) { return std::abs(a - b) <= tolerance; };
+    return static_cast<int>(std::ranges::count_if(std::views::iota(std::size_t{0}, _Pixels.size()), [&](std::size_t i) {
+        const Pixel &a = _Pixels[i], &b = other._Pixels[i];
+        return !(near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b) && near(a.a, b.a));
+    }));
 }
 
 } // namespace wl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +37,17 @@ struct Image {
     /// With its edge repeated once all round, so that smoothing takes nothing from its neighbours in an atlas.
     Image Bordered() const;
     void MakeGrey();
+    /// White wherever it is solid, and clear where it only glows.
+    void MakeSilhouette();
     /// Takes the alpha back out of the colours.
     void Unmultiply();
+
+    /// As an opaque PNG, or from one. Both throw on a file that cannot be written or read.
+    void SavePng(const std::filesystem::path& file) const;
+    static Image LoadPng(const std::filesystem::path& file);
+    /// How many pixels differ from the other's by more than the tolerance in some colour. Pictures of two sizes differ
+    /// everywhere.
+    int CountDiffering(const Image& other, int tolerance) const;
 };
 
 } // namespace wl

@@ -82,6 +82,7 @@ void Engine::Step(float seconds)
     RunPhase(Component::UpdatePhase, &Component::Update);
     RunTasks(false);
     RunPhase(Component::LatePhase, &Component::LateUpdate);
+    Guarded([&] { _OnFrameEnd.Emit(); });
     FreeDestroyed();
     Guarded(Preferences::Save);
 }

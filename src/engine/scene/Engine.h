@@ -45,6 +45,8 @@ public:
     bool IsLoadingScene() const { return _NextScene != nullptr; }
     /// After the new scene's `Awake` hooks and before its `Start` hooks.
     Signal<const std::string&> _OnSceneLoaded;
+    /// At the end of every frame, after the `LateUpdate` hooks, paused or not: what a frame's changes leave to settle.
+    Signal<> _OnFrameEnd;
 
     /// Holds the frame steps and routines of everything outside a node, until called with null or the node is gone.
     void PauseAllBut(Node* node) { _Unpaused = node; }

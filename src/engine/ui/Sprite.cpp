@@ -22,6 +22,7 @@ void Sprite::Load(Attributes& attributes)
     attributes.Read("flipX", _Paint._FlipX);
     attributes.Read("flipY", _Paint._FlipY);
     attributes.Read("grey", _Paint._Grey);
+    attributes.Read("silhouette", _Paint._Silhouette);
     attributes.Read("additive", _Paint._Additive);
     attributes.Read("amount", _Paint._FillAmount);
     const Wipe wipe = attributes.Get("wipe", Wipe::right);

@@ -17,6 +17,8 @@ public:
     /// How much of it is shown, from 0 to 1.
     void SetFillAmount(float amount) { _Paint._FillAmount = Clamp01(amount); }
     void SetGrey(bool grey) { _Paint._Grey = grey; }
+    /// Draws only the picture's shape, in the widget's colour.
+    void SetSilhouette(bool silhouette) { _Paint._Silhouette = silhouette; }
     void SetFlip(bool horizontal, bool vertical = false);
     /// Gives the node the picture's own size.
     void SetNaturalSize();
@@ -25,8 +27,8 @@ public:
     std::optional<Vec2> NaturalSize(std::optional<float> width) const override;
 
 protected:
-    /// `sprite`, `stretch`, `pivot` (the picture's pivot lies on the node), `flipX`, `flipY`, `grey`, `additive`,
-    /// `wipe` (right, left, up, down, clockwise, anticlockwise: how a fill amount grows) and `amount`.
+    /// `sprite`, `stretch`, `pivot` (the picture's pivot lies on the node), `flipX`, `flipY`, `grey`, `silhouette`,
+    /// `additive`, `wipe` (right, left, up, down, clockwise, anticlockwise: how a fill amount grows) and `amount`.
     void Load(Attributes& attributes) override;
 
 private:

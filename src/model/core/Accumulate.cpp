@@ -56,6 +56,7 @@ const ServerTable server({
     ._Keys = {"AccumulateKey"},
     ._Load = LoadRow,
     ._Rows = [] { return BuildRows(counters.Keys(), BuildRow); },
+    ._FeedsStats = true,
 });
 
 template <class Read>

@@ -23,11 +23,21 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr float BytesPerMiB = 1024 * 1024;
+/// A bundle may take as long as a slow line needs for its listed size.
+constexpr double SlowestBytesPerSecond = 16 * 1024;
+/// Where a download goes until it is checked. No listed bundle can have this name, as each has a folder.
+constexpr const char* DownloadName = ".download";
 
 /// By "Group/Type": whether the folder is one bundle, or one for each asset.
 std::map<std::string, bool> assetBundleSetting;
 /// The lower-case names of the bundles that were opened and have not been replaced since.
 std::set<std::string> openedBundles;
+
+/// The bundles are kept apart, so that whatever a list names cannot touch the settings or the saved games.
+fs::path BundleFolder()
+{
+    return Application::DataFolder() / "bundles";
+}
 
 bool StaysInsideFolder(const fs::path& path, const std::string& file)
 {
@@ -35,17 +45,19 @@ bool StaysInsideFolder(const fs::path& path, const std::string& file)
     return !path.empty() && std::all_of(path.begin(), path.end(), isPlain) && IsPlainFileName(file);
 }
 
-/// Whatever stands in the copy's way, a file for its folder or a folder for its file, is removed.
-void Store(const fs::path& name, std::string_view bytes)
+/// Moves the checked download into place. Whatever stands in its way inside the bundle folder, a file for its folder or
+/// a folder for its file, is removed; nothing outside it ever is.
+void Store(const fs::path& name, const fs::path& download)
 {
-    fs::path place = Application::DataFolder();
+    fs::path place = BundleFolder();
     for (const fs::path& part : name.parent_path()) {
-        if (fs::is_regular_file(place /= part))
+        if (fs::is_symlink(place /= part) || fs::is_regular_file(place))
             fs::remove(place);
     }
-    if (fs::is_directory(place /= name.filename()))
+    fs::create_directories(place);
+    if (fs::is_directory(fs::symlink_status(place /= name.filename())))
         fs::remove_all(place);
-    WriteFileAtomic(place, bytes);
+    fs::rename(download, place);
     openedBundles.erase(name.generic_string());
 }
 
@@ -93,13 +105,15 @@ public:
     const std::string& Fault() const { return _Fault; }
 
 private:
-    Routine Fetch(std::string url)
+    Routine Fetch(std::string url) { return Await(url, HttpRequest::Get(url)); }
+
+    Routine Await(std::string url, HttpRequest request)
     {
-        const HttpRequest request = HttpRequest::Get(url);
         co_await Until([&] { return request.IsDone(); });
         _Body = request.Body();
         if (request.Failed())
             _Fault = url + ": " + request.ErrorText();
+        _DiskFailed = request.CouldNotWrite();
     }
 
     Routine FetchJson(std::string url, bool (Json::*hasShape)() const)
@@ -113,12 +127,12 @@ private:
     /// The iOS build carries its first bundles with it.
     Routine CopyBuiltInBundles()
     {
-        if (ConfigMgr::GetPlatform() != "iOS" || fs::exists(Application::DataFolder() / "prefabs"))
+        if (ConfigMgr::GetPlatform() != "iOS" || fs::exists(BundleFolder() / "prefabs"))
             co_return;
         const fs::path folder = Application::BuiltinFolder() / ConfigMgr::GetPlatform();
         const Json list = Json::TryParse(TryReadFile(folder / "AssetBundleList").value_or("")).value_or(Json());
         for (int i = 0; i < list.Size() && !Failed(); ++i)
-            co_await CopyBundle(FileUrl(folder), list[i]);
+            co_await CopyBundle(FileUrl(folder), list[i], true);
     }
 
     Routine DownloadChanged(std::string server, Json list)
@@ -146,7 +160,7 @@ private:
         }
     }
 
-    Routine CopyBundle(std::string url, Json entry)
+    Routine CopyBundle(std::string url, Json entry, bool builtIn = false)
     {
         const fs::path path = ToLower(entry["Path"].AsString());
         const std::string file = ToLower(entry["File"].AsString());
@@ -158,16 +172,32 @@ private:
         for (const fs::path& part : name)
             url += "/" + EscapeUrlSegment(part.string());
 
-        co_await Fetch(url);
-        if (!Failed() && !MatchesMd5(_Body, entry["MD5"].AsString()))
+        const fs::path download = BundleFolder() / DownloadName;
+        const auto size = static_cast<std::size_t>(std::max<std::int64_t>(entry["Size"].AsLong(), 0));
+        try {
+            fs::create_directories(BundleFolder());
+        } catch (const std::exception& error) {
+            _Fault = error.what();
+            _DiskFailed = true;
+            co_return;
+        }
+        const HttpLimits limits = {._MaxBytes = size,
+                                   ._Deadline =
+                                       HttpLimits::TextSeconds + static_cast<double>(size) / SlowestBytesPerSecond,
+                                   ._File = download,
+                                   ._Local = builtIn};
+        co_await Await(url, HttpRequest::Get(url, limits));
+        if (!Failed() && !MatchesMd5(TryReadFile(download).value_or(""), entry["MD5"].AsString()))
             _Fault = url + " does not have the listed digest";
         try {
             if (!Failed())
-                Store(name, _Body);
+                Store(name, download);
         } catch (const std::exception& error) {
             _Fault = error.what();
             _DiskFailed = true;
         }
+        std::error_code ignored;
+        fs::remove(download, ignored);
     }
 
     std::string _Body; ///< Of the last fetch.
@@ -198,7 +228,7 @@ Routine AssetBundles::CheckAssetBundle(Action loadEnd)
 
 bool AssetBundles::CheckMD5(const std::string& path, const std::string& file, std::string_view md5)
 {
-    const fs::path copy = Application::DataFolder() / path / file;
+    const fs::path copy = BundleFolder() / path / file;
     if (!StaysInsideFolder(path, file) || !fs::is_regular_file(copy))
         return false;
     const std::optional<std::string> bytes = TryReadFile(copy);
@@ -216,7 +246,7 @@ void AssetBundles::Open(std::string_view folder, std::string_view name)
         !openedBundles.insert(bundle.generic_string()).second)
         return;
     try {
-        Pictures::Mount(Application::DataFolder() / bundle);
+        Pictures::Mount(BundleFolder() / bundle);
     } catch (const std::exception& error) {
         Log::Warn("{}", error.what());
     }

@@ -97,4 +97,18 @@ void Guide::UpdateClaimable(bool& listed, bool claimable)
         _OnQuestClaimable.Emit();
 }
 
+bool Guide::PointsToAttack()
+{
+    return Player::GetGuideLV() == RaiseAttackTask && Player::GetGuideValue() < AttackUpgrades;
+}
+
+void Guide::CheckPointer(int levels)
+{
+    const int task = Player::GetGuideLV();
+    const bool introduced = (task <= RaiseAttackTask && Player::CheckTuto("Skill")) ||
+                            (task == ClearStageTask && Player::GetGuideValue() >= 1);
+    if ((levels == 0 && introduced) || (task == RaiseAttackTask && Player::GetGuideValue() >= AttackUpgrades))
+        _OnPointerDue.Emit();
+}
+
 } // namespace wl

@@ -40,6 +40,19 @@ public:
 
     /// An achievement or a mission has become claimable in the stage scene, whose quest line may now show it.
     static inline Signal<> _OnQuestClaimable;
+
+    /// The first two tasks, to which a pointer brings a new player: clear a stage, then buy attack levels.
+    static constexpr int ClearStageTask = 0;
+    static constexpr int RaiseAttackTask = 1;
+    static constexpr int AttackUpgrades = 5;
+
+    /// Whether the growth list points at its attack row: during the attack task, until enough levels are bought.
+    static bool PointsToAttack();
+    /// Tells the quest widget to bring its pointer back if the player should now look there: after the skill tutorial
+    /// (`levels` 0) once the first task is under way, or after a stat upgrade of `levels` once the attack task is done.
+    static void CheckPointer(int levels);
+    /// The quest widget's pointer is due.
+    static inline Signal<> _OnPointerDue;
 };
 
 } // namespace wl

@@ -105,7 +105,8 @@ void KeepIfKnown(int choice, void (*set)(int, bool), LookUp lookUp)
     }
 }
 
-const ServerTable playerTable({._Name = "T_Player", ._Load = LoadPlayer, ._Rows = BuildPlayerRows});
+const ServerTable
+    playerTable({._Name = "T_Player", ._Load = LoadPlayer, ._Rows = BuildPlayerRows, ._FeedsStats = true});
 
 std::vector<WireRow> BuildLine(int count, WireRow (*build)(int))
 {
@@ -151,6 +152,7 @@ const ServerTable skillTable({
     ._Keys = {"SkillPreset", "SkillNum"},
     ._Load = LoadSkill,
     ._Rows = [] { return BuildGrid(Player::SkillPresetCnt, Player::SkillSlotCnt, BuildSkillRow); },
+    ._FeedsStats = true,
 });
 
 WireRow BuildCatSkillRow(int num)
@@ -173,6 +175,7 @@ const ServerTable catSkillTable({
     ._Keys = {"CatSkillSlot"},
     ._Load = LoadCatSkill,
     ._Rows = [] { return BuildLine(Player::CatSkillSlotCnt, BuildCatSkillRow); },
+    ._FeedsStats = true,
 });
 
 WireRow BuildGuardianRow(int idx)
@@ -190,6 +193,7 @@ const ServerTable guardianTable({
     ._Keys = {"eKey"},
     ._Load = LoadGuardian,
     ._Rows = [] { return BuildLine(PlayerRecord::GuardianSlotCnt, BuildGuardianRow); },
+    ._FeedsStats = true,
 });
 
 WireRow BuildArtifactRow(int tab, int num)
@@ -209,6 +213,7 @@ const ServerTable artifactTable({
     ._Load = LoadArtifact,
     ._Loaded = Player::SetArtifactStat,
     ._Rows = [] { return BuildGrid(Player::ArtifactTabCnt, Player::ArtifactSlotCnt, BuildArtifactRow); },
+    ._FeedsStats = true,
 });
 
 std::vector<WireRow> BuildZodiacRows()
@@ -229,7 +234,8 @@ void LoadZodiac(const WireRow& row)
         Player::SetZodiacSlot(slot, Zodiac::IsLive(ids[slot]) ? ids[slot] : 0);
 }
 
-const ServerTable zodiacTable({._Name = "T_ItemEquipSlot", ._Load = LoadZodiac, ._Rows = BuildZodiacRows});
+const ServerTable
+    zodiacTable({._Name = "T_ItemEquipSlot", ._Load = LoadZodiac, ._Rows = BuildZodiacRows, ._FeedsStats = true});
 
 WireRow BuildBlockRow(int num)
 {

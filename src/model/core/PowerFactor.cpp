@@ -18,6 +18,8 @@ struct Row {
 
 KeyedRows<int, Row> rows("PowerFactor");
 double power = 0;
+bool stale = false;
+int holds = 0;
 
 /// The character stats, of which the player has a total: the skin table has a column for each.
 bool HasTotal(Stat stat)
@@ -30,6 +32,14 @@ double GetWeighedStat(Stat stat)
     return stat == Stat::atk_per ? PowerFactor::GetAtkPer() : Player::GetStat(stat);
 }
 
+double Sum()
+{
+    double sum = 0;
+    for (const auto& [index, row] : rows)
+        sum += GetWeighedStat(row._Key) * row._Value;
+    return sum;
+}
+
 } // namespace
 
 Query<double(Stat)> PowerFactor::_CatStat(Player::GetStat);
@@ -38,6 +48,7 @@ void PowerFactor::Clear()
 {
     rows.Clear();
     power = 0;
+    stale = false;
 }
 
 void PowerFactor::ADD(const CsvRow& row)
@@ -67,9 +78,8 @@ double PowerFactor::GetAtkPer()
 
 void PowerFactor::SetPower()
 {
-    double sum = 0;
-    for (const auto& [index, row] : rows)
-        sum += GetWeighedStat(row._Key) * row._Value;
+    stale = false;
+    const double sum = Sum();
     if (power > 0 && sum != power)
         Notice::PowerToast(sum, sum - power);
     power = sum;
@@ -80,6 +90,32 @@ void PowerFactor::SetPower()
 double PowerFactor::GetPower()
 {
     return power;
+}
+
+void PowerFactor::MarkStale()
+{
+    stale = true;
+}
+
+void PowerFactor::Settle()
+{
+    // Until the stage screen first computes it there is nothing to keep up to date.
+    if (!stale || power == 0 || holds > 0)
+        return;
+    stale = false;
+    // A power that has not moved would only say again what every screen and event already has.
+    if (Sum() != power)
+        SetPower();
+}
+
+PowerFactor::Hold::Hold()
+{
+    ++holds;
+}
+
+PowerFactor::Hold::~Hold()
+{
+    --holds;
 }
 
 } // namespace wl

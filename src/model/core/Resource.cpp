@@ -102,7 +102,7 @@ Kind KindOf(DataType dataType)
     case DataType::FishingRodSkin: return Granted<FishingRodSkin>(FishingRodSkin::GetActive, FishingRodSkin::AddValue);
     case DataType::Skin: return Granted<Skin>(Skin::GetActive, Balance<Skin::AddValue>);
     case DataType::Monthly: return Granted<Monthly>(nullptr, [](int key, double) { Monthly::AddValue(key); });
-    case DataType::Zodiac: return Shown<Zodiac>();
+    case DataType::Zodiac: return {._Name = Zodiac::GetName, ._Desc = Zodiac::GetDesc};
     case DataType::RandomBox: return Shown<RandomBox>();
     case DataType::Buff:
         return {._Texture = [](int key) { return Buff::GetTexture(key, Buff::ListIcon); },
@@ -184,6 +184,8 @@ Resource::Resource(DataType dataType, int dataKey) : _DataType(dataType), _DataK
 
 const Picture* Resource::GetTexture() const
 {
+    if (_DataType == DataType::Zodiac)
+        return Zodiac::GetTexture(_DataKey, SaturateToInt(_DataValue));
     const auto texture = KindOf(_DataType)._Texture;
     return texture ? texture(_DataKey) : nullptr;
 }

@@ -8,9 +8,11 @@
 #include "model/core/ChargeItem.h"
 #include "model/core/EventList.h"
 #include "model/core/Mission.h"
+#include "model/core/PowerFactor.h"
 #include "model/core/PrefsMgr.h"
 #include "model/core/ResourceMgr.h"
 #include "model/online/NetworkMgr.h"
+#include "model/online/UnsentWrites.h"
 #include "model/online/WebSocketMgr.h"
 #include "model/shop/TimePackage.h"
 
@@ -82,11 +84,12 @@ void CountPlayTime()
     EventList::CheckEvent(Stat::PlayTime, "", 1);
 }
 
-/// Ties the manager to the engine's frames, focus and scene loads.
+/// Ties the manager to the engine's frames, focus and scene loads, and settles combat power at each frame's end.
 class SystemLoop : public Component {
     void Awake() override
     {
         Engine::Current()._OnSceneLoaded.Connect(*this, [](const std::string&) { SystemMgr::MoveEnd(); });
+        Engine::Current()._OnFrameEnd.Connect(*this, [] { PowerFactor::Settle(); });
     }
     void Update() override { SystemMgr::RunDuties(); }
     void OnFocus(bool focused) override { SystemMgr::SetFocus(focused); }
@@ -111,6 +114,7 @@ void SystemMgr::SetTimeScale(float scale)
 
 void SystemMgr::Quit()
 {
+    UnsentWrites::Keep();
     Engine::Current().Quit();
 }
 

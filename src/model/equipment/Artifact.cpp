@@ -20,6 +20,7 @@ const ServerTable Artifact::_Server({
                     row.Int("ArtifactEnchant"));
         },
     ._Rows = BuildOwnedRows,
+    ._FeedsStats = true,
 });
 
 WireRow Artifact::BuildRow(int id)

@@ -28,6 +28,7 @@ const ServerTable FishingRod::_Server({
     ._Keys = {"FishingRodIndex"},
     ._Load = Load,
     ._Rows = BuildOwnedRows,
+    ._FeedsStats = true,
 });
 
 void FishingRod::Load(const WireRow& row)

@@ -18,6 +18,7 @@ const ServerTable Guardian::_Server({
     ._Load =
         [](const WireRow& row) { SetData(row.Int("eKey"), row.Int("Receive"), row.Int("eValue"), row.Int("Enchant")); },
     ._Rows = BuildOwnedRows,
+    ._FeedsStats = true,
 });
 
 WireRow Guardian::BuildRow(int key)

@@ -38,6 +38,7 @@ const ServerTable Treasure::_Server({
                     row.Int("TreasureEnchant"));
         },
     ._Rows = BuildOwnedRows,
+    ._FeedsStats = true,
 });
 
 WireRow Treasure::BuildRow(int index)

@@ -24,6 +24,7 @@ const ServerTable Zodiac::_Server({
             std::erase_if(stored, [](int id) { return !_Data.At(id)._Stored; });
             return BuildRows(stored, BuildRow);
         },
+    ._FeedsStats = true,
 });
 
 void Zodiac::LoadPiece(const WireRow& row)
@@ -74,9 +75,13 @@ std::string Zodiac::GetDesc(int kind)
     return CSVMgr::GetString(_CSV.At(kind)._Desc);
 }
 
-const Picture* Zodiac::GetTexture(int kind)
+const Picture* Zodiac::GetTexture(int kind, int step)
 {
-    return ResourceMgr::GetTexture("Zodiac", _CSV.At(kind)._Texture);
+    const std::string& texture = _CSV.At(kind)._Texture;
+    // The plainest grade's drawing bears the kind's own name; each grade above it has one of its own.
+    if (IsGeneric(kind) || step < 0 || step >= ZodiacGradeEx::GetCnt() || ZodiacGradeEx::GetGrade(step) <= PlainGrade)
+        return ResourceMgr::GetTexture("Zodiac", texture);
+    return ResourceMgr::GetTexture("Zodiac", fmt::format("{}_{}", texture, ZodiacGradeEx::GetGrade(step)));
 }
 
 void Zodiac::Reset()

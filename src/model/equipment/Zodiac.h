@@ -29,6 +29,8 @@ public:
     /// lists from step 3. Any other kind is not in the book.
     static constexpr int CollectCommon = 0;
     static constexpr int CollectRare = 2;
+    /// The grade whose drawing has no ornament.
+    static constexpr int PlainGrade = 1;
 
     /// A kind and a grade step.
     using Entry = std::pair<int, int>;
@@ -40,7 +42,8 @@ public:
     static std::string GetName(int kind);
     static std::string GetFullName(int kind, int step);
     static std::string GetDesc(int kind);
-    static const Picture* GetTexture(int kind);
+    /// The kind's drawing at the grade of that step, richer at each grade. A generic kind has one drawing.
+    static const Picture* GetTexture(int kind, int step);
     static EquipSlot GetEquipSlot(int kind) { return _CSV.At(kind)._EquipSlot; }
     static int GetCollect(int kind) { return _CSV.At(kind)._Collect; }
     /// The extra lines, of which line n counts from grade `FirstLineGrade` + n.

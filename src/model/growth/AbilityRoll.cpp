@@ -85,14 +85,13 @@ bool AbilityRoll::RollPaid(int key)
     return true;
 }
 
-void AbilityRoll::RollFree(int key, Action onRolled)
+void AbilityRoll::RollFree(int key)
 {
     if (!Check(key, GetAd(key)))
         return;
-    GetAd(key).Use([key, onRolled = std::move(onRolled)] {
+    GetAd(key).Use([key] {
         Roll(key);
         Report();
-        onRolled();
     });
 }
 

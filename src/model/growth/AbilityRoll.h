@@ -23,8 +23,8 @@ public:
     /// Whether the colleague can roll for that price or video; a refusal says why.
     static bool Check(int key, const Resource& price);
     static bool RollPaid(int key);
-    /// Plays the video and rolls once it has been watched, which is when `onRolled` runs.
-    static void RollFree(int key, Action onRolled);
+    /// Plays the video and rolls once it has been watched.
+    static void RollFree(int key);
 
     /// Whether the colleague has transcended far enough to open its second line without paying.
     static bool IsSecondLineFree(int key);

@@ -20,6 +20,7 @@ const ServerTable CatSkill::_Server({
             SetData(row.Int("SkillKey"), row.Int("SkillReceive"), row.Int("SkillValue"), row.Int("SkillEnchant"));
         },
     ._Rows = BuildOwnedRows,
+    ._FeedsStats = true,
 });
 
 WireRow CatSkill::BuildRow(int key)

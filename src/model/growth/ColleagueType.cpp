@@ -26,6 +26,7 @@ const ServerTable ColleagueType::_Server({
     ._Keys = {"ColleagueKey"},
     ._Load = LoadRow,
     ._Rows = [] { return BuildRows(_Data.Keys(), BuildRow); },
+    ._FeedsStats = true,
 });
 
 void ColleagueType::LoadRow(const WireRow& row)

@@ -26,6 +26,7 @@ const ServerTable PromotionStat::_Server({
     ._Keys = {"PromotionPreset"},
     ._Load = LoadRow,
     ._Rows = [] { return BuildRows(_Data.Keys(), BuildRow); },
+    ._FeedsStats = true,
 });
 
 void PromotionStat::LoadRow(const WireRow& row)

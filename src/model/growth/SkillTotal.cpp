@@ -8,6 +8,7 @@ const ServerTable SkillTotal::_Server({
     ._Name = "T_SkillTotal",
     ._Load = [](const WireRow& row) { SetValue(row.Int("LV"), row.Int("EXP")); },
     ._Rows = [] { return std::vector{BuildRow()}; },
+    ._FeedsStats = true,
 });
 
 WireRow SkillTotal::BuildRow()

@@ -4,12 +4,16 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "base/Utf8.h"
 #include "engine/Application.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/time/Time.h"
 #include "model/core/Notice.h"
 #include "model/core/PrefsMgr.h"
 #include "model/core/SystemMgr.h"
+
+#include <algorithm>
+#include <array>
 
 namespace wl {
 namespace {
@@ -36,6 +40,27 @@ bool IsUnderReview()
 std::string GetAddress(std::string_view key)
 {
     return State._ServerInfo[IsUnderReview() ? "Test" : "Live"][key].AsString();
+}
+
+/// A server may name only network addresses: a file one would have the game read whatever the server likes.
+bool NamesOnlyServers(const Json& info)
+{
+    constexpr std::pair<std::string_view, std::array<std::string_view, 2>> Schemes[] = {
+        {"IP", {"http://", "https://"}},
+        {"CSV", {"http://", "https://"}},
+        {"AssetBundles", {"http://", "https://"}},
+        {"Socket", {"ws://", "wss://"}},
+    };
+    for (const std::string_view kind : {"Live", "Test"})
+        for (const auto& [key, schemes] : Schemes) {
+            const std::string address = ToLower(info[kind][key].AsString());
+            if (!address.empty() &&
+                std::ranges::none_of(schemes, [&](auto scheme) { return address.starts_with(scheme); })) {
+                Log::Warn("The server info names {} as its {}", info[kind][key].AsString(), key);
+                return false;
+            }
+        }
+    return true;
 }
 
 } // namespace
@@ -131,7 +156,7 @@ std::string ConfigMgr::GetType(bool detail)
 
 Routine ConfigMgr::LoadServerInfo(Action loadEnd)
 {
-    const HttpRequest request = HttpRequest::Get(GetServerInfoAddress());
+    const HttpRequest request = HttpRequest::Get(GetServerInfoAddress(), {._Local = true});
     for (float waited = 0; !request.IsDone(); waited += Time::Delta()) {
         if (waited >= TimeOutSeconds) {
             Log::Warn("The server info has not arrived in time");
@@ -152,7 +177,7 @@ Routine ConfigMgr::LoadServerInfo(Action loadEnd)
 bool ConfigMgr::SetServerInfo(std::string_view json)
 {
     std::optional<Json> info = Json::TryParse(json);
-    if (!info || !info->Has("Live"))
+    if (!info || !info->Has("Live") || !NamesOnlyServers(*info))
         return false;
     State._ServerInfo = *std::move(info);
     return true;

@@ -48,13 +48,11 @@ void GrantJournal::Save()
 {
     if (_Receipts.empty())
         return;
-    Json receipts, writes;
+    Json receipts;
     for (const Receipt& receipt : _Receipts)
         receipts.Add(Json::Object({{"ProductID", receipt._ProductID}, {"BypassInfo", receipt._BypassInfo}}));
-    for (const Request& request : RequestQueue::GetAll())
-        if (request._Kind == Request::Kind::Write)
-            writes.Add(Json::Object({{"Url", request._Url}, {"Tag", request._Tag}, {"Body", request._Body}}));
-    WriteJournal(Json::Object({{"Receipts", receipts}, {"Writes", writes}}).Dump());
+    WriteJournal(
+        Json::Object({{"Receipts", receipts}, {"Writes", RequestQueue::WritesOf(RequestQueue::GetAll())}}).Dump());
 }
 
 void GrantJournal::Forget()
@@ -66,8 +64,8 @@ void GrantJournal::Forget()
 
 void GrantJournal::Resume(Action then)
 {
-    // Writes that were kept through an outage are newer than the copy, and still finish their receipts.
-    if (RequestQueue::HasWrites())
+    // Writes that were kept in memory through an outage are newer than the copy, and still finish their receipts.
+    if (RequestQueue::HasWrites() && !_Receipts.empty())
         return then();
 
     _Receipts.clear();
@@ -75,21 +73,23 @@ void GrantJournal::Resume(Action then)
     if (journal["Receipts"].Items().empty())
         return then();
 
+    // Writes that the device kept when the game quit are newer than the copy too, but nothing waits for them yet.
+    const bool newer = RequestQueue::HasWrites();
     // A receipt that is no longer open was restored on another device, whose progress these writes would undo.
     const Receipt newest = ReadReceipt(journal["Receipts"].Items().back());
-    NetworkMgr::Receipt(newest._ProductID, newest._BypassInfo, [journal, then](const std::string& accepted) {
+    NetworkMgr::Receipt(newest._ProductID, newest._BypassInfo, [journal, then, newer](const std::string& accepted) {
         if (accepted.empty())
             Forget();
         else
-            Replay(journal);
+            Replay(journal, newer);
         then();
     });
 }
 
-void GrantJournal::Replay(const Json& journal)
+void GrantJournal::Replay(const Json& journal, bool writesQueued)
 {
-    for (const Json& write : journal["Writes"])
-        RequestQueue::Add({Request::Kind::Write, write["Url"].AsString(), write["Tag"].AsString(), write["Body"]});
+    if (!writesQueued)
+        RequestQueue::AddWrites(journal["Writes"]);
     for (const Json& receipt : journal["Receipts"])
         Add(ReadReceipt(receipt));
 }

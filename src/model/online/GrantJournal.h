@@ -25,7 +25,8 @@ public:
 
 private:
     static void Finish(const Receipt& receipt);
-    static void Replay(const Json& journal);
+    /// Queues the copy's writes unless newer ones are queued, and finishes the receipts once they are stored.
+    static void Replay(const Json& journal, bool writesQueued);
 
     /// Granted and not yet stored, oldest first.
     static inline std::vector<Receipt> _Receipts;

@@ -12,6 +12,7 @@
 #include "model/online/OrvekMgr.h"
 #include "model/online/RequestQueue.h"
 #include "model/online/RequestSender.h"
+#include "model/online/UnsentWrites.h"
 #include "model/online/WireRow.h"
 
 namespace wl {
@@ -62,6 +63,7 @@ void LoginReceive(const Json& data)
     Player::SetToken(WireRow::FromJson(data).Text("accessToken"));
     TimeReceive(data);
     RequestQueue::ResumeWrites(PrefsMgr::GetLoginID());
+    UnsentWrites::Resume();
     GrantJournal::Resume(HomeGet);
 }
 
@@ -82,6 +84,7 @@ void OutReceive(const Json&)
 {
     NetworkMgr::StopPost();
     RequestQueue::Clear();
+    UnsentWrites::Forget();
     NetworkMgr::_OnOut.Emit();
 }
 

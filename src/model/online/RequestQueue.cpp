@@ -92,6 +92,21 @@ void RequestQueue::ResumeWrites(const std::string& account)
     ForgetKeptWrites();
 }
 
+Json RequestQueue::WritesOf(const std::list<Request>& requests)
+{
+    Json writes = Json::Array();
+    for (const Request& request : requests)
+        if (IsWrite(request))
+            writes.Add(Json::Object({{"Url", request._Url}, {"Tag", request._Tag}, {"Body", request._Body}}));
+    return writes;
+}
+
+void RequestQueue::AddWrites(const Json& writes)
+{
+    for (const Json& write : writes)
+        Add({Request::Kind::Write, write["Url"].AsString(), write["Tag"].AsString(), write["Body"]});
+}
+
 void RequestQueue::Backlog::TakeOver(Backlog& other)
 {
     _DataList.splice(_DataList.end(), other._DataList);

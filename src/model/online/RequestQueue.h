@@ -44,6 +44,8 @@ public:
 
     static const std::list<Request>& GetAll() { return _Live._DataList; }
     static bool HasWrites();
+    /// Whether writes are queued, or kept for a login.
+    static bool HasUnstoredWrites() { return HasWrites() || !_Kept._DataList.empty(); }
     /// Runs `then` once every write queued so far, or the one that has replaced it, is answered.
     static void AfterStored(Action then);
 
@@ -52,6 +54,12 @@ public:
     /// Queues the kept writes again if they are this account's, and forgets them either way.
     static void ResumeWrites(const std::string& account);
     static void ForgetKeptWrites() { _Kept = {}; }
+
+    /// The writes among the requests, as the device keeps them: the path, tag and body of each.
+    static Json WritesOf(const std::list<Request>& requests);
+    static Json KeptWrites() { return WritesOf(_Kept._DataList); }
+    /// Queues writes that the device has kept. Nothing waits for them.
+    static void AddWrites(const Json& writes);
 
 private:
     struct Waiter {

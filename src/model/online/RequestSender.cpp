@@ -4,12 +4,12 @@
 #include "engine/time/Time.h"
 #include "model/core/Notice.h"
 #include "model/core/Player.h"
-#include "model/core/PrefsMgr.h"
 #include "model/core/SystemMgr.h"
 #include "model/online/CSVMgr.h"
 #include "model/online/ConfigMgr.h"
 #include "model/online/GrantJournal.h"
 #include "model/online/RequestQueue.h"
+#include "model/online/UnsentWrites.h"
 #include "model/online/WireRow.h"
 
 namespace wl {
@@ -82,8 +82,10 @@ Routine RequestSender::Post()
     for (;;) {
         co_await Until([] { return !RequestQueue::GetAll().empty(); });
         const Request request = RequestQueue::GetAll().front();
-        if (request._Kind == Request::Kind::Write)
+        if (request._Kind == Request::Kind::Write) {
             GrantJournal::Save();
+            UnsentWrites::Save();
+        }
         const HttpRequest http = Send(request);
         co_await Until([&] { return http.IsDone(); });
 
@@ -94,7 +96,7 @@ Routine RequestSender::Post()
         } else if (++_ErrorCnt <= MaxRetries) {
             co_await Seconds(RetrySeconds);
         } else {
-            RequestQueue::KeepWrites(PrefsMgr::GetLoginID());
+            UnsentWrites::Keep();
             SystemMgr::Restart();
         }
     }
@@ -107,12 +109,16 @@ void RequestSender::Receive(const Request& request, const Json& answer)
         // The server has ended the session, so what is left of it must not reach the next one.
         RequestQueue::Clear();
         RequestQueue::ForgetKeptWrites();
-        if (request._Kind != Request::Kind::Account)
+        if (request._Kind != Request::Kind::Account) {
             GrantJournal::Forget();
+            UnsentWrites::Forget();
+        }
         return;
     }
 
     RequestQueue::Remove(request._Number);
+    if (request._Kind == Request::Kind::Write && !RequestQueue::HasUnstoredWrites())
+        UnsentWrites::Forget();
     const PostCode code = CodeOf(answer["Error"]);
     if (request._OnRefused && (code == PostCode::Toast || code == PostCode::Dialog))
         return request._OnRefused();

@@ -1,6 +1,7 @@
 #include "model/online/ServerTable.h"
 
 #include "base/Log.h"
+#include "model/core/PowerFactor.h"
 #include "model/online/RequestQueue.h"
 
 namespace wl {
@@ -54,6 +55,8 @@ void ServerTable::Write(std::string_view path, const WireRow& row) const
     Json body = row.GetJson();
     body.Set("Table", _Description._Name);
     RequestQueue::Add({Request::Kind::Write, std::string(path), tag.Dump(), std::move(body)});
+    if (_Description._FeedsStats)
+        PowerFactor::MarkStale();
 }
 
 } // namespace wl

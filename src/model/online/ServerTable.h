@@ -23,6 +23,8 @@ public:
         std::function<void()> _Loaded{};
         /// Every row, with all its columns, as the row builders make it from memory; rows at their defaults too.
         std::function<std::vector<WireRow>()> _Rows{};
+        /// The cat's stats are summed from this table, so a write of it leaves combat power to be computed again.
+        bool _FeedsStats = false;
     };
 
     /// A server table is a constant of static storage; the home load finds it by its name.

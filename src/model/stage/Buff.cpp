@@ -24,6 +24,7 @@ const ServerTable Buff::_Server({
     ._Keys = {"BuffKey"},
     ._Load = [](const WireRow& row) { SetValue(row.Int("BuffKey"), row.Double("BuffTime")); },
     ._Rows = [] { return BuildRows(_Data.Keys(), BuildRow); },
+    ._FeedsStats = true,
 });
 
 WireRow Buff::BuildRow(int key)

@@ -6,6 +6,7 @@
 #include "model/stage/Boss.h"
 #include "model/stage/Skill.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace wl::HitRules {
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int Percent = 100;
 constexpr double DamagePerGold = 1000;
+constexpr double LeastCatMaxHP = 1;
 
 int RollPercent()
 {
@@ -59,6 +61,17 @@ double ScaleForBoss(double damage, int skill, const std::string& bossKey)
     if (skill == Skill::JumpStrike && CatSkill::GetGet(Skill::JumpStrikeBoost))
         damage = damage * (Skill::GetPassiveValue(Skill::JumpStrikeBoost, true) + Percent) / Percent;
     return damage;
+}
+
+double GetCatMaxHP(const CatStats& cat)
+{
+    return std::max(cat(Stat::hp) * cat(Stat::hp_per) / Percent * cat(Stat::hp_inc) / Percent, LeastCatMaxHP);
+}
+
+double GetCatDamage(const CatStats& cat, double healthShare)
+{
+    const double fromHealth = healthShare != 0 ? GetCatMaxHP(cat) * healthShare / Percent : 0;
+    return fromHealth + cat(Stat::atk) * cat(Stat::atk_per) / Percent * cat(Stat::atk_inc) / Percent;
 }
 
 double GetBite(double atk, double dmgDec)

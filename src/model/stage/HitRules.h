@@ -37,6 +37,12 @@ Hit RollHit(const Strike& strike, double def, Stat element, const CatStats& cat)
 /// What a hit takes off a boss. It need not stay whole.
 double ScaleForBoss(double damage, int skill, const std::string& bossKey);
 
+/// The cat's health at full. A buff that trades health for attack may take more than there is: the cat keeps a point,
+/// and can still fall.
+double GetCatMaxHP(const CatStats& cat);
+/// The cat's attack value, to which a buff may add `healthShare` percent of its health at full.
+double GetCatDamage(const CatStats& cat, double healthShare);
+
 /// What a fish's bite takes off the cat.
 double GetBite(double atk, double dmgDec);
 double GetHealing(int skill, double catMaxHP);

@@ -20,6 +20,7 @@ const ServerTable Skill::_Server({
     ._Keys = {"SkillKey"},
     ._Load = [](const WireRow& row) { SetValue(row.Int("SkillKey"), row.Int("SkillLV")); },
     ._Rows = [] { return BuildRows(_Data.Keys(), BuildRow); },
+    ._FeedsStats = true,
 });
 
 WireRow Skill::BuildRow(int key)

@@ -42,6 +42,28 @@ int PopupMgr::PopupCnt()
     return CountLiving(_PopupList);
 }
 
+void PopupMgr::ShowInTurn(PopupBase& screen, Action show)
+{
+    _Due.push_back({Ref(screen), std::move(show)});
+    TakeTurn();
+}
+
+bool PopupMgr::IsTurnOver()
+{
+    return _Due.empty() && !(_InTurn && _InTurn->isActive());
+}
+
+void PopupMgr::TakeTurn()
+{
+    while (!(_InTurn && _InTurn->isActive()) && !_Due.empty()) {
+        const Due due = std::move(_Due.front());
+        _Due.pop_front();
+        _InTurn = due._Screen;
+        if (_InTurn) // Not if its scene has gone.
+            due._Show();
+    }
+}
+
 void PopupMgr::AddSpaceStop(Component& holder)
 {
     AddOnce(_SpaceStop, holder);
@@ -67,11 +89,15 @@ void PopupMgr::ClearPopup()
 
 void PopupMgr::Awake()
 {
-    SystemMgr::_OnRestart.Connect(*this, ClearPopup);
+    SystemMgr::_OnRestart.Connect(*this, [] {
+        _Due.clear();
+        ClearPopup();
+    });
 }
 
 void PopupMgr::Update()
 {
+    TakeTurn();
     if (!Input::BackPressed())
         return;
     if (PopupCnt() > 0)

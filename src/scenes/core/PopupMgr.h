@@ -3,6 +3,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <deque>
+
 namespace wl {
 
 class PopupBase;
@@ -16,6 +18,12 @@ public:
     /// Closes them all, the last first, as the back key would.
     static void ClearPopup();
 
+    /// Shows a screen that is due, once those due before it have closed: several that come due at once show one after
+    /// the other, in the order asked. `show` opens `screen`, or shows nothing if it has nothing to show.
+    static void ShowInTurn(PopupBase& screen, Action show);
+    /// No screen is due, and none that was is still shown.
+    static bool IsTurnOver();
+
     /// What keeps the world map from being dragged and zoomed.
     static void AddSpaceStop(Component& holder);
     static void RemoveSpaceStop(Component& holder);
@@ -25,7 +33,16 @@ private:
     void Awake() override;
     void Update() override;
 
+    struct Due {
+        Ref<PopupBase> _Screen;
+        Action _Show;
+    };
+    /// Shows the next due screen while none is shown.
+    static void TakeTurn();
+
     static inline std::vector<Ref<PopupBase>> _PopupList;
+    static inline std::deque<Due> _Due;
+    static inline Ref<PopupBase> _InTurn;
     static inline std::vector<Ref<Component>> _SpaceStop;
 };
 

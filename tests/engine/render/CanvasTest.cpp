@@ -224,6 +224,28 @@ TEST_F(CanvasTest, AnOpaqueMiddleHidesWhatIsBehindWithoutASeamWhileTheRimStillBl
     }
 }
 
+TEST_F(CanvasTest, AGreyPictureKeepsItsLightAndASilhouetteOnlyItsShape)
+{
+    const Picture* chequered = Pictures::Get("nowhere");
+    Log::TakeErrors();
+    const Rect left = Rect::Around({-150, 0}, {200, 200}), right = Rect::Around({150, 0}, {200, 200});
+    Draw([&](Canvas& canvas) {
+        canvas.DrawPicture(*chequered, left, {}, {._Grey = true});
+        canvas.DrawPicture(*chequered, right, {}, {._Tint = Blue, ._Silhouette = true});
+    });
+    const Color greyMagenta{0.41f, 0.41f, 0.41f};
+    // Both squares of the chequer come out in the tint, and the picture's edge stays where it was.
+    ExpectPixels({{{-125, 25}, greyMagenta}, {{175, 25}, Blue}, {{125, 25}, Blue}, {{260, 0}, Black}});
+
+    // A glow is never solid, so it leaves no shadow.
+    Image soft(3, 1);
+    soft._Pixels = {{200, 40, 40, 255}, {150, 150, 60, 200}, {9, 9, 9, 9}};
+    soft.MakeSilhouette();
+    EXPECT_THAT(soft._Pixels, testing::ElementsAre(testing::Field(&Pixel::r, 255), testing::Field(&Pixel::a, 0),
+                                                   testing::Field(&Pixel::a, 0)));
+    EXPECT_EQ(soft._Pixels[0].a, 255);
+}
+
 TEST_F(CanvasTest, ASkeletonWearsItsSkinAndItsTint)
 {
     const TempFolder folder;

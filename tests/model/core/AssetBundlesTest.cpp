@@ -9,6 +9,7 @@
 #include "model/core/SystemMgr.h"
 #include "model/online/CSVMgr.h"
 #include "model/online/ConfigMgr.h"
+#include "tests/FolderServer.h"
 #include "tests/TempFolder.h"
 #include "tests/model/Fixture.h"
 
@@ -21,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 
-/// The server is a folder, reached by its file address.
+/// The server is a folder on a web server of the test's own.
 class AssetBundlesTest : public ModelTest {
 protected:
     AssetBundlesTest()
@@ -52,7 +53,7 @@ protected:
     }
 
     /// Serves a pack with one picture of that width, and gives its entry of the list.
-    Json Serve(const fs::path& bundle, const std::string& picture, int width, int size = 1)
+    Json Serve(const fs::path& bundle, const std::string& picture, int width, std::int64_t size = 0)
     {
         const fs::path file = _Folder / _Site / bundle;
         const std::string index = picture + " " + std::to_string(width) + " 1 1 0 0 0 0 0 0 0 0 1 1 0 0 0 0\n";
@@ -63,7 +64,7 @@ protected:
         return Json::Object({{"Path", bundle.parent_path().string()},
                              {"File", bundle.filename().string()},
                              {"MD5", Md5Text(ReadFile(file))},
-                             {"Size", std::to_string(size)}});
+                             {"Size", std::to_string(size > 0 ? size : std::int64_t(fs::file_size(file)))}});
     }
 
     std::vector<std::string> Check(const Json& list)
@@ -78,15 +79,16 @@ protected:
 
     TempFolder _Folder;
     fs::path _Site;
-    const Json _Addresses = Json::Object({{"AssetBundles", FileUrl(_Folder / "server")}});
+    FolderServer _Server{_Folder / "server"};
+    const Json _Addresses = Json::Object({{"AssetBundles", _Server.Url()}});
     Component& _Title = _Engine.Persistent().AddChild().Add<Component>();
     std::vector<std::string> _Events;
 };
 
 TEST_F(AssetBundlesTest, DownloadsWhatDiffersAndServesTheNewPictures)
 {
-    _Folder.Write("data/textures/skin", "a file where a folder belongs");
-    _Folder.Write("data/textures/item/x", "a folder where a file belongs");
+    _Folder.Write("data/bundles/textures/skin", "a file where a folder belongs");
+    _Folder.Write("data/bundles/textures/item/x", "a folder where a file belongs");
     const Json skin = Serve("textures/skin/cat0", "Skin/Cat0", 20, 524'288);
     const Json list = Json::Array({Serve("textures/item", "Item/Gold", 10, 1'048'576), skin});
     EXPECT_THAT(Check(list), ElementsAre("Title_msg_2", "1.5 MB", "Title_msg_3", "Title_msg_6", "done"));
@@ -102,15 +104,32 @@ TEST_F(AssetBundlesTest, DownloadsWhatDiffersAndServesTheNewPictures)
 
 TEST_F(AssetBundlesTest, ABadDownloadRestartsAndLeavesTheOldCopy)
 {
-    _Folder.Write("data/textures/item", "old");
+    _Folder.Write("data/bundles/textures/item", "old");
     const Json sound = Serve("textures/item", "Item/Gold", 10);
     const std::pair<const char*, const char*> faults[] = {
         {"MD5", "00"}, {"File", "absent"}, {"Path", "../Desktop/textures"}, {"Path", "/textures"}, {"File", ""}};
     for (const auto& [key, value] : faults) {
         EXPECT_EQ(Check(Json::Array({Json(sound).Set(key, value), sound})).back(), "restart") << value;
-        EXPECT_EQ(ReadFile(_Folder / "data/textures/item"), "old") << value;
+        EXPECT_EQ(ReadFile(_Folder / "data/bundles/textures/item"), "old") << value;
     }
     EXPECT_THAT(Check("no list"), ElementsAre("Title_msg_2", "restart"));
+}
+
+TEST_F(AssetBundlesTest, AListCanNeitherRemoveNorReplaceTheSavedGameOrTheDevicesKeys)
+{
+    const char* const kept[] = {"backend.sqlite", "device.json", "preferences.json", "device-id", "csv"};
+    Json list = Json::Array({Serve("textures/item", "Item/Gold", 10)});
+    for (const char* name : kept) {
+        _Folder.Write(fs::path("data") / name, "kept");
+        // A bundle whose folder is where the file is, and one that climbs to it.
+        list.Add(Serve(fs::path(name) / "x", "Item/Gold", 10));
+        EXPECT_EQ(Check(Json::Array({Serve(fs::path("..") / name, "Item/Gold", 10)})).back(), "restart") << name;
+    }
+    EXPECT_EQ(Check(list).back(), "done");
+    for (const char* name : kept) {
+        EXPECT_EQ(ReadFile(_Folder / "data" / name), "kept") << name;
+        EXPECT_TRUE(fs::is_regular_file(_Folder / "data/bundles" / name / "x")) << name;
+    }
 }
 
 TEST_F(AssetBundlesTest, FetchesNothingWhenSwitchedOff)

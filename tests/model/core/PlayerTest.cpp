@@ -118,6 +118,65 @@ TEST_F(PlayerTest, PowerCountsTheWholeRodAndIsToastedOnlyWhenItChanges)
     EXPECT_EQ(toasts, (std::vector<std::pair<double, double>>{{185, -20}}));
 }
 
+/// Counts what combat power says, and to whom.
+class PowerTest : public PlayerTest {
+protected:
+    PowerTest()
+    {
+        LoadTable<PowerFactor>("atk,1");
+        Notice::_OnPowerToast.Connect(*this,
+                                      [this](double power, double change) { _Toasts.emplace_back(power, change); });
+        PowerFactor::AddListener(PowerFactor::ChangeKey, *this, &PowerTest::Announced);
+        _Announced = 0;
+    }
+
+    void Announced() { ++_Announced; }
+
+    std::vector<std::pair<double, double>> _Toasts;
+    int _Announced = 0;
+};
+
+TEST_F(PowerTest, AChangedSourceIsComputedOnceAtTheFramesEndAndAnnouncedOnlyIfThePowerMoved)
+{
+    // Until the stage screen first computes it, nothing is kept up to date.
+    Accumulate::AddData(Stat::atk, 1);
+    PowerFactor::Settle();
+    EXPECT_EQ(PowerFactor::GetPower(), 0);
+
+    PowerFactor::SetPower();
+    const double before = PowerFactor::GetPower();
+    EXPECT_GT(before, 0);
+    Accumulate::AddData(Stat::atk, 1);
+    Accumulate::AddData(Stat::atk, 1);
+    EXPECT_EQ(PowerFactor::GetPower(), before);
+    PowerFactor::Settle();
+    PowerFactor::Settle();
+    const double after = PowerFactor::GetPower();
+    EXPECT_GT(after, before);
+    EXPECT_EQ(_Toasts, (std::vector<std::pair<double, double>>{{after, after - before}}));
+    EXPECT_EQ(_Announced, 2);
+
+    // A counter that no stat is summed from leaves the power, and everyone who shows it, alone.
+    Accumulate::AddData(Stat::PlayTime, 1);
+    PowerFactor::Settle();
+    EXPECT_EQ(_Announced, 2);
+}
+
+TEST_F(PowerTest, AHoldKeepsThePowerAsShownUntilItEnds)
+{
+    PowerFactor::SetPower();
+    const double before = PowerFactor::GetPower();
+    {
+        const PowerFactor::Hold hold;
+        Accumulate::AddData(Stat::atk, 1);
+        PowerFactor::Settle();
+        EXPECT_EQ(PowerFactor::GetPower(), before);
+    }
+    PowerFactor::Settle();
+    EXPECT_GT(PowerFactor::GetPower(), before);
+    EXPECT_EQ(_Toasts.size(), 1);
+}
+
 TEST_F(PlayerTest, EveryColumnIsLoadedSilentlyAndAResetForgetsThemAll)
 {
     const WireRow fresh = PlayerRow();

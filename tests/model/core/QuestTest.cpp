@@ -39,6 +39,38 @@ TEST_F(QuestTest, TheGuideCountsOnlyItsCurrentTask)
     EXPECT_EQ(Item::GetValue(Item::Gold), 3210);
 }
 
+TEST_F(QuestTest, ThePointerLeadsANewPlayerThroughTheFirstTwoTasks)
+{
+    LoadTable<Guide>(R"(StageClear,info,1,Item,2,10,0
+                        atk,info,5,Item,2,10,0
+                        STR,info,3,Item,2,10,0)");
+    const struct {
+        int _Task;
+        int _Value;
+        bool _SkillTutorialSeen;
+        int _Levels;
+        bool _Due, _AtAttack;
+    } cases[] = {
+        {0, 0, false, 0, false, false}, {0, 1, false, 0, true, false}, {0, 0, true, 0, true, false},
+        {0, 1, false, 3, false, false}, {1, 4, true, 1, false, true},  {1, 5, false, 1, true, false},
+        {1, 0, true, 0, true, true},    {2, 9, true, 0, false, false},
+    };
+    int due = 0;
+    Guide::_OnPointerDue.Connect(*this, [&due] { ++due; });
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << "task " << test._Task << ", value " << test._Value << ", levels "
+                                        << test._Levels);
+        Player::Reset();
+        Player::SetGuide(test._Task, test._Value);
+        if (test._SkillTutorialSeen)
+            Player::AddTuto("Skill", 0);
+        due = 0;
+        Guide::CheckPointer(test._Levels);
+        EXPECT_EQ(due, test._Due ? 1 : 0);
+        EXPECT_EQ(Guide::PointsToAttack(), test._AtAttack);
+    }
+}
+
 TEST_F(QuestTest, AnAchievementPaysOneStepAClaimUpToItsLimit)
 {
     LoadTable<Achieve>("points,LevelPoint_Use,info,99,1,Item,2,1\nclear,StageClear,info,10,3,Item,2,7");

@@ -1,5 +1,6 @@
 #include "model/core/Accumulate.h"
 #include "model/equipment/Artifact.h"
+#include "model/equipment/BookState.h"
 #include "model/equipment/CollectBook.h"
 #include "model/equipment/EquipmentEntry.h"
 #include "model/equipment/FishingRod.h"

@@ -1,4 +1,5 @@
 #include "model/equipment/Zodiac.h"
+#include "engine/render/Picture.h"
 #include "model/equipment/UpgradeTables.h"
 #include "model/equipment/ZodiacBaseStat.h"
 #include "model/online/RequestQueue.h"
@@ -41,6 +42,7 @@ protected:
     static std::vector<int> Listed()
     {
         std::vector<int> ids;
+        ids.reserve(Zodiac::GetIDListCnt());
         for (int num = 0; num < Zodiac::GetIDListCnt(); ++num)
             ids.push_back(Zodiac::GetDataID(num));
         return ids;
@@ -104,6 +106,25 @@ TEST_F(ZodiacTest, NoSlotNamesARemovedPiece)
     EXPECT_EQ(Player::GetZodiacSlot(0), 0);
     EXPECT_EQ(Player::GetZodiacSlot(1), 2);
     EXPECT_EQ(Player::GetZodiacSlot(2), 0);
+}
+
+TEST_F(ZodiacTest, EachGradeAboveThePlainestHasADrawingOfItsOwn)
+{
+    struct Case {
+        int _Kind, _Step;
+        std::string_view _Picture;
+    };
+    for (const Case& c : {Case{Aries, 0, "Zodiac/a"},
+                          {Aries, 1, "Zodiac/a"},
+                          {Aries, 3, "Zodiac/a_3"},
+                          {Archer, 11, "Zodiac/a_6"},
+                          {Shard, 5, "Zodiac/a"},
+                          {Aries, ZodiacGradeEx::StepCnt, "Zodiac/a"}}) {
+        SCOPED_TRACE(c._Step);
+        EXPECT_EQ(Zodiac::GetTexture(c._Kind, c._Step)->_Name, c._Picture);
+        EXPECT_EQ(Resource(DataType::Zodiac, c._Kind, c._Step).GetTexture()->_Name, c._Picture);
+    }
+    Log::TakeErrors();
 }
 
 TEST_F(ZodiacTest, EnchantingRaisesTheMainValueAndAResetRefundsATenth)

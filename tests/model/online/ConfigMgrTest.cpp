@@ -10,7 +10,7 @@ namespace {
 
 void SetReview(int review)
 {
-    Json info = Json::Parse(R"({"Live":{"IP":"live/"},"Test":{"IP":"test/"}})");
+    Json info = Json::Parse(R"({"Live":{"IP":"https://live/"},"Test":{"IP":"https://test/"}})");
     ASSERT_TRUE(ConfigMgr::SetServerInfo(info.Set("Review", review).Dump()));
 }
 
@@ -18,12 +18,12 @@ TEST(ConfigMgr, ABuildFromTheReviewVersionOnTalksToTheTestServers)
 {
     ConfigMgr::SetConfig(R"({"Type":"dev"})");
     SetReview(SystemMgr::GetVersion() + 1);
-    EXPECT_EQ(ConfigMgr::GetIP(), "live/");
+    EXPECT_EQ(ConfigMgr::GetIP(), "https://live/");
     EXPECT_EQ(ConfigMgr::GetType(true), "Live");
 
     SetReview(SystemMgr::GetVersion());
     EXPECT_FALSE(ConfigMgr::SetServerInfo("<html>Sign in to the hotel's network</html>"));
-    EXPECT_EQ(ConfigMgr::GetIP(), "test/");
+    EXPECT_EQ(ConfigMgr::GetIP(), "https://test/");
     EXPECT_EQ(ConfigMgr::GetType(true), "Review");
     EXPECT_EQ(ConfigMgr::GetType(false), "Live");
 

@@ -41,6 +41,7 @@ TEST_F(NetworkQueriesTest, BattleRanksAreSharedByEqualScores)
     Player::SetName("cat1");
     const Ranking ranking = AskRanking(2, {900, 900, 850, 0, 0});
     std::vector<int> ranks;
+    ranks.reserve(ranking._Rows.size());
     for (const Ranking::Row& row : ranking._Rows)
         ranks.push_back(row._Rank);
     EXPECT_THAT(ranks, ElementsAre(0, 0, 2, 3, 3));

@@ -7,6 +7,7 @@
 #include "model/online/ConfigMgr.h"
 #include "model/online/NetworkMgr.h"
 #include "model/online/RequestQueue.h"
+#include "tests/FolderServer.h"
 #include "tests/TempFolder.h"
 #include "tests/model/Fixture.h"
 
@@ -20,7 +21,7 @@ protected:
 
     RequestSenderTest()
     {
-        const Json addresses = Json::Object({{"IP", FileUrl(_Folder.Path()) + "/"}});
+        const Json addresses = Json::Object({{"IP", _Server.Url() + "/"}});
         ConfigMgr::SetServerInfo(Json::Object({{"Live", addresses}}).Dump());
         Network::SetLockStep(true);
         Network::SetFaultHook([this](std::string_view, std::string_view) {
@@ -60,6 +61,7 @@ protected:
     }
 
     TempFolder _Folder;
+    FolderServer _Server{_Folder.Path()};
     Tracked _Screen;
     NetFault::Kind _Fault = NetFault::Kind::None;
     int _Sent = 0;
@@ -119,6 +121,18 @@ TEST_F(RequestSenderTest, FourFailuresAreRetriedAndAnAnswerThatIsNoJsonIsOneOfTh
     Queue();
     Run(19);
     EXPECT_EQ(_Seen, "handler ") << "the answer has reset the count";
+}
+
+TEST_F(RequestSenderTest, AnAnswerThatNeverEndsIsATransportFailureAtItsDeadline)
+{
+    Network::SetLockStep(false);
+    _Server.Dawdle(1000);
+    Queue();
+    Run(HttpLimits::TextSeconds - 1);
+    EXPECT_EQ(_Sent, 1);
+    Run(1 + 5 + 1);
+    EXPECT_EQ(_Sent, 2) << "retried after the wait of a transport failure";
+    EXPECT_EQ(_Seen, "");
 }
 
 TEST_F(RequestSenderTest, TheFifthFailureRestartsAndSoDoesTheFirstOneAfterThat)

@@ -8,6 +8,8 @@
 #include "model/shop/RandomBox.h"
 #include "tests/model/equipment/GoodsTest.h"
 
+#include <fmt/core.h>
+
 namespace wl {
 namespace {
 
@@ -27,7 +29,7 @@ protected:
                              "Item,2,200\n0,20,87500,1,12500,3" + rest + "Item,2,300\n200,10,100000,4,0,4" + rest +
                              "Item,2,7";
         for (const char* key : {"0", "200", "300", "300"})
-            levels = key + (",0,0,1,0,1" + rest) + "None,0,0\n" + levels;
+            levels = fmt::format("{},0,0,1,0,1{}None,0,0\n{}", key, rest, levels);
         LoadTable<GachaType>(levels);
         LoadTable<Probability>(R"(1,Item,2,1,100000
                                   2,RandomBox,1,1,100000

@@ -31,7 +31,7 @@ protected:
         Player::Reset();
     }
 
-    static HitRules::CatStats Cat(Stats stats)
+    static HitRules::CatStats Cat(const Stats& stats)
     {
         return [stats](Stat stat) { return stats.contains(stat) ? stats.at(stat) : 0; };
     }
@@ -108,6 +108,33 @@ TEST_F(HitRulesTest, BitesHealingAndReelingGold)
     EXPECT_EQ(HitRules::AddRillingGold(0, 500), 1);
     EXPECT_EQ(HitRules::AddRillingGold(1, 5000), 6);
     EXPECT_EQ(HitRules::AddRillingGold(1, 1e300), 10'000'000);
+}
+
+TEST_F(HitRulesTest, TheCatsHealthAndAttack)
+{
+    const struct {
+        const char* _What;
+        Stats _Cat;
+        double _HealthShare, _MaxHP, _Damage;
+    } cases[] = {
+        {"each factor in percent",
+         {{Stat::hp, 1000},
+          {Stat::hp_per, 150},
+          {Stat::hp_inc, 50},
+          {Stat::atk, 80},
+          {Stat::atk_per, 250},
+          {Stat::atk_inc, 40}},
+         0,
+         750,
+         80},
+        {"a share of the health on top", {{Stat::hp, 1000}, {Stat::hp_per, 100}, {Stat::hp_inc, 100}}, 20, 1000, 200},
+        {"a point of health at the least", {{Stat::hp, 1000}, {Stat::hp_per, -20}, {Stat::hp_inc, 100}}, 50, 1, 0.5},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test._What);
+        EXPECT_DOUBLE_EQ(HitRules::GetCatMaxHP(Cat(test._Cat)), test._MaxHP);
+        EXPECT_DOUBLE_EQ(HitRules::GetCatDamage(Cat(test._Cat), test._HealthShare), test._Damage);
+    }
 }
 
 TEST_F(HitRulesTest, ATimeStopHoldsTheClockAndLengthensTheRun)

@@ -7,6 +7,8 @@
 #include "scenes/core/parts/SimpleMover.h"
 #include "tests/engine/EngineTest.h"
 
+#include <fmt/core.h>
+
 namespace wl {
 namespace {
 
@@ -103,6 +105,33 @@ TEST_F(PopupTest, TheBackKeyClosesTheLastOpenedAndAnUnloadedScreenLeavesTheLists
     At("a").Destroy();
     EXPECT_EQ(PopupMgr::PopupCnt(), 0);
     EXPECT_EQ(PopupMgr::SpaceStopCnt(), 0);
+}
+
+TEST_F(PopupTest, ScreensDueAtOnceShowOneAfterTheOtherInTheirOrder)
+{
+    const auto open = [](Sample& screen, const char* name) {
+        return [&screen, name] {
+            Note(name)();
+            screen.Open();
+        };
+    };
+    PopupMgr::ShowInTurn(A(), open(A(), "a"));
+    PopupMgr::ShowInTurn(B(), [] { Note("nothing to show")(); });
+    PopupMgr::ShowInTurn(B(), open(B(), "b"));
+    Wait(0.3);
+    EXPECT_EQ(Trace(), "a");
+    EXPECT_FALSE(B().isActive());
+    Back();
+    EXPECT_FALSE(A().isActive());
+    EXPECT_FALSE(PopupMgr::IsTurnOver());
+    Wait(0.3);
+    EXPECT_EQ(Trace(), "nothing to show b");
+    EXPECT_TRUE(B().isActive());
+    B().Close(false);
+    EXPECT_TRUE(PopupMgr::IsTurnOver());
+
+    PopupMgr::ShowInTurn(A(), open(A(), "again"));
+    EXPECT_EQ(Trace(), "again") << "with nothing before it, a screen shows at once";
 }
 
 TEST_F(PopupTest, ALongListCoversItsWindowWithASmallPool)
@@ -209,7 +238,7 @@ TEST_F(PopupTest, AMoverTurnsJumpsOrStopsAtTheEndOfItsPath)
 {
     const std::pair<std::string, float> cases[] = {{"PingPong", 90}, {"Loop", 30}, {"Once", 120}};
     for (const auto& [style, x] : cases) {
-        Build("<SimpleMover name='" + style + "' style='" + style + "' path='0 0, 60 0, 120 0' speed='2.001'/>");
+        Build(fmt::format("<SimpleMover name='{0}' style='{0}' path='0 0, 60 0, 120 0' speed='2.001'/>", style));
         At<SimpleMover>(style).Check();
         Step(75);
         EXPECT_NEAR(At(style).Position().x, x, 0.1) << style;

@@ -72,12 +72,13 @@ const Step tree("tree", [](Session&, Words& words) {
     fmt::print("{}", DescribeTree(words.AtEnd() ? Engine::Current().Root() : GetShown(words.Text())));
 });
 
-/// It lets what has just opened come to rest, unless told "now".
+/// It lets what has just opened come to rest, unless told "now". A key shot, told "reference", is also compared with
+/// its kept picture.
 const Step shot("shot", [](Session& session, Words& words) {
     const std::string name = words.Text();
     if (!words.Skip("now"))
         session.Run(SettleTime);
-    session.Shot(name);
+    session.Shot(name, words.Skip("reference"));
 });
 
 const Value shown("shown", [](Session&, Words& words) { return FindShown(words.Text()) != nullptr; });

@@ -8,10 +8,12 @@ namespace wl {
 namespace {
 
 constexpr int CellsPerLine = 6;
-constexpr float CellStep = 112;
-constexpr float LineHeight = 128;
+constexpr float CellStep = 120;
+constexpr float LineHeight = 130;
 constexpr double CellInterval = 0.1;
 constexpr int LongList = 42;
+// Seven lines stand between the ribbon and the close hint; a longer list is drawn smaller so that all of it shows.
+constexpr int LinesInView = 7;
 
 } // namespace
 
@@ -40,7 +42,10 @@ void RewardPopup::Show(const std::vector<Resource>& rewards)
 
 void RewardPopup::SetScreen()
 {
-    const float height = LineHeight * float(GetLine());
+    const int lines = GetLine();
+    const float scale = lines > LinesInView ? float(LinesInView) / float(lines) : 1;
+    const float height = LineHeight * float(lines) * scale;
+    _Cells->SetScale(scale);
     _LongListNotice->SetActive(std::ssize(_RewardArray) >= LongList);
     _Above->SetPosition({0, height / 2});
     _Below->SetPosition({0, -height / 2});

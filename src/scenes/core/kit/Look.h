@@ -12,6 +12,7 @@ class Sprite;
 namespace Palette {
 
 inline constexpr Color White = Color::Hex(0xFFFFFF);
+inline constexpr Color Ink = Color::Hex(0x23204A);
 inline constexpr Color Text = Color::Hex(0x23356E);  ///< On paper.
 inline constexpr Color Muted = Color::Hex(0x7A7398); ///< On paper.
 inline constexpr Color Bad = Color::Hex(0xE23A57);   ///< On paper.

@@ -1,5 +1,6 @@
 #include "scenes/core/kit/RewardItem.h"
 
+#include "engine/layout/Attributes.h"
 #include "engine/layout/Layout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -11,6 +12,17 @@
 namespace wl {
 
 WL_ELEMENT(RewardItem);
+
+namespace {
+
+constexpr float KitCellSize = 108;
+
+} // namespace
+
+void RewardItem::Load(Attributes& attributes)
+{
+    attributes.Read("starStep", _StarStep);
+}
 
 void RewardItem::Bind(Layout& layout)
 {
@@ -54,8 +66,11 @@ void RewardItem::SetAmount(std::string_view text)
 
 void RewardItem::SetStars(int count)
 {
-    for (int i = 0; i < std::ssize(_Stars); ++i)
+    const float step = _StarStep * std::min(1.f, GetNode().Size().x / KitCellSize);
+    for (int i = 0; i < std::ssize(_Stars); ++i) {
         _Stars[i]->SetActive(i < count);
+        _Stars[i]->SetPosition({(float(i) - float(count - 1) / 2) * step, 0}); // The row is centred.
+    }
 }
 
 void RewardItem::OnClick()

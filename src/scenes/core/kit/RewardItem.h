@@ -28,6 +28,8 @@ public:
     void OnClick();
 
 private:
+    /// `starStep`: how far apart its stars stand in a cell of the kit's own size; a smaller cell keeps the proportion.
+    void Load(Attributes& attributes) override;
     void Bind(Layout& layout) override;
 
     struct {
@@ -39,6 +41,7 @@ private:
     std::vector<Ref<Node>> _Stars;
     Ref<Node> _Zodiac, _Received, _Locked, _Dot, _Selected;
     Resource _Resource;
+    float _StarStep = 32;
 };
 
 } // namespace wl

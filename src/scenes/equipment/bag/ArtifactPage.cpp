@@ -1,7 +1,6 @@
 #include "scenes/equipment/bag/ArtifactPage.h"
 
 #include "model/core/Player.h"
-#include "model/core/PowerFactor.h"
 #include "model/equipment/Artifact.h"
 #include "model/online/Advertise.h"
 #include "scenes/core/Kit.h"
@@ -60,7 +59,6 @@ void ArtifactPage::SetSlotArtifact(int preset)
             _Slots[slot]->SetItem({DataType::Artifact, artifact});
     }
     SetStatLines();
-    PowerFactor::SetPower();
 }
 
 void ArtifactPage::SetStatLines()

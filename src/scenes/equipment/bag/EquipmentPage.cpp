@@ -1,6 +1,5 @@
 #include "scenes/equipment/bag/EquipmentPage.h"
 
-#include "model/core/PowerFactor.h"
 #include "model/equipment/FishingRod.h"
 #include "model/online/Advertise.h"
 #include "scenes/core/Kit.h"
@@ -39,7 +38,6 @@ void EquipmentPage::Click_All()
 {
     PlayClick();
     EquipmentEntry::PromoteAll(_Kind._DataType);
-    PowerFactor::SetPower();
     SetScroll();
 }
 

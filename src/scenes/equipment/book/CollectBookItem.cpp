@@ -2,7 +2,6 @@
 
 #include "model/equipment/Collect.h"
 #include "model/equipment/Rarity.h"
-#include "model/equipment/Zodiac.h"
 #include "scenes/core/Kit.h"
 #include "scenes/equipment/book/CollectBookMgr.h"
 #include "scenes/equipment/detail/EquipmentCard.h"
@@ -12,6 +11,13 @@
 namespace wl {
 
 WL_ELEMENT(CollectBookItem);
+
+namespace {
+
+/// Enough of the frame's colour shows through an undiscovered entry's shape to tell its grade.
+constexpr float SilhouetteAlpha = 0.8f;
+
+} // namespace
 
 void CollectBookItem::Bind(Layout& layout)
 {
@@ -56,7 +62,14 @@ void CollectBookItem::Update()
     const int state = _Entry.GetState();
     if (!_State.ChangesTo(state))
         return;
-    _Cover->SetActive(state == BookState::Missing);
+    // What is still to be found shows only its shape, in ink; a skill's picture is a tile, whose shape tells nothing,
+    // so it goes grey instead.
+    const bool missing = state == BookState::Missing;
+    const bool isTile = _Entry._Thing.GetDataType() == DataType::CatSkill;
+    _Cover->SetActive(missing);
+    _Sprite.Picture->SetSilhouette(missing && !isTile);
+    _Sprite.Picture->SetGrey(missing && isTile);
+    _Sprite.Picture->SetColor(missing && !isTile ? Palette::Ink.WithAlpha(SilhouetteAlpha) : Palette::White);
     _Dot->SetActive(state == BookState::Collected);
     _Sprite.Card->SetSprite(state == BookState::Collected ? "card_selected" : "card");
     _Name->SetText(GetName(state != BookState::Missing));
@@ -66,8 +79,7 @@ std::string CollectBookItem::GetName(bool owned) const
 {
     if (_Entry.IsFish())
         return owned ? Collect::GetName(_Entry._Fish) : CSVMgr::GetString("UI_Question");
-    const Resource& thing = _Entry._Thing;
-    return thing.GetDataType() == DataType::Zodiac ? Zodiac::GetName(thing.GetDataKey()) : thing.GetName();
+    return _Entry._Thing.GetName();
 }
 
 void CollectBookItem::OnClick()

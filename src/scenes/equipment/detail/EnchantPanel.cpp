@@ -1,6 +1,5 @@
 #include "scenes/equipment/detail/EnchantPanel.h"
 
-#include "model/core/PowerFactor.h"
 #include "scenes/core/Kit.h"
 #include "scenes/equipment/detail/EquipmentCard.h"
 #include "scenes/equipment/detail/EquipmentScreen.h"
@@ -62,7 +61,6 @@ void EnchantPanel::Enchant()
     SetScreen();
     _Sparks->Play();
     GetScreen().OnEnchanted();
-    PowerFactor::SetPower();
 }
 
 void EnchantPanel::Click_Equip()
@@ -72,7 +70,6 @@ void EnchantPanel::Click_Equip()
         SetEquip();
         GetScreen().OnEquipped(*slot);
     }
-    PowerFactor::SetPower();
 }
 
 } // namespace wl

@@ -1,6 +1,5 @@
 #include "scenes/equipment/detail/ModificationPanel.h"
 
-#include "model/core/PowerFactor.h"
 #include "model/equipment/FishingRod.h"
 #include "model/equipment/RodModification.h"
 #include "scenes/core/Kit.h"
@@ -85,10 +84,7 @@ bool ModificationPanel::StepModification()
 void ModificationPanel::Modification()
 {
     _Check = false;
-    RodModification::Reroll(_Entry.GetKey(), WhileAlive(*this, [this] {
-                                SetLines();
-                                PowerFactor::SetPower();
-                            }));
+    RodModification::Reroll(_Entry.GetKey(), WhileAlive(*this, [this] { SetLines(); }));
 }
 
 void ModificationPanel::Click_Lock(int num)

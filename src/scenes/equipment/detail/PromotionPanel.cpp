@@ -1,6 +1,5 @@
 #include "scenes/equipment/detail/PromotionPanel.h"
 
-#include "model/core/PowerFactor.h"
 #include "scenes/core/Kit.h"
 #include "scenes/equipment/EquipmentCell.h"
 #include "scenes/equipment/detail/EquipmentScreen.h"
@@ -57,7 +56,6 @@ void PromotionPanel::Click_Upgrade()
     SetScreen();
     _Sparks->Play();
     GetScreen().RedrawList(true);
-    PowerFactor::SetPower();
 }
 
 } // namespace wl

@@ -1,6 +1,5 @@
 #include "scenes/equipment/prompt/EquipChangeItem.h"
 
-#include "model/core/PowerFactor.h"
 #include "model/equipment/EquipChange.h"
 #include "model/equipment/EquipmentEntry.h"
 #include "model/equipment/Rarity.h"
@@ -48,7 +47,6 @@ void EquipChangeItem::SetItem(DataType dataType, int dataKey)
     _Card->SetSprite(Format("equip_change_box_{0}", grade));
     _Picture->SetItem(_Offer);
     _Picture->SetAmount("");
-    _RankBox->SetActive(!isZodiac); // A piece's cell writes its own.
     _RankBox->SetSprite(Format("sub_box_label0{0}", grade));
     _Rank->SetText(Rarity::Describe(_Offer));
     SetPending(true);
@@ -64,8 +62,7 @@ void EquipChangeItem::OnClick()
 {
     PlayClick();
     SetPending(false);
-    if (Equip())
-        PowerFactor::SetPower();
+    Equip();
 }
 
 bool EquipChangeItem::Equip() const

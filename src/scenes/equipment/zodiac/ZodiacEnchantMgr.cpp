@@ -1,6 +1,5 @@
 #include "scenes/equipment/zodiac/ZodiacEnchantMgr.h"
 
-#include "model/core/PowerFactor.h"
 #include "model/equipment/Zodiac.h"
 #include "scenes/core/Kit.h"
 #include "scenes/core/dialogs/ToolTipMgr.h"
@@ -70,7 +69,6 @@ void ZodiacEnchantMgr::Enchant()
 {
     SetScreen();
     _Sparks->Play();
-    PowerFactor::SetPower();
 }
 
 void ZodiacEnchantMgr::Click_Equip()
@@ -79,7 +77,6 @@ void ZodiacEnchantMgr::Click_Equip()
     _Piece.ToggleEquip();
     BagMgr::Instance().SetZodiac();
     Close();
-    PowerFactor::SetPower();
 }
 
 void ZodiacEnchantMgr::Click_Reset()

@@ -1,7 +1,6 @@
 #include "scenes/equipment/zodiac/ZodiacResetMgr.h"
 
 #include "model/core/Cost.h"
-#include "model/core/PowerFactor.h"
 #include "model/equipment/Zodiac.h"
 #include "scenes/core/Kit.h"
 #include "scenes/core/PopupMgr.h"
@@ -89,7 +88,6 @@ void ZodiacResetMgr::Reset()
     PopupMgr::ClearPopup();
     BagMgr::Instance().SetZodiac();
     Notice::Reward(*granted);
-    PowerFactor::SetPower();
 }
 
 } // namespace wl

@@ -1,6 +1,5 @@
 #include "scenes/equipment/zodiac/ZodiacSyntheticMgr.h"
 
-#include "model/core/PowerFactor.h"
 #include "model/equipment/Zodiac.h"
 #include "model/equipment/ZodiacBaseStat.h"
 #include "scenes/core/Kit.h"
@@ -55,7 +54,6 @@ void ZodiacSyntheticMgr::Show(int id)
 {
     _Zodiac->SetItem(id);
     _Gains->SetItem(id, Zodiac::GetGradeEx(id) - 1);
-    PowerFactor::SetPower();
     Open();
     _Confetti->Play();
 }

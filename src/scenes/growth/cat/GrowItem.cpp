@@ -1,23 +1,17 @@
 #include "scenes/growth/cat/GrowItem.h"
 
 #include "model/core/Accumulate.h"
-#include "model/core/Player.h"
-#include "model/core/PowerFactor.h"
+#include "model/core/Guide.h"
 #include "model/growth/UpgradeStatus.h"
 #include "scenes/core/Kit.h"
 #include "scenes/growth/GrowthText.h"
 #include "scenes/growth/StatChange.h"
-#include "scenes/stage/screen/StageUIMgr.h"
 
 namespace wl {
 
 WL_ELEMENT(GrowItem);
 
 namespace {
-
-/// The guide's first quest asks for this many levels of the first stat.
-constexpr int FirstGuideLV = 1;
-constexpr int FirstGuideGoal = 5;
 
 std::string BonusText(Stat stat, int level)
 {
@@ -53,7 +47,7 @@ void GrowItem::SetScreen()
     _Label.MaxLevel->SetText(Format("MAX LV.{0}", maxLevel));
     _Label.Lock->SetText(CSVMgr::GetString("Unlock_CriEx", UpgradeStatus::GetMaxLevel(Stat::cri_chan)));
     _Icon->SetPicture(ResourceMgr::GetTexture("Stat", NameOf(_Stat)));
-    _Pointer->SetActive(_Num == 0 && Player::GetGuideLV() == FirstGuideLV && Player::GetGuideValue() < FirstGuideGoal);
+    _Pointer->SetActive(_Num == 0 && Guide::PointsToAttack());
     SetButton();
     Update();
 }
@@ -85,9 +79,8 @@ bool GrowItem::Upgrade()
         return false;
     ResourceMgr::PlayFX("EnchantButton");
     _ParticleSystem->Play();
-    StageUIMgr::Instance().CheckGuide(levels);
+    Guide::CheckPointer(levels);
     SetScreen();
-    PowerFactor::SetPower();
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "model/core/Config.h"
 #include "model/core/Item.h"
-#include "model/core/PowerFactor.h"
 #include "model/core/PrefsMgr.h"
 #include "model/core/Profile.h"
 #include "model/growth/CatLevel.h"
@@ -197,7 +196,6 @@ void GrowMgr::Point_Reset()
     if (!LevelPoints::Reset())
         return;
     TabSelect(Points);
-    PowerFactor::SetPower();
 }
 
 void GrowMgr::Click_Ability()

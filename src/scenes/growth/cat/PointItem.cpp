@@ -2,7 +2,6 @@
 
 #include "model/core/Accumulate.h"
 #include "model/core/Item.h"
-#include "model/core/PowerFactor.h"
 #include "model/growth/LevelPoints.h"
 #include "scenes/core/Kit.h"
 #include "scenes/growth/GrowthText.h"
@@ -66,7 +65,6 @@ bool PointItem::Upgrade()
     ResourceMgr::PlayFX("EnchantButton");
     _ParticleSystem->Play();
     SetScreen();
-    PowerFactor::SetPower();
     return true;
 }
 

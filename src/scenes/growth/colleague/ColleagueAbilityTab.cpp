@@ -1,6 +1,5 @@
 #include "scenes/growth/colleague/ColleagueAbilityTab.h"
 
-#include "model/core/PowerFactor.h"
 #include "model/growth/AbilityRoll.h"
 #include "model/growth/ColleagueAbility.h"
 #include "model/growth/ColleagueType.h"
@@ -97,7 +96,6 @@ void ColleagueAbilityTab::Set_Ability()
     if (!AbilityRoll::RollPaid(_IDX))
         return;
     SetScreen();
-    PowerFactor::SetPower();
 }
 
 void ColleagueAbilityTab::Click_AbilityAD()
@@ -105,7 +103,7 @@ void ColleagueAbilityTab::Click_AbilityAD()
     if (!AbilityRoll::Check(_IDX, AbilityRoll::GetAd(_IDX)))
         return;
     PlayClick();
-    const Action roll = [key = _IDX] { AbilityRoll::RollFree(key, PowerFactor::SetPower); };
+    const Action roll = [key = _IDX] { AbilityRoll::RollFree(key); };
     switch (AbilityRoll::GetLoss(_IDX)) {
     case AbilityRoll::Loss::ExtendedTime: return Confirm(LoseTimeQuestion, roll);
     case AbilityRoll::Loss::StrongLine: return Confirm(LoseLineQuestion, roll);

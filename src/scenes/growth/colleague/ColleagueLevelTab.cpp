@@ -1,7 +1,6 @@
 #include "scenes/growth/colleague/ColleagueLevelTab.h"
 
 #include "model/core/Item.h"
-#include "model/core/PowerFactor.h"
 #include "model/growth/ColleagueGrowth.h"
 #include "model/growth/ColleagueType.h"
 #include "scenes/core/Kit.h"
@@ -60,7 +59,6 @@ bool ColleagueLevelTab::LevelUp()
     ResourceMgr::PlayFX("EnchantButton");
     _Sparks->Play();
     SetScreen();
-    PowerFactor::SetPower();
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "scenes/growth/colleague/ColleagueMgr.h"
 
-#include "model/core/PowerFactor.h"
 #include "model/equipment/EquipmentEntry.h"
 #include "model/equipment/Guardian.h"
 #include "model/growth/ColleagueGrowth.h"
@@ -122,7 +121,6 @@ void ColleagueMgr::Click_Upgrade()
 {
     PlayClick();
     EquipmentEntry::PromoteAll(DataType::Guardian);
-    PowerFactor::SetPower();
     ForwardEnd();
 }
 

@@ -1,7 +1,6 @@
 #include "scenes/growth/lines/PromotionMgr.h"
 
 #include "model/core/Item.h"
-#include "model/core/PowerFactor.h"
 #include "model/growth/PromotionStat.h"
 #include "model/growth/Tier.h"
 #include "scenes/core/Kit.h"
@@ -49,7 +48,6 @@ void PromotionMgr::SetStat()
     _Cubes->SetText(SystemMgr::GetDoubleString(Item::GetValue(Item::MagicCube), true));
     _Lines->SetScreen();
     Set_LockCost();
-    PowerFactor::SetPower();
 }
 
 void PromotionMgr::Set_LockCost()

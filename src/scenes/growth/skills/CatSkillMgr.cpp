@@ -1,7 +1,6 @@
 #include "scenes/growth/skills/CatSkillMgr.h"
 
 #include "model/core/Player.h"
-#include "model/core/PowerFactor.h"
 #include "model/growth/CatSkill.h"
 #include "model/stage/Skill.h"
 #include "scenes/core/Kit.h"
@@ -46,7 +45,6 @@ void CatSkillMgr::Click_Enchant()
         return;
     SetScreen();
     CatSkillTab::Instance().SetCatSkillTab();
-    PowerFactor::SetPower();
 }
 
 void CatSkillMgr::Click_Equip()

@@ -1,7 +1,6 @@
 #include "scenes/growth/skills/CatSkillTab.h"
 
 #include "model/core/Player.h"
-#include "model/core/PowerFactor.h"
 #include "model/growth/CatSkill.h"
 #include "model/growth/SkillTotal.h"
 #include "model/online/Advertise.h"
@@ -114,7 +113,6 @@ void CatSkillTab::Click_SkillUpgrade()
 {
     PlayClick();
     CatSkill::EnchantAll();
-    PowerFactor::SetPower();
     SetCatSkillTab();
 }
 

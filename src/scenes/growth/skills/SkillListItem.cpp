@@ -1,7 +1,6 @@
 #include "scenes/growth/skills/SkillListItem.h"
 
 #include "model/core/Item.h"
-#include "model/core/PowerFactor.h"
 #include "model/growth/ColleagueSkill.h"
 #include "model/growth/ColleagueType.h"
 #include "model/stage/Skill.h"
@@ -57,7 +56,6 @@ bool SkillListItem::LevelUp()
         return false;
     ResourceMgr::PlayFX("EnchantButton");
     SetScreen();
-    PowerFactor::SetPower();
     return true;
 }
 

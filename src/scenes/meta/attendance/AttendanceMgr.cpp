@@ -1,7 +1,6 @@
 #include "scenes/meta/attendance/AttendanceMgr.h"
 
 #include "model/core/Player.h"
-#include "model/core/PowerFactor.h"
 #include "model/meta/Attendance.h"
 #include "model/meta/SpecialAttendance.h"
 #include "scenes/core/Kit.h"
@@ -107,7 +106,6 @@ void SpecialAttendanceMgr::Show()
     const bool pays = SpecialAttendance::CanClaim();
     SpecialAttendance::Claim();
     SetScreen();
-    PowerFactor::SetPower();
     Open();
     if (pays)
         Celebrate(_SpecialAttendanceItem, day);

@@ -1,7 +1,6 @@
 #include "scenes/meta/events/EventMgr.h"
 
 #include "model/core/EventList.h"
-#include "model/core/PowerFactor.h"
 #include "model/online/Advertise.h"
 #include "scenes/core/Kit.h"
 
@@ -23,7 +22,6 @@ std::string GetProgressText(const std::string& id, double value)
 void ShowGranted(const std::vector<Resource>& granted)
 {
     Notice::Reward(granted);
-    PowerFactor::SetPower();
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "scenes/meta/mail/MailMgr.h"
 
-#include "model/core/PowerFactor.h"
 #include "model/online/NetworkMgr.h"
 #include "scenes/core/Kit.h"
 
@@ -63,7 +62,6 @@ void MailMgr::ShowGranted(const std::vector<Resource>& granted)
     if (granted.empty())
         return;
     Notice::Reward(granted);
-    PowerFactor::SetPower();
 }
 
 void MailMgr::Click_Close()

@@ -7,6 +7,7 @@
 #include "model/modes/FishingBattle.h"
 #include "model/online/NetworkMgr.h"
 #include "scenes/core/Kit.h"
+#include "scenes/core/PopupMgr.h"
 #include "scenes/modes/battle/BattleInfoMgr.h"
 #include "scenes/modes/battle/BattleRewardListMgr.h"
 #include "scenes/modes/battle/BattleRewardMgr.h"
@@ -58,8 +59,11 @@ void BattlePage::SetScreen()
 
 void BattlePage::CheckReward()
 {
-    for (const FishingBattle::RankPayment& payment : FishingBattle::PayRanks())
-        BattleRewardMgr::Instance().Show(payment._Granted, payment._Message);
+    // Each game's rank is paid on its own board, one after the other, so that none hides another.
+    for (FishingBattle::RankPayment& payment : FishingBattle::PayRanks())
+        PopupMgr::ShowInTurn(BattleRewardMgr::Instance(), [payment = std::move(payment)] {
+            BattleRewardMgr::Instance().Show(payment._Granted, payment._Message);
+        });
 }
 
 void BattlePage::SetTicket()

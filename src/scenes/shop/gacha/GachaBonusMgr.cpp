@@ -1,6 +1,5 @@
 #include "scenes/shop/gacha/GachaBonusMgr.h"
 
-#include "model/core/PowerFactor.h"
 #include "model/shop/Gacha.h"
 #include "model/shop/GachaBonus.h"
 #include "model/shop/GachaType.h"
@@ -101,7 +100,6 @@ void GachaBonusItem::Click_Receive()
         return;
     Notice::Reward(granted);
     screen.SetScroll();
-    PowerFactor::SetPower();
 }
 
 } // namespace wl

@@ -66,6 +66,7 @@ void GachaRewardMgr::Show(int gachaType, const std::vector<Resource>& results)
 {
     _GachaType = gachaType;
     _RewardArray = results;
+    _PowerHold.emplace();
     Destroy_Item();
     SetScreen();
     Open([this] { ForwardEnd(); });
@@ -115,6 +116,7 @@ Routine GachaRewardMgr::CreateItem()
     _LevelBar->Set_GachaEXP(_GachaType);
 
     co_await Seconds(RevealSeconds);
+    _PowerHold.reset();
     PowerFactor::SetPower();
     _isLaidOut = true;
     SetControls();
@@ -142,6 +144,7 @@ bool GachaRewardMgr::Pull(int option)
 {
     return GachaDraw::Buy(_GachaType, option, [this](const std::vector<Resource>& results) {
         _RewardArray = results;
+        _PowerHold.emplace();
         ForwardEnd();
     });
 }
@@ -188,6 +191,7 @@ void GachaRewardMgr::Click_Close()
     GachaMgr::Refresh();
     SetAuto(false);
     // The card routine would have done this, but it may not get that far.
+    _PowerHold.reset();
     if (!_isLaidOut)
         PowerFactor::SetPower();
     Destroy_Item();

@@ -2,6 +2,7 @@
 /// by hand or on and on. It outlives the scenes, since a video's pull may arrive in any of them.
 #pragma once
 
+#include "model/core/PowerFactor.h"
 #include "model/core/Resource.h"
 #include "scenes/core/Screen.h"
 
@@ -46,6 +47,8 @@ private:
     Ref<Particles> _Burst, _Confetti;
 
     std::vector<Resource> _RewardArray;
+    /// From the pull until the cards are laid out, so that the power toast follows the reveal.
+    std::optional<PowerFactor::Hold> _PowerHold;
     RoutineHandle _CreateItem, _AutoStep;
     int _GachaType = 0;
     bool _isLaidOut = false;

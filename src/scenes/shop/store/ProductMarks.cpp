@@ -44,6 +44,7 @@ void LimitCover::Bind(Layout& layout)
 {
     _Cover = layout["Cover"];
     _Time = layout["Time"];
+    _Icon = layout["Icon"];
 }
 
 void LimitCover::SetLimit(const Resource& limit)
@@ -61,6 +62,7 @@ void LimitCover::Update()
         return;
     const bool isForGood = isBuff && Buff::GetTime(_Limit.GetDataKey()) == 0;
     _Time->SetText(isForGood ? CSVMgr::GetString("SoldOut") : _Limit.GetTime());
+    _Icon->SetSprite(isForGood ? "icon_check" : "icon_clock"); // Owned for good: nothing to wait for.
 }
 
 bool IsFreeGiftWaiting(const Resource& limit)

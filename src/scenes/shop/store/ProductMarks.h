@@ -33,6 +33,7 @@ private:
 
     Ref<Node> _Cover;
     Ref<Label> _Time;
+    Ref<Sprite> _Icon;
     Resource _Limit;
 };
 

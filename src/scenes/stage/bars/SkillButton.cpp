@@ -11,7 +11,9 @@ namespace {
 
 constexpr int TenthsPerSecond = 10;
 constexpr int NoCountdown = -1;
+// A slot that cannot be opened yet stays quiet, so that the one that can be bought stands out.
 constexpr float LockedFrameAlpha = 0.25f;
+constexpr float LockedLockAlpha = 0.5f;
 
 const char* LockSprite(SkillSlot::State state)
 {
@@ -36,7 +38,9 @@ void SkillButton::Bind(Layout& layout)
 void SkillButton::SetSkill(SkillSlot::State state, int skill)
 {
     _Sprite.Lock->SetSprite(LockSprite(state));
-    _Sprite.Frame->GetNode().SetAlpha(state == SkillSlot::State::Locked ? LockedFrameAlpha : 1);
+    const bool locked = state == SkillSlot::State::Locked;
+    _Sprite.Frame->GetNode().SetAlpha(locked ? LockedFrameAlpha : 1);
+    _Sprite.Lock->GetNode().SetAlpha(locked ? LockedLockAlpha : 1);
     if (state == SkillSlot::State::Open && skill != 0) {
         _Sprite.Icon->SetPicture(Skill::GetTexture(skill));
         return;

@@ -1,6 +1,5 @@
 #include "scenes/stage/buffs/BuffMgr.h"
 
-#include "model/core/PowerFactor.h"
 #include "model/stage/Buff.h"
 #include "scenes/core/Kit.h"
 
@@ -56,7 +55,6 @@ void BuffItem::Click_AD()
         Buff::AddValue(key);
         if (BuffMgr* screen = BuffMgr::Find())
             screen->ScrollSet(0);
-        PowerFactor::SetPower();
     });
 }
 

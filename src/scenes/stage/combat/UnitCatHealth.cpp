@@ -4,6 +4,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "model/core/Item.h"
 #include "model/core/Player.h"
+#include "model/stage/HitRules.h"
 #include "scenes/stage/combat/FishingMgr.h"
 #include "scenes/stage/combat/UnitCat.h"
 #include "scenes/stage/combat/UnitFish.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr double AttackPerHealth = 10;
 constexpr double RegenerationSeconds = 1;
 constexpr double FlashSeconds = 0.01;
-constexpr double LeastMaxHP = 1;
 constexpr Color Wounded = Color::Hex(0xFF0000);
 
 void PayGatheredGold(double gathered)
@@ -44,15 +44,12 @@ double UnitCat::GetStat(Stat stat) const
 
 double UnitCat::GetMaxHP() const
 {
-    // A buff that trades health for attack may take more than there is. The cat keeps a point, and can still fall.
-    return std::max(GetStat(Stat::hp) * GetStat(Stat::hp_per) / 100 * GetStat(Stat::hp_inc) / 100, LeastMaxHP);
+    return HitRules::GetCatMaxHP([this](Stat stat) { return GetStat(stat); });
 }
 
 double UnitCat::GetDamage() const
 {
-    const double share = GetBuffValue(Stat::Buff_hp_excess_dmg);
-    const double fromHealth = share != 0 ? GetMaxHP() * share / 100 : 0;
-    return fromHealth + GetStat(Stat::atk) * GetStat(Stat::atk_per) / 100 * GetStat(Stat::atk_inc) / 100;
+    return HitRules::GetCatDamage([this](Stat stat) { return GetStat(stat); }, GetBuffValue(Stat::Buff_hp_excess_dmg));
 }
 
 void UnitCat::SetProgressBar()

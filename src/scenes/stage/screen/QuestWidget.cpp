@@ -12,11 +12,6 @@ WL_ELEMENT(QuestWidget);
 
 namespace {
 
-/// The guide's first two tasks, and the upgrades that the second asks for.
-constexpr int ClearStageTask = 0;
-constexpr int RaiseAttackTask = 1;
-constexpr int AttackUpgrades = 5;
-
 constexpr Color ClaimableText = Color::Hex(0x6B3A00);
 
 } // namespace
@@ -38,6 +33,7 @@ void QuestWidget::Bind(Layout& layout)
 void QuestWidget::Awake()
 {
     Guide::_OnQuestClaimable.Connect(*this, &QuestWidget::SetGuideQuest);
+    Guide::_OnPointerDue.Connect(*this, [this] { _Obj.Pointer->SetActive(true); });
 }
 
 void QuestWidget::Update()
@@ -79,15 +75,6 @@ void QuestWidget::DrawClaimable()
     _Label.Goal->SetColor(claimable ? ClaimableText : Palette::Text);
 }
 
-void QuestWidget::CheckGuide(int guide)
-{
-    const int task = Player::GetGuideLV();
-    const bool introduced = (task <= RaiseAttackTask && Player::CheckTuto("Skill")) ||
-                            (task == ClearStageTask && Player::GetGuideValue() >= 1);
-    if ((guide == 0 && introduced) || (task == RaiseAttackTask && Player::GetGuideValue() >= AttackUpgrades))
-        _Obj.Pointer->SetActive(true);
-}
-
 void QuestWidget::Click_GuideQuest()
 {
     PlayClick();
@@ -99,7 +86,7 @@ void QuestWidget::Click_GuideQuest()
 
 void QuestWidget::Claim()
 {
-    _Obj.Pointer->SetActive(Player::GetGuideLV() == ClearStageTask);
+    _Obj.Pointer->SetActive(Player::GetGuideLV() == Guide::ClearStageTask);
     const Quest claimed = _Quest; // Its reward may finish another, which then takes its place.
     Notice::Reward(claimed.Claim());
     SetGuideQuest();
@@ -108,10 +95,10 @@ void QuestWidget::Claim()
 void QuestWidget::Navigate()
 {
     const Stat target = _Quest.GetTarget();
-    if (target == Stat::StageClear && Player::GetGuideLV() == ClearStageTask) {
+    if (target == Stat::StageClear && Player::GetGuideLV() == Guide::ClearStageTask) {
         if (!ShowInfo("Guide_Info01"))
             _Obj.StageClearHint->SetActive(true);
-    } else if (target != Stat::atk || Player::GetGuideLV() != RaiseAttackTask || !ShowInfo("Guide_Info02")) {
+    } else if (target != Stat::atk || Player::GetGuideLV() != Guide::RaiseAttackTask || !ShowInfo("Guide_Info02")) {
         JumpToQuestTarget(target);
     }
 }

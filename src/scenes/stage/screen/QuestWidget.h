@@ -15,7 +15,6 @@ public:
 
     void SetGuideQuest();
     void StopListening();
-    void CheckGuide(int guide);
 
 private:
     void Bind(Layout& layout) override;

@@ -12,6 +12,7 @@
 #include "model/online/OrvekMgr.h"
 #include "model/stage/StageProgress.h"
 #include "scenes/core/Kit.h"
+#include "scenes/core/PopupMgr.h"
 #include "scenes/core/dialogs/ToolTipMgr.h"
 #include "scenes/core/parts/AnimationMgr.h"
 #include "scenes/equipment/prompt/EquipChangeMgr.h"
@@ -86,9 +87,9 @@ void StageUIMgr::AutoCasting()
     if (!_Moving)
         Notice::HideWaiting();
     if (Attendance::CanClaim())
-        AttendanceMgr::Instance().Show();
+        PopupMgr::ShowInTurn(AttendanceMgr::Instance(), [] { AttendanceMgr::Instance().Show(); });
     if (SpecialAttendance::CanClaim())
-        SpecialAttendanceMgr::Instance().Show();
+        PopupMgr::ShowInTurn(SpecialAttendanceMgr::Instance(), [] { SpecialAttendanceMgr::Instance().Show(); });
     PowerFactor::SetPower();
     TutorialMgr::Instance().CheckSkill();
     TutorialMgr::Instance().CheckRescue();
@@ -243,11 +244,6 @@ void StageUIMgr::SetDotList()
 void StageUIMgr::SetGuideQuest()
 {
     _Quest->SetGuideQuest();
-}
-
-void StageUIMgr::CheckGuide(int guide)
-{
-    _Quest->CheckGuide(guide);
 }
 
 void StageUIMgr::SetBuffItem()

@@ -34,8 +34,6 @@ public:
     StageTabBar& GetTabs() const;
     void SetDotList();
     void SetGuideQuest();
-    /// `guide` is 0 from the skill tutorial, and the amount from a stat upgrade.
-    void CheckGuide(int guide);
     void SetBuffItem();
 
 private:

@@ -1,6 +1,7 @@
 #include "scenes/stage/story/TutorialMgr.h"
 
 #include "engine/input/Input.h"
+#include "model/core/Guide.h"
 #include "model/core/Player.h"
 #include "model/core/PrefsMgr.h"
 #include "model/growth/ColleagueType.h"
@@ -152,7 +153,9 @@ void TutorialMgr::EndIntro()
 Routine TutorialMgr::Begin(Action next, std::string_view note)
 {
     // What opened with the stage, such as the attendance sheet, would lie between the widgets that the steps point at.
-    const auto isStageClear = [] { return PopupMgr::PopupCnt() == 0 && !StageUIMgr::Instance().IsMoving(); };
+    const auto isStageClear = [] {
+        return PopupMgr::PopupCnt() == 0 && PopupMgr::IsTurnOver() && !StageUIMgr::Instance().IsMoving();
+    };
     if (!isStageClear())
         co_await Until(isStageClear);
     StageTabBar::Instance().CloseTab();
@@ -192,7 +195,7 @@ void TutorialMgr::CheckSkill()
 {
     // After a lost rescue there is no skill to point at yet.
     if (!Player::CheckTuto(RescueName) || Player::CheckTuto(SkillName) || !ColleagueType::IsRecruited(FirstColleague))
-        return StageUIMgr::Instance().CheckGuide(0);
+        return Guide::CheckPointer(0);
     if (!PrefsMgr::GetSkillHide())
         return BottomMgr::Instance().Click_Hide(); // The bar asks again once it has slid.
     Player::AddTuto(SkillName, ToInt(SkillStep::Note));
@@ -225,7 +228,7 @@ void TutorialMgr::EndSkill()
 {
     Close();
     Player::UpdateTuto(SkillName);
-    StageUIMgr::Instance().CheckGuide(0);
+    Guide::CheckPointer(0);
 }
 
 } // namespace wl

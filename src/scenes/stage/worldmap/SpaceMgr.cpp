@@ -93,7 +93,7 @@ void SpaceMgr::SetZodiacTexture()
         const int piece = Player::GetZodiacSlot(slot);
         _Texture[slot]->SetActive(piece > 0);
         if (piece > 0) {
-            _Texture[slot]->SetPicture(Zodiac::GetTexture(Zodiac::GetKey(piece)));
+            _Texture[slot]->SetPicture(Zodiac::GetTexture(Zodiac::GetKey(piece), Zodiac::GetGradeEx(piece)));
             _TweenAlpha.at(slot)->Restart();
         }
     }
