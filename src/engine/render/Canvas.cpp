@@ -51,17 +51,6 @@ Vec2 WithinInked(const Picture& picture, Vec2 point)
     return (point - picture._Inked._Min) / picture._Inked.Size();
 }
 
-/// The opaque middle of a picture, in fractions of it, with a margin in which smoothing could still take in a pixel
-/// that lets some light through. Empty unless it is most of the inked part: only then is it worth drawing apart.
-Rect OpaqueMiddle(const Picture& picture, int halvings)
-{
-    constexpr float MarginPixels = 2;
-    const Vec2 margin = Vec2(MarginPixels, MarginPixels) * float(1 << halvings) / (picture._Size * picture._Density);
-    const Rect middle = Rect{picture._Opaque._Min + margin, picture._Opaque._Max - margin}.Intersection(picture._Inked);
-    const auto area = [](const Rect& rect) { return rect.Width() * rect.Height(); };
-    return !middle.IsEmpty() && 2 * area(middle) >= area(picture._Inked) ? middle : Rect{};
-}
-
 /// Smoothing looks at four pixels only, so a picture is halved until little more than two fall on one of the screen.
 int Halvings(const Picture& picture, float screenPixelsPerUnit)
 {
@@ -181,6 +170,20 @@ Vec2 Across(std::span<const Vec2> points, std::size_t i)
     return Vec2(-along.y, along.x) / std::max({Dot(along, before), Dot(along, after), SharpestBend});
 }
 
+/// The opaque middle of a picture, in fractions of it, with a margin in which smoothing could still take in a pixel
+/// that lets some light through. Empty unless it is most of what is drawn: only then is it worth drawing apart.
+Rect OpaqueMiddle(const Picture& picture, int halvings, const SliceGrid& grid)
+{
+    constexpr float MarginPixels = 2;
+    const Vec2 margin = Vec2(MarginPixels, MarginPixels) * float(1 << halvings) / (picture._Size * picture._Density);
+    const Rect middle = Rect{picture._Opaque._Min + margin, picture._Opaque._Max - margin}.Intersection(picture._Inked);
+    const auto drawnArea = [&](const Rect& part) {
+        const Vec2 size = grid.Map(part._Max) - grid.Map(part._Min);
+        return size.x * size.y;
+    };
+    return !middle.IsEmpty() && 2 * drawnArea(middle) >= drawnArea(picture._Inked) ? middle : Rect{};
+}
+
 } // namespace
 
 Canvas::Canvas(Atlas& atlas, DrawList& list) : _Atlas(atlas), _List(list) {}
@@ -215,7 +218,8 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& rect, const Affine&
             });
         });
     };
-    const Rect middle = isFull && paint._Tint.a >= 1 && !paint._Additive ? OpaqueMiddle(picture, halvings) : Rect{};
+    const Rect middle =
+        isFull && paint._Tint.a >= 1 && !paint._Additive ? OpaqueMiddle(picture, halvings, grid) : Rect{};
     if (middle.IsEmpty())
         return draw(picture._Inked, blended);
     // Blending costs most of a pixel, so the opaque middle goes without; the eight parts around it share its edges, so

@@ -153,12 +153,16 @@ TEST_F(CanvasTest, AMissingPictureIsReportedOnceAndStandsOut)
     ExpectPixels({{{25, 25}, Color::Hex(0xFF00FF)}, {{200, 200}, Black}});
 }
 
-/// Mounts a picture of one pixel to the unit, wholly inked, with the given part opaque.
-const Picture& MountPicture(const TempFolder& folder, const std::string& name, const Image& image, float opaque)
+/// Mounts a picture of one pixel to the unit, wholly inked, with a rim of `opaque` pixels that lets light through and
+/// nine-slice borders of `slice`.
+const Picture& MountPicture(const TempFolder& folder, const std::string& name, const Image& image, int opaque = 0,
+                            int slice = 0)
 {
     const std::string pixels = image.Encode();
-    const std::string index = fmt::format("Test/{} {} {} 1 0.5 0.5 0 0 0 0 0 0 1 1 {} {} {} {}\n", name, image._Width,
-                                          image._Height, opaque, opaque, 1 - opaque, 1 - opaque);
+    const float low = float(opaque) / float(image._Width), high = 1 - low;
+    const std::string index =
+        fmt::format("Test/{} {} {} 1 0.5 0.5 {} {} {} {} 0 0 1 1 {} {} {} {}\n", name, image._Width, image._Height,
+                    slice, slice, slice, slice, low, low, high, high);
     const std::filesystem::path file = folder / (name + ".pack");
     zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
     zip_file_add(archive, "index", zip_source_buffer(archive, index.data(), index.size(), 0), 0);
@@ -176,7 +180,7 @@ TEST_F(CanvasTest, APictureAtItsOwnSizeShowsItsPixelsAndAnyOtherIsSmoothed)
         for (int x = 0; x < 4; ++x)
             stripes.At(x, y) = x % 2 ? Pixel{0, 0, 255, 255} : Pixel{255, 0, 0, 255};
     const TempFolder folder;
-    const Picture& picture = MountPicture(folder, "stripes", stripes, 0);
+    const Picture& picture = MountPicture(folder, "stripes", stripes);
 
     constexpr Color Purple{0.5f, 0, 0.5f};
     struct Case {
@@ -198,29 +202,38 @@ TEST_F(CanvasTest, APictureAtItsOwnSizeShowsItsPixelsAndAnyOtherIsSmoothed)
 
 TEST_F(CanvasTest, AnOpaqueMiddleHidesWhatIsBehindWithoutASeamWhileTheRimStillBlends)
 {
-    // Green, in a rim of two pixels of half-transparent white.
-    Image framed(32, 32, {128, 128, 128, 128});
-    for (int y = 2; y < 30; ++y)
-        for (int x = 2; x < 30; ++x)
-            framed.At(x, y) = {0, 255, 0, 255};
+    struct Case {
+        std::string_view _Name;
+        int _Rim, _Slice;
+        float _Side;              ///< Drawn, in units.
+        float _InRim, _AtTheSeam; ///< Units in from the edge.
+    };
     const TempFolder folder;
-    const Picture& picture = MountPicture(folder, "framed", framed, 2.0f / 32);
+    for (const Case& c : {Case{"scaled", 2, 0, 128, 4, 16}, {"sliced", 6, 10, 256, 3, 8}}) {
+        SCOPED_TRACE(c._Name);
+        // Green, in a rim of half-transparent white.
+        Image framed(32, 32, {128, 128, 128, 128});
+        for (int y = c._Rim; y < 32 - c._Rim; ++y)
+            for (int x = c._Rim; x < 32 - c._Rim; ++x)
+                framed.At(x, y) = {0, 255, 0, 255};
+        const Picture& picture = MountPicture(folder, std::string(c._Name), framed, c._Rim, c._Slice);
 
-    const Rect rect = Rect::Around({0, 0}, {128, 128});
-    const Affine turned = Affine::From({0, 0}, 30);
-    const auto on = [&](Vec2 fraction) { return turned.Apply(rect._Min + rect.Size() * fraction); };
-    for (const Color tint : {White, White.WithAlpha(0.5f)}) {
-        Draw([&](Canvas& canvas) {
-            canvas.DrawRect(Rect::Screen(), {}, Red);
-            canvas.DrawPicture(picture, rect, turned, {._Tint = tint});
-        });
-        const float a = tint.a;
-        const Color middle = Green * a + Red * (1 - a), rim = White * (0.5f * a) + Red * (1 - 0.5f * a);
-        // Where the opaque middle meets the parts around it, an eighth of the way in.
-        for (float along = 0.2f; along < 0.8f; along += 0.05f)
-            ExpectPixels({std::pair{on({0.125f, along}), middle}, std::pair{on({along, 0.875f}), middle}});
-        ExpectPixels({std::pair{on({0.5f, 0.5f}), middle}, std::pair{on({0.03f, 0.5f}), rim},
-                      std::pair{on({0.5f, 0.97f}), rim}});
+        const Rect rect = Rect::Around({0, 0}, {c._Side, c._Side});
+        const Affine turned = Affine::From({0, 0}, 30);
+        const auto at = [&](float x, float y) { return turned.Apply(rect._Min + Vec2(x, y)); };
+        for (const Color tint : {White, White.WithAlpha(0.5f)}) {
+            Draw([&](Canvas& canvas) {
+                canvas.DrawRect(Rect::Screen(), {}, Red);
+                canvas.DrawPicture(picture, rect, turned, {._Tint = tint});
+            });
+            const float a = tint.a, far = c._Side - c._AtTheSeam;
+            const Color middle = Green * a + Red * (1 - a), rim = White * (0.5f * a) + Red * (1 - 0.5f * a);
+            // Where the opaque middle meets the parts around it.
+            for (float along = 0.2f * c._Side; along < 0.8f * c._Side; along += 0.05f * c._Side)
+                ExpectPixels({std::pair{at(c._AtTheSeam, along), middle}, std::pair{at(along, far), middle}});
+            ExpectPixels({std::pair{at(c._Side / 2, c._Side / 2), middle}, std::pair{at(c._InRim, c._Side / 2), rim},
+                          std::pair{at(c._Side / 2, c._Side - c._InRim), rim}});
+        }
     }
 }
 
