@@ -11,6 +11,7 @@
 #include "model/core/SystemMgr.h"
 #include "playtest/Launches.h"
 #include "playtest/Process.h"
+#include "playtest/ServerBench.h"
 #include "playtest/Tour.h"
 #include "scenes/meta/options/SleepMgr.h"
 #include "scenes/stage/combat/FishingMgr.h"
@@ -263,7 +264,7 @@ Json Summary(const Json& samples)
 using Measure = Launch (*)(Session&, Json&);
 
 /// Each one plays in processes of its own.
-constexpr std::array<Measure, 4> Measures{MeasureStage, MeasureList, MeasureMemory, MeasureStart};
+constexpr std::array<Measure, 5> Measures{MeasureStage, MeasureList, MeasureMemory, MeasureStart, MeasureServer};
 
 } // namespace
 
@@ -293,7 +294,17 @@ Json RunBench(const SessionOptions& options)
     }
     Json figures = read();
     AddSample(figures, "busiest_draw_calls", BusiestDrawCalls(options, folder.Path() / "draw-calls"));
-    return Summary(figures["samples"]);
+    // The server's figures come with their medians and spread already.
+    Json summary = Summary(figures["samples"]), spread = summary["spread"];
+    for (const auto& [name, value] : figures.Members()) {
+        if (name == "spread") {
+            for (const auto& [figure, range] : value.Members())
+                spread.Set(figure, range);
+        } else if (name != "samples") {
+            summary.Set(name, value);
+        }
+    }
+    return summary.Set("spread", spread);
 }
 
 } // namespace wl::playtest

@@ -31,7 +31,7 @@ void CountingUIMgr::SetScreen()
     _TargetCount = Stage::GetFishingLeast();
     const ExploreMode& mode = ExploreMode::OfChapter(Player::GetChapterNow());
     _Title->SetText(CSVMgr::GetString(fmt::format("{}_Stage", mode._Name), Player::GetStageNow() + 1));
-    _Label.Stage->SetText("STAGE" + Stage::GetName(Player::GetStageNow()));
+    _Label.Stage->SetText(CSVMgr::GetString("Stage", Stage::GetName(Player::GetStageNow())));
     DrawGoal();
     StartClock(GetTimeLimit());
 }
