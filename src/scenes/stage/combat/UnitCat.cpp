@@ -157,9 +157,9 @@ void UnitCat::SetStop()
     SetMotion(CatState::Stop);
 }
 
-void UnitCat::SetCasting()
+void UnitCat::SetCasting(Action end)
 {
-    SetMotion(CatState::Casting, [] { FishingMgr::Instance().CastingEnd(); });
+    SetMotion(CatState::Casting, std::move(end));
 }
 
 void UnitCat::SetIdle()
@@ -184,16 +184,15 @@ void UnitCat::RillingEnd()
     SetIdle();
 }
 
-void UnitCat::SetLanding()
+void UnitCat::SetLanding(Action end)
 {
-    SetMotion(CatState::Landing, [] { FishingMgr::Instance().LandingEnd(); });
+    SetMotion(CatState::Landing, std::move(end));
 }
 
-void UnitCat::SetReady()
+void UnitCat::SetReady(Action end)
 {
     _Texture.Catch->SetActive(false);
-    SetMotion(
-        CatState::Ready, [] { FishingMgr::Instance().SetCasting(); }, ReadySpeed() / 100);
+    SetMotion(CatState::Ready, std::move(end), ReadySpeed() / 100);
 }
 
 void UnitCat::SetDamage()
@@ -201,11 +200,11 @@ void UnitCat::SetDamage()
     SetMotion(CatState::Damage, [this] { SetIdle(); });
 }
 
-void UnitCat::SetFail()
+void UnitCat::SetFail(Action end)
 {
     _Texture.Catch->SetActive(false);
     _Line->SetActive(false);
-    SetMotion(CatState::Fail, [] { FishingMgr::Instance().FailEnd(); });
+    SetMotion(CatState::Fail, std::move(end));
 }
 
 } // namespace wl
