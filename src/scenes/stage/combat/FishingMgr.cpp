@@ -112,7 +112,7 @@ void FishingMgr::LandFish()
         return;
     SetLanding();
     Enter(FishingState::Landing);
-    UnitCat::Instance().SetLanding(Then(&FishingMgr::LandingEnd));
+    UnitCat::Instance().SetLanding(WhileAlive(*this, [this] { MoveStop(true); }), Then(&FishingMgr::LandingEnd));
 }
 
 void FishingMgr::CastAgain()

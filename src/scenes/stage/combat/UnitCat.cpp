@@ -11,7 +11,6 @@
 #include "model/growth/Skin.h"
 #include "model/stage/Fish.h"
 #include "scenes/core/Kit.h"
-#include "scenes/stage/combat/FishingMgr.h"
 #include "scenes/stage/combat/HookedFish.h"
 #include "scenes/stage/combat/SkillSpeech.h"
 #include "scenes/stage/effects/EffectMgr.h"
@@ -147,7 +146,8 @@ void UnitCat::HandleEvent(std::string_view name)
     if (_CatState != CatState::Landing)
         return;
     _Texture.Catch->SetActive(true);
-    FishingMgr::Instance().MoveStop(true);
+    if (_Surfaced)
+        std::exchange(_Surfaced, {})();
 }
 
 void UnitCat::SetStop()
@@ -184,8 +184,9 @@ void UnitCat::RillingEnd()
     SetIdle();
 }
 
-void UnitCat::SetLanding(Action end)
+void UnitCat::SetLanding(Action surfaced, Action end)
 {
+    _Surfaced = std::move(surfaced);
     SetMotion(CatState::Landing, std::move(end));
 }
 

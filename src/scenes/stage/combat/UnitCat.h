@@ -38,7 +38,8 @@ public:
     void SetCasting(Action end);
     /// Holds the fish, and attacks again and again.
     void SetIdle();
-    void SetLanding(Action end);
+    /// Reels the fish in; `surfaced` is called as it breaks the water, `end` when the motion is over.
+    void SetLanding(Action surfaced, Action end);
     void SetReady(Action end);
     void SetDamage();
     void SetFail(Action end);
@@ -104,6 +105,7 @@ private:
 
     CatState _CatState = CatState::Stop;
     Action _MotionEnd;
+    Action _Surfaced;
     RoutineHandle _Rilling, _HPGen;
 };
 
