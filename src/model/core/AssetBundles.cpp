@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 constexpr float BytesPerMiB = 1024 * 1024;
 /// A bundle may take as long as a slow line needs for its listed size.
 constexpr double SlowestBytesPerSecond = 16 * 1024;
-/// Where a download goes until it is checked. No listed bundle can have this name, as each has a folder.
+/// Where a download goes until it is checked. No listed bundle may have this name or a folder of it.
 constexpr const char* DownloadName = ".download";
 
 /// By "Group/Type": whether the folder is one bundle, or one for each asset.
@@ -42,7 +42,8 @@ fs::path BundleFolder()
 bool StaysInsideFolder(const fs::path& path, const std::string& file)
 {
     const auto isPlain = [](const fs::path& part) { return IsPlainFileName(part.string()); };
-    return !path.empty() && std::all_of(path.begin(), path.end(), isPlain) && IsPlainFileName(file);
+    return !path.empty() && std::all_of(path.begin(), path.end(), isPlain) && IsPlainFileName(file) &&
+           *path.begin() != DownloadName;
 }
 
 /// Moves the checked download into place. Whatever stands in its way inside the bundle folder, a file for its folder or
