@@ -86,5 +86,21 @@ TEST_F(UnsentWrites, ThoseLeftWhenTheGameQuitComeAtTheNextLoginBeforeTheHomeData
     EXPECT_EQ(StoredOffline(), 9012);
 }
 
+TEST_F(UnsentWrites, TheCopyTakesTheNewerValueThatIsTriedWhileTheServerIsStillOut)
+{
+    Launch();
+    _Outage = true;
+    Player::SetOffline(1111, true);
+    Run(3);
+    SystemMgr::Quit();
+    Launch();
+    // The server is still out: the copy's write is tried again with a newer value, and then the game dies.
+    Player::SetOffline(2222, true);
+    Run(6);
+    _Outage = false;
+    Launch();
+    EXPECT_EQ(StoredOffline(), 2222);
+}
+
 } // namespace
 } // namespace wl
