@@ -21,7 +21,7 @@ add_custom_target(content ALL COMMAND pack all ${PROJECT_SOURCE_DIR}/content ${W
 # The data check loads the tables with the game's own model, so it is a program of its own: packing need not wait for it.
 wl_sources(check_sources tools/check)
 add_library(data_checks STATIC ${check_sources})
-target_link_libraries(data_checks PUBLIC pack_steps model)
+target_link_libraries(data_checks PUBLIC pack_steps model backend)
 target_precompile_headers(data_checks PRIVATE ${WL_PRECOMPILED})
 
 add_executable(check-data tools/check/main/main.cpp)

@@ -12,7 +12,7 @@ namespace wl::backend {
 
 namespace {
 
-Routes::mapped_type FindRoute(std::string_view path)
+Handler FindRoute(std::string_view path)
 {
     for (const Routes* routes : {&GameRoutes(), &PlatformRoutes()})
         if (const auto found = routes->find(path); found != routes->end())
@@ -31,19 +31,27 @@ Json ParseBody(const Request& request)
 }
 
 /// A refusal is an answer like any other: an error status would only make the game send the request again.
-Response Answer(Json error, Json data)
+Response Answer(const Json& error, const std::string& data)
 {
-    Json frame;
-    frame.Set("Error", std::move(error)).Set("Data", std::move(data));
-    return {Response::Ok, "application/json", frame.Dump()};
+    return {Response::Ok, "application/json", "{\"Error\":" + error.Dump() + ",\"Data\":" + data + '}'};
+}
+
+std::string Written(const Json& data)
+{
+    return data.Dump();
+}
+
+std::string Written(std::string data)
+{
+    return data;
 }
 
 } // namespace
 
 Backend::Backend(const Clock& clock, const std::filesystem::path& dataFolder, const std::filesystem::path& servedFolder,
-                 const std::string& listen)
+                 const std::string& listen, Durability durability)
     : _Site(servedFolder), _Lock(dataFolder, "backend.lock"),
-      _Database(dataFolder / "backend.sqlite"), _Context{_Database, clock},
+      _Database(dataFolder / "backend.sqlite", durability), _Context{_Database, clock},
       _Server(listen, [this](const Request& request) { return Handle(request); })
 {
 }
@@ -69,7 +77,7 @@ Response Backend::Handle(const Request& request)
         return Answer(Json::Object({{"Post", "0"}, {"Code", ""}, {"Param", ""}}), Dispatch(request));
     } catch (const Refusal& refusal) {
         Log::Warn("Refused {:.60} from {}: {}", request._Path, request._Address, Json(refusal.what()).Dump());
-        return Answer(refusal.ToJson(), Json::Object());
+        return Answer(refusal.ToJson(), "{}");
     } catch (const std::exception& error) {
         // A full disk, say. Nothing was stored, and the game tells the player and tries again.
         Log::Error("{} failed: {}", request._Path, error.what());
@@ -77,11 +85,16 @@ Response Backend::Handle(const Request& request)
     }
 }
 
-Json Backend::Dispatch(const Request& request)
+std::string Backend::Dispatch(const Request& request)
 {
-    const auto handler = FindRoute(request._Path);
+    const Handler handler = FindRoute(request._Path);
     const Call call{_Context, ParseBody(request), request._Token, request._Address};
-    return Transaction([&] { return handler(call); });
+    std::string data;
+    Transaction([&] {
+        data = std::visit([&call](auto run) { return Written(run(call)); }, handler);
+        return Json();
+    });
+    return data;
 }
 
 Json Backend::Transaction(const std::function<Json()>& work)

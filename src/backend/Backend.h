@@ -18,7 +18,7 @@ public:
     /// Throws an Error when the data folder is in use by another game or server, its database is damaged, or the
     /// address cannot be listened on.
     Backend(const Clock& clock, const std::filesystem::path& dataFolder, const std::filesystem::path& servedFolder,
-            const std::string& listen = AnyLoopbackPort);
+            const std::string& listen = AnyLoopbackPort, Durability durability = Durability::Synced);
 
     /// "http://ADDRESS:PORT"
     std::string Url() const;
@@ -43,7 +43,8 @@ public:
     void Say(const std::string& channel, const Json& payload);
 
 private:
-    Json Dispatch(const Request& request);
+    /// The answer's "Data", written.
+    std::string Dispatch(const Request& request);
     Json Transaction(const std::function<Json()>& work);
 
     Site _Site;

@@ -47,16 +47,21 @@ Json Login(const Call& call)
     return SyncTime(call).Set("accessToken", accounts::Login(call._Context, player, country, call._Address));
 }
 
-Json HomeGet(const Call& call)
+/// Written from the stored text of the rows, for it is the largest answer and the most often asked.
+std::string HomeGet(const Call& call)
 {
     const AccountID account = AccountOf(call);
     ApplyResets(call._Context, account);
     seasons::Roll(call._Context, account);
 
-    Json home;
-    for (const Table& table : Table::All())
-        home.Set(table.ArrayName(), SelectRows(call._Context, account, table._Name));
-    return home.Set("Mail", mailbox::List(call._Context, account));
+    std::string home = "{";
+    for (const Table& table : Table::All()) {
+        home += Json(table.ArrayName()).Dump() + ':';
+        home += table._Name == PlayerTable ? SelectRows(call._Context, account, table._Name).Dump()
+                                           : call._Context.RowsOf(account).SelectWritten(table._Name);
+        home += ',';
+    }
+    return home + "\"Mail\":" + mailbox::List(call._Context, account).Dump() + '}';
 }
 
 Json Out(const Call& call)

@@ -4,6 +4,7 @@
 #include "backend/game/Context.h"
 
 #include <map>
+#include <variant>
 
 namespace wl::backend {
 
@@ -16,8 +17,9 @@ struct Call {
 };
 
 /// A handler runs in a transaction of its own and returns the answer's "Data", or throws a Refusal. The game retries
-/// a request whose answer was lost, so a second run must do no harm.
-using Routes = std::map<std::string_view, Json (*)(const Call&)>;
+/// a request whose answer was lost, so a second run must do no harm. A large answer may be given as its JSON text.
+using Handler = std::variant<Json (*)(const Call&), std::string (*)(const Call&)>;
+using Routes = std::map<std::string_view, Handler>;
 
 const Routes& GameRoutes();
 const Routes& PlatformRoutes();

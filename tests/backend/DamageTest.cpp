@@ -2,6 +2,8 @@
 #include "tests/Mutator.h"
 #include "tests/backend/Fixture.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 namespace wl::backend {
 namespace {
 
@@ -15,6 +17,7 @@ TEST_F(Damage, ADamagedDatabaseIsNamedAndLeftAsItIs)
     _Backend.reset();
     const std::string sound = ReadFile(_Data / "backend.sqlite");
     const std::string damaged[] = {
+        "",
         "no database at all",
         sound.substr(0, sound.size() / 2),
         std::string(sound).replace(sound.size() / 2, sound.size() / 4, sound.size() / 4, 'x'),
@@ -26,9 +29,70 @@ TEST_F(Damage, ADamagedDatabaseIsNamedAndLeftAsItIs)
         EXPECT_TRUE(ReadFile(_Data / "backend.sqlite") == bytes);
     }
 
+    // Moved away without its log, whose pages would be laid over a new file.
+    std::filesystem::remove(_Data / "backend.sqlite");
+    _Data.Write("backend.sqlite-wal", "pages of the saved games");
+    EXPECT_THAT([this] { Restart(); }, ThrowsMessage<Error>(HasSubstr("backend.sqlite are damaged")));
+    EXPECT_FALSE(std::filesystem::exists(_Data / "backend.sqlite"));
+    std::filesystem::remove(_Data / "backend.sqlite-wal");
+
     _Data.Write("backend.sqlite", sound);
     Restart();
     EXPECT_EQ(HomeOf(client)["Player"][0]["ChapterNow"], 1);
+}
+
+TEST_F(Damage, TheSavedGamesAreTheOwnersAloneAndEachCommitWaitsForTheDisk)
+{
+    const Client client = NewClient();
+    Upsert(client, "T_Player", {{"ChapterNow", 2}});
+    const auto ownerOnly = [this] {
+        for (const char* file : {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm"})
+            EXPECT_EQ(std::filesystem::status(_Data / file).permissions(),
+                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+                << file;
+    };
+    ownerOnly();
+
+    // As an older version left them.
+    _Backend.reset();
+    std::filesystem::permissions(_Data / "backend.sqlite",
+                                 std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    Restart();
+    ownerOnly();
+    EXPECT_EQ(HomeOf(client)["Player"][0]["ChapterNow"], 2);
+
+    constexpr int Full = 2;
+    EXPECT_EQ(Database(_Data / "another.sqlite").Value("PRAGMA synchronous"), Full);
+}
+
+TEST_F(Damage, ASaveOfTheFirstLayoutOpensWithItsRowsCompleted)
+{
+    Client client = NewClient();
+    Upsert(client, "T_FishingRod", {{"FishingRodIndex", 3}, {"FishingRodValue", 7}, {"FishingRodStat0", "atk"}});
+    _Backend.reset();
+    {
+        // The first layout had no record of the columns, and this row was written before its last column was added.
+        Database first(_Data / "backend.sqlite");
+        first.Run("DROP TABLE row_layouts");
+        first.Run("UPDATE game_rows SET data = json_remove(data, '$.FishingRodLock2') WHERE kind = 'T_FishingRod'");
+        first.Run("PRAGMA user_version = 1");
+    }
+    Restart();
+    Login(client);
+    const Json rod = HomeOf(client)["FishingRod"].Items().back();
+    EXPECT_EQ(rod["FishingRodValue"], 7);
+    EXPECT_EQ(rod["FishingRodStat0"], "atk");
+    EXPECT_EQ(rod.Members().back(), Json::Member("FishingRodLock2", 0));
+    _Backend.reset();
+    EXPECT_EQ(Database(_Data / "backend.sqlite").Value("PRAGMA user_version"), 2);
+
+    // An older version named the file before it made the tables, and may have stopped in between.
+    std::filesystem::remove(_Data / "backend.sqlite");
+    SQLite::Database(_Data / "backend.sqlite", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+        .exec("PRAGMA journal_mode = WAL");
+    Restart();
+    EXPECT_EQ(HomeOf(NewClient())["Player"][0]["ChapterNow"], 1);
 }
 
 /// A running server on a full disk is in the game's tests; this is one that starts on it.

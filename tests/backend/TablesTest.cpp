@@ -1,3 +1,5 @@
+#include "backend/Refusal.h"
+#include "backend/Rules.h"
 #include "tests/backend/Fixture.h"
 
 namespace wl::backend {
@@ -84,6 +86,87 @@ TEST_F(Tables, AMalformedRequestIsRefusedAndChangesNothing)
     for (const auto& [path, body] : requests)
         EXPECT_EQ(Send(path, client._Token, body)["Error"]["Code"], "Server_BadRequest") << path << " " << body;
     EXPECT_EQ(HomeOf(client), before);
+}
+
+TEST_F(Tables, AnAccountHoldsNoMoreRowsOfATableThanItsRoom)
+{
+    const Client client = NewClient();
+    const Client other = NewClient();
+    const int slots = Table::Named("T_CatSkillSlot")._MostRows;
+    for (int slot = 0; slot < slots; ++slot)
+        Upsert(client, "T_CatSkillSlot", {{"CatSkillSlot", slot}, {"SkillKey", 1}});
+    const auto refused = [this](const Client& writer, const char* path, const Json& body) {
+        return Send(path, writer._Token, body.Dump())["Error"]["Code"] == "Server_BadRequest";
+    };
+    const Json extraSlot = Json::Object({{"Table", "T_CatSkillSlot"}, {"CatSkillSlot", slots}, {"SkillKey", 1}});
+    EXPECT_TRUE(refused(client, "legacy/UpsertTable", extraSlot));
+    EXPECT_FALSE(refused(other, "legacy/UpsertTable", extraSlot));
+    Upsert(client, "T_CatSkillSlot", {{"CatSkillSlot", 0}, {"SkillKey", 2}});
+
+    // A draw that would overfill the bag stores none of its pieces.
+    Json pieces = Json::Array();
+    for (int id = 1; id <= Table::Named("T_ItemEquip")._MostRows + 1; ++id)
+        pieces.Add(Json::Object({{"ID", id}, {"Key", 1}, {"Grade", 0}}));
+    EXPECT_TRUE(refused(client, "zodiac/Gacha", Json::Object({{"Zodiac", pieces}})));
+
+    const Json home = HomeOf(client);
+    EXPECT_EQ(home["CatSkillSlot"].Size(), slots);
+    EXPECT_EQ(home["CatSkillSlot"][0]["SkillKey"], 2);
+    EXPECT_EQ(home["ItemEquip"].Size(), 0);
+
+    // Purchases that are never finished: a finished one makes room for the next.
+    const auto buy = [this](const Client& buyer) {
+        return Send("platform/purchase", buyer._PlatformToken, R"({"ProductID": "gems.small"})");
+    };
+    constexpr int Plenty = 1000;
+    Json bought;
+    int count = 0;
+    for (; count < Plenty && !IsRefusal(bought = buy(client)); ++count) {
+    }
+    EXPECT_LT(count, Plenty);
+    EXPECT_GE(count, 10);
+    EXPECT_FALSE(IsRefusal(buy(other)));
+    Post("platform/finish", client._PlatformToken, Post("platform/receipts", client._PlatformToken)["Receipts"][0]);
+    EXPECT_FALSE(IsRefusal(buy(client)));
+    EXPECT_TRUE(IsRefusal(buy(client)));
+
+    // An account on each of ever more game servers.
+    Client wanderer = NewClient("C0");
+    for (int country = 1; country < rules::MostCountries; ++country)
+        Login(wanderer, fmt::format("C{}", country).c_str());
+    Post("account/authSocial", "", Proof(wanderer._PlayerID, wanderer._PlatformToken));
+    EXPECT_TRUE(IsRefusal(Send("account/login", "", LoginBody(wanderer._PlayerID, "one more").Dump())));
+    Login(wanderer, "C0");
+}
+
+/// What one account can cost the server: every table full, with the longest texts.
+TEST_F(Tables, TheFullestAccountIsAnsweredWithinAFewMegabytes)
+{
+    _Backend.reset();
+    _Backend.emplace(_Clock, _Data.Path(), _Served.Path(), Backend::AnyLoopbackPort, Durability::Unsynced);
+    const Client client = NewClient();
+    const AccountID account = HomeOf(client)["Player"][0]["IDX"].AsLong();
+    const std::string longest(256, 'w');
+    for (const Table& table : Table::All()) {
+        for (int number = 0; number < table._MostRows; ++number) {
+            Json row;
+            for (const backend::Column& column : table._Columns) {
+                const bool text = column._Type == Column::Type::Text;
+                const bool key = &column - table._Columns.data() < table._KeyCount;
+                row.Set(column._Name, text ? Json(key ? std::to_string(number) + longest.substr(8) : longest)
+                                           : Json(key ? number : 1));
+            }
+            _Backend->WriteRow(account, table._Name, row);
+        }
+    }
+    const std::string answer = Send("home/get", client._Token, "").Dump();
+    constexpr std::size_t Generous = 8 << 20;
+    EXPECT_LT(answer.size(), Generous);
+    EXPECT_THAT(
+        [&] {
+            _Backend->WriteRow(account, "T_Block", Json::Object({{"BlockIDX", "one more"}}));
+        },
+        testing::Throws<Refusal>());
 }
 
 TEST_F(Tables, MailExpiresAndIsDeletedOnlyByItsOwner)

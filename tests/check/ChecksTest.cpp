@@ -46,6 +46,17 @@ TEST_F(DataCheck, PassesTheGamesOwnData)
     EXPECT_THAT(Faults(), IsEmpty());
 }
 
+TEST_F(DataCheck, HoldsTheGameToTheRowsThatTheServerKeepsOfAnAccount)
+{
+    const std::string config = ReadFile(_Content / "tables/core/Config.csv");
+    const std::string held = "Max_Zodiac,300,";
+    ASSERT_NE(config.find(held), std::string::npos);
+    _Content.Write("tables/core/Config.csv",
+                   std::string(config).replace(config.find(held), held.size(), "Max_Zodiac,5000,"));
+    EXPECT_THAT(Faults(), Contains(AllOf(HasSubstr("tables/core/Config.csv:1: "),
+                                         HasSubstr("5000 rows of the server's T_ItemEquip"))));
+}
+
 TEST_F(DataCheck, TellsTheFileAndLineOfEveryBrokenRowInOneRun)
 {
     const struct {

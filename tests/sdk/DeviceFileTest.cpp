@@ -16,6 +16,8 @@ TEST(DeviceFile, ADamagedFileIsSetAsideAndAFreshOneTakesItsPlace)
         secret = device.GetSecret(ProviderType::Guest);
     }
     EXPECT_EQ(DeviceFile(folder.Path()).GetSecret(ProviderType::Guest), secret);
+    EXPECT_EQ(std::filesystem::status(folder / "device.json").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     const std::string sound = ReadFile(folder / "device.json");
     const std::string damaged = sound.substr(0, sound.size() / 2);

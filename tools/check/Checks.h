@@ -14,6 +14,8 @@ void CheckKeys(const DataSet& data);
 void CheckTexts(const DataSet& data);
 /// Weights add up, boxes hold no circle, and each table of levels or stages is as long as its users expect.
 void CheckRules(const DataSet& data);
+/// Each table of the server has room for every row that the game can make of it.
+void CheckServerRoom(const DataSet& data);
 /// Every picture, rig skin, effect and sound that a cell names is in the packed content.
 void CheckAssets(const DataSet& data, const std::filesystem::path& builtin);
 

@@ -43,7 +43,7 @@ void CheckLoading(const DataSet& data)
 
 void CheckTables(const DataSet& data)
 {
-    for (const auto check : {CheckLoading, CheckKeys, CheckTexts, CheckRules})
+    for (const auto check : {CheckLoading, CheckKeys, CheckTexts, CheckRules, CheckServerRoom})
         data.GetJob().Try([&] { check(data); });
 }
 

@@ -11,6 +11,7 @@
 #include "model/core/SystemMgr.h"
 #include "playtest/Launches.h"
 #include "playtest/Process.h"
+#include "playtest/ServerBench.h"
 #include "playtest/Tour.h"
 #include "scenes/meta/options/SleepMgr.h"
 #include "scenes/stage/combat/FishingMgr.h"
@@ -212,7 +213,7 @@ Json RunBench(const SessionOptions& options)
     const ScratchFolder folder;
     const std::filesystem::path file = folder.Path() / "figures.json";
     const auto read = [&] { return Json::Parse(TryReadFile(file).value_or("{}")); };
-    for (const auto measure : {MeasureStage, MeasureList, MeasureMemory, MeasureStart}) {
+    for (const auto measure : {MeasureStage, MeasureList, MeasureMemory, MeasureStart, MeasureServer}) {
         const auto play = [&](Session& session) {
             Json figures = read();
             const Launch next = measure(session, figures);

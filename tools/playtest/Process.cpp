@@ -3,6 +3,7 @@
 #include "base/Log.h"
 
 #include <cstring>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,12 +34,15 @@ int RunInNewProcess(const std::function<int()>& function)
     return WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE;
 }
 
-ScratchFolder::ScratchFolder()
+ScratchFolder::ScratchFolder(Place place)
 {
-    // In memory where there is such a place: the backend waits for the disk at every write. Some systems have a
+    // In memory where there is such a place, for the backend waits for the disk at every write. Some systems have a
     // /dev/shm that this user may not write, and there the temporary folder serves.
     const std::filesystem::path temporary = std::filesystem::temp_directory_path();
-    for (const std::filesystem::path& parent : {std::filesystem::path("/dev/shm"), temporary}) {
+    std::vector<std::filesystem::path> parents = {temporary};
+    if (place == Place::Memory)
+        parents.insert(parents.begin(), "/dev/shm");
+    for (const std::filesystem::path& parent : parents) {
         std::string pattern = parent / "whiskerline-XXXXXX";
         if (mkdtemp(pattern.data())) {
             _Path = pattern;

@@ -14,7 +14,10 @@ int RunInNewProcess(const std::function<int()>& function);
 
 class ScratchFolder {
 public:
-    ScratchFolder();
+    /// In memory where there is such a place, unless what is measured is the disk.
+    enum class Place { Memory, Disk };
+
+    explicit ScratchFolder(Place place = Place::Memory);
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;

@@ -8,6 +8,8 @@
 #include "base/Crypto.h"
 #include "base/Utf8.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace wl::backend::accounts {
@@ -85,6 +87,8 @@ AccountID Open(const Context& context, PlayerID player, const std::string& count
     const Json known = database.Value("SELECT id FROM accounts WHERE player = ? AND country = ?", {player, country});
     if (!known.IsNull())
         return known.AsLong();
+    if (database.Value("SELECT count(*) FROM accounts WHERE player = ?", {player}).AsInt() >= rules::MostCountries)
+        throw Refusal::Malformed(fmt::format("a player has an account on {} servers at most", rules::MostCountries));
 
     const Json made = database.Value("INSERT INTO accounts (player, country, reset_day) VALUES (?, ?, ?) RETURNING id",
                                      {player, country, Today(context._Clock)});

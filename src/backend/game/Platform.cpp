@@ -3,9 +3,14 @@
 #include "backend/Refusal.h"
 #include "base/Crypto.h"
 
+#include <fmt/core.h>
+
 namespace wl::backend::platform {
 
 namespace {
+
+/// A purchase is finished as soon as the game has granted it, so a player has one or two unfinished at a time.
+constexpr int MostUnfinishedReceipts = 100;
 
 std::optional<PlayerID> OwnerOf(const Context& context, const ProviderAccount& account)
 {
@@ -90,6 +95,9 @@ Json Describe(const Context& context, PlayerID player)
 
 Json IssueReceipt(const Context& context, PlayerID player, const std::string& productID)
 {
+    if (context._Database.Value("SELECT count(*) FROM receipts WHERE player = ?", {player}).AsInt() >=
+        MostUnfinishedReceipts)
+        throw Refusal::Malformed(fmt::format("{} purchases are not finished yet", MostUnfinishedReceipts));
     return context._Database.Query(
         "INSERT INTO receipts VALUES (NULL, ?, ?, ?) RETURNING product AS ProductID, proof AS BypassInfo",
         {RandomToken(), player, productID})[0];

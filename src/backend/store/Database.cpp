@@ -1,15 +1,22 @@
 #include "backend/store/Database.h"
 
+#include "backend/store/RowStore.h"
+
 #include "base/Log.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace wl::backend {
 
 namespace {
 
-constexpr int LayoutVersion = 1;
+constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR;
+constexpr auto OwnerPermissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
 
 // Secrets and tokens are stored as their SHA-256. AUTOINCREMENT keeps a retried delete from hitting a newer row.
 constexpr const char* Layout = R"(
@@ -34,6 +41,7 @@ constexpr const char* Layout = R"(
         account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
         kind TEXT NOT NULL, row_key TEXT NOT NULL, data TEXT NOT NULL,
         UNIQUE (account, kind, row_key));
+    CREATE TABLE row_layouts (kind TEXT PRIMARY KEY, columns TEXT NOT NULL);
     CREATE TABLE mail (
         id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
         info TEXT NOT NULL, expiry REAL NOT NULL,
@@ -45,6 +53,14 @@ constexpr const char* Layout = R"(
         season INTEGER NOT NULL, game TEXT NOT NULL, rank INTEGER NOT NULL,
         PRIMARY KEY (account, season, game));
 )";
+
+/// What brings a file of each earlier layout to the next, the first from layout 1 to 2. A new file is made with
+/// `Layout`, which is the last of them.
+constexpr const char* Steps[] = {
+    // The columns that the stored rows were completed to.
+    "CREATE TABLE row_layouts (kind TEXT PRIMARY KEY, columns TEXT NOT NULL)",
+};
+constexpr int LayoutVersion = 1 + static_cast<int>(std::size(Steps));
 
 void Bind(SQLite::Statement& statement, int index, const Json& value)
 {
@@ -70,11 +86,12 @@ Json Read(const SQLite::Column& column)
 /// Looks without writing, so that whatever can be rescued from a damaged file stays as it is.
 bool IsDamaged(const std::filesystem::path& file)
 {
-    if (!std::filesystem::exists(file))
-        return false;
-    // An empty file would be taken for a new one, and the changes that wait in its log thrown away.
-    if (const std::filesystem::path log = file.string() + "-wal"; std::filesystem::is_empty(file))
+    // Without its file, the log holds pages of a database that is gone.
+    if (const std::filesystem::path log = file.string() + "-wal"; !std::filesystem::exists(file))
         return std::filesystem::exists(log) && !std::filesystem::is_empty(log);
+    // A new file is made whole before it takes this name, so an empty one has lost what it held.
+    if (std::filesystem::is_empty(file))
+        return true;
     try {
         SQLite::Database reader(file.string(), SQLite::OPEN_READONLY);
         return reader.execAndGet("PRAGMA integrity_check(1)").getString() != "ok" ||
@@ -86,41 +103,83 @@ bool IsDamaged(const std::filesystem::path& file)
     }
 }
 
+/// Makes the file with its tables under another name and then gives it its own, so that a file of that name is never
+/// new or half made. The log and the shared memory take the file's permissions.
+void Create(const std::filesystem::path& file)
+{
+    const std::string draft = file.string() + ".new";
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        std::filesystem::remove(draft + suffix);
+    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, OwnerOnly);
+    if (descriptor < 0 || close(descriptor) != 0)
+        throw std::filesystem::filesystem_error("cannot make", draft, std::error_code(errno, std::generic_category()));
+    {
+        SQLite::Database made(draft, SQLite::OPEN_READWRITE);
+        made.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+        SQLite::Transaction transaction(made);
+        made.exec(fmt::format("{} PRAGMA user_version = {}", Layout, LayoutVersion));
+        transaction.commit();
+    }
+    std::filesystem::rename(draft, file);
+}
+
+Error Unopenable(const std::filesystem::path& file, const std::exception& error)
+{
+    return Error("The saved games in {} cannot be opened: {}.\nCheck that the disk is not full and that the folder can "
+                 "be written to.",
+                 file.string(), error.what());
+}
+
 } // namespace
 
-Database::Database(const std::filesystem::path& file)
+Database::Database(const std::filesystem::path& file, Durability durability)
 {
     if (IsDamaged(file))
         throw Error(
             "The saved games in {} are damaged, and have been left as they are.\nPut a backup in their place, or "
-            "move the file away to start afresh.",
-            file.string());
+            "move the file and its {} away to start afresh.",
+            file.string(), file.filename().string() + "-wal");
     try {
-        Open(file);
+        Open(file, durability);
     } catch (const SQLite::Exception& error) {
-        throw Error("The saved games in {} cannot be opened: {}.\nCheck that the disk is not full and that the folder "
-                    "can be written to.",
-                    file.string(), error.what());
+        throw Unopenable(file, error);
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw Unopenable(file, error);
     }
 }
 
-void Database::Open(const std::filesystem::path& file)
+void Database::Open(const std::filesystem::path& file, Durability durability)
 {
-    _Connection = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    _Connection->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    if (!std::filesystem::exists(file))
+        Create(file);
+    // A file of an older version may have been readable by all.
+    for (const char* suffix : {"", "-wal", "-shm"})
+        if (const std::filesystem::path part = file.string() + suffix; std::filesystem::exists(part))
+            std::filesystem::permissions(part, OwnerPermissions);
+    _Connection = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE);
+    // Each answered write is on the disk, for the game forgets it once answered.
+    _Connection->exec(durability == Durability::Synced ? "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL"
+                                                       : "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    _Connection->exec("PRAGMA foreign_keys = ON");
     const int version = Value("PRAGMA user_version").AsInt();
     if (version > LayoutVersion)
         throw Error("{} was written by a newer version of the game", file.string());
-    if (version == 0) {
-        SQLite::Transaction transaction(*_Connection);
-        _Connection->exec(fmt::format("{} PRAGMA user_version = {}", Layout, LayoutVersion));
-        transaction.commit();
-    }
+    if (version == 0 && Value("SELECT count(*) FROM sqlite_schema").AsInt() > 0)
+        throw Error("{} holds something other than the saved games", file.string());
+    SQLite::Transaction transaction(*_Connection);
+    if (version == 0) // made by a version that gave the file its name before its tables
+        _Connection->exec(Layout);
+    else
+        for (int from = version; from < LayoutVersion; ++from)
+            _Connection->exec(Steps[from - 1]);
+    _Connection->exec(fmt::format("PRAGMA user_version = {}", LayoutVersion));
+    RowStore::CompleteStoredRows(*this);
+    transaction.commit();
 }
 
 Database::~Database() = default;
 
-Json Database::Query(Sql sql, Arguments arguments)
+SQLite::Statement& Database::Prepare(Sql sql, Arguments arguments)
 {
     std::unique_ptr<SQLite::Statement>& statement = _Prepared[sql._Text];
     if (!statement)
@@ -129,15 +188,29 @@ Json Database::Query(Sql sql, Arguments arguments)
     int index = 0;
     for (const Json& argument : arguments)
         Bind(*statement, ++index, argument);
+    return *statement;
+}
 
+Json Database::Query(Sql sql, Arguments arguments)
+{
+    SQLite::Statement& statement = Prepare(sql, arguments);
     Json rows = Json::Array();
-    while (statement->executeStep()) {
+    while (statement.executeStep()) {
         Json row;
-        for (int column = 0; column < statement->getColumnCount(); ++column)
-            row.Set(statement->getColumnName(column), Read(statement->getColumn(column)));
+        for (int column = 0; column < statement.getColumnCount(); ++column)
+            row.Set(statement.getColumnName(column), Read(statement.getColumn(column)));
         rows.Add(std::move(row));
     }
     return rows;
+}
+
+void Database::Each(Sql sql, Arguments arguments, const std::function<void(std::string_view)>& text)
+{
+    SQLite::Statement& statement = Prepare(sql, arguments);
+    while (statement.executeStep()) {
+        const SQLite::Column column = statement.getColumn(0);
+        text({column.getText(), static_cast<std::size_t>(column.getBytes())});
+    }
 }
 
 Json Database::Value(Sql sql, Arguments arguments)

@@ -21,13 +21,16 @@ struct Sql {
     const char* _Text;
 };
 
+/// Whether a commit waits until it is on the disk. Only the benchmark, to show what that costs, does without.
+enum class Durability { Synced, Unsynced };
+
 class Database {
 public:
     using Arguments = std::initializer_list<Json>;
 
-    /// Opens the file, or makes it with its tables. Throws an Error for the person to read when it cannot; a damaged
-    /// file is not written to.
-    explicit Database(const std::filesystem::path& file);
+    /// Opens the file, or makes it with its tables, readable by its owner only. Throws an Error for the person to read
+    /// when it cannot; a damaged file is not written to.
+    explicit Database(const std::filesystem::path& file, Durability durability = Durability::Synced);
     ~Database();
 
     /// The result rows, each an object keyed by column name.
@@ -35,12 +38,15 @@ public:
     /// The first column of the first row; null when there is none.
     Json Value(Sql sql, Arguments arguments = {});
     void Run(Sql sql, Arguments arguments = {}) { Query(sql, arguments); }
+    /// Gives the text of the first column of each result row, without making a value of it.
+    void Each(Sql sql, Arguments arguments, const std::function<void(std::string_view)>& text);
 
     /// Commits what `work` did, or nothing of it if it throws.
     Json Transaction(const std::function<Json()>& work);
 
 private:
-    void Open(const std::filesystem::path& file);
+    void Open(const std::filesystem::path& file, Durability durability);
+    SQLite::Statement& Prepare(Sql sql, Arguments arguments);
 
     std::unique_ptr<SQLite::Database> _Connection;
     std::map<const char*, std::unique_ptr<SQLite::Statement>> _Prepared;

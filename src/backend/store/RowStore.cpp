@@ -1,6 +1,9 @@
 #include "backend/store/RowStore.h"
 
+#include "backend/Refusal.h"
 #include "backend/store/Database.h"
+
+#include <fmt/core.h>
 
 namespace wl::backend {
 
@@ -14,7 +17,7 @@ std::string KeyOf(const Table& table, const Json& row)
     return key.Dump();
 }
 
-/// Filling in on the way out lets a column be added to the schema without touching stored rows.
+/// Every column of the schema, in its order, from what is stored; a column that is not there reads its default.
 Json Whole(const Table& table, const Json& stored)
 {
     Json row;
@@ -23,16 +26,47 @@ Json Whole(const Table& table, const Json& stored)
     return row;
 }
 
+/// The names of a table's columns, as the stored rows were last completed to them.
+std::string LayoutOf(const Table& table)
+{
+    std::string names;
+    for (const Column& column : table._Columns)
+        names += column._Name + ' ';
+    return names;
+}
+
 } // namespace
+
+void RowStore::CompleteStoredRows(Database& database)
+{
+    for (const Table& table : Table::All()) {
+        const std::string layout = LayoutOf(table);
+        if (database.Value("SELECT columns FROM row_layouts WHERE kind = ?", {table._Name}).AsString() == layout)
+            continue;
+        for (const Json& stored : database.Query("SELECT rowid, data FROM game_rows WHERE kind = ?", {table._Name}))
+            database.Run("UPDATE game_rows SET data = ? WHERE rowid = ?",
+                         {Whole(table, Json::Parse(stored["data"].AsString())).Dump(), stored["rowid"]});
+        database.Run("INSERT INTO row_layouts VALUES (?, ?) ON CONFLICT DO UPDATE SET columns = excluded.columns",
+                     {table._Name, layout});
+    }
+}
 
 Json RowStore::Select(std::string_view table) const
 {
-    const Table& schema = Table::Named(table);
-    Json rows = Json::Array();
-    for (const Json& stored :
-         _Database.Query("SELECT data FROM game_rows WHERE account = ? AND kind = ? ORDER BY rowid", {_Account, table}))
-        rows.Add(Whole(schema, Json::Parse(stored["data"].AsString())));
-    return rows;
+    return Json::Parse(SelectWritten(table));
+}
+
+std::string RowStore::SelectWritten(std::string_view table) const
+{
+    Table::Named(table);
+    std::string rows = "[";
+    _Database.Each("SELECT data FROM game_rows WHERE account = ? AND kind = ? ORDER BY rowid", {_Account, table},
+                   [&rows](std::string_view data) {
+                       if (rows.size() > 1)
+                           rows += ',';
+                       rows += data;
+                   });
+    return rows += ']';
 }
 
 Json RowStore::Find(std::string_view table, const Json& key) const
@@ -40,13 +74,19 @@ Json RowStore::Find(std::string_view table, const Json& key) const
     const Table& schema = Table::Named(table);
     const Json data = _Database.Value("SELECT data FROM game_rows WHERE account = ? AND kind = ? AND row_key = ?",
                                       {_Account, table, KeyOf(schema, key)});
-    return data.IsNull() ? Json() : Whole(schema, Json::Parse(data.AsString()));
+    return data.IsNull() ? Json() : Json::Parse(data.AsString());
 }
 
 void RowStore::Upsert(std::string_view table, const Json& columns)
 {
     const Table& schema = Table::Named(table);
-    Json row = Whole(schema, Find(table, columns));
+    const Json stored = Find(table, columns);
+    if (stored.IsNull() && schema._KeyCount > 0 &&
+        _Database.Value("SELECT count(*) FROM game_rows WHERE account = ? AND kind = ?", {_Account, table}).AsInt() >=
+            schema._MostRows)
+        throw Refusal::Malformed(
+            fmt::format("{} holds {} rows, as many as the game can make and more", schema._Name, schema._MostRows));
+    Json row = Whole(schema, stored);
     for (const Json::Member& member : columns.Members())
         row.Set(member.first, schema.GetColumn(member.first).Read(columns));
     _Database.Run("INSERT INTO game_rows VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET data = excluded.data",

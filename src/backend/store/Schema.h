@@ -25,6 +25,8 @@ struct Table {
     std::string _Name;
     /// The leading columns that tell its rows apart; without any, an account has one row.
     int _KeyCount;
+    /// The rows that an account may hold, generously more than the game can make.
+    int _MostRows;
     std::vector<Column> _Columns;
     /// The column that names the period after which a row is dropped, if there is one.
     std::string _ResetColumn = {};

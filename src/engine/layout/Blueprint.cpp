@@ -50,6 +50,7 @@ Flow ReadFlow(Attributes& attributes, FlowKind kind)
     flow._Across = attributes.Get("across", column ? Align::stretch : grid ? Align::start : Align::center);
     flow._Along = attributes.Get("along", column || grid ? Align::start : Align::center);
     attributes.Read("gap", flow._Gap);
+    attributes.Read("sameFont", flow._SameFont);
     if (grid && (flow._Columns = attributes.Require<int>("columns")) < 1)
         attributes.Fail("a grid needs a column");
 

@@ -97,6 +97,73 @@ Affine UnitsToWindow(SDL_Window* window)
     return UnitsTo(Letterbox(width, height));
 }
 
+/// The colours of the margins round the game in a window of another shape: the night sky, darker at the top, stars,
+/// and a frame of ink and violet.
+constexpr SDL_Color MarginTop{0x10, 0x0F, 0x33, 0xFF}, MarginBottom{0x2A, 0x24, 0x66, 0xFF};
+constexpr SDL_Color FrameInk{0x23, 0x20, 0x4A, 0xFF}, FrameViolet{0x6C, 0x63, 0xD9, 0xFF}, Star{0xFF, 0xF6, 0xE5, 0xFF};
+constexpr int MarginBands = 48, StarsPerScreen = 90;
+
+/// Paints the area round `game`, which the game's own drawing may have strayed into.
+void DrawMargins(SDL_Renderer* renderer, const SDL_Rect& game, int width, int height)
+{
+    const SDL_Rect margins[] = {{0, 0, game.x, height},
+                                {game.x + game.w, 0, width - game.x - game.w, height},
+                                {game.x, 0, game.w, game.y},
+                                {game.x, game.y + game.h, game.w, height - game.y - game.h}};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    for (int band = 0; band < MarginBands; ++band) {
+        const float t = (band + 0.5f) / MarginBands;
+        const auto mix = [t](Uint8 a, Uint8 b) { return static_cast<Uint8>(std::lround(a + (b - a) * t)); };
+        SDL_SetRenderDrawColor(renderer, mix(MarginTop.r, MarginBottom.r), mix(MarginTop.g, MarginBottom.g),
+                               mix(MarginTop.b, MarginBottom.b), SDL_ALPHA_OPAQUE);
+        const int top = height * band / MarginBands, bottom = height * (band + 1) / MarginBands;
+        for (const SDL_Rect& margin : margins) {
+            SDL_Rect strip{margin.x, std::max(margin.y, top), margin.w, 0};
+            strip.h = std::min(margin.y + margin.h, bottom) - strip.y;
+            if (strip.w > 0 && strip.h > 0)
+                SDL_RenderFillRect(renderer, &strip);
+        }
+    }
+
+    // The same sky at every size: the stars are laid out on the game's height, a fixed pattern and no dice.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    const int unit = std::max(1, game.h / 320);
+    const int count = StarsPerScreen * std::max(width, height) / std::max(1, game.h);
+    uint32_t hash = 0x9E3779B9u;
+    for (int star = 0; star < count; ++star) {
+        hash = hash * 1664525u + 1013904223u;
+        const int x = static_cast<int>((hash >> 8) % static_cast<uint32_t>(std::max(1, width)));
+        hash = hash * 1664525u + 1013904223u;
+        const int y = static_cast<int>((hash >> 8) % static_cast<uint32_t>(std::max(1, height)));
+        const SDL_Point point{x, y};
+        if (SDL_PointInRect(&point, &game) == SDL_TRUE)
+            continue;
+        // One in three is a bright twinkle of two crossed bars, the rest dots.
+        SDL_SetRenderDrawColor(renderer, Star.r, Star.g, Star.b, static_cast<Uint8>(70 + hash % 150));
+        if (hash % 3 == 0) {
+            const SDL_Rect twinkle[] = {{x - unit, y, 3 * unit, unit}, {x, y - unit, unit, 3 * unit}};
+            SDL_RenderFillRects(renderer, twinkle, static_cast<int>(std::size(twinkle)));
+        } else {
+            const SDL_Rect dot{x, y, unit, unit};
+            SDL_RenderFillRect(renderer, &dot);
+        }
+    }
+
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    const int ink = std::max(2, game.h / 320), violet = std::max(1, game.h / 640);
+    const auto frame = [renderer, &game](int from, int thickness, SDL_Color color) {
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        const SDL_Rect sides[] = {
+            {game.x - from - thickness, game.y - from - thickness, thickness, game.h + 2 * (from + thickness)},
+            {game.x + game.w + from, game.y - from - thickness, thickness, game.h + 2 * (from + thickness)},
+            {game.x - from, game.y - from - thickness, game.w + 2 * from, thickness},
+            {game.x - from, game.y + game.h + from, game.w + 2 * from, thickness}};
+        SDL_RenderFillRects(renderer, sides, static_cast<int>(std::size(sides)));
+    };
+    frame(0, ink, FrameInk);
+    frame(ink, violet, FrameViolet);
+}
+
 } // namespace
 
 struct Display::State {
@@ -134,6 +201,10 @@ struct Display::State {
                 SDL_RenderFillRect(renderer, &_Viewport);
         }
         _List.Submit();
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        if (_Viewport.w != width || _Viewport.h != height)
+            DrawMargins(renderer, _Viewport, width, height);
     }
 
     Image Read(const SDL_Rect& area) const

@@ -33,6 +33,7 @@ struct Flow {
     Align _Across = Align::center; ///< For a grid: where a short last line goes.
     Align _Along = Align::center;
     int _Columns = 1;
+    bool _SameFont = false; ///< The labels below it that are set at one size shrink together, to the smallest of them.
 };
 
 /// The layout algorithm: widths first, then the heights that follow from them. It is lazy, so that an undrawn game

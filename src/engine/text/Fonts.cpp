@@ -6,6 +6,7 @@
 #include <ft2build.h>
 #include FT_ADVANCES_H
 #include FT_GLYPH_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 #include <hb.h>
 
@@ -26,10 +27,23 @@ struct Freer {
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, Freer<Free>>;
 
-/// The Latin face, then one for each `FontRegion`.
-constexpr std::array Families{"Quicksand", "Noto Sans CJK KR", "Noto Sans CJK JP", "Noto Sans CJK SC",
-                              "Noto Sans CJK TC"};
+struct FaceChoice {
+    const char* _Family;
+    int _Weight = FC_WEIGHT_BOLD;
+    float _Embolden = 0; ///< How much wider each stroke is drawn, in ems, so that a lighter face sits with the others.
+};
+
+/// The Latin face, then for each `FontRegion` a rounded face that sits with it and the gothic that has every
+/// character. Simplified Chinese has no rounded face to choose, so it has the gothic alone.
+constexpr std::array Faces{
+    FaceChoice{"Quicksand"},        FaceChoice{"NanumSquareRound", FC_WEIGHT_EXTRABOLD},
+    FaceChoice{"Noto Sans CJK KR"}, FaceChoice{"MotoyaLMaru", FC_WEIGHT_REGULAR, 0.03f},
+    FaceChoice{"Noto Sans CJK JP"}, FaceChoice{"Noto Sans CJK SC"},
+    FaceChoice{"Noto Sans CJK SC"}, FaceChoice{"cwTeXYen", FC_WEIGHT_MEDIUM, 0.03f},
+    FaceChoice{"Noto Sans CJK TC"},
+};
 constexpr int LatinFace = 0;
+constexpr int FacesPerRegion = 2;
 constexpr float SubpixelsPerPixel = 64;
 
 struct FontFile {
@@ -37,11 +51,12 @@ struct FontFile {
     int _Index = 0;
 };
 
-/// The bold face of a family, or what the system offers in its place.
-FontFile Locate(FcConfig* config, const char* family)
+/// The face of a family, or what the system offers in its place.
+FontFile Locate(FcConfig* config, const FaceChoice& choice)
 {
+    const char* family = choice._Family;
     const Owned<FcPattern, FcPatternDestroy> wanted(
-        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_WEIGHT, FcTypeInteger, FC_WEIGHT_BOLD, nullptr));
+        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_WEIGHT, FcTypeInteger, choice._Weight, nullptr));
     FcConfigSubstitute(config, wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result{};
@@ -100,7 +115,7 @@ private:
 struct Library {
     Owned<FT_LibraryRec_, FT_Done_FreeType> _FreeType;
     Owned<FcConfig, FcConfigDestroy> _Config{FcInitLoadConfigAndFonts()};
-    std::array<std::optional<Face>, Families.size()> _Faces;
+    std::array<std::optional<Face>, Faces.size()> _Faces;
     /// By the regional face that stood behind the Latin one, and the character.
     std::map<std::pair<int, char32_t>, Glyph> _Glyphs;
     std::unordered_map<std::uint64_t, float> _Kerning;
@@ -116,7 +131,7 @@ struct Library {
     const Face& FaceAt(int index)
     {
         if (!_Faces[index])
-            _Faces[index].emplace(_FreeType.get(), Locate(_Config.get(), Families[index]));
+            _Faces[index].emplace(_FreeType.get(), Locate(_Config.get(), Faces[index]));
         return *_Faces[index];
     }
 };
@@ -127,7 +142,8 @@ Library& TheLibrary()
     return library;
 }
 
-int regionalFace = 1 + static_cast<int>(FontRegion::Korean);
+/// The first of the region's faces.
+int regionalFace = 1;
 
 void Grow(FT_Glyph& shape, float pixels)
 {
@@ -143,7 +159,7 @@ void Grow(FT_Glyph& shape, float pixels)
 
 void Fonts::SetRegion(FontRegion region)
 {
-    regionalFace = 1 + static_cast<int>(region);
+    regionalFace = 1 + static_cast<int>(region) * FacesPerRegion;
 }
 
 const Glyph& Fonts::Find(char32_t character)
@@ -153,9 +169,13 @@ const Glyph& Fonts::Find(char32_t character)
     if (const auto known = library._Glyphs.find(key); known != library._Glyphs.end())
         return known->second;
 
-    const int faceIndex = FT_Get_Char_Index(library.FaceAt(LatinFace).Get(), character) != 0 ? LatinFace : regionalFace;
+    int faceIndex = LatinFace;
+    unsigned index = FT_Get_Char_Index(library.FaceAt(faceIndex).Get(), character);
+    for (int regional = regionalFace; index == 0 && regional < regionalFace + FacesPerRegion; ++regional) {
+        faceIndex = regional;
+        index = FT_Get_Char_Index(library.FaceAt(faceIndex).Get(), character);
+    }
     const Face& face = library.FaceAt(faceIndex);
-    const unsigned index = FT_Get_Char_Index(face.Get(), character);
     const Glyph glyph{static_cast<int>(library._Glyphs.size()), character, faceIndex, index, face.Advance(index)};
     return library._Glyphs.emplace(key, glyph).first->second;
 }
@@ -177,6 +197,9 @@ GlyphBitmap Fonts::Render(const Glyph& glyph, int pixels, float outline)
     FT_Glyph shape = nullptr;
     if (FT_Set_Pixel_Sizes(face, 0, pixels) != 0 ||
         FT_Load_Glyph(face, glyph._Index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        (Faces[glyph._Face]._Embolden > 0 &&
+         FT_Outline_Embolden(&face->glyph->outline,
+                             std::lround(Faces[glyph._Face]._Embolden * float(pixels) * SubpixelsPerPixel)) != 0) ||
         FT_Get_Glyph(face->glyph, &shape) != 0)
         return {};
     if (outline > 0)

@@ -24,7 +24,8 @@ struct GlyphBitmap {
     std::vector<std::uint8_t> _Coverage;
 };
 
-/// Quicksand Bold with Noto Sans CJK behind it, found through fontconfig on first use.
+/// Quicksand Bold with rounded Korean, Japanese and Chinese faces behind it, and Noto Sans CJK behind those, found
+/// through fontconfig on first use.
 class Fonts {
 public:
     /// From the baseline to the optical middle of a line, in ems.

@@ -1,17 +1,60 @@
 #include "engine/text/LineBreaks.h"
 
-#include <string_view>
+#include "base/Log.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <memory>
 
 namespace wl {
 namespace {
 
-constexpr std::u32string_view NeverFirst = U"!%),.:;?]}~’”…‥、。々〉》」』】〕〜・ー！％），．：；？］｝～"
-                                           U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
-constexpr std::u32string_view NeverLast = U"([{‘“〈《「『【〔（［｛";
-
 bool Within(char32_t character, char32_t first, char32_t last)
 {
     return character >= first && character <= last;
+}
+
+/// Katakana and the long-vowel mark. A run of them is a loan word, which the dictionary may not know but which is kept
+/// whole all the same.
+bool IsKatakana(char32_t c)
+{
+    return Within(c, 0x30A1, 0x30FA) || Within(c, 0x30FC, 0x30FE) || Within(c, 0xFF66, 0xFF9F);
+}
+
+bool IsHiragana(char32_t c)
+{
+    return Within(c, 0x3041, 0x309F);
+}
+
+/// "お" and "ご", which make the word after them polite.
+bool IsHonorific(char32_t c)
+{
+    return c == U'お' || c == U'ご';
+}
+
+/// One of each iterator a thread, since they are slow to make and keep the text that they were last given.
+struct Iterators {
+    std::unique_ptr<icu::BreakIterator> _Lines, _Words;
+
+    Iterators()
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        _Lines.reset(icu::BreakIterator::createLineInstance(icu::Locale("und@lb=strict"), status));
+        _Words.reset(icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+        if (U_FAILURE(status) || !_Lines || !_Words)
+            throw Error("cannot load the line breaking rules: {}", u_errorName(status));
+    }
+};
+
+/// Marks with `mark` each character that starts a segment of `iterator`, given where each UTF-16 unit's character is.
+template <class Mark>
+void ForEachBoundary(icu::BreakIterator& iterator, const std::vector<int>& characterAt, Mark mark)
+{
+    for (std::int32_t at = iterator.next(); at != icu::BreakIterator::DONE; at = iterator.next())
+        if (at < std::ssize(characterAt) && characterAt[at] >= 0)
+            mark(static_cast<std::size_t>(characterAt[at]));
 }
 
 } // namespace
@@ -22,33 +65,47 @@ bool IsWrittenUnspaced(char32_t c)
            Within(c, 0xFF00, 0xFF9F) || Within(c, 0x20000, 0x3FFFF);
 }
 
-namespace {
-
-/// Katakana and the long-vowel mark. A run of them is a loan word, which is kept whole like a word in spaces.
-bool IsKatakana(char32_t c)
-{
-    return Within(c, 0x30A1, 0x30FA) || Within(c, 0x30FC, 0x30FE) || Within(c, 0xFF66, 0xFF9F);
-}
-
-} // namespace
-
 bool IsBlank(char32_t character)
 {
     return character == U' ' || character == U'\u3000';
 }
 
-bool CanBreakBetween(char32_t before, char32_t after)
+std::vector<LineBreak> FindLineBreaks(std::u32string_view text)
 {
-    if (IsBlank(after))
-        return false;
-    if (IsBlank(before))
-        return true;
-    if (before == U'-')
-        return Within(after, U'a', U'z') || Within(after, U'A', U'Z');
-    if (IsKatakana(before) && IsKatakana(after))
-        return false;
-    return (IsWrittenUnspaced(before) || IsWrittenUnspaced(after)) && NeverFirst.find(after) == NeverFirst.npos &&
-           NeverLast.find(before) == NeverLast.npos;
+    std::vector<LineBreak> breaks(text.size(), LineBreak::Never);
+    if (text.size() < 2)
+        return breaks;
+    icu::UnicodeString utf16;
+    std::vector<int> characterAt; // By UTF-16 unit: the character that starts there, or -1 in a character.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        utf16.append(static_cast<UChar32>(text[i]));
+        characterAt.resize(static_cast<std::size_t>(utf16.length()), -1);
+        characterAt[characterAt.size() - (U_IS_SUPPLEMENTARY(text[i]) ? 2 : 1)] = static_cast<int>(i);
+    }
+
+    thread_local Iterators iterators;
+    iterators._Lines->setText(utf16);
+    ForEachBoundary(*iterators._Lines, characterAt, [&](std::size_t i) { breaks[i] = LineBreak::Within; });
+    iterators._Words->setText(utf16);
+    std::vector<std::size_t> words{0};
+    ForEachBoundary(*iterators._Words, characterAt, [&](std::size_t i) { words.push_back(i); });
+    words.push_back(text.size());
+    for (std::size_t w = 1; w + 1 < words.size(); ++w) {
+        const std::size_t i = words[w];
+        if (breaks[i] == LineBreak::Never || (IsKatakana(text[i - 1]) && IsKatakana(text[i])))
+            continue;
+        // An honorific prefix starts the word after it: "まばゆい|おひつじ", not "まばゆいお|ひつじ".
+        if (i - words[w - 1] == 1 && IsHonorific(text[i - 1]))
+            continue;
+        const bool endsPhrase =
+            !IsHiragana(text[i]) || IsBlank(text[i - 1]) || u_ispunct(static_cast<UChar32>(text[i - 1]));
+        breaks[i] = endsPhrase ? LineBreak::Phrase : LineBreak::Word;
+    }
+    // They keep a reference to the text, which lives only as long as this call.
+    static const icu::UnicodeString Nothing;
+    iterators._Lines->setText(Nothing);
+    iterators._Words->setText(Nothing);
+    return breaks;
 }
 
 } // namespace wl

@@ -1,15 +1,28 @@
 /// Where a line may end, in the game's six languages.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
 namespace wl {
 
 bool IsBlank(char32_t character);
 /// Han, kana and full-width forms, but not the Korean letters that lie among them.
 bool IsWrittenUnspaced(char32_t character);
 
-/// Latin and Korean text breaks between words. Chinese and Japanese break between any two characters, except that
-/// closing marks and small kana never start a line, opening marks never end one, and a run of katakana is kept
-/// whole like a word.
-bool CanBreakBetween(char32_t before, char32_t after);
+/// How well a line ends before a character, from worst to best.
+enum class LineBreak : std::uint8_t {
+    Never,  ///< The line rules forbid it: a closing mark or a small kana would start the next line, an opening mark end
+            ///< this one.
+    Within, ///< Inside a word: between Korean letters, in a run of katakana, in a Chinese or Japanese word.
+    Word,   ///< Between Japanese words of one phrase, before the kana that ends it: "し|ながら".
+    Phrase, ///< Between words, or between the phrases of Japanese.
+};
+
+/// The line break before each character of `text`; the first is `Never`. The rules are the strict ones of Unicode's
+/// line breaking; Chinese and Japanese words are found in a dictionary, and a Japanese phrase runs from a word that
+/// does not start with hiragana to the next; an honorific "お" or "ご" is never parted from the word after it.
+std::vector<LineBreak> FindLineBreaks(std::u32string_view text);
 
 } // namespace wl

@@ -17,6 +17,7 @@ constexpr float SymbolGap = 0.08f;
 /// What rounding may add to a text that was measured to fit, in units.
 constexpr float Tolerance = 0.01f;
 constexpr float Unlimited = std::numeric_limits<float>::infinity();
+constexpr char32_t Ellipsis = U'…';
 
 /// A character before it has a place; its advance is in ems.
 struct Letter {
@@ -93,34 +94,48 @@ std::vector<Letter> Parse(std::u32string_view text, const TextStyle& style)
     return letters;
 }
 
-/// The longest line from `first` that is no wider than `limit` ems, but at least one letter.
-Line NextLine(const std::vector<Letter>& letters, std::size_t first, float limit, bool& splitsWord)
+/// The longest line from `first` that is no wider than `limit` ems and ends at the best break, but at least one letter.
+/// A line ends between phrases rather than between words where that leaves it at least half full.
+Line NextLine(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, std::size_t first, float limit,
+              bool& splitsWord)
 {
+    constexpr float HalfFull = 0.5f;
     Line line{first, first, 0};
-    std::optional<Line> lastBreak;
+    std::optional<Line> phrase, word, within;
     for (float pen = 0; line._End < letters.size(); ++line._End) {
         const Letter& letter = letters[line._End];
         if (letter._Character == U'\n')
             return {first, line._End + 1, line._Width};
-        if (line._End > first && CanBreakBetween(letters[line._End - 1]._Character, letter._Character))
-            lastBreak = line;
+        if (line._End > first) {
+            const LineBreak kind = breaks[line._End];
+            if (kind == LineBreak::Phrase)
+                phrase = line;
+            if (kind >= LineBreak::Word)
+                word = line;
+            if (kind >= LineBreak::Within)
+                within = line;
+        }
         pen += letter._Placed._Advance;
         if (IsBlank(letter._Character))
             continue;
         if (pen > limit && line._End > first) {
-            splitsWord = splitsWord || !lastBreak;
-            return lastBreak.value_or(line);
+            if (phrase && (phrase->_End == word->_End || phrase->_Width >= limit * HalfFull))
+                return *phrase;
+            if (word)
+                return *word;
+            splitsWord = true;
+            return within.value_or(line);
         }
         line._Width = pen;
     }
     return line;
 }
 
-Lines BreakLines(const std::vector<Letter>& letters, float limit)
+Lines BreakLines(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, float limit)
 {
     Lines lines;
     for (std::size_t first = 0; first < letters.size(); first = lines._Lines.back()._End) {
-        lines._Lines.push_back(NextLine(letters, first, limit, lines._SplitsWord));
+        lines._Lines.push_back(NextLine(letters, breaks, first, limit, lines._SplitsWord));
         lines._Width = std::max(lines._Width, lines._Lines.back()._Width);
     }
     return lines;
@@ -128,7 +143,7 @@ Lines BreakLines(const std::vector<Letter>& letters, float limit)
 
 /// Wrapped lines whose last one is short enough to look stray, narrowed as far as their number and whole words allow,
 /// so that the text reads as one block.
-Lines Balanced(const std::vector<Letter>& letters, Lines lines)
+Lines Balanced(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, Lines lines)
 {
     constexpr float Stray = 0.34f;
     constexpr int Steps = 10;
@@ -141,10 +156,26 @@ Lines Balanced(const std::vector<Letter>& letters, Lines lines)
     float fits = lines._Width, fails = lines._Width / static_cast<float>(count);
     for (int step = 0; step < Steps; ++step) {
         const float middle = (fits + fails) / 2;
-        (keeps(BreakLines(letters, middle)) ? fits : fails) = middle;
+        (keeps(BreakLines(letters, breaks, middle)) ? fits : fails) = middle;
     }
-    Lines narrower = BreakLines(letters, fits);
+    Lines narrower = BreakLines(letters, breaks, fits);
     return keeps(narrower) ? narrower : lines;
+}
+
+/// Drops letters from the end until what is left, with "…", is no wider than `limit` ems.
+void Ellipsize(std::vector<Letter>& letters, float limit)
+{
+    const Glyph& glyph = Fonts::Find(Ellipsis);
+    Letter ellipsis{Ellipsis, {._Glyph = &glyph, ._Advance = glyph._Advance}};
+    float width = ellipsis._Placed._Advance;
+    std::size_t kept = 0;
+    while (kept < letters.size() && width + letters[kept]._Placed._Advance <= limit)
+        width += letters[kept++]._Placed._Advance;
+    while (kept > 0 && IsBlank(letters[kept - 1]._Character))
+        --kept;
+    ellipsis._Placed._Color = kept > 0 ? letters[kept - 1]._Placed._Color : letters.front()._Placed._Color;
+    letters.resize(kept);
+    letters.push_back(ellipsis);
 }
 
 /// The space above the first line and below the last may lie outside the room.
@@ -167,10 +198,17 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
     : _FontSize(std::max(style._Size, 1.0f)), _OutlineColor(style._OutlineColor)
 {
     constexpr float ShrinkStep = 0.96f;
-    const std::vector<Letter> letters = Parse(DecodeUtf8(text), style);
+    std::vector<Letter> letters = Parse(DecodeUtf8(text), style);
+    std::u32string characters;
+    for (const Letter& letter : letters)
+        characters += letter._Character;
+    const std::vector<LineBreak> breaks =
+        style._Wrap ? FindLineBreaks(characters) : std::vector<LineBreak>(letters.size());
     const Vec2 room(box.x > 0 ? box.x + Tolerance : Unlimited, box.y > 0 ? box.y + Tolerance : Unlimited);
     const float fullSize = _FontSize, smallest = style._Shrink ? std::clamp(style._MinSize, 1.0f, fullSize) : fullSize;
-    const auto breakAt = [&](float size) { return BreakLines(letters, style._Wrap ? room.x / size : Unlimited); };
+    const auto breakAt = [&](float size) {
+        return BreakLines(letters, breaks, style._Wrap ? room.x / size : Unlimited);
+    };
 
     // A little shrinking looks better than a split word, but a word that is far too long is split at full size.
     constexpr float SmallestForWholeWords = 0.75f;
@@ -181,8 +219,13 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
         lines = breakAt(_FontSize);
     }
     _Cut = !Fits(lines, _FontSize, style, room);
+    if (_Cut && style._Ellipsis && !style._Wrap && lines._Lines.size() == 1 && lines._Width * _FontSize > room.x) {
+        Ellipsize(letters, room.x / _FontSize);
+        lines = breakAt(_FontSize);
+        _Cut = !Fits(lines, _FontSize, style, room);
+    }
     if (style._Wrap && !_Cut)
-        lines = Balanced(letters, lines);
+        lines = Balanced(letters, breaks, lines);
     _Outline = style._Outline * _FontSize / fullSize;
     _LineCount = static_cast<int>(lines._Lines.size());
 

@@ -20,9 +20,10 @@ struct TextStyle {
     TextVAlign _VAlign = TextVAlign::Middle;
     float _LineHeight = 1.25f; ///< From baseline to baseline, in ems.
     bool _Wrap = false;
-    bool _Shrink = true; ///< Lowers the size, as far as `_MinSize`, until the text fits its box.
-    float _MinSize = 12;
-    bool _Literal = false; ///< Colour codes are shown as typed: for what other players wrote.
+    bool _Shrink = true;    ///< Lowers the size, as far as `_MinSize`, until the text fits its box.
+    float _MinSize = 18;    ///< The smallest type that reads on a phone held at arm's length.
+    bool _Ellipsis = false; ///< A line that is still too long when shrunk ends in "…" where it is cut, as a preview.
+    bool _Literal = false;  ///< Colour codes are shown as typed: for what other players wrote.
     /// If set, each pair of digits draws the picture of this name followed by the pair, `_Size` high:
     /// with "UI/arrow_", the text "7041" draws "UI/arrow_70" and "UI/arrow_41".
     std::string _Symbols;

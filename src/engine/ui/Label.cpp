@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include "base/Log.h"
 #include "engine/layout/Attributes.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Engine.h"
@@ -23,12 +24,14 @@ void Label::Load(Attributes& attributes)
     Widget::Load(attributes);
     SetColor(_Color);
     attributes.Read("font", _Style._Size);
-    attributes.Read("minFont", _Style._MinSize);
+    if (attributes.Read("minFont", _Style._MinSize) && _Style._MinSize < TextStyle{}._MinSize)
+        attributes.Fail(fmt::format("no label shrinks below {}", TextStyle{}._MinSize));
     attributes.Read("outline", _Style._Outline);
     attributes.Read("outlineColor", _Style._OutlineColor);
     attributes.Read("wrap", _Style._Wrap);
     attributes.Read("lineHeight", _Style._LineHeight);
     attributes.Read("literal", _Style._Literal);
+    attributes.Read("ellipsis", _Style._Ellipsis);
     attributes.Read("symbols", _Style._Symbols);
     _Style._Align = static_cast<TextAlign>(attributes.Get("align", Horizontal::center));
     _Style._VAlign = static_cast<TextVAlign>(attributes.Get("valign", Vertical::middle));
@@ -73,6 +76,7 @@ void Label::Show(std::string_view text)
 void Label::Invalidate()
 {
     _LaidBox = _FreeSize = _WrappedSize = std::nullopt;
+    _GroupLaid.reset();
     const Placement& placement = GetNode().GetPlacement();
     if (!placement._Width || !placement._Height)
         GetNode().InvalidateSize();
@@ -82,8 +86,10 @@ void Label::SetColor(Color color)
 {
     // Only the alpha is a tint: a tinted outline would lose its ink, and a colour code its colour.
     _Color = Color().WithAlpha(color.a);
-    if (std::exchange(_Style._Color, color.WithAlpha(1)) != color.WithAlpha(1))
+    if (std::exchange(_Style._Color, color.WithAlpha(1)) != color.WithAlpha(1)) {
         _LaidBox.reset();
+        _GroupLaid.reset();
+    }
 }
 
 void Label::SetLiteral(bool literal)
@@ -92,7 +98,7 @@ void Label::SetLiteral(bool literal)
         Invalidate();
 }
 
-const TextLayout& Label::Laid() const
+const TextLayout& Label::OwnLaid() const
 {
     const Vec2 box = GetNode().Size();
     if (_LaidBox != box) {
@@ -100,6 +106,45 @@ const TextLayout& Label::Laid() const
         _Layout = TextLayout(_Text, _Style, box);
     }
     return _Layout;
+}
+
+float Label::GroupSize(float ownSize) const
+{
+    const Node* group = GetNode().Parent();
+    while (group && !group->GetFlow()._SameFont)
+        group = group->Parent();
+    if (!group)
+        return ownSize;
+    float smallest = ownSize;
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+        for (const Node& child : node.Children()) {
+            if (!child.IsActiveInHierarchy())
+                continue;
+            const auto* label = child.Find<Label>();
+            if (label && label != this && !label->_Text.empty() && label->_Style._Size == _Style._Size)
+                smallest = std::min(smallest, label->OwnLaid().FontSize());
+            self(self, child);
+        }
+    };
+    visit(visit, *group);
+    return smallest;
+}
+
+const TextLayout& Label::Laid() const
+{
+    const TextLayout& own = OwnLaid();
+    const float size = GroupSize(own.FontSize());
+    if (size >= own.FontSize())
+        return own;
+    const std::pair laid(GetNode().Size(), size);
+    if (_GroupLaid != laid) {
+        _GroupLaid = laid;
+        TextStyle style = _Style;
+        style._Outline *= size / _Style._Size;
+        style._Size = size;
+        _GroupLayout = TextLayout(_Text, style, laid.first);
+    }
+    return _GroupLayout;
 }
 
 std::optional<Vec2> Label::NaturalSize(std::optional<float> width) const

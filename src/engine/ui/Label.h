@@ -27,7 +27,8 @@ public:
     /// For a typewriter.
     void SetVisibleGlyphs(int count) { _VisibleGlyphs = count; }
 
-    /// The text as it stands in its box now.
+    /// The text as it stands in its box now: at the size of the other labels of its group, if it has one and they
+    /// shrink further.
     const TextLayout& Laid() const;
 
     void Draw(Canvas& canvas, const DrawState& state) override;
@@ -36,13 +37,17 @@ public:
 
 protected:
     /// `key`, or `text` for what is the same in all languages; `font` (the size), `minFont`, `color`, `outline`,
-    /// `outlineColor`, `align` (left, center, right), `valign` (top, middle, bottom), `wrap`, `lineHeight`, `literal`
-    /// and `symbols`.
+    /// `outlineColor`, `align` (left, center, right), `valign` (top, middle, bottom), `wrap`, `lineHeight`, `literal`,
+    /// `ellipsis` and `symbols`.
     void Load(Attributes& attributes) override;
 
 private:
     void Show(std::string_view text);
     void Invalidate();
+    /// Shrunk as far as its own text needs.
+    const TextLayout& OwnLaid() const;
+    /// The smallest size to which the labels of its nearest `sameFont` flow that share its size shrink.
+    float GroupSize(float ownSize) const;
 
     std::string _Key;
     std::string _Text;
@@ -51,8 +56,10 @@ private:
 
     mutable TextLayout _Layout;
     mutable std::optional<Vec2> _LaidBox;
-    mutable std::optional<Vec2> _FreeSize;    ///< With no limit on the width.
-    mutable std::optional<Vec2> _WrappedSize; ///< The width last asked about, and the height for it.
+    mutable TextLayout _GroupLayout;
+    mutable std::optional<std::pair<Vec2, float>> _GroupLaid; ///< The box and size of `_GroupLayout`.
+    mutable std::optional<Vec2> _FreeSize;                    ///< With no limit on the width.
+    mutable std::optional<Vec2> _WrappedSize;                 ///< The width last asked about, and the height for it.
 };
 
 } // namespace wl

@@ -211,7 +211,7 @@ std::string Resource::GetString(std::string_view format) const
     case DataType::AD: return CSVMgr::GetString("AD");
     case DataType::InApp: return OrvekMgr::GetProductDisplayPrice(_ProductID);
     case DataType::Free: return CSVMgr::GetString("Free");
-    case DataType::Bonus: return Format("+ {0} Bonus", SystemMgr::GetDoubleString(GetDataValue(), true));
+    case DataType::Bonus: return CSVMgr::GetString("Bonus_Amount", SystemMgr::GetDoubleString(GetDataValue(), true));
     case DataType::FishingRodSkin:
         return FishingRodSkin::GetType(_DataKey) < FishingRodSkin::Timed ? "" : FormatDuration(_DataValue);
     case DataType::Skin: return Skin::GetType(_DataKey) < Skin::Timed ? "" : FormatDuration(_DataValue);

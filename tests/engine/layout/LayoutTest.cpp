@@ -88,6 +88,7 @@ TEST_F(LayoutTest, AMalformedLayoutIsRefusedWithItsFileAndLine)
         {"<Node></Row>", "mismatch"},
         {"<Lable/>", "no element, template or class Lable"},
         {"<Label fnot='3'/>", "no attribute fnot"},
+        {"<Label font='24' minFont='12'/>", "no label shrinks below 18"},
         {"<Node width='wide'/>", "\"wide\" is no value for width"},
         {"<Node layer='@Nowhere'/>", "no constant Nowhere"},
         {"<Node name='{who}'/>", "no parameter who"},

@@ -31,14 +31,14 @@ TEST(TextLayout, WrapsAsEachLanguageDoes)
         {"Your cat kept fishing", "Yourcat|kept|fishing"},
         {"ikan-ikan kecil-kecil", "ikan-ikan|kecil-kecil"},
         {"고양이가 낚시를 해요", "고양이가|낚시를해요"},
-        {"小猫在钓鱼。好", "小猫在钓|鱼。好"},
+        {"小猫在钓鱼。好", "小猫在|钓鱼。好"},
         {"ねこがいる「つり」", "ねこがいる|「つり」"},
-        {"猫が釣「り」だよ", "猫が釣|「り」だよ"},
+        {"猫が釣「り」だよ", "猫が釣「り」|だよ"},
         {"あいうえキャット", "あいうえ|キャット"},
         {"ねこのアップ", "ねこの|アップ"},
         {"ねこがいるよ", "ねこが|いるよ"},
         {"獲得金幣1250枚", "獲得金幣|1250枚"},
-        {"あいうえおか", "あいう|えおか"},
+        {"あいうえおか", "あいうえ|おか"},
         {"レベルアップ", "レベル|アップ"},
         {"通关6-10后解锁", "通关6-10后|解锁"},
         {"ねこ\nか", "ねこ|か"},
@@ -50,6 +50,41 @@ TEST(TextLayout, WrapsAsEachLanguageDoes)
         EXPECT_EQ(LinesOf(layout), lines);
         EXPECT_FALSE(layout.IsCut() || layout.LacksGlyph()) << text;
     }
+}
+
+TEST(TextLayout, BreaksChineseAndJapaneseBetweenWordsAndKeepsTheLineRules)
+{
+    // The box holds ten full-width characters unless a case says fewer. Words and phrases stay whole ("しながら",
+    // "すてきな"), "お" stays with the word that it makes polite, and no line starts with a small kana or a closing
+    // mark.
+    const struct {
+        FontRegion _Region;
+        const char *_Text, *_Lines;
+        int _Characters = 10;
+    } cases[] = {
+        {FontRegion::Japanese, "小さなネコは毎晩、桟橋で釣りをしながら星を数えていました。",
+         "小さなネコは毎晩、|桟橋で釣りをしながら|星を数えていました。"},
+        {FontRegion::Japanese, "ためたマイレージをすてきな品と交換してね。",
+         "ためたマイレージを|すてきな品と|交換してね。"},
+        {FontRegion::Japanese, "星の地図でつりざおを見つけてね", "星の地図でつりざおを|見つけてね"},
+        {FontRegion::Japanese, "毎日ログインでボーナスがもらえるよ", "毎日ログインで|ボーナスがもらえるよ"},
+        {FontRegion::Japanese, "一二三四五六七八九っ十", "一二三四五六|七八九っ十"},
+        {FontRegion::Japanese, "一二三四五六七八九十。", "一二三四五六七八|九十。"},
+        {FontRegion::Japanese, "「ねこ」「ねこ」「ねこ」「ねこ」", "「ねこ」「ねこ」|「ねこ」「ねこ」"},
+        {FontRegion::Japanese, "まばゆいおひつじ", "まばゆい|おひつじ", 6},
+        {FontRegion::ChineseSimplified, "每天晚上，小猫都在码头一边钓鱼一边数星星。",
+         "每天晚上，小猫|都在码头一边钓鱼|一边数星星。"},
+        {FontRegion::ChineseTraditional, "每天晚上，小貓都在碼頭一邊釣魚一邊數星星。",
+         "每天晚上，小貓|都在碼頭一邊釣魚|一邊數星星。"},
+    };
+    for (const auto& [region, text, lines, characters] : cases) {
+        Fonts::SetRegion(region);
+        const TextLayout layout(text, {._Size = 20, ._Wrap = true, ._Shrink = false},
+                                {static_cast<float>(characters * 20 + 1), 0});
+        EXPECT_EQ(LinesOf(layout), lines);
+        EXPECT_FALSE(layout.IsCut() || layout.LacksGlyph()) << text;
+    }
+    Fonts::SetRegion(FontRegion::Korean);
 }
 
 TEST(TextLayout, ShrinksToFitAndTellsWhenItCannot)
@@ -69,6 +104,17 @@ TEST(TextLayout, ShrinksToFitAndTellsWhenItCannot)
     EXPECT_EQ(TextLayout("Transcendence", {._Size = 30, ._Wrap = true}, {wordWidth * 0.9f, 200}).LineCount(), 1);
     const float loanWordWidth = TextLayout("レベルアップ", style, {0, 0}).Size().x;
     EXPECT_EQ(TextLayout("レベルアップ", {._Size = 30, ._Wrap = true}, {loanWordWidth * 0.9f, 200}).LineCount(), 1);
+}
+
+TEST(TextLayout, EndsALineThatIsStillTooLongInAnEllipsis)
+{
+    const TextStyle style{._Size = 20, ._Ellipsis = true};
+    const TextLayout cut("Milo : A long line, far wider than the bar", style, {200, 30});
+    EXPECT_FALSE(cut.IsCut());
+    EXPECT_EQ(cut.FontSize(), 18);
+    EXPECT_LE(cut.Size().x, 200);
+    EXPECT_THAT(LinesOf(cut), testing::AllOf(testing::StartsWith("Milo:Along"), testing::EndsWith("…")));
+    EXPECT_EQ(LinesOf(TextLayout("Milo : Hi", style, {200, 30})), "Milo:Hi");
 }
 
 TEST(TextLayout, AlignsInItsBoxOrAboutTheOrigin)

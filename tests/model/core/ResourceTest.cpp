@@ -1,5 +1,6 @@
 #include "model/core/Element.h"
 #include "model/online/Advertise.h"
+#include "model/online/CSVMgr.h"
 #include "model/shop/Probability.h"
 #include "model/shop/RandomBox.h"
 #include "model/stage/Buff.h"
@@ -36,6 +37,8 @@ TEST_F(ResourceTest, AmountsBeyondTheIntegersAreKept)
 
 TEST_F(ResourceTest, EachKindWritesItsAmountItsOwnWay)
 {
+    CSVMgr::SetLanguage("English");
+    CSVMgr::LoadString("Key,English\nBonus_Amount,+ {0} Bonus\nFree,Free");
     const std::pair<Resource, const char*> cases[] = {
         {{DataType::Item, Item::Mileage, 1'234'567}, "x 1234567"},
         {{DataType::Item, Item::Gold, 1'234'567}, "x 1.23B"},

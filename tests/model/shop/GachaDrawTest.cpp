@@ -74,11 +74,25 @@ TEST_F(GachaDrawTest, ARefusedPullCostsNothing)
 TEST_F(GachaDrawTest, TheListedOddsAreThoseOfTheDraw)
 {
     const std::vector<GachaOdds::Slot> slots = GachaOdds::Get(Rods, 3);
-    EXPECT_EQ(slots.at(0)._Chance, "87.5%");
-    EXPECT_EQ(slots.at(1)._Chance, "12.5%");
-    EXPECT_EQ(slots.at(1)._Entries.at(1)._Chance, "25%");
+    EXPECT_EQ(slots.at(0)._Chance, "87.50%");
+    EXPECT_EQ(slots.at(1)._Chance, "12.50%");
+    EXPECT_EQ(slots.at(1)._Entries.at(1)._Chance, "25.00%");
     EXPECT_EQ(Describe({slots.at(1)._Entries.at(1)._Reward}), "Item 6 x2");
-    EXPECT_EQ(GachaOdds::Get(GachaKey::Zodiac, 1).at(0)._Entries.at(0)._Chance, "0.125%");
+    EXPECT_EQ(GachaOdds::Get(GachaKey::Zodiac, 1).at(0)._Entries.at(0)._Chance, "100.00%");
+
+    // Rounded to hundredths, the odds of every list still add up to 100.00%.
+    const auto hundredths = [](const std::string& chance) { return std::lround(std::stod(chance) * 100); };
+    for (const auto& [key, level] : {std::pair(Rods, 1), std::pair(Rods, 3), std::pair(GachaKey::Zodiac, 1)}) {
+        long slotSum = 0;
+        for (const GachaOdds::Slot& slot : GachaOdds::Get(key, level)) {
+            slotSum += hundredths(slot._Chance);
+            long entrySum = 0;
+            for (const GachaOdds::Entry& entry : slot._Entries)
+                entrySum += hundredths(entry._Chance);
+            EXPECT_TRUE(slot._Entries.empty() || entrySum == 10000) << key << " " << level << ": " << entrySum;
+        }
+        EXPECT_EQ(slotSum, 10000) << key << " " << level;
+    }
 
     std::map<std::string, int> drawn;
     for (const Resource& result : GachaDraw::Gacha_Start(Rods, 3, 8000))

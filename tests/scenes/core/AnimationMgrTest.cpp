@@ -71,12 +71,13 @@ TEST_F(AnimationMgrTest, ASecondShowingDropsTheActionButOneMadeByTheActionKeepsI
 TEST_F(AnimationMgrTest, TheTitleCardNamesTheChapterOrTheMode)
 {
     CSVMgr::SetLanguage("English");
-    CSVMgr::LoadString("Key,English\nGoldMine,Gold Mine\nSanctuary,Sanctuary\nstage_name,Stage {0}");
+    CSVMgr::LoadString(
+        "Key,English\nGoldMine,Gold Mine\nSanctuary,Sanctuary\nstage_name,Stage {0}\nChapter_Number,Chapter {0}");
     const struct {
         int _Chapter;
         const char *_Title, *_Subtitle;
     } cases[] = {
-        {12, "CHAPTER 12", "Stage 1"},
+        {12, "Chapter 12", "Stage 1"},
         {ChapterKey::GoldMine, "Gold Mine", "Stage 1"},
         {ChapterKey::Sanctuary, "Sanctuary", ""},
     };

@@ -54,8 +54,12 @@ void ToolTipMgr::Show(Vec2 position, const Resource& resource)
 {
     _Picture->SetPicture(resource.GetTexture());
     _Label.Name->SetText(resource.GetName());
-    _Label.Description->SetText("[266A9D]" + resource.GetDesc());
     const std::string owned = OwnedText(resource);
+    // A count of a thousand or more ends in the letter of its power of a thousand, which needs saying once.
+    const bool hasUnit = !owned.empty() && owned.back() >= 'A' && owned.back() <= 'Z';
+    _Label.Description->SetText(
+        "[266A9D]" + resource.GetDesc() +
+        (hasUnit ? "\n[-][6C63D9]" + CSVMgr::GetString("Units_Info", Format("{0:n0}", 1000)) : std::string()));
     _Label.Quantity->SetText(owned.empty() ? "" : Format("{0} : {1}", CSVMgr::GetString("Quantity"), owned));
     _Label.Quantity->GetNode().SetActive(!owned.empty());
     Place(position);

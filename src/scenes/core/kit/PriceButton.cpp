@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "model/core/Resource.h"
+#include "model/online/CSVMgr.h"
 
 namespace wl {
 
@@ -25,7 +26,11 @@ void PriceButton::Bind(Layout& layout)
 
 void PriceButton::SetPrice(const Resource& price)
 {
-    SetPrice(price.GetTexture(), price.GetString());
+    const bool paidIn = price.GetDataType() == DataType::Item || price.GetDataType() == DataType::Element;
+    if (paidIn && price.GetDataValue() <= 0)
+        SetPrice(nullptr, CSVMgr::GetString("Free"));
+    else
+        SetPrice(price.GetTexture(), price.GetString());
 }
 
 void PriceButton::SetPrice(const Picture* icon, std::string_view text)

@@ -13,7 +13,7 @@ struct Picture;
 
 class PriceButton : public Component {
 public:
-    /// The price's own picture and text.
+    /// The price's own picture and text; "Free" alone for nothing.
     void SetPrice(const Resource& price);
     /// Without a picture the text stands alone, as "Max" does.
     void SetPrice(const Picture* icon, std::string_view text);

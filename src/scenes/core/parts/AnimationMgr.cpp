@@ -24,7 +24,8 @@ std::string TitleOf(int chapter)
     case ChapterKey::TreasureHunt: return CSVMgr::GetString("TreasureHunt");
     case ChapterKey::ElementCollect: return CSVMgr::GetString("ElementCollect");
     case ChapterKey::Sanctuary: return CSVMgr::GetString("Sanctuary");
-    default: return IsBattle(chapter) ? CSVMgr::GetString("FishingBattle") : fmt::format("CHAPTER {}", chapter);
+    default:
+        return IsBattle(chapter) ? CSVMgr::GetString("FishingBattle") : CSVMgr::GetString("Chapter_Number", chapter);
     }
 }
 

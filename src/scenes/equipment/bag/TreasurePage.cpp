@@ -46,8 +46,8 @@ void TreasureItem::SetScreen()
     _Label.Next->SetText(SystemMgr::StatString(stat, Treasure::GetStatValue(_Num, 1)));
     _Label.Chance->SetText(CSVMgr::GetString("Success_Rate", UpgradeTreasure::GetLvPer(level)));
     _Label.Pieces->SetText(canRise ? CSVMgr::GetString("Enchant_Count", pieces) : "");
-    _Label.Level->SetText(Format("LV.{0}", level));
-    _Label.Limit->SetText(Format("MAX LV.{0}", Treasure::GetUpgradeLimit(_Num)));
+    _Label.Level->SetText(CSVMgr::GetString("LV", level));
+    _Label.Limit->SetText(CSVMgr::GetString("LV_Limit", Treasure::GetUpgradeLimit(_Num)));
     SetLook(*_Enchant, ButtonLook::primary, canRise);
     _Rise->SetActive(canRise);
     _EnchantDot->SetActive(canRise && pieces > 0);

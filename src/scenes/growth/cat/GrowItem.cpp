@@ -42,9 +42,9 @@ void GrowItem::SetScreen()
     _AtMax = level >= maxLevel;
 
     _Bonus->Set(BonusText(_Stat, level), BonusText(_Stat, _AtMax ? level : level + UpgradeStatus::GetGrowValue(_Stat)));
-    _Label.Level->SetText(Format("LV.{0}", level));
+    _Label.Level->SetText(CSVMgr::GetString("LV", level));
     _Label.Name->SetText("[FF6800]" + StatName(_Stat));
-    _Label.MaxLevel->SetText(Format("MAX LV.{0}", maxLevel));
+    _Label.MaxLevel->SetText(CSVMgr::GetString("LV_Limit", maxLevel));
     _Label.Lock->SetText(CSVMgr::GetString("Unlock_CriEx", UpgradeStatus::GetMaxLevel(Stat::cri_chan)));
     _Icon->SetPicture(ResourceMgr::GetTexture("Stat", NameOf(_Stat)));
     _Pointer->SetActive(_Num == 0 && Guide::PointsToAttack());

@@ -109,7 +109,7 @@ void GrowMgr::SetLevel()
         Clamp01(static_cast<float>(Item::GetValue(Item::Exp)) / static_cast<float>(CatLevel::GetCost().GetDataValue()));
     _ProgressBar->SetValue(share);
     _Label.Percent->SetText(Format("({0:0.##}%)", share * 100));
-    _Label.Level->SetText(Format("Lv.{0}", CatLevel::GetLevel()));
+    _Label.Level->SetText(CSVMgr::GetString("LV", CatLevel::GetLevel()));
     _Label.Points->SetText(ToText(Item::GetValue(Item::LevelPoint)));
     _Label.HeaderPoints->SetText(_Label.Points->Text());
 }

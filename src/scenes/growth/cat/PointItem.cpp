@@ -26,10 +26,10 @@ void PointItem::SetScreen()
 {
     _Stat = LevelPoints::Stats.at(_Num);
     const int level = Accumulate::GetData(_Stat);
-    _Label.Level->SetText(Format("LV.{0}", level));
+    _Label.Level->SetText(CSVMgr::GetString("LV", level));
     _Label.Name->SetText(StatName(_Stat));
     _Label.Info->SetKey(Format("{0}_info", NameOf(_Stat)));
-    _Label.MaxLevel->SetText(Format("MAX LV.{0}", LevelPoints::GetMaxLevel(_Stat)));
+    _Label.MaxLevel->SetText(CSVMgr::GetString("LV_Limit", LevelPoints::GetMaxLevel(_Stat)));
     _Icon->SetPicture(ResourceMgr::GetTexture("Stat", NameOf(_Stat)));
     SetBonuses(level);
     Update();

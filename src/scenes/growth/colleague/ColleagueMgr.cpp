@@ -143,7 +143,7 @@ void ColleagueItem::SetItem(int key)
 
     _Portrait->SetPicture(ColleagueMain::GetTexture(key, transcendence));
     _Label.Name->SetText(recruited ? ColleagueMain::GetName(key, transcendence) : "");
-    _Label.Level->SetText(recruited ? Format("Lv.{0}", ColleagueType::GetLV(key)) : "");
+    _Label.Level->SetText(recruited ? CSVMgr::GetString("LV", ColleagueType::GetLV(key)) : "");
     _Label.Unlock->SetText(CSVMgr::GetString("Unlock_Stage1",
                                              ColleagueType::GetUnlockStage(key, ColleagueType::UnlockChapter),
                                              ColleagueType::GetUnlockStage(key, ColleagueType::UnlockStage)));

@@ -25,7 +25,7 @@ void ColleaguePortrait::Set(int key, int transcendence)
 {
     _Ground->SetSprite(Format("friend_ground{0}", key));
     _Picture->SetPicture(ColleagueMain::GetTexture(key, transcendence));
-    _Name->SetText(Format("Lv.{0} {1}", ColleagueType::GetLV(key), ColleagueMain::GetName(key, transcendence)));
+    _Name->SetText(CSVMgr::GetString("LV_Name", ColleagueType::GetLV(key), ColleagueMain::GetName(key, transcendence)));
     _Transcendence->SetText(CSVMgr::GetString("Transcendence_Level", transcendence));
 }
 

@@ -73,7 +73,7 @@ void CatSkillTab::SetCatSkillLabel()
     _ExpBar->SetValue(static_cast<float>(gathered) / static_cast<float>(needed));
     _Label.Stat->SetText(StatName(stat));
     _Label.Value->SetText(SystemMgr::StatString(stat, SkillTotal::GetStatValue(level)));
-    _Label.Level->SetText(Format("LV.{0}", level));
+    _Label.Level->SetText(CSVMgr::GetString("LV", level));
     _Label.Progress->SetText(Format("{0}/{1}", gathered, needed));
 }
 

@@ -87,7 +87,7 @@ void ColleagueSkillMgr::SetSkillInfo(int skill)
 {
     _Selected = skill;
     _Icon->SetPicture(Skill::GetTexture(skill));
-    _Label.Level->SetText(Format("Lv.{0}", Skill::GetLV(skill)));
+    _Label.Level->SetText(CSVMgr::GetString("LV", Skill::GetLV(skill)));
     _Label.Desc->SetText(Skill::GetDesc(skill, true));
     _Label.Name->SetText(Skill::GetName(skill));
 }
@@ -95,7 +95,7 @@ void ColleagueSkillMgr::SetSkillInfo(int skill)
 void ColleagueSkillMgr::SetSkill(int slot)
 {
     const int skill = SkillSlot::GetSkill(slot);
-    _SlotLevels[slot]->SetText(skill > 0 ? Format("Lv.{0}", Skill::GetLV(skill)) : "");
+    _SlotLevels[slot]->SetText(skill > 0 ? CSVMgr::GetString("LV", Skill::GetLV(skill)) : "");
     _SlotIcons[slot]->SetPicture(skill > 0 ? Skill::GetTexture(skill) : nullptr);
     _SlotLocks[slot]->SetSprite(skill > 0 ? "Empty" : GetLockSprite(SkillSlot::GetState(slot)));
 }

@@ -31,7 +31,7 @@ void SkillListItem::SetScreen()
     _Stone = ColleagueType::GetItem(colleague);
 
     _Label.Name->SetText(Skill::GetName(_SkillNum));
-    _Label.Level->SetText(Format("Lv.{0}", Skill::GetLV(_SkillNum)));
+    _Label.Level->SetText(CSVMgr::GetString("LV", Skill::GetLV(_SkillNum)));
     _Label.Desc->SetText(Skill::GetDesc(_SkillNum, true));
     _Texture.Skill->SetPicture(Skill::GetTexture(_SkillNum));
     _Texture.Stone->SetPicture(Item::GetTexture(_Stone));

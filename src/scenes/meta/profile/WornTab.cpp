@@ -24,7 +24,7 @@ constexpr std::array<int, Player::SkillSlotCnt> SlotOfRow = {0, 1, 3, 2, 4, 5, 7
 
 std::string LevelText(int level)
 {
-    return Format("LV.{0}", level);
+    return CSVMgr::GetString("LV", level);
 }
 
 void SetCell(RewardItem& cell, const Resource& thing, std::string_view caption = {})

@@ -1,6 +1,7 @@
 #include "scenes/modes/boss/RescueMgr.h"
 
 #include "model/core/Player.h"
+#include "model/growth/ColleagueMain.h"
 #include "model/growth/ColleagueType.h"
 #include "model/modes/Trials.h"
 #include "scenes/core/Kit.h"
@@ -46,6 +47,7 @@ void RescueMgr::DialogueEnd()
 void RescueUIMgr::Bind(Layout& layout)
 {
     _Out = layout["Out"];
+    _Captive = layout["Captive"];
 }
 
 void RescueUIMgr::Start()
@@ -67,7 +69,10 @@ void RescueUIMgr::DialogueEnd()
 
 void RescueUIMgr::SetScreen()
 {
-    _Title->SetActive(false);
+    const int colleague = GetColleague();
+    _Title->SetText(CSVMgr::GetString("Rescue_Title",
+                                      ColleagueMain::GetName(colleague, ColleagueType::GetTranscendence(colleague))));
+    _Captive->SetPicture(ResourceMgr::GetTexture("Colleague", fmt::format("{}_trapped", colleague)));
     StartFight(GetTimeLimit());
 }
 

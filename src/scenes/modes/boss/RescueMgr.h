@@ -23,6 +23,7 @@ private:
     void SetScreen() override;
 
     Ref<Node> _Out;
+    Ref<Sprite> _Captive;
 };
 
 } // namespace wl

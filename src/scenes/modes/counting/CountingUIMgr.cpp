@@ -29,8 +29,9 @@ void CountingUIMgr::Start()
 void CountingUIMgr::SetScreen()
 {
     _TargetCount = Stage::GetFishingLeast();
-    _Title->SetKey(ExploreMode::OfChapter(Player::GetChapterNow())._Name);
-    _Label.Stage->SetText("STAGE" + Stage::GetName(Player::GetStageNow()));
+    const ExploreMode& mode = ExploreMode::OfChapter(Player::GetChapterNow());
+    _Title->SetText(CSVMgr::GetString(fmt::format("{}_Stage", mode._Name), Player::GetStageNow() + 1));
+    _Label.Stage->SetText(CSVMgr::GetString("Stage", Stage::GetName(Player::GetStageNow())));
     DrawGoal();
     StartClock(GetTimeLimit());
 }

@@ -121,7 +121,7 @@ void TopMgr::ChangeItem5()
 
 void TopMgr::ChangeLV()
 {
-    _Label.Level->SetText(Format("Lv.{0}", Accumulate::GetData(Stat::Cat_LevelUp)));
+    _Label.Level->SetText(CSVMgr::GetString("LV", Accumulate::GetData(Stat::Cat_LevelUp)));
     ChangeItem5();
 }
 

@@ -15,7 +15,7 @@ namespace wl {
 namespace {
 
 /// A boss that has the picture of a common fish is its giant form, this wide.
-constexpr float GiantWidth = 256;
+constexpr float GiantWidth = 320;
 
 } // namespace
 

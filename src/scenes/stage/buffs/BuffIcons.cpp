@@ -6,6 +6,12 @@
 #include "scenes/stage/buffs/BuffListMgr.h"
 
 namespace wl {
+namespace {
+
+/// A buff that never ends, in an icon too small for the word.
+constexpr std::string_view ForeverMark = "∞";
+
+} // namespace
 
 WL_ELEMENT(BuffShowItem);
 WL_ELEMENT(BuffIcons);
@@ -28,7 +34,7 @@ void BuffShowItem::SetItem(int key)
 void BuffShowItem::DrawTime()
 {
     if (_Seconds.ChangesTo(static_cast<std::int64_t>(Buff::GetBuffTime(_BuffKey))))
-        _TimeLeft->SetText(GetBuffTimeText(_BuffKey, 1));
+        _TimeLeft->SetText(Buff::GetTime(_BuffKey) == 0 ? std::string(ForeverMark) : GetBuffTimeText(_BuffKey, 1));
 }
 
 void BuffShowItem::OnClick()

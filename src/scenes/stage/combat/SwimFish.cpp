@@ -14,12 +14,25 @@ WL_ELEMENT(SwimFish);
 namespace {
 
 constexpr float SwimDistance = 800;
+/// A living swim fish is half transparent; a struck one comes up whole.
 constexpr float SwimmingAlpha = 0.5f;
 constexpr float ColliderSize = 100; ///< At scale 1.
 constexpr double BarSeconds = 2;
 /// A struck fish drifts to where the line is.
 constexpr float CollectX = 170;
 constexpr float CollectSeconds = 1;
+
+/// A school mixes the drawings of its species' family: the picture, then those named after it with "_2", "_3" and on,
+/// in turn. Only the look changes, so no draw of the game's dice is spent on it.
+const Picture* NextOfFamily(const Picture* picture)
+{
+    static int turn = 0;
+    int members = 1;
+    while (Pictures::Find(fmt::format("{}_{}", picture->_Name, members + 1)))
+        ++members;
+    const int member = turn++ % members;
+    return member == 0 ? picture : Pictures::Find(fmt::format("{}_{}", picture->_Name, member + 1));
+}
 
 } // namespace
 
@@ -57,7 +70,7 @@ void SwimFish::Init(const std::string& fishKey, float duration)
 
 void SwimFish::SetSkin()
 {
-    const Picture* picture = Fish::GetTexture(_FishKey);
+    const Picture* picture = NextOfFamily(Fish::GetTexture(_FishKey));
     const Vec2 extent = picture->_Size * Fish::GetScale(_FishKey);
     _Texture->SetPicture(picture);
     _Texture->GetNode().SetSize(extent);

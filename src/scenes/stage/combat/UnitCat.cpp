@@ -34,6 +34,7 @@ void UnitCat::BeforeBind(Attributes& attributes, Layout& layout)
     _Texture = {layout["Catch"], layout["Gold"]};
     _BoneFollower = {layout["Paw"], layout["Tip"], layout["Hook"]};
     _Model = layout["Model"];
+    _Rest = layout["Rest"];
     _Line = layout["Line"];
     _ProgressBar = layout.Optional("Health");
     _TweenAlpha = layout["GoldFade"];
@@ -72,6 +73,9 @@ void UnitCat::CreateFishingRod()
     _BoneFollower.Tip->Attach(*_Skeleton.Rod, "g2");
     _BoneFollower.Hook->Attach(*_Skeleton.Rod, "g");
     _Skeleton.Rod->_OnEvent.Connect(*this, &UnitCat::HandleEvent);
+    // While the cat gets ready it puts the rod down: the same rod, still, where it can be seen.
+    _Rest->DestroyChildren();
+    Skeleton::Create(*_Rest, "Rod", skin).SetAnimation("stop", true);
 }
 
 void UnitCat::Set_Name()
@@ -124,6 +128,7 @@ void UnitCat::SetMotion(CatState state, Action end, double speed)
     const Motion motion = GetAnimations(state);
     ResourceMgr::PlayFX(motion._Sound);
     _Skeleton.Rod->SetActive(state != CatState::Ready);
+    _Rest->SetActive(state == CatState::Ready);
     _Skeleton.Cat->SetAnimation(motion._Cat, !_MotionEnd, static_cast<float>(speed));
     _Skeleton.Rod->SetAnimation(motion._Rod, !_MotionEnd, static_cast<float>(speed));
 }

@@ -97,6 +97,7 @@ private:
         Ref<Skeleton> Cat, Rod;
     } _Skeleton;
     Ref<Node> _Model, _Line;
+    Ref<Node> _Rest;               ///< Holds the rod while it is put down.
     Ref<ProgressBar> _ProgressBar; ///< Only where fish bite back.
     Ref<Tween> _TweenAlpha;
     Ref<SkillSpeech> _Bubble;

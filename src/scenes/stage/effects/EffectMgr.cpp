@@ -1,5 +1,7 @@
 #include "scenes/stage/effects/EffectMgr.h"
 
+#include <algorithm>
+
 #include "engine/animation/Particles.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/LayoutLibrary.h"
@@ -17,6 +19,17 @@ namespace {
 constexpr double RewardPause = 0.1;
 /// Numbers start from these in turn, so that those of one volley can all be read.
 constexpr Vec2 NumberOffsets[] = {{0, 0}, {60, 72}, {-20, -72}, {70, -36}, {-10, 36}};
+/// Where a number may start so that it stays whole on the screen as it drifts left and rises: clear of the top bars
+/// and of the skill bar.
+constexpr Rect NumberRoom{{-ScreenWidth / 2 + 170, -ScreenHeight / 2 + 160},
+                          {ScreenWidth / 2 - 80, ScreenHeight / 2 - 260}};
+/// A burst on a fish that is still coming in is drawn at the edge, about this far inside it.
+constexpr float BurstInset = 90;
+
+Vec2 Inside(const Rect& room, Vec2 point)
+{
+    return {std::clamp(point.x, room._Min.x, room._Max.x), std::clamp(point.y, room._Min.y, room._Max.y)};
+}
 
 } // namespace
 
@@ -60,6 +73,8 @@ void EffectMgr::PlayParticles(std::string_view effect, Node& parent, Vec2 positi
     Node* idle = TakeIdle(effect, parent);
     Particles& particles = idle ? idle->Get<Particles>() : Particles::Create(parent, effect);
     particles.SetPosition(position);
+    particles.GetNode().SetWorldPosition(
+        Inside(Rect::Screen().Grown(-BurstInset), particles.GetNode().WorldPosition()));
     particles.Play();
     _Playing.emplace_back(particles);
 }
@@ -81,7 +96,7 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
         return;
     _NumbersShown = (_NumbersShown + 1) % static_cast<int>(std::size(NumberOffsets));
     Node& number = Take("Stage/DamageEffect", *_Transform.Numbers);
-    number.SetWorldPosition(at.WorldPosition() + NumberOffsets[onCat ? 0 : _NumbersShown]);
+    number.SetWorldPosition(Inside(NumberRoom, at.WorldPosition() + NumberOffsets[onCat ? 0 : _NumbersShown]));
     number.Get<DamageEffect>().Set(type, damage, onCat);
 }
 

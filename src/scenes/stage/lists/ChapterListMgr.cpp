@@ -36,7 +36,7 @@ void ChapterListItem::SetScreen()
 {
     const int chapter = GetChapter();
     const bool current = chapter == Player::GetChapterNow();
-    _Label.Number->SetText(Format("CHAPTER{0}", chapter));
+    _Label.Number->SetText(CSVMgr::GetString("Chapter_Number", chapter));
     _Label.Name->SetText(Chapter::GetName(chapter));
     _Label.Move->SetKey(current ? "Progress" : "Move");
     _Sprite.Background->SetSprite(current ? "card_selected" : "card");

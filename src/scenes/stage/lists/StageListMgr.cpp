@@ -33,7 +33,7 @@ void StageListMgr::Show()
 void StageListMgr::SetScreen()
 {
     const int chapter = Player::GetChapterNow();
-    _Name->SetText(Format("CHAPTER {0}. {1}", chapter, Chapter::GetName(chapter)));
+    _Name->SetText(CSVMgr::GetString("Chapter_Titled", chapter, Chapter::GetName(chapter)));
     _Info->SetText(Chapter::GetInfo(chapter));
     _Picture->SetPicture(Chapter::GetTexture(chapter, Chapter::PanelPicture));
 }

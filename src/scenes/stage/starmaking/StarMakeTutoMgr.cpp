@@ -40,8 +40,13 @@ void StarMakeTutoMgr::Update()
     if (!IsOpen())
         return;
     StarMakingScreen::Update();
-    for (size_t i = 0; i < _Finger.size(); ++i)
-        _Finger[i]->SetActive(!_StarMakingBtn[i]->Check());
+    // One paw at a time, on the first element still to go in, so that the player is led along the row.
+    bool pointed = false;
+    for (size_t i = 0; i < _Finger.size(); ++i) {
+        const bool points = !pointed && !_StarMakingBtn[i]->Check();
+        _Finger[i]->SetActive(points);
+        pointed = pointed || points;
+    }
     _StirFinger->SetActive(GetState() == StarMakingState::Mix);
     if (_StirFinger->IsActive())
         CircleFinger();

@@ -19,7 +19,7 @@ namespace {
 
 std::string ChapterText(int chapter)
 {
-    return fmt::format("CHAPTER.{}", chapter);
+    return CSVMgr::GetString("Chapter_Number", chapter);
 }
 
 } // namespace

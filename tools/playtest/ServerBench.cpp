@@ -1,0 +1,284 @@
+#include "playtest/ServerBench.h"
+
+#include "backend/Backend.h"
+#include "backend/store/Schema.h"
+#include "base/Log.h"
+#include "playtest/Process.h"
+#include "playtest/Tour.h"
+#include "sdk/local/DeviceFile.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace wl::playtest {
+namespace {
+
+/// Each timing is the median of rounds that alternate with those it is compared with, for a busy machine slows some.
+constexpr int Rounds = 5;
+constexpr double RoundSeconds = 0.4;
+constexpr int UpsertedKeys = 16;
+/// What an account stored in 11 s on a server without room limits, a thousand to a request.
+constexpr int AttackRows = 500000;
+constexpr int AttackBatch = 1000;
+constexpr int TriedRowsATable = 2000;
+
+// The client ----------------------------------------------------------------------------------------------------------
+
+/// One keep-alive connection that posts and waits for each answer, as plainly as a script would.
+class LoopbackClient {
+public:
+    explicit LoopbackClient(const std::string& url)
+    {
+        const std::size_t colon = url.rfind(':');
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(url.substr(colon + 1))));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        _Socket = socket(AF_INET, SOCK_STREAM, 0);
+        const int on = 1;
+        setsockopt(_Socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        if (_Socket < 0 || connect(_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            throw Error("Could not reach the server at {}: {}", url, std::strerror(errno));
+    }
+    LoopbackClient(const LoopbackClient&) = delete;
+    LoopbackClient& operator=(const LoopbackClient&) = delete;
+    ~LoopbackClient() { close(_Socket); }
+
+    /// The answer's "Data"; throws on a refusal.
+    Json Post(const std::string& path, const std::string& token, const std::string& body)
+    {
+        const Json answer = Json::Parse(PostText(path, token, body));
+        if (answer["Error"]["Post"] != "0")
+            throw Error("{} was refused: {}", path, answer["Error"].Dump());
+        return answer["Data"];
+    }
+
+    /// Whether the answer is not a refusal, without reading it all.
+    static bool IsAnswered(std::string_view answer) { return answer.starts_with(R"({"Error":{"Post":"0")"); }
+
+    std::string PostText(const std::string& path, const std::string& token, const std::string& body)
+    {
+        const std::string request = fmt::format("POST /{} HTTP/1.1\r\nHost: bench\r\nauth: {}\r\nContent-Type: "
+                                                "application/json\r\nContent-Length: {}\r\n\r\n{}",
+                                                path, token, body.size(), body);
+        for (std::size_t sent = 0; sent < request.size();) {
+            const ssize_t written = send(_Socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+            if (written <= 0)
+                throw Error("The server hung up");
+            sent += static_cast<std::size_t>(written);
+        }
+        std::size_t headEnd = std::string::npos;
+        while ((headEnd = _Received.find("\r\n\r\n")) == std::string::npos)
+            Receive();
+        const std::string head = _Received.substr(0, headEnd);
+        const std::size_t length = head.find("Content-Length: ");
+        if (head.find(" 200 ") == std::string::npos || length == std::string::npos)
+            throw Error("{} got {}", path, head.substr(0, head.find('\r')));
+        const std::size_t size = std::stoul(head.substr(length + std::strlen("Content-Length: ")));
+        while (_Received.size() < headEnd + 4 + size)
+            Receive();
+        std::string answer = _Received.substr(headEnd + 4, size);
+        _Received.erase(0, headEnd + 4 + size);
+        return answer;
+    }
+
+private:
+    void Receive()
+    {
+        char buffer[1 << 16];
+        const ssize_t got = recv(_Socket, buffer, sizeof buffer, 0);
+        if (got <= 0)
+            throw Error("The server hung up");
+        _Received.append(buffer, static_cast<std::size_t>(got));
+    }
+
+    int _Socket = -1;
+    std::string _Received;
+};
+
+/// Signs the prepared player in, as the game does, and gives the account's token.
+std::string SignIn(LoopbackClient& client, const std::string& platformToken)
+{
+    const Json player = client.Post("platform/player", platformToken, "");
+    client.Post("account/authSocial", "",
+                Json::Object({{"PlayerID", player["PlayerID"]}, {"Authorization", platformToken}}).Dump());
+    const Json login = Json::Object(
+        {{"socialId", player["PlayerID"]}, {"registerInfo", Json::Object({{"nation", Session::Country}})}});
+    return client.Post("account/login", "", login.Dump())["accessToken"].AsString();
+}
+
+// Figures -------------------------------------------------------------------------------------------------------------
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Requests answered a second in a round, one after another.
+double Rate(const std::function<void()>& request)
+{
+    const auto start = std::chrono::steady_clock::now();
+    int count = 0;
+    double seconds = 0;
+    for (; seconds < RoundSeconds; seconds = SecondsSince(start)) {
+        request();
+        ++count;
+    }
+    return count / seconds;
+}
+
+/// The median of the rounds, and their lowest and highest in "spread".
+void SetMedian(Json& figures, const char* name, std::vector<double> rounds, double scale = 1)
+{
+    std::ranges::sort(rounds);
+    const auto rounded = [scale](double figure) { return std::round(figure * scale) / scale; };
+    figures.Set(name, rounded(rounds[rounds.size() / 2]));
+    Json spread = figures["spread"].IsObject() ? figures["spread"] : Json::Object();
+    figures.Set("spread", spread.Set(name, Json::Array({rounded(rounds.front()), rounded(rounds.back())})));
+}
+
+// How many requests are answered a second
+// ------------------------------------------------------------------------------
+
+/// A server of its own, with a new player signed in. It keeps its saved games in a folder of the name and serves none.
+struct Bench {
+    Bench(const std::filesystem::path& folder, const char* name, backend::Durability durability)
+        : _Server(_Clock, folder / name, folder, backend::Backend::AnyLoopbackPort, durability), _Client(_Server.Url()),
+          _Token(SignIn(_Client, _Server.CreatePlayer(Session::Country, "")._PlatformToken))
+    {
+    }
+
+    double UpsertRate()
+    {
+        return Rate([this] {
+            ++_Upserts;
+            const Json row = Json::Object(
+                {{"Table", "T_Item"}, {"ItemKey", _Upserts % UpsertedKeys}, {"ItemValue", std::to_string(_Upserts)}});
+            _Client.Post("legacy/UpsertTable", _Token, row.Dump());
+        });
+    }
+
+    VirtualClock _Clock;
+    backend::Backend _Server;
+    LoopbackClient _Client;
+    std::string _Token;
+    int _Upserts = 0;
+};
+
+void MeasureHomeGets(Session& session, Json& figures)
+{
+    PrepareAccount(session, "late");
+    LoopbackClient client(session.Server().Url());
+    const std::string token = SignIn(client, DeviceFile(session.Options()._DataFolder).GetToken());
+    std::vector<double> rounds(Rounds);
+    for (double& rate : rounds)
+        rate = Rate([&] {
+            if (!LoopbackClient::IsAnswered(client.PostText("home/get", token, "")))
+                throw Error("home/get was refused");
+        });
+    SetMedian(figures, "home_gets_s", rounds);
+}
+
+/// Writes in memory as the other figures are, and on the disk with and without waiting for it at each commit.
+void MeasureUpserts(Json& figures)
+{
+    const ScratchFolder memory, disk(ScratchFolder::Place::Disk);
+    Bench inMemory(memory.Path(), "synced", backend::Durability::Synced);
+    Bench synced(disk.Path(), "synced", backend::Durability::Synced);
+    Bench unsynced(disk.Path(), "unsynced", backend::Durability::Unsynced);
+    std::vector<double> memoryRates, syncedRates, unsyncedRates, costs;
+    for (int round = 0; round < Rounds; ++round) {
+        memoryRates.push_back(inMemory.UpsertRate());
+        syncedRates.push_back(synced.UpsertRate());
+        unsyncedRates.push_back(unsynced.UpsertRate());
+        costs.push_back(unsyncedRates.back() / syncedRates.back());
+    }
+    SetMedian(figures, "upserts_s", memoryRates);
+    SetMedian(figures, "disk_upserts_s", syncedRates);
+    SetMedian(figures, "unsynced_disk_upserts_s", unsyncedRates);
+    constexpr double Hundredths = 100;
+    SetMedian(figures, "synced_write_cost", costs, Hundredths);
+}
+
+// The largest account
+// --------------------------------------------------------------------------------------------------
+
+double Megabytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field))
+            return std::stod(line.substr(std::strlen(field))) / 1024;
+    return 0;
+}
+
+/// A key unlike any other of the table's, made of the row's number.
+Json SyntheticRow(const backend::Table& table, int number)
+{
+    Json row = Json::Object({{"Table", table._Name}});
+    for (int key = 0; key < table._KeyCount; ++key) {
+        const backend::Column& column = table._Columns[static_cast<std::size_t>(key)];
+        row.Set(column._Name,
+                column._Type == backend::Column::Type::Text ? Json("k" + std::to_string(number)) : Json(number));
+    }
+    return row;
+}
+
+/// Tries to store as much as an attacker would, and then reads it all back.
+void MeasureLargeAccount(Json& figures)
+{
+    const ScratchFolder folder;
+    VirtualClock clock;
+    backend::Backend server(clock, folder.Path() / "data", folder.Path());
+    const backend::Backend::NewPlayer player = server.CreatePlayer(Session::Country, "");
+    LoopbackClient client(server.Url());
+    const std::string token = SignIn(client, player._PlatformToken);
+
+    // Each kind of row until the server refuses it.
+    const auto start = std::chrono::steady_clock::now();
+    for (int first = 1; first <= AttackRows; first += AttackBatch) {
+        Json pieces = Json::Array();
+        for (int id = first; id < first + AttackBatch; ++id)
+            pieces.Add(Json::Object({{"ID", id}, {"Key", 1}, {"Grade", 0}}));
+        if (!client.IsAnswered(client.PostText("zodiac/Gacha", token, Json::Object({{"Zodiac", pieces}}).Dump())))
+            break;
+    }
+    for (const backend::Table& table : backend::Table::All())
+        for (int number = 1; table._KeyCount > 0 && number <= TriedRowsATable; ++number)
+            if (!client.IsAnswered(client.PostText("legacy/UpsertTable", token, SyntheticRow(table, number).Dump())))
+                break;
+    figures.Set("large_account_fill_s", std::round(SecondsSince(start) * 10) / 10);
+
+    // The peak is counted from here, so that it is the request's alone.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double before = Megabytes("VmRSS:");
+    const auto asked = std::chrono::steady_clock::now();
+    const std::string answer = client.PostText("home/get", token, "");
+    figures.Set("large_account_home_ms", std::round(SecondsSince(asked) * 1000));
+    figures.Set("large_account_home_mb", std::round(Megabytes("VmHWM:") - before));
+    // Each row is an object of plain values, and no stored text holds a brace; the frame, its error and its data are
+    // the three others. Parsing it all would take longer than the server did.
+    constexpr std::ptrdiff_t FrameObjects = 3;
+    figures.Set("large_account_rows", std::ranges::count(answer, '{') - FrameObjects);
+}
+
+} // namespace
+
+Launch MeasureServer(Session& session, Json& figures)
+{
+    MeasureHomeGets(session, figures);
+    MeasureUpserts(figures);
+    MeasureLargeAccount(figures);
+    return Launch::Last;
+}
+
+} // namespace wl::playtest
