@@ -188,7 +188,7 @@ private:
                                    ._File = download,
                                    ._Local = builtIn};
         co_await Await(url, HttpRequest::Get(url, limits));
-        if (!Failed() && !MatchesMd5(TryReadFile(download).value_or(""), entry["MD5"].AsString()))
+        if (!Failed() && !FileMatchesMd5(download, entry["MD5"].AsString()))
             _Fault = url + " does not have the listed digest";
         try {
             if (!Failed())
@@ -232,8 +232,7 @@ bool AssetBundles::CheckMD5(const std::string& path, const std::string& file, st
     const fs::path copy = BundleFolder() / path / file;
     if (!StaysInsideFolder(path, file) || !fs::is_regular_file(copy))
         return false;
-    const std::optional<std::string> bytes = TryReadFile(copy);
-    return bytes && Md5Text(*bytes) == md5;
+    return FileMd5Text(copy) == md5;
 }
 
 void AssetBundles::Open(std::string_view folder, std::string_view name)
