@@ -1,3 +1,4 @@
+#include "engine/Application.h"
 #include "engine/storage/Preferences.h"
 #include "model/core/Player.h"
 #include "model/core/SystemMgr.h"
@@ -16,6 +17,7 @@ class UnsentWrites : public PublisherTest {
 protected:
     UnsentWrites()
     {
+        Application::Describe({._DataFolder = _Device.Path()});
         Preferences::Open(_Device / "preferences.json");
         SignIn();
         Network::SetFaultHook([this](std::string_view url, std::string_view) {
