@@ -21,8 +21,18 @@ install_packages() {
     fi
     echo "Installing${as_root:+ with sudo}: ${missing[*]}"
     "${as_root[@]}" apt-get update -qq &&
-        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
-        echo "Could not install them all; trying with what this system has." >&2
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" &&
+        return 0
+    # CMake names whatever else it cannot find, but only once the programs that run it are here.
+    local program
+    for program in cmake ninja g++; do
+        if ! command -v "$program" >/dev/null; then
+            echo "Could not install the missing Debian packages, and $program is among them. As root, run:" >&2
+            echo "    apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
+    done
+    echo "Could not install them all; trying with what this system has." >&2
 }
 
 # build PRESET [TARGET...]

@@ -16,11 +16,7 @@ command -v clang-tidy-16 >/dev/null || { echo "clang-tidy-16 is missing" >&2; ex
 cmake -S . -B build/tidy -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWHISKERLINE_UNITY=OFF \
     -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 
-# Left out: clang 16 finds the TLS teardown of Boost 1.81's Beast ambiguous (the friend and its definition), which
-# g++ builds as meant.
-skipped="^$PWD/src/engine/net/WebSocket\.cpp$"
-
-grep -oP '^\s*"file": "\K[^"]+' build/tidy/compile_commands.json | grep -E "^$PWD/(src|tools|tests)/" | grep -Ev "$skipped" |
+grep -oP '^\s*"file": "\K[^"]+' build/tidy/compile_commands.json | grep -E "^$PWD/(src|tools|tests)/" |
     sort -u >build/tidy/sources
 echo "clang-tidy over $(wc -l <build/tidy/sources) sources, $jobs at a time"
 

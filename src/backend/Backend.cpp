@@ -24,6 +24,10 @@ Json ParseBody(const Request& request)
 {
     if (request._Oversized)
         throw Refusal::Malformed("the request is too large");
+    // What is no object is refused before it is read through.
+    const std::size_t first = request._Body.find_first_not_of(" \t\r\n");
+    if (first != std::string::npos && request._Body[first] != '{')
+        throw Refusal::Malformed("the body is not a JSON object");
     Json body = request._Body.empty() ? Json::Object() : Json::TryParse(request._Body).value_or(Json());
     if (!body.IsObject())
         throw Refusal::Malformed("the body is not a JSON object");
@@ -49,16 +53,21 @@ std::string Written(std::string data)
 } // namespace
 
 Backend::Backend(const Clock& clock, const std::filesystem::path& dataFolder, const std::filesystem::path& servedFolder,
-                 const std::string& listen, Durability durability)
-    : _Site(servedFolder), _Lock(dataFolder, "backend.lock"),
+                 const Listening& listening, Durability durability)
+    : _Site(servedFolder, listening._Tls.IsSet()), _Lock(dataFolder, "backend.lock"),
       _Database(dataFolder / "backend.sqlite", durability), _Context{_Database, clock},
-      _Server(listen, [this](const Request& request) { return Handle(request); })
+      _Server(
+          listening, [this](const Request& request) { return Handle(request); }, clock)
 {
+    Transaction([this] {
+        platform::DateOldTokens(_Context);
+        return Json();
+    });
 }
 
 std::string Backend::Url() const
 {
-    return "http://" + _Server.Authority();
+    return (_Server.IsSecure() ? "https://" : "http://") + _Server.Authority();
 }
 
 void Backend::SetStatus(const ServerStatus& status)
@@ -88,7 +97,7 @@ Response Backend::Handle(const Request& request)
 std::string Backend::Dispatch(const Request& request)
 {
     const Handler handler = FindRoute(request._Path);
-    const Call call{_Context, ParseBody(request), request._Token, request._Address};
+    const Call call{_Context, ParseBody(request), request._Token};
     std::string data;
     Transaction([&] {
         data = std::visit([&call](auto run) { return Written(run(call)); }, handler);
@@ -103,11 +112,13 @@ Json Backend::Transaction(const std::function<Json()>& work)
     return _Database.Transaction(work);
 }
 
-Backend::NewPlayer Backend::CreatePlayer(const std::string& country, const std::string& name)
+Backend::NewPlayer Backend::CreatePlayer(const std::string& country, const std::string& name,
+                                         const std::string& guestSecret)
 {
     NewPlayer made{};
     Transaction([&] {
-        const PlayerID player = platform::SignIn(_Context, {platform::ProviderAccount::Guest, RandomToken()});
+        const std::string secret = guestSecret.empty() ? RandomToken() : guestSecret;
+        const PlayerID player = platform::SignIn(_Context, {platform::ProviderAccount::Guest, secret});
         made = {accounts::Open(_Context, player, country), platform::IssueToken(_Context, player)};
         if (!name.empty())
             accounts::SetName(_Context, made._Account, name);

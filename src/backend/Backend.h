@@ -13,14 +13,12 @@ namespace wl::backend {
 
 class Backend {
 public:
-    static constexpr const char* AnyLoopbackPort = "127.0.0.1:0";
-
-    /// Throws an Error when the data folder is in use by another game or server, its database is damaged, or the
-    /// address cannot be listened on.
+    /// Throws an Error when the data folder is in use by another game or server, its database is damaged, the address
+    /// cannot be listened on, or the certificate or its key cannot be used.
     Backend(const Clock& clock, const std::filesystem::path& dataFolder, const std::filesystem::path& servedFolder,
-            const std::string& listen = AnyLoopbackPort, Durability durability = Durability::Synced);
+            const Listening& listening = {}, Durability durability = Durability::Synced);
 
-    /// "http://ADDRESS:PORT"
+    /// "http://ADDRESS:PORT", or "https://ADDRESS:PORT" with TLS
     std::string Url() const;
     void SetStatus(const ServerStatus& status);
     /// Answers one request, on any thread.
@@ -33,8 +31,9 @@ public:
         /// What a device that has signed in as this player holds.
         std::string _PlatformToken;
     };
-    /// A guest with a new account. It stays nameless when the name is empty.
-    NewPlayer CreatePlayer(const std::string& country, const std::string& name);
+    /// A guest with a new account, who signs in again with the secret once the token has lapsed; with none, nobody
+    /// can. The account stays nameless when the name is empty.
+    NewPlayer CreatePlayer(const std::string& country, const std::string& name, const std::string& guestSecret = {});
     /// The rows of "T_Item", "T_Mail" and so on. An account's id is its "IDX".
     Json ReadRows(AccountID account, std::string_view table);
     void WriteRow(AccountID account, std::string_view table, const Json& columns);

@@ -36,7 +36,6 @@ Json AuthSocial(const Call& call)
     const PlayerID player = platform::Authenticate(call._Context, RequireText(call._Body, "Authorization"));
     if (player != RequireLong(call._Body, "PlayerID"))
         throw Refusal::NotSignedIn();
-    accounts::Vouch(call._Context, player, call._Address);
     return Json::Object();
 }
 
@@ -44,7 +43,8 @@ Json Login(const Call& call)
 {
     const PlayerID player = RequireLong(call._Body, "socialId");
     const std::string country = RequireText(call._Body["registerInfo"], "nation");
-    return SyncTime(call).Set("accessToken", accounts::Login(call._Context, player, country, call._Address));
+    const std::string platformToken = RequireText(call._Body, "Authorization");
+    return SyncTime(call).Set("accessToken", accounts::Login(call._Context, player, country, platformToken));
 }
 
 /// Written from the stored text of the rows, for it is the largest answer and the most often asked.

@@ -1,13 +1,11 @@
 #include "backend/Refusal.h"
 #include "backend/Routes.h"
 #include "backend/game/Platform.h"
+#include "base/Crypto.h"
 
 namespace wl::backend {
 
 namespace {
-
-/// A secret is all the proof there is, so it must be too long to guess.
-constexpr std::size_t MinSecretLength = 32;
 
 PlayerID PlayerOf(const Call& call)
 {
@@ -17,8 +15,9 @@ PlayerID PlayerOf(const Call& call)
 platform::ProviderAccount ProviderAccountOf(const Call& call)
 {
     platform::ProviderAccount account{RequireInt(call._Body, "Provider"), RequireText(call._Body, "Secret")};
-    if (account._Secret.size() < MinSecretLength)
-        throw Refusal::Malformed("the secret is too short");
+    // A secret is all the proof there is, so it must be as hard to guess as the device's random ones.
+    if (!IsRandomToken(account._Secret))
+        throw Refusal::Malformed("the secret is not 64 random hexadecimal digits");
     return account;
 }
 

@@ -12,8 +12,7 @@ namespace wl::backend {
 struct Call {
     const Context& _Context;
     Json _Body;
-    std::string _Token;   ///< the "auth" header
-    std::string _Address; ///< where it came from
+    std::string _Token; ///< the "auth" header
 };
 
 /// A handler runs in a transaction of its own and returns the answer's "Data", or throws a Refusal. The game retries

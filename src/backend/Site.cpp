@@ -20,12 +20,12 @@ constexpr const char* Market = "local";
 constexpr int ReviewVersion = std::numeric_limits<int>::max();
 
 /// The addresses repeat the name by which the client reached us, which works from wherever it is.
-Json ServerInfo(const std::string& host, const ServerStatus& status)
+Json ServerInfo(const std::string& host, bool secure, const ServerStatus& status)
 {
-    const std::string site = "http://" + host;
+    const std::string site = (secure ? "https://" : "http://") + host;
     const std::string_view chatBase = HttpServer::ChatPath.substr(0, HttpServer::ChatPath.rfind('/'));
     const Json addresses = Json::Object({{"IP", site + "/"},
-                                         {"Socket", fmt::format("ws://{}{}", host, chatBase)},
+                                         {"Socket", fmt::format("{}://{}{}", secure ? "wss" : "ws", host, chatBase)},
                                          {"CSV", site + FilesPath + "csv"},
                                          {"AssetBundles", site + FilesPath + "bundles"}});
     return Json::Object({{"Store", Json::Object({{Market, site + StorePath}})},
@@ -38,7 +38,7 @@ Json ServerInfo(const std::string& host, const ServerStatus& status)
 
 } // namespace
 
-Site::Site(const fs::path& servedFolder)
+Site::Site(const fs::path& servedFolder, bool secure) : _Secure(secure)
 {
     if (!fs::is_directory(servedFolder))
         throw Error("the game's files are missing: there is no folder {}", servedFolder.string());
@@ -50,7 +50,7 @@ Site::Site(const fs::path& servedFolder)
 Response Site::Get(const Request& request, const ServerStatus& status) const
 {
     if (request._Path == ServerInfoPath)
-        return {Response::Ok, "application/json", ServerInfo(request._Host, status).Dump()};
+        return {Response::Ok, "application/json", ServerInfo(request._Host, _Secure, status).Dump()};
     if (request._Path == StorePath)
         return {Response::Ok, "text/plain", StorePage};
     if (const auto file = _Files.find(request._Path); file != _Files.end())

@@ -19,13 +19,15 @@ class Site {
 public:
     static constexpr std::string_view ServerInfoPath = "/ServerInfo";
 
-    /// Lists the folder once. A request only picks from that list, so it can name no other file.
-    explicit Site(const std::filesystem::path& servedFolder);
+    /// Lists the folder once. A request only picks from that list, so it can name no other file. The addresses in the
+    /// server info are https and wss when the server is secure.
+    Site(const std::filesystem::path& servedFolder, bool secure);
 
     Response Get(const Request& request, const ServerStatus& status) const;
 
 private:
     std::map<std::string, std::filesystem::path> _Files;
+    bool _Secure;
 };
 
 } // namespace wl::backend

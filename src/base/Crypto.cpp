@@ -162,6 +162,12 @@ std::string RandomToken()
     return Hex(bytes);
 }
 
+bool IsRandomToken(std::string_view text)
+{
+    return text.size() == std::size_t{2} * TokenBytes &&
+           text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
 std::string CryptUtil::AESEncryptString(std::string_view plainString, std::string_view password)
 {
     std::string blocks(plainString);

@@ -23,8 +23,10 @@ std::string EncodeBase64(std::string_view bytes);
 /// White space is ignored. Nothing when the text is not Base64.
 std::optional<std::string> DecodeBase64(std::string_view text);
 
-/// 256 bits from the system's secure generator, in hexadecimal.
+/// 256 bits from the system's secure generator, in lower-case hexadecimal.
 std::string RandomToken();
+/// Whether the text has the form of a RandomToken.
+bool IsRandomToken(std::string_view text);
 
 /// The cipher of the configuration and the tables: AES-128 in CBC mode, zero padding, Base64 text.
 class CryptUtil {

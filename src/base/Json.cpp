@@ -9,43 +9,106 @@
 #include <cmath>
 #include <limits>
 #include <strings.h>
+#include <unordered_map>
 
 namespace wl {
 
-/// Converts a parsed document. A friend, so that big objects are filled without a search for each key.
-class JsonBuilder {
+/// Builds a value as the parser reads it, in time that grows with the text alone: a repeated key is looked up in an
+/// index once its object is large. As in a parsed document, the last value of a repeated key counts, in the place of
+/// its first.
+class JsonBuilder : public nlohmann::json_sax<nlohmann::json> {
 public:
-    static Json From(const nlohmann::ordered_json& source)
-    {
-        if (source.is_object()) {
-            Json::MemberList members;
-            for (const auto& [key, value] : source.items())
-                members.emplace_back(key, From(value));
-            Json object;
-            object._Value = std::move(members);
-            return object;
-        }
-        if (source.is_array()) {
-            Json array = Json::Array();
-            for (const auto& item : source)
-                array.Add(From(item));
-            return array;
-        }
-        return FromPlain(source);
-    }
+    explicit JsonBuilder(std::size_t maxDepth) : _MaxDepth(maxDepth) {}
 
-private:
-    static Json FromPlain(const nlohmann::ordered_json& source)
+    std::optional<Json> Take() { return std::move(_Root); }
+
+    bool null() override { return Put(Json()); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(std::int64_t value) override { return Put(value); }
+    bool number_unsigned(std::uint64_t value) override
     {
         constexpr auto LargestInteger = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-        if (source.is_number_float() || (source.is_number_unsigned() && source.get<std::uint64_t>() > LargestInteger))
-            return source.get<double>();
-        if (source.is_number())
-            return source.get<std::int64_t>();
-        if (source.is_boolean())
-            return source.get<bool>();
-        return source.is_string() ? Json(source.get<std::string>()) : Json();
+        return Put(value > LargestInteger ? Json(static_cast<double>(value)) : Json(static_cast<std::int64_t>(value)));
     }
+    bool number_float(double value, const std::string&) override { return Put(value); }
+    bool string(std::string& value) override { return Put(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+
+    bool start_object(std::size_t) override { return Open(Json::MemberList()); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json::ItemList()); }
+    bool end_array() override { return Close(); }
+
+    bool key(std::string& name) override
+    {
+        Level& level = _Levels.back();
+        auto& members = std::get<Json::MemberList>(level._Value._Value);
+        if (members.size() >= IndexedSize && level._Index.empty())
+            for (std::size_t at = 0; at < members.size(); ++at)
+                level._Index.emplace(members[at].first, at);
+        std::optional<std::size_t> known;
+        if (level._Index.empty()) {
+            const auto found = std::ranges::find(members, name, &Json::Member::first);
+            if (found != members.end())
+                known = static_cast<std::size_t>(found - members.begin());
+        } else if (const auto found = level._Index.find(name); found != level._Index.end()) {
+            known = found->second;
+        }
+        if (!known) {
+            known = members.size();
+            if (!level._Index.empty())
+                level._Index.emplace(name, *known);
+            members.emplace_back(std::move(name), Json());
+        }
+        level._Pending = *known;
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    static constexpr std::size_t IndexedSize = 16;
+
+    struct Level {
+        Json _Value;
+        std::unordered_map<std::string, std::size_t> _Index;
+        std::size_t _Pending = 0;
+    };
+
+    template <class Container>
+    bool Open(Container empty)
+    {
+        if (_Levels.size() >= _MaxDepth)
+            return false;
+        _Levels.emplace_back();
+        _Levels.back()._Value._Value = std::move(empty);
+        return true;
+    }
+
+    bool Close()
+    {
+        Json value = std::move(_Levels.back()._Value);
+        _Levels.pop_back();
+        return Put(std::move(value));
+    }
+
+    bool Put(Json value)
+    {
+        if (_Levels.empty()) {
+            _Root = std::move(value);
+            return true;
+        }
+        Json& parent = _Levels.back()._Value;
+        if (auto* items = std::get_if<Json::ItemList>(&parent._Value))
+            items->push_back(std::move(value));
+        else
+            std::get<Json::MemberList>(parent._Value)[_Levels.back()._Pending].second = std::move(value);
+        return true;
+    }
+
+    std::size_t _MaxDepth;
+    std::vector<Level> _Levels;
+    std::optional<Json> _Root;
 };
 
 namespace {
@@ -112,15 +175,10 @@ Json Json::Parse(std::string_view text)
 
 std::optional<Json> Json::TryParse(std::string_view text)
 {
-    bool tooDeep = false;
-    const auto watchDepth = [&tooDeep](int depth, Document::parse_event_t, Document&) {
-        tooDeep = tooDeep || depth > MaxDepth;
-        return !tooDeep;
-    };
-    const Document document = Document::parse(text, watchDepth, /*allow_exceptions=*/false);
-    if (tooDeep || document.is_discarded())
+    JsonBuilder builder(MaxDepth);
+    if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder))
         return std::nullopt;
-    return JsonBuilder::From(document);
+    return builder.Take();
 }
 
 std::string Json::Dump() const

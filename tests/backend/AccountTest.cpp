@@ -1,3 +1,4 @@
+#include "backend/game/Platform.h"
 #include "base/Log.h"
 #include "tests/backend/Fixture.h"
 
@@ -23,21 +24,75 @@ TEST_F(Account, StartsWithAPlayerARodAndAWelcomeAndNothingElse)
         EXPECT_EQ(rows.Size(), array == "Player" || array == "FishingRod" || array == "Mail" ? 1 : 0) << array;
 }
 
-TEST_F(Account, ALoginNeedsRecentProofFromTheSameAddress)
+TEST_F(Account, ALoginNeedsThePlayersOwnPlatformToken)
 {
     const Client other = NewClient();
     const Json guest = Post("platform/signIn", "", Credential(0));
-    const std::string login = LoginBody(guest["PlayerID"]).Dump();
+    const std::string token = guest["Token"].AsString();
 
     EXPECT_TRUE(IsRefusal(Send("account/authSocial", "", Proof(guest["PlayerID"], other._PlatformToken).Dump())));
-    EXPECT_TRUE(IsRefusal(Send("account/login", "", login)));
+    Post("account/authSocial", "", Proof(guest["PlayerID"], token));
+    for (const std::string& proof : {other._PlatformToken, std::string(), RandomToken()})
+        EXPECT_TRUE(IsRefusal(Send("account/login", "", LoginBody(guest["PlayerID"], proof).Dump()))) << proof;
+    Json unproved = LoginBody(guest["PlayerID"], token);
+    unproved.Remove("Authorization");
+    EXPECT_TRUE(IsRefusal(Send("account/login", "", unproved.Dump())));
+    EXPECT_TRUE(IsRefusal(Send("account/login", "", LoginBody(other._PlayerID, token).Dump())));
 
-    Post("account/authSocial", "", Proof(guest["PlayerID"], guest["Token"].AsString()));
-    EXPECT_TRUE(IsRefusal(Send("account/login", "", login, "10.0.0.2")));
-    _Clock.Advance(Day - 0.25);
-    EXPECT_EQ(Send("account/login", "", login)["Data"]["tServer"], "2027-01-05T08:59:59.750Z");
-    _Clock.Advance(1);
-    EXPECT_TRUE(IsRefusal(Send("account/login", "", login)));
+    const Json login = Send("account/login", "", LoginBody(guest["PlayerID"], token).Dump(), "10.0.0.2");
+    EXPECT_FALSE(IsRefusal(login)) << "from any address";
+    EXPECT_FALSE(IsRefusal(Send("home/get", other._Token, ""))) << "the other player's game goes on";
+}
+
+TEST_F(Account, TokensLapseAWeekAfterTheirLastUse)
+{
+    constexpr double Lapse = platform::TokenSeconds;
+    const Client idle = NewClient();
+    const Client playing = NewClient();
+    for (int half = 0; half < 5; ++half) {
+        _Clock.Advance(Lapse / 2);
+        Post("home/get", playing._Token);
+    }
+    EXPECT_TRUE(IsRefusal(Send("home/get", idle._Token, "")));
+    EXPECT_TRUE(IsRefusal(Send("platform/player", idle._PlatformToken, "")));
+    EXPECT_TRUE(IsRefusal(Send("account/login", "", LoginBody(idle._PlayerID, idle._PlatformToken).Dump())));
+    Post("platform/receipts", playing._PlatformToken);
+
+    _Clock.Advance(Lapse - 1);
+    Post("platform/player", playing._PlatformToken);
+    _Clock.Advance(2);
+    EXPECT_TRUE(IsRefusal(Send("home/get", playing._Token, "")));
+    Post("platform/player", playing._PlatformToken);
+}
+
+TEST_F(Account, SigningOutOrLeavingEndsBothTokens)
+{
+    const Client out = NewClient();
+    const Client left = NewClient();
+    const Client bystander = NewClient();
+    Post("platform/signOut", out._PlatformToken);
+    Post("legacy/Out", left._Token);
+    for (const Client& client : {out, left}) {
+        EXPECT_TRUE(IsRefusal(Send("home/get", client._Token, "")));
+        EXPECT_TRUE(IsRefusal(Send("platform/player", client._PlatformToken, "")));
+        EXPECT_TRUE(IsRefusal(Send("account/login", "", LoginBody(client._PlayerID, client._PlatformToken).Dump())));
+    }
+    EXPECT_FALSE(IsRefusal(Send("home/get", bystander._Token, "")));
+    EXPECT_FALSE(IsRefusal(Send("platform/player", bystander._PlatformToken, "")));
+}
+
+TEST_F(Account, OnlySecretsAsRandomAsTheDevicesAreTaken)
+{
+    const std::string good = RandomToken();
+    std::string upper = good;
+    std::ranges::transform(upper, upper.begin(), [](char digit) { return static_cast<char>(std::toupper(digit)); });
+    for (const std::string& secret : {std::string(32, ' '), std::string(64, ' '), std::string(64, 'g'), upper,
+                                      good.substr(1), good + "0", std::string("password")})
+        for (const char* path : {"platform/signIn", "platform/link"})
+            EXPECT_EQ(Send(path, NewClient()._PlatformToken, Credential(0, secret).Dump())["Error"]["Code"],
+                      "Server_BadRequest")
+                << path << " " << secret;
+    Post("platform/signIn", "", Credential(0, good));
 }
 
 TEST_F(Account, ANewLoginEndsTheOldTokenAndNoTokenIsStored)
@@ -58,7 +113,8 @@ TEST_F(Account, ANewLoginEndsTheOldTokenAndNoTokenIsStored)
 
 TEST_F(Account, NamesAreWellFormedAndUniqueAndLeavingFreesOne)
 {
-    Client tom = NewClient();
+    const std::string secret = RandomToken();
+    const Client tom = NewClient("GLB", secret);
     const Client other = NewClient();
     const auto accepts = [&](const Client& client, const char* name, int checkOnly) {
         return Post("legacy/NameCheck", client._Token, Json::Object({{"Name", name}, {"CheckOnly", checkOnly}})) ==
@@ -77,8 +133,9 @@ TEST_F(Account, NamesAreWellFormedAndUniqueAndLeavingFreesOne)
     Post("legacy/Out", tom._Token);
     EXPECT_TRUE(IsRefusal(Send("home/get", tom._Token, "")));
     EXPECT_TRUE(accepts(other, "Tom", 0));
-    Login(tom);
-    EXPECT_EQ(HomeOf(tom)["Item"].Size(), 0);
+    const Client back = NewClient("GLB", secret);
+    EXPECT_EQ(back._PlayerID, tom._PlayerID);
+    EXPECT_EQ(HomeOf(back)["Item"].Size(), 0);
 }
 
 TEST_F(Account, AReceiptIsGoodForItsBuyerAndProductUntilItIsFinished)

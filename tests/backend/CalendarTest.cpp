@@ -9,7 +9,7 @@ TEST_F(Resets, RowsEndWithTheirPeriodAtLocalMidnight)
 {
     _Clock.SetUtcOffset(9 * Hour); // It is Monday 4 January, 18:00.
     const double midnight = _Clock.Now() + 6 * Hour;
-    const Client client = NewClient();
+    Client client = NewClient();
     const auto writeAll = [&] {
         int key = 0;
         for (const char* period : {"None", "Once", "Repeat", "Month", "Week", "Day"})
@@ -28,13 +28,14 @@ TEST_F(Resets, RowsEndWithTheirPeriodAtLocalMidnight)
     for (const auto& [time, count] : rowsLeft) {
         writeAll();
         _Clock.Set(time);
+        ComeBack(client);
         EXPECT_EQ(HomeOf(client)["Item"].Size(), count) << (time - midnight) / Day;
     }
 }
 
 TEST_F(Resets, ANewDayRefillsTheDailyCountsButOnlyInTheHomeData)
 {
-    const Client client = NewClient();
+    Client client = NewClient();
     Upsert(client, "T_Player", {{"BattleCount", 0}});
     Upsert(client, "T_AD", {{"ADKey", 1}, {"ADValue", 3}});
     Upsert(client, "T_Colleague", {{"ColleagueKey", 2}, {"ColleagueLV", 8}, {"Counter", 4}});
@@ -42,6 +43,7 @@ TEST_F(Resets, ANewDayRefillsTheDailyCountsButOnlyInTheHomeData)
     Upsert(client, "T_EventList", {{"EventID", "e"}, {"EventReset", "Day"}});
     Upsert(client, "T_EventMission", {{"EventID", "e"}, {"EventNum", 0}, {"EventReset", "Day"}});
     _Clock.Advance(Day);
+    ComeBack(client);
 
     const Json selected = Post("legacy/SelectTable", client._Token, Json::Object({{"Table", "T_Player"}}));
     EXPECT_EQ(selected["Table"][0]["BattleCount"], 0);
@@ -88,15 +90,18 @@ TEST_F(Rankings, AreByCountryAndOnlyBattlesShareARank)
 
 TEST_F(Rankings, ASeasonsRanksAreTheSameWhoeverComesBackFirst)
 {
-    const Client best = WithScore(100);
-    const Client second = WithScore(40);
+    Client best = WithScore(100);
+    Client second = WithScore(40);
     for (const int chapter : {200005, 200006, 200009})
         Upsert(best, "T_ExploreReward", {{"ExploreKey", chapter}, {"ExploreNum", 0}, {"ExploreValue", 1}});
     _Clock.Advance(6 * Day);
+    ComeBack(best);
     const int season = HomeOf(best)["Player"][0]["BattleSeason"].AsInt();
     EXPECT_EQ(HomeOf(best)["Player"][0]["BattleArrow"], 100);
 
     _Clock.Advance(Day);
+    ComeBack(best);
+    ComeBack(second);
     HomeOf(best);
     const Json home = HomeOf(best);
     EXPECT_EQ(home["Player"][0]["BattleSeason"], season + 1);

@@ -1,3 +1,4 @@
+#include "backend/game/Platform.h"
 #include "tests/FullDisk.h"
 #include "tests/Mutator.h"
 #include "tests/backend/Fixture.h"
@@ -76,6 +77,9 @@ TEST_F(Damage, ASaveOfTheFirstLayoutOpensWithItsRowsCompleted)
         Database first(_Data / "backend.sqlite");
         first.Run("DROP TABLE row_layouts");
         first.Run("UPDATE game_rows SET data = json_remove(data, '$.FishingRodLock2') WHERE kind = 'T_FishingRod'");
+        // Nor did its tokens lapse, and its logins took no proof.
+        first.Run("ALTER TABLE player_tokens DROP COLUMN expiry");
+        first.Run("CREATE TABLE vouchers (player INTEGER, address TEXT, time REAL)");
         first.Run("PRAGMA user_version = 1");
     }
     Restart();
@@ -85,7 +89,10 @@ TEST_F(Damage, ASaveOfTheFirstLayoutOpensWithItsRowsCompleted)
     EXPECT_EQ(rod["FishingRodStat0"], "atk");
     EXPECT_EQ(rod.Members().back(), Json::Member("FishingRodLock2", 0));
     _Backend.reset();
-    EXPECT_EQ(Database(_Data / "backend.sqlite").Value("PRAGMA user_version"), 2);
+    EXPECT_EQ(Database(_Data / "backend.sqlite").Value("PRAGMA user_version"), 3);
+    Restart();
+    _Clock.Advance(platform::TokenSeconds + 1);
+    EXPECT_TRUE(IsRefusal(Send("platform/player", client._PlatformToken, ""))) << "the old token lapses too";
 
     // An older version named the file before it made the tables, and may have stopped in between.
     std::filesystem::remove(_Data / "backend.sqlite");
@@ -128,8 +135,8 @@ TEST_F(Damage, AMutatedRequestIsServedOrRefusedWholeAndReachesNoOtherAccount)
         "legacy/VerifyReceipt": {"ProductID": "gems", "BypassInfo": "forged"},
         "zodiac/Gacha": {"Zodiac": [{"ID": 1, "Key": 1, "Grade": 0}, {"ID": 7, "Key": 1, "Grade": 0}]},
         "zodiac/Upgrade": {"Zodiac": [{"Main": 1, "Grade": 1, "Sub1": 7, "Sub2": 0}]},
-        "platform/signIn": {"Provider": 0, "Secret": "0123456789abcdef0123456789abcdef"},
-        "platform/link": {"Provider": 3, "Secret": "0123456789abcdef0123456789abcdef"},
+        "platform/signIn": {"Provider": 0, "Secret": "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"},
+        "platform/link": {"Provider": 3, "Secret": "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"},
         "platform/unlink": {"Provider": 3},
         "platform/purchase": {"ProductID": "gems"},
         "platform/finish": {"BypassInfo": "forged"}})");

@@ -28,6 +28,7 @@ protected:
         Json _PlayerID;
         std::string _PlatformToken;
         std::string _Token;
+        std::string _Secret;
     };
 
     BackendTest() { Restart(); }
@@ -62,24 +63,32 @@ protected:
         return Json::Object({{"PlayerID", playerID}, {"Authorization", platformToken}});
     }
 
-    static Json LoginBody(const Json& playerID, const char* country = "GLB")
+    static Json LoginBody(const Json& playerID, const std::string& platformToken, const char* country = "GLB")
     {
-        return Json::Object({{"socialId", playerID.AsString()}, {"registerInfo", Json::Object({{"nation", country}})}});
+        return Json::Object({{"socialId", playerID.AsString()},
+                             {"registerInfo", Json::Object({{"nation", country}})},
+                             {"Authorization", platformToken}});
     }
 
     void Login(Client& client, const char* country = "GLB")
     {
         Post("account/authSocial", "", Proof(client._PlayerID, client._PlatformToken));
-        client._Token = Post("account/login", "", LoginBody(client._PlayerID, country))["accessToken"].AsString();
+        client._Token =
+            Post("account/login", "", LoginBody(client._PlayerID, client._PlatformToken, country))["accessToken"]
+                .AsString();
     }
 
-    Client NewClient(const char* country = "GLB")
+    /// Signs in with the secret, which makes a new player unless it is known.
+    Client NewClient(const char* country = "GLB", const std::string& secret = RandomToken())
     {
-        const Json guest = Post("platform/signIn", "", Credential(0));
-        Client client{guest["PlayerID"], guest["Token"].AsString(), {}};
+        const Json guest = Post("platform/signIn", "", Credential(0, secret));
+        Client client{guest["PlayerID"], guest["Token"].AsString(), {}, secret};
         Login(client, country);
         return client;
     }
+
+    /// Signs in anew, as the game does when it is started again after its tokens have expired.
+    void ComeBack(Client& client, const char* country = "GLB") { client = NewClient(country, client._Secret); }
 
     void Upsert(const Client& client, const char* table, std::initializer_list<Json::Member> columns)
     {

@@ -143,7 +143,7 @@ TEST_F(Tables, AnAccountHoldsNoMoreRowsOfATableThanItsRoom)
 TEST_F(Tables, TheFullestAccountIsAnsweredWithinAFewMegabytes)
 {
     _Backend.reset();
-    _Backend.emplace(_Clock, _Data.Path(), _Served.Path(), Backend::AnyLoopbackPort, Durability::Unsynced);
+    _Backend.emplace(_Clock, _Data.Path(), _Served.Path(), Listening(), Durability::Unsynced);
     const Client client = NewClient();
     const AccountID account = HomeOf(client)["Player"][0]["IDX"].AsLong();
     const std::string longest(256, 'w');

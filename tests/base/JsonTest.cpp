@@ -1,5 +1,6 @@
 #include "base/Json.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -47,6 +48,23 @@ TEST(Json, RefusesWhatIsNotJsonOrIsNestedTooDeep)
     for (const std::string& text :
          {std::string(), std::string("{\"a\":"), std::string("1 2"), std::string(Depth, '[') + std::string(Depth, ']')})
         EXPECT_FALSE(Json::TryParse(text)) << text.substr(0, 10);
+}
+
+TEST(Json, ObjectsKeepTheirOrderAndTheLastOfARepeatedKey)
+{
+    for (const int size : {3, 40000}) {
+        std::string text = "{";
+        for (int key = size; key > 0; --key)
+            text += fmt::format("\"{}\":{},", key, key);
+        text += R"("1":"last","2":[{"a":1,"a":2}]})";
+        const Json wide = Json::Parse(text);
+        ASSERT_EQ(wide.Size(), size) << size;
+        EXPECT_EQ(wide.Members().front().first, std::to_string(size));
+        EXPECT_EQ(wide.Members().back().first, "1");
+        EXPECT_EQ(wide["1"], "last");
+        EXPECT_EQ(wide["2"][0], Json::Object({{"a", 2}}));
+        EXPECT_EQ(wide[std::to_string(size)], size);
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "base/FloodGate.h"
 #include "engine/net/WebSocket.h"
 #include "model/core/PrefsMgr.h"
 #include "model/online/BoardText.h"
@@ -9,6 +10,7 @@ namespace wl {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 class Chat : public OnlineTest {
 protected:
@@ -105,6 +107,36 @@ TEST_F(Chat, APeersBadMessagesAreDroppedAndAnOversizedOneCutsOnlyItsSender)
     EXPECT_THAT(_Heard, ElementsAre("Peer:fine", "Tom:still here"));
 }
 
+TEST_F(Chat, TheServerHoldsAFlooderToTheGamesLimitAndOnlyTheFlooder)
+{
+    WebSocket flooder(_ChatUrl + "/Server"), other(_ChatUrl + "/Server");
+    flooder.Connect();
+    other.Connect();
+    Run(1);
+    for (WebSocket* peer : {&flooder, &other})
+        peer->Send(R"({"type":"join","channelIds":["KOR1"]})");
+    const auto say = [](WebSocket& peer, const std::string& text) {
+        peer.Send(R"({"type":"chat","channelId":"KOR1","msg":)" + Line(text) + "}");
+    };
+    for (int line = 0; line < 2 * FloodGate::MaxQuickLines; ++line)
+        say(flooder, std::to_string(line));
+    say(other, "other");
+    Network::ExpectSocketTraffic();
+    Run(1);
+    EXPECT_THAT(_Heard, UnorderedElementsAre("Peer:0", "Peer:1", "Peer:2", "Peer:3", "Peer:4", "Peer:other"));
+
+    _Heard.clear();
+    Advance(FloodGate::SilenceSeconds - 2);
+    say(flooder, "still silenced");
+    Network::ExpectSocketTraffic();
+    Run(1);
+    Advance(3);
+    say(flooder, "heard again");
+    Network::ExpectSocketTraffic();
+    Run(1);
+    EXPECT_THAT(_Heard, ElementsAre("Peer:heard again"));
+}
+
 TEST_F(Chat, OutlastsMutatedFrames)
 {
     const Json frames = Json::Parse(R"([
@@ -123,6 +155,7 @@ TEST_F(Chat, OutlastsMutatedFrames)
             peer.Send(mutator.MutateDump(frame));
         Network::ExpectSocketTraffic();
         Run(1);
+        Advance(FloodGate::QuickSeconds); // within the flood limit
     }
     EXPECT_GT(_Heard.size(), 10) << "few frames got as far as the game";
     EXPECT_TRUE(peer.IsOpen());

@@ -53,7 +53,8 @@ TEST_F(OnAFullDisk, ThePlayerIsToldAndTheWritesWaitForRoom)
         return Json::Parse(_Backend->Handle({._IsPost = true, ._Path = path, ._Body = body.Dump()})._Body)["Data"];
     };
     post("/account/authSocial", Json::Object({{"PlayerID", 1}, {"Authorization", OrvekMgr::GetAuthorization()}}));
-    const Json login = Json::Parse(R"({"socialId":1,"registerInfo":{"nation":"GLB"}})");
+    const Json login = Json::Parse(R"({"socialId":1,"registerInfo":{"nation":"GLB"}})")
+                           .Set("Authorization", OrvekMgr::GetAuthorization());
     Player::SetToken(post("/account/login", login)["accessToken"].AsString());
     _Engine.Persistent().AddChild().Add<RequestSender>();
     Run(1);

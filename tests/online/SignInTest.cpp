@@ -1,3 +1,4 @@
+#include "backend/game/Platform.h"
 #include "model/core/PrefsMgr.h"
 #include "model/core/SystemMgr.h"
 #include "tests/online/PublisherFixture.h"
@@ -46,6 +47,28 @@ TEST_F(SignInTest, AGuestTapsOnceAndIsKnownAtEveryLaterLaunchAndAfterASignOut)
     EXPECT_EQ(PrefsMgr::GetCountry() + PrefsMgr::GetLoginType() + PrefsMgr::GetLoginID(), "NoneNoneNone");
     SignIn();
     EXPECT_EQ(PrefsMgr::GetLoginID(), "1");
+}
+
+TEST_F(SignInTest, ALaunchAfterTheTokenHasLapsedSignsTheSamePlayerInWithoutAsking)
+{
+    for (const ProviderType linked : {ProviderType::Guest, ProviderType::Google}) {
+        SCOPED_TRACE(ToInt(linked));
+        SignIn();
+        const std::int64_t player = _Publisher->GetPlayer()._ID;
+        if (linked != ProviderType::Guest) {
+            OrvekMgr::Connect(linked);
+            Choose("Link");
+        }
+        const std::string token = OrvekMgr::GetAuthorization();
+        _Clock.Advance(backend::platform::TokenSeconds + 1);
+        Launch<LocalPublisher>();
+        OrvekMgr::LoginHelper();
+        Settle();
+        EXPECT_FALSE(_Screens._Sheet);
+        EXPECT_EQ(_Publisher->GetPlayer()._ID, player);
+        EXPECT_NE(OrvekMgr::GetAuthorization(), token);
+        SignOut();
+    }
 }
 
 TEST_F(SignInTest, LinksToggleAndACancelledOneDoesNothing)

@@ -2,10 +2,10 @@
 #include "engine/net/Network.h"
 #include "engine/net/WebSocket.h"
 #include "tests/TempFolder.h"
+#include "tests/online/Certificate.h"
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <unistd.h>
 
@@ -20,17 +20,8 @@ class TlsServer {
 public:
     TlsServer()
     {
-        X509* certificate = _Certificate.get();
-        X509_NAME* name = X509_get_subject_name(certificate);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1,
-                                   -1, 0);
-        X509_set_issuer_name(certificate, name);
-        X509_gmtime_adj(X509_getm_notBefore(certificate), -ValidSeconds);
-        X509_gmtime_adj(X509_getm_notAfter(certificate), ValidSeconds);
-        X509_set_pubkey(certificate, _Key.get());
-        X509_sign(certificate, _Key.get(), EVP_sha256());
-        SSL_CTX_use_certificate(_Context.get(), certificate);
-        SSL_CTX_use_PrivateKey(_Context.get(), _Key.get());
+        SSL_CTX_use_certificate(_Context.get(), _Certificate.Certificate());
+        SSL_CTX_use_PrivateKey(_Context.get(), _Certificate.Key());
 
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
         socklen_t size = sizeof address;
@@ -42,11 +33,7 @@ public:
 
     ~TlsServer() { close(_Socket); }
 
-    void SaveCertificate(const std::filesystem::path& file) const
-    {
-        const std::unique_ptr<BIO, decltype(&BIO_free)> out(BIO_new_file(file.c_str(), "w"), BIO_free);
-        PEM_write_bio_X509(out.get(), _Certificate.get());
-    }
+    void SaveCertificate(const std::filesystem::path& file) const { _Certificate.SaveCertificate(file); }
 
     /// Whether the game's client for the scheme, such as "wss://localhost", trusts this server with a request.
     bool IsSpokenToAs(const std::string& host)
@@ -65,8 +52,6 @@ public:
     }
 
 private:
-    static constexpr long ValidSeconds = 3600;
-
     bool HearOneClient() const
     {
         const int client = accept(_Socket, nullptr, nullptr);
@@ -78,9 +63,7 @@ private:
         return heard;
     }
 
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> _Key{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
-                                                             EVP_PKEY_free};
-    std::unique_ptr<X509, decltype(&X509_free)> _Certificate{X509_new(), X509_free};
+    SelfSignedCertificate _Certificate;
     std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> _Context{SSL_CTX_new(TLS_server_method()), SSL_CTX_free};
     int _Socket = socket(AF_INET, SOCK_STREAM, 0);
     std::string _Port;

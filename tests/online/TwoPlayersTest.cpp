@@ -122,8 +122,9 @@ std::string SignIn(const std::string& url)
     const Json guest = Post(url, "platform/signIn", "", Json::Object({{"Provider", 0}, {"Secret", RandomToken()}}));
     Post(url, "account/authSocial", "",
          Json::Object({{"PlayerID", guest["PlayerID"]}, {"Authorization", guest["Token"]}}));
-    const Json login =
-        Json::Object({{"socialId", guest["PlayerID"]}, {"registerInfo", Json::Object({{"nation", "GLB"}})}});
+    const Json login = Json::Object({{"socialId", guest["PlayerID"]},
+                                     {"registerInfo", Json::Object({{"nation", "GLB"}})},
+                                     {"Authorization", guest["Token"]}});
     return Post(url, "account/login", "", login)["accessToken"].AsString();
 }
 

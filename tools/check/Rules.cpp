@@ -1,11 +1,10 @@
 #include "check/Checks.h"
 
-#include "model/core/Accumulate.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/DateTime.h"
 #include "model/stage/ChapterKey.h"
 
 #include <algorithm>
-#include <span>
 
 namespace wl::check {
 namespace {
@@ -111,95 +110,33 @@ void CheckRecipes(const DataSet& data)
 void CheckQuests(const DataSet& data)
 {
     using enum Stat;
-    // The counters of the other tables whose owners check the achievements again when they change.
-    constexpr Stat Rechecked[] = {Star_Make,        Colleague_LevelUp, Skill_LevelUp,    Equip_Enchant,
-                                  Treasure_LevelUp, Explorer_Stage,    Guardian_Enchant, Enchant_CatSkill};
-    // What the game reports to the guide, besides each addition to a stored counter and each ticket spent.
-    constexpr Stat GuideReports[] = {
-        Fishing_Play,     Skill_Equip,        Star_Make,           Colleague_LevelUp,
-        Skill_LevelUp,    Treasure_LevelUp,   FishingRod_Enchant,  Artifact_Enchant,
-        Zodiac_Enchant,   Treasure_Enchant,   Equip_Upgrade,       AD_Play,
-        Gacha_Play,       Gacha_FishingRod,   Gacha_Artifact,      Gacha_Zodiac,
-        LevelPoint_Use,   Equip_Modification, Treasure_Make,       Equip_FishingRod,
-        Equip_Artifact,   Equip_Zodiac,       Collect_Check,       Ability_Grant,
-        Attendence_Check, Challenge_Play,     FishingBattle_Play,  StardustLake_Play,
-        MagicPlanet_Play, TreasureHunt_Play,  ElementCollect_Play, Sanctuary_Play,
-        GoldMine_Play,
-    };
-    // What the game reports to the live events and to the missions.
-    constexpr Stat EventReports[] = {
-        PlayTime,
-        Fishing_Play,
-        AD_Play,
-        Gacha_Play,
-        Explorer_Play,
-        FishingBattle_Clear,
-        StardustLake_Play,
-        MagicPlanet_Play,
-        TreasureHunt_Play,
-        ElementCollect_Play,
-        Sanctuary_Play,
-        GoldMine_Play,
-        Mileage_Use,
-        Mileage_Get,
-        Attendance,
-        Colleague_LevelUp,
-        LevelUp_Fire,
-        LevelUp_Water,
-        LevelUp_Wind,
-        LevelUp_Land,
-        Skill_LevelUp,
-        Ability_Grant,
-        FishingRod_Enchant,
-        Artifact_Enchant,
-        Guardian_Enchant,
-        Chapter_Enchant,
-        Enchant_CatSkill,
-        Zodiac_Enchant,
-        Zodiac_Upgrade,
-        Treasure_Make,
-        Treasure_Make_Str,
-        Treasure_Make_Time,
-        Treasure_Make_Life,
-        Treasure_Make_Con,
-        Treasure_Make_Mortal,
-        Treasure_Enchant,
-        Treasure_Enchant_Str,
-        Treasure_Enchant_Time,
-        Treasure_Enchant_Life,
-        Treasure_Enchant_Con,
-        Treasure_Enchant_Mortal,
-        Cat_PowerUp,
-    };
-    constexpr Stat MissionReports[] = {
-        PlayTime,      Quest_Play, Fishing_Play,  AD_Play,       Gacha_Play, LevelPoint_Use, Equip_Modification,
-        Explorer_Play, Enchant,    Equip_Upgrade, Magiccube_Use, Dia_Use,    Treasure_Make,  Zodiac_Upgrade};
+    using Hearer = CounterFacts::Hearer;
     const auto targetOf = [](const Row& row) { return ParseEnum<Stat>(row.Text("Target")).value_or(None); };
-    const auto requireReported = [](const Row& row, Stat target, std::span<const Stat> reports, std::string_view to) {
-        row.Require(std::ranges::count(reports, target) > 0, "nothing reports {} to the {}, so it never counts",
+    const auto requireReported = [](const Row& row, Stat target, Hearer hearer, std::string_view to) {
+        row.Require(CounterFacts::IsHeardBy(target, hearer), "nothing reports {} to the {}, so it never counts",
                     NameOf(target), to);
     };
     const auto requireCounter = [](const Row& row, Stat target) {
-        row.Require(Accumulate::HasData(target), "{} is no counter that can be read", NameOf(target));
+        row.Require(CounterFacts::HasValue(target), "{} is no counter that can be read", NameOf(target));
     };
 
     data.EachRow("Achieve", [&](const Row& row) {
         const Stat target = targetOf(row);
-        row.Require(target < Length || std::ranges::count(Rechecked, target) > 0,
+        row.Require(CounterFacts::IsHeardBy(target, Hearer::Achievements),
                     "no change of {} makes the achievements look again", NameOf(target));
     });
     data.EachRow("Guide", [&](const Row& row) {
         const Stat target = targetOf(row);
         if (row.Number("Accumulate") != 0)
             return requireCounter(row, target);
-        row.Require(target < Length || std::ranges::count(GuideReports, target) > 0,
+        row.Require(CounterFacts::IsHeardBy(target, Hearer::Guide),
                     "nothing reports {} to the guide, so the task would never end", NameOf(target));
     });
     data.EachRow("Event_Mission", [&](const Row& row) {
         for (const Row* event : data.Find("EventList", row.Text("Event"))) {
             if (event->Number("Accumulate") != 0)
                 return requireCounter(row, targetOf(row));
-            requireReported(row, targetOf(row), EventReports, "live events");
+            requireReported(row, targetOf(row), Hearer::Events, "live events");
             // Only a draw is reported a second time, with the kind of gacha.
             row.Require(row.Text("TargetSub").empty() || targetOf(row) == Gacha_Play,
                         "{} is only reported without a sub-target", NameOf(targetOf(row)));
@@ -209,12 +146,12 @@ void CheckQuests(const DataSet& data)
     for (const auto& [table, column] : {std::pair{"Pass_Mission", "Target"}, std::pair{"TimePackage", "Counter"}})
         data.EachRow(table, [&](const Row& row) {
             const Stat target = ParseEnum<Stat>(row.Text(column)).value_or(None);
-            row.Require(target < Length, "{} is no stored counter", row.Text(column));
+            row.Require(CounterFacts::IsStored(target), "{} is no stored counter", row.Text(column));
         });
     data.EachRow("Mission", [&](const Row& row) {
         row.Require(row.Text("Reset") == "Day" || row.Text("Reset") == "Repeat",
                     "a mission is daily or repeats, or it can never be claimed");
-        requireReported(row, targetOf(row), MissionReports, "missions");
+        requireReported(row, targetOf(row), Hearer::Missions, "missions");
         // Only an enchant is reported with a sub-target: the name of the stat raised.
         if (targetOf(row) == Enchant)
             row.Require(ParseEnum<Stat>(row.Text("TargetSub")).has_value(),

@@ -2,21 +2,29 @@
 
 #include "backend/Backend.h"
 #include "backend/store/Schema.h"
+#include "base/Clock.h"
+#include "base/Format.h"
 #include "base/Log.h"
 #include "playtest/Process.h"
 #include "playtest/Tour.h"
 #include "sdk/local/DeviceFile.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace wl::playtest {
@@ -30,6 +38,13 @@ constexpr int UpsertedKeys = 16;
 constexpr int AttackRows = 500000;
 constexpr int AttackBatch = 1000;
 constexpr int TriedRowsATable = 2000;
+constexpr int WideKeys = 96000;
+constexpr int HalfOpenConnections = 1100;
+constexpr int ChatFloodLines = 2000;
+constexpr rlim_t DefaultDescriptors = 1024;
+constexpr auto AttackPatience = std::chrono::seconds(30);
+
+using AttackClock = std::chrono::steady_clock;
 
 // The client ----------------------------------------------------------------------------------------------------------
 
@@ -111,8 +126,9 @@ std::string SignIn(LoopbackClient& client, const std::string& platformToken)
     const Json player = client.Post("platform/player", platformToken, "");
     client.Post("account/authSocial", "",
                 Json::Object({{"PlayerID", player["PlayerID"]}, {"Authorization", platformToken}}).Dump());
-    const Json login = Json::Object(
-        {{"socialId", player["PlayerID"]}, {"registerInfo", Json::Object({{"nation", Session::Country}})}});
+    const Json login = Json::Object({{"socialId", player["PlayerID"]},
+                                     {"registerInfo", Json::Object({{"nation", Session::Country}})},
+                                     {"Authorization", platformToken}});
     return client.Post("account/login", "", login.Dump())["accessToken"].AsString();
 }
 
@@ -152,7 +168,7 @@ void SetMedian(Json& figures, const char* name, std::vector<double> rounds, doub
 /// A server of its own, with a new player signed in. It keeps its saved games in a folder of the name and serves none.
 struct Bench {
     Bench(const std::filesystem::path& folder, const char* name, backend::Durability durability)
-        : _Server(_Clock, folder / name, folder, backend::Backend::AnyLoopbackPort, durability), _Client(_Server.Url()),
+        : _Server(_Clock, folder / name, folder, {}, durability), _Client(_Server.Url()),
           _Token(SignIn(_Client, _Server.CreatePlayer(Session::Country, "")._PlatformToken))
     {
     }
@@ -271,6 +287,192 @@ void MeasureLargeAccount(Json& figures)
     figures.Set("large_account_rows", std::ranges::count(answer, '{') - FrameObjects);
 }
 
+// What a player waits for while others mean harm
+// ---------------------------------------------------------------------------
+
+/// A socket that closes itself.
+class RawConnection {
+public:
+    explicit RawConnection(std::uint16_t port)
+    {
+        const sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        if (_Socket < 0 || connect(_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            throw Error("cannot connect to the server: {}", std::strerror(errno));
+    }
+    ~RawConnection()
+    {
+        if (_Socket >= 0)
+            close(_Socket);
+    }
+    RawConnection(RawConnection&& other) noexcept : _Socket(std::exchange(other._Socket, -1)) {}
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+    RawConnection& operator=(RawConnection&&) = delete;
+
+    /// False when the server has closed its side, or takes no more before the deadline.
+    bool Send(std::string_view bytes, AttackClock::time_point deadline = AttackClock::now() + AttackPatience) const
+    {
+        pollfd waiting{.fd = _Socket, .events = POLLOUT, .revents = 0};
+        while (!bytes.empty()) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - AttackClock::now());
+            if (left.count() < 0 || poll(&waiting, 1, static_cast<int>(left.count()) + 1) <= 0)
+                return false;
+            const ssize_t sent = send(_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent < 0 && errno == EAGAIN)
+                continue;
+            if (sent <= 0)
+                return false;
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+        }
+        return true;
+    }
+
+    /// Whether something comes back before the deadline.
+    bool Hears(AttackClock::time_point deadline) const
+    {
+        pollfd waiting{.fd = _Socket, .events = POLLIN, .revents = 0};
+        while (AttackClock::now() < deadline) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - AttackClock::now());
+            if (poll(&waiting, 1, static_cast<int>(left.count()) + 1) > 0) {
+                char byte = 0;
+                return recv(_Socket, &byte, 1, MSG_PEEK) == 1;
+            }
+        }
+        return false;
+    }
+
+    /// How often the text comes in what is heard until the deadline.
+    std::size_t CountHeard(std::string_view text, AttackClock::time_point deadline) const
+    {
+        std::string heard;
+        std::array<char, 4096> buffer{};
+        while (Hears(deadline)) {
+            const ssize_t size = recv(_Socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
+            if (size > 0)
+                heard.append(buffer.data(), static_cast<std::size_t>(size));
+        }
+        std::size_t count = 0;
+        for (std::size_t at = heard.find(text); at != std::string::npos; at = heard.find(text, at + 1))
+            ++count;
+        return count;
+    }
+
+private:
+    int _Socket = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+std::string RawPost(std::string_view path, std::string_view body)
+{
+    return fmt::format(
+        "POST {} HTTP/1.1\r\nHost: bench\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n{}", path,
+        body.size(), body);
+}
+
+/// Seconds until a time sync on a connection of its own is answered, or null.
+Json TimeSyncWait(std::uint16_t port)
+{
+    const auto start = AttackClock::now();
+    try {
+        const RawConnection player(port);
+        if (player.Send(RawPost("/account/syncTime", "")) && player.Hears(start + AttackPatience))
+            return std::round(std::chrono::duration<double>(AttackClock::now() - start).count() * 1000) / 1000;
+    } catch (const Error&) {
+    }
+    return Json();
+}
+
+Json WideBody(std::uint16_t port)
+{
+    std::string body = "{";
+    for (int key = 0; key < WideKeys; ++key)
+        body += fmt::format("{}\"{}\":0", key == 0 ? "" : ",", key);
+    body += "}";
+    const RawConnection attacker(port);
+    attacker.Send(RawPost("/home/get", body));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    return TimeSyncWait(port);
+}
+
+Json HalfOpen(std::uint16_t port)
+{
+    std::vector<RawConnection> attackers;
+    for (int count = 0; count < HalfOpenConnections; ++count) {
+        attackers.emplace_back(port);
+        attackers.back().Send("POST /account/syncTime HTTP/1.1\r\nHost: bench\r\n");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    return TimeSyncWait(port);
+}
+
+/// A masked text frame.
+std::string Frame(std::string_view message)
+{
+    std::string frame = {'\x81', static_cast<char>(0x80 | message.size()), 0, 0, 0, 0};
+    return frame.append(message);
+}
+
+Json ChatFlood(std::uint16_t port)
+{
+    const RawConnection flooder(port);
+    flooder.Send("GET /chat/Server HTTP/1.1\r\nHost: bench\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                 "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    flooder.CountHeard("101", AttackClock::now() + std::chrono::milliseconds(500));
+    flooder.Send(Frame(R"({"type":"join","channelIds":["A"]})"));
+    std::string burst;
+    for (int count = 0; count < ChatFloodLines; ++count)
+        burst += Frame(R"({"type":"chat","channelId":"A","msg":{"Text":"spam"}})");
+    flooder.Send(burst);
+    return static_cast<int>(flooder.CountHeard("40103", AttackClock::now() + std::chrono::seconds(2)));
+}
+
+/// Serves from a child process until the pipe closes, and gives its port.
+pid_t StartServer(const std::filesystem::path& folder, int& port, int& stop)
+{
+    int ready[2], hold[2];
+    if (pipe(ready) != 0 || pipe(hold) != 0)
+        throw Error("cannot make a pipe: {}", std::strerror(errno));
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ready[0]);
+        close(hold[1]);
+        const rlimit limit{DefaultDescriptors, DefaultDescriptors};
+        setrlimit(RLIMIT_NOFILE, &limit);
+        const SystemClock clock;
+        const backend::Backend server(clock, folder / "data", folder / "served");
+        const std::string url = server.Url();
+        const int bound = std::stoi(url.substr(url.rfind(':') + 1));
+        write(ready[1], &bound, sizeof bound);
+        char ignored = 0;
+        read(hold[0], &ignored, 1);
+        std::_Exit(EXIT_SUCCESS);
+    }
+    close(ready[1]);
+    close(hold[0]);
+    if (read(ready[0], &port, sizeof port) != sizeof port)
+        throw Error("the server did not start");
+    close(ready[0]);
+    stop = hold[1];
+    return child;
+}
+
+/// Each against a server of its own.
+void MeasureAttacks(Json& figures)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    for (const auto& [name, measure] : {std::pair{"wide_body_s", &WideBody}, std::pair{"half_open_s", &HalfOpen},
+                                        std::pair{"chat_flood_relayed", &ChatFlood}}) {
+        const ScratchFolder folder;
+        std::filesystem::create_directories(folder.Path() / "served");
+        int port = 0, stop = -1;
+        const pid_t server = StartServer(folder.Path(), port, stop);
+        figures.Set(name, measure(static_cast<std::uint16_t>(port)));
+        close(stop);
+        waitpid(server, nullptr, 0);
+    }
+}
+
 } // namespace
 
 Launch MeasureServer(Session& session, Json& figures)
@@ -278,6 +480,7 @@ Launch MeasureServer(Session& session, Json& figures)
     MeasureHomeGets(session, figures);
     MeasureUpserts(figures);
     MeasureLargeAccount(figures);
+    MeasureAttacks(figures);
     return Launch::Last;
 }
 

@@ -14,7 +14,12 @@ namespace wl::playtest {
 /// - `large_account_fill_s`: the wall seconds that an account takes to try to store 500,000 zodiac pieces and 2,000
 ///   rows of every other keyed table;
 /// - `large_account_rows`, `large_account_home_ms` and `large_account_home_mb`: the rows of that account's home/get,
-///   its wall milliseconds and the growth in peak resident memory (server and client) while it is answered.
+///   its wall milliseconds and the growth in peak resident memory (server and client) while it is answered;
+/// - `wide_body_s`, `half_open_s`: the wall seconds that another player waits for the answer to a time sync, or null
+///   when it is not answered in half a minute, while one unsigned 1 MiB body of 96,000 keys is read, or while 1,100
+///   connections have each sent half a request and say no more, to a server in a process of its own with the 1,024
+///   descriptors that a system gives by default;
+/// - `chat_flood_relayed`: of 2,000 chat lines that one member sends at once, how many the server relays.
 Launch MeasureServer(Session& session, Json& figures);
 
 } // namespace wl::playtest

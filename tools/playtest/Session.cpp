@@ -84,8 +84,13 @@ Display& Session::GetDisplay()
 
 void Session::CreateAccount(const std::string& name)
 {
-    const backend::Backend::NewPlayer player = _Server->CreatePlayer(Country, name);
-    DeviceFile(_Options._DataFolder).SetToken(player._PlatformToken);
+    // The device holds the guest's secret, as it would after signing in, so that it can sign in again once the
+    // token has lapsed.
+    DeviceFile device(_Options._DataFolder);
+    const backend::Backend::NewPlayer player =
+        _Server->CreatePlayer(Country, name, device.GetSecret(ProviderType::Guest));
+    device.SetToken(player._PlatformToken);
+    device.SetProvider(ProviderType::Guest);
     _Memory.Set("Account", player._Account);
 }
 

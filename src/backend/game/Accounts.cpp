@@ -4,6 +4,7 @@
 #include "backend/Rules.h"
 #include "backend/game/Calendar.h"
 #include "backend/game/Mailbox.h"
+#include "backend/game/Platform.h"
 #include "backend/game/Seasons.h"
 #include "base/Crypto.h"
 #include "base/Utf8.h"
@@ -16,7 +17,6 @@ namespace wl::backend::accounts {
 
 namespace {
 
-constexpr double VoucherSeconds = SecondsPerDay;
 constexpr int FirstChapter = 1;
 constexpr int FirstRod = 0;
 
@@ -40,31 +40,33 @@ bool IsNameCharacter(char32_t character)
     return within('0', '9') || within('a', 'z') || within('A', 'Z') || within(U'가', U'힣');
 }
 
-/// A row whose account is null belongs to an account that has left.
+/// A living login, kept alive. Its account is null when the account has left.
 Json FindLogin(const Context& context, const std::string& token)
 {
-    const Json logins = context._Database.Query("SELECT account FROM logins WHERE token = ?", {Sha256Text(token)});
+    const double now = context._Clock.Now();
+    const Json logins = context._Database.Query(
+        "UPDATE logins SET expiry = ? WHERE token = ? AND expiry > ? RETURNING account, player_token",
+        {now + platform::TokenSeconds, Sha256Text(token), now});
     if (logins.Size() == 0)
         throw Refusal::NotSignedIn();
+    context._Database.Run("UPDATE player_tokens SET expiry = max(expiry, ?) WHERE token = ?",
+                          {now + platform::TokenSeconds, logins[0]["player_token"]});
     return logins[0];
 }
 
 } // namespace
 
-void Vouch(const Context& context, PlayerID player, const std::string& address)
+std::string Login(const Context& context, PlayerID player, const std::string& country, const std::string& platformToken)
 {
-    context._Database.Run("REPLACE INTO vouchers VALUES (?, ?, ?)", {player, address, context._Clock.Now()});
-}
-
-std::string Login(const Context& context, PlayerID player, const std::string& country, const std::string& address)
-{
-    Database& database = context._Database;
-    database.Run("DELETE FROM vouchers WHERE time < ?", {context._Clock.Now() - VoucherSeconds});
-    if (database.Value("SELECT 1 FROM vouchers WHERE player = ? AND address = ?", {player, address}).IsNull())
+    if (platform::Authenticate(context, platformToken) != player)
         throw Refusal::NotSignedIn();
 
+    Database& database = context._Database;
+    const double now = context._Clock.Now();
+    database.Run("DELETE FROM logins WHERE expiry <= ?", {now});
     std::string token = RandomToken();
-    database.Run("REPLACE INTO logins VALUES (?, ?)", {Sha256Text(token), Open(context, player, country)});
+    database.Run("REPLACE INTO logins VALUES (?, ?, ?, ?)", {Sha256Text(token), Open(context, player, country),
+                                                             Sha256Text(platformToken), now + platform::TokenSeconds});
     return token;
 }
 
@@ -78,7 +80,9 @@ AccountID Authenticate(const Context& context, const std::string& token)
 
 void Leave(const Context& context, const std::string& token)
 {
-    context._Database.Run("DELETE FROM accounts WHERE id = ?", {FindLogin(context, token)["account"]});
+    const Json login = FindLogin(context, token);
+    context._Database.Run("DELETE FROM accounts WHERE id = ?", {login["account"]});
+    context._Database.Run("DELETE FROM player_tokens WHERE token = ?", {login["player_token"]});
 }
 
 AccountID Open(const Context& context, PlayerID player, const std::string& country)

@@ -5,13 +5,14 @@
 
 namespace wl::backend::accounts {
 
-/// Notes that the player has proved who they are from this address. A login carries no proof of its own.
-void Vouch(const Context& context, PlayerID player, const std::string& address);
-/// Returns a new token and ends the account's old one. Refuses unless the player was vouched for within a day.
-std::string Login(const Context& context, PlayerID player, const std::string& country, const std::string& address);
-/// Refuses a token that is not the latest of a living account.
+/// Returns a new token and ends the account's old one. Refuses unless the platform token is the player's.
+std::string Login(const Context& context, PlayerID player, const std::string& country,
+                  const std::string& platformToken);
+/// Refuses a token that is not the latest of a living account, or has expired. A good one, and the platform token
+/// that it was made with, are kept alive.
 AccountID Authenticate(const Context& context, const std::string& token);
-/// Deletes the token's account with all that it has. Doing so again is not an error.
+/// Deletes the token's account with all that it has, and ends the platform token that it was made with. Doing so
+/// again is not an error.
 void Leave(const Context& context, const std::string& token);
 
 /// The player's account in that country, made if there is none.

@@ -41,15 +41,26 @@ PlayerID SignIn(const Context& context, const ProviderAccount& account)
 
 std::string IssueToken(const Context& context, PlayerID player)
 {
+    const double now = context._Clock.Now();
+    context._Database.Run("DELETE FROM player_tokens WHERE expiry <= ?", {now});
     std::string token = RandomToken();
-    context._Database.Run("INSERT INTO player_tokens VALUES (?, ?)", {Sha256Text(token), player});
+    context._Database.Run("INSERT INTO player_tokens VALUES (?, ?, ?)",
+                          {Sha256Text(token), player, now + TokenSeconds});
     return token;
+}
+
+void DateOldTokens(const Context& context)
+{
+    const double expiry = context._Clock.Now() + TokenSeconds;
+    context._Database.Run("UPDATE player_tokens SET expiry = ? WHERE expiry > ?", {expiry, expiry});
 }
 
 PlayerID Authenticate(const Context& context, const std::string& token)
 {
+    const double now = context._Clock.Now();
     const Json player =
-        context._Database.Value("SELECT player FROM player_tokens WHERE token = ?", {Sha256Text(token)});
+        context._Database.Value("UPDATE player_tokens SET expiry = ? WHERE token = ? AND expiry > ? RETURNING player",
+                                {now + TokenSeconds, Sha256Text(token), now});
     if (player.IsNull())
         throw Refusal::NotSignedIn();
     return player.AsLong();
@@ -58,6 +69,7 @@ PlayerID Authenticate(const Context& context, const std::string& token)
 void SignOut(const Context& context, const std::string& token)
 {
     context._Database.Run("DELETE FROM player_tokens WHERE token = ?", {Sha256Text(token)});
+    context._Database.Run("DELETE FROM logins WHERE player_token = ?", {Sha256Text(token)});
 }
 
 Json ProvidersOf(const Context& context, PlayerID player)

@@ -2,6 +2,7 @@
 /// receipts of its store. A provider's account is whoever knows its secret; the guest is provider 0.
 #pragma once
 
+#include "backend/game/Calendar.h"
 #include "backend/game/Context.h"
 
 #include <optional>
@@ -18,9 +19,15 @@ struct ProviderAccount {
 /// The player that the provider's account is linked to, made if there is none. A guest who has since linked a
 /// provider is reached through that provider only, so the guest's secret then starts a new player.
 PlayerID SignIn(const Context& context, const ProviderAccount& account);
+/// A token lasts this long from its last use: a game that is played keeps its own, and one that is picked up again
+/// later signs in again.
+constexpr double TokenSeconds = 7 * SecondsPerDay;
 std::string IssueToken(const Context& context, PlayerID player);
-/// Refuses an unknown token.
+/// Gives the tokens of an older save, which have no expiry yet, the one that a use now would.
+void DateOldTokens(const Context& context);
+/// Refuses an unknown or expired token, and keeps a good one alive.
 PlayerID Authenticate(const Context& context, const std::string& token);
+/// Ends the token and the game logins that were made with it.
 void SignOut(const Context& context, const std::string& token);
 
 /// The linked providers, without the guest.

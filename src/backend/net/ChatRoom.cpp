@@ -1,5 +1,7 @@
 #include "backend/net/ChatRoom.h"
 
+#include "base/Clock.h"
+
 namespace wl::backend {
 
 namespace {
@@ -14,7 +16,8 @@ void ChatRoom::Receive(Member& member, std::string_view text)
 {
     const Json message = Json::TryParse(text).value_or(Json());
     const std::string type = message["type"].AsString();
-    std::set<std::string>& channels = _Channels[&member];
+    Seat& seat = _Seats[&member];
+    std::set<std::string>& channels = seat._Channels;
     if (type == "join") {
         for (const Json& channel : message["channelIds"])
             if (channels.size() < MaxChannelsPerMember)
@@ -23,21 +26,22 @@ void ChatRoom::Receive(Member& member, std::string_view text)
     } else if (type == "leave") {
         for (const Json& channel : message["channelIds"])
             channels.erase(channel.AsString());
-    } else if (type == "chat" && message["msg"].IsObject() && channels.contains(message["channelId"].AsString())) {
+    } else if (type == "chat" && message["msg"].IsObject() && channels.contains(message["channelId"].AsString()) &&
+               seat._Flood.Admit(_Clock.Now())) {
         Relay(message["channelId"].AsString(), message["msg"]);
     }
 }
 
 void ChatRoom::Remove(Member& member)
 {
-    _Channels.erase(&member);
+    _Seats.erase(&member);
 }
 
 void ChatRoom::Relay(const std::string& channel, const Json& payload)
 {
     const std::string text = Json::Object({{"msgId", Relayed}, {"payload", payload}}).Dump();
-    for (const auto& [member, channels] : _Channels)
-        if (channels.contains(channel))
+    for (const auto& [member, seat] : _Seats)
+        if (seat._Channels.contains(channel))
             member->Send(text);
 }
 

@@ -1,10 +1,15 @@
 /// The chat's channels and who is in them. It relays messages as they are and keeps none.
 #pragma once
 
+#include "base/FloodGate.h"
 #include "base/Json.h"
 
 #include <map>
 #include <set>
+
+namespace wl {
+class Clock;
+}
 
 namespace wl::backend {
 
@@ -20,13 +25,24 @@ public:
         virtual void Send(const std::string& text) = 0;
     };
 
-    /// Acts on a member's message; one that makes no sense is dropped.
+    /// Lines closer than the game's flood limit allows, by a second for the time on the way, are quick.
+    static constexpr double QuickSeconds = FloodGate::QuickSeconds - 1;
+
+    explicit ChatRoom(const Clock& clock) : _Clock(clock) {}
+
+    /// Acts on a member's message; one that makes no sense, or that the flood limit holds back, is dropped.
     void Receive(Member& member, std::string_view text);
     void Remove(Member& member);
     void Relay(const std::string& channel, const Json& payload);
 
 private:
-    std::map<Member*, std::set<std::string>> _Channels;
+    struct Seat {
+        std::set<std::string> _Channels;
+        FloodGate _Flood{QuickSeconds};
+    };
+
+    const Clock& _Clock;
+    std::map<Member*, Seat> _Seats;
 };
 
 } // namespace wl::backend

@@ -3,15 +3,17 @@
 #include "backend/net/ChatRoom.h"
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/NetStream.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
 #include <deque>
 #include <future>
+#include <list>
 #include <thread>
 #include <utility>
 
@@ -25,9 +27,6 @@ using Tcp = asio::ip::tcp;
 
 namespace {
 
-constexpr auto IdleTimeOut = std::chrono::minutes(2);
-/// The game pings every ten minutes.
-constexpr auto ChatIdleTimeOut = std::chrono::minutes(30);
 constexpr auto AcceptRetry = std::chrono::milliseconds(100);
 /// A member that falls this far behind is cut off, rather than buffered for without end.
 constexpr std::size_t MaxChatBacklog = 256;
@@ -35,15 +34,89 @@ constexpr std::size_t DiscardBytes = 64UL * 1024;
 
 using HttpRequest = http::request<http::string_body>;
 
-class ChatSession : public ChatRoom::Member, public std::enable_shared_from_this<ChatSession> {
+/// Every open connection, and those that wait for a request, oldest first, which are the ones to close for a new one.
+class Connections {
 public:
-    ChatSession(beast::tcp_stream stream, ChatRoom& room) : _Socket(std::move(stream)), _Room(room) {}
+    class Member {
+    public:
+        explicit Member(Connections& connections) : _Connections(connections) { ++_Connections._Open; }
+        virtual ~Member()
+        {
+            Ready();
+            --_Connections._Open;
+        }
+        Member(const Member&) = delete;
+        Member& operator=(const Member&) = delete;
+
+        /// Ends the connection, and so, once its pending work has failed, the member.
+        virtual void Close() = 0;
+
+        void Evict()
+        {
+            Ready();
+            Close();
+        }
+
+    protected:
+        void Waiting()
+        {
+            if (!_Place)
+                _Place = _Connections._Waiting.insert(_Connections._Waiting.end(), this);
+        }
+        void Ready()
+        {
+            if (_Place)
+                _Connections._Waiting.erase(*std::exchange(_Place, std::nullopt));
+        }
+
+    private:
+        Connections& _Connections;
+        std::optional<std::list<Member*>::iterator> _Place;
+    };
+
+    explicit Connections(std::size_t most) : _Most(most) {}
+
+    /// Makes room for one more, unless all that are open have been asked something.
+    bool MakeRoom()
+    {
+        if (_Open < _Most)
+            return true;
+        if (_Waiting.empty())
+            return false;
+        _Waiting.front()->Evict();
+        return true;
+    }
+
+private:
+    std::size_t _Most;
+    std::size_t _Open = 0;
+    std::list<Member*> _Waiting;
+};
+
+/// What a session needs of the server.
+struct Services {
+    const HttpServer::Handler& _Handler;
+    ChatRoom& _Room;
+    Connections& _Connections;
+    const Listening& _Listening;
+};
+
+class ChatSession : public ChatRoom::Member,
+                    public Connections::Member,
+                    public std::enable_shared_from_this<ChatSession> {
+public:
+    ChatSession(NetStream wire, const Services& services)
+        : Connections::Member(services._Connections), _Socket(std::move(wire)), _Room(services._Room),
+          _Listening(services._Listening)
+    {
+    }
     ~ChatSession() override { _Room.Remove(*this); }
 
     void Start(const HttpRequest& upgrade)
     {
-        _Socket.next_layer().expires_never();
-        _Socket.set_option(websocket::stream_base::timeout{IdleTimeOut, ChatIdleTimeOut, false});
+        _Socket.next_layer().Bytes().expires_never();
+        _Socket.set_option(websocket::stream_base::timeout{_Listening._RequestTime, _Listening._ChatIdleTime,
+                                                           /*keep_alive_pings=*/true});
         _Socket.read_message_max(ChatRoom::MaxMessageBytes);
         _Socket.async_accept(upgrade, [self = shared_from_this()](beast::error_code error) {
             if (!error)
@@ -54,11 +127,13 @@ public:
     void Send(const std::string& text) override
     {
         if (_Outgoing.size() >= MaxChatBacklog)
-            return _Socket.next_layer().close();
+            return Close();
         _Outgoing.push_back(text);
         if (_Outgoing.size() == 1)
             Write();
     }
+
+    void Close() override { _Socket.next_layer().Close(); }
 
 private:
     void Read()
@@ -97,48 +172,65 @@ private:
             Read();
     }
 
-    websocket::stream<beast::tcp_stream, /*deflateSupported=*/false> _Socket;
+    websocket::stream<NetStream, /*deflateSupported=*/false> _Socket;
     ChatRoom& _Room;
+    const Listening& _Listening;
     beast::flat_buffer _Incoming;
     std::deque<std::string> _Outgoing;
     bool _ReadWhenWritten = false;
 };
 
-class HttpSession : public std::enable_shared_from_this<HttpSession> {
+class HttpSession : public Connections::Member, public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(Tcp::socket socket, const HttpServer::Handler& handler, ChatRoom& room)
-        : _Stream(std::move(socket)), _Handler(handler), _Room(room)
+    HttpSession(NetStream wire, const Services& services)
+        : Member(services._Connections), _Wire(std::move(wire)), _Services(services)
     {
         beast::error_code ignored;
-        _Stream.socket().set_option(Tcp::no_delay(true), ignored);
-        _Address = _Stream.socket().remote_endpoint(ignored).address().to_string();
+        Bytes().socket().set_option(Tcp::no_delay(true), ignored);
+        _Address = Bytes().socket().remote_endpoint(ignored).address().to_string();
     }
+
+    void Start()
+    {
+        Waiting();
+        Bytes().expires_after(_Services._Listening._RequestTime);
+        _Wire.Handshake(asio::ssl::stream_base::server, [self = shared_from_this()](beast::error_code error) {
+            if (!error)
+                self->Read();
+        });
+    }
+
+    void Close() override { _Wire.Close(); }
+
+private:
+    beast::tcp_stream& Bytes() { return _Wire.Bytes(); }
 
     void Read()
     {
+        Waiting();
         _Parser.emplace().body_limit(Request::MaxBodyBytes);
-        _Stream.expires_after(IdleTimeOut);
-        http::async_read(_Stream, _Buffer, *_Parser, [self = shared_from_this()](beast::error_code error, std::size_t) {
+        Bytes().expires_after(_Services._Listening._RequestTime);
+        http::async_read(_Wire, _Buffer, *_Parser, [self = shared_from_this()](beast::error_code error, std::size_t) {
             if (!error || error == http::error::body_limit)
                 self->Received(/*oversized=*/error.failed());
         });
     }
 
-private:
     void Received(bool oversized)
     {
+        Ready();
         HttpRequest& message = _Parser->get();
         const std::string target(message.target());
         if (websocket::is_upgrade(message) && target == HttpServer::ChatPath)
-            return std::make_shared<ChatSession>(std::move(_Stream), _Room)->Start(message);
+            return std::make_shared<ChatSession>(std::move(_Wire), _Services)->Start(message);
 
-        Response response = _Handler({._IsPost = message.method() == http::verb::post,
-                                      ._Path = target.substr(0, target.find('?')),
-                                      ._Host = std::string(message[http::field::host]),
-                                      ._Token = std::string(message["auth"]),
-                                      ._Address = _Address,
-                                      ._Body = std::move(message.body()),
-                                      ._Oversized = oversized});
+        Response response = _Services._Handler({._IsPost = message.method() == http::verb::post,
+                                                ._Path = target.substr(0, target.find('?')),
+                                                ._Host = std::string(message[http::field::host]),
+                                                ._Token = std::string(message["auth"]),
+                                                ._Address = _Address,
+                                                ._Body = std::move(message.body()),
+                                                ._Oversized = oversized});
         _Response = {};
         _Response.result(static_cast<unsigned>(response._Status));
         _Response.set(http::field::content_type, response._ContentType);
@@ -150,13 +242,13 @@ private:
 
     void Write()
     {
-        _Stream.expires_after(IdleTimeOut);
-        http::async_write(_Stream, _Response, [self = shared_from_this()](beast::error_code error, std::size_t) {
+        Bytes().expires_after(_Services._Listening._RequestTime);
+        http::async_write(_Wire, _Response, [self = shared_from_this()](beast::error_code error, std::size_t) {
             if (error)
                 return;
             if (self->_Response.keep_alive())
                 return self->Read();
-            self->_Stream.socket().shutdown(Tcp::socket::shutdown_send, error);
+            self->Bytes().socket().shutdown(Tcp::socket::shutdown_send, error);
             self->Discard();
         });
     }
@@ -164,16 +256,16 @@ private:
     /// Closing with unread bytes would reset the connection, and the client would lose the answer.
     void Discard()
     {
-        _Stream.async_read_some(_Buffer.prepare(DiscardBytes),
+        Waiting();
+        Bytes().async_read_some(_Buffer.prepare(DiscardBytes),
                                 [self = shared_from_this()](beast::error_code error, std::size_t) {
                                     if (!error)
                                         self->Discard();
                                 });
     }
 
-    beast::tcp_stream _Stream;
-    const HttpServer::Handler& _Handler;
-    ChatRoom& _Room;
+    NetStream _Wire;
+    const Services& _Services;
     std::string _Address;
     beast::flat_buffer _Buffer;
     std::optional<http::request_parser<http::string_body>> _Parser;
@@ -193,17 +285,43 @@ Tcp::endpoint ParseEndpoint(const std::string& listen)
     return {address, static_cast<std::uint16_t>(port)};
 }
 
+std::optional<asio::ssl::context> MakeTlsContext(const TlsFiles& files)
+{
+    if (!files.IsSet())
+        return std::nullopt;
+    std::optional<asio::ssl::context> context(std::in_place, asio::ssl::context::tls_server);
+    context->set_options(asio::ssl::context::no_sslv2 | asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
+                         asio::ssl::context::no_tlsv1_1);
+    beast::error_code error;
+    if (context->use_certificate_chain_file(files._Certificate, error))
+        throw Error("cannot use the certificate {}: {}", files._Certificate, error.message());
+    if (context->use_private_key_file(files._Key, asio::ssl::context::pem, error))
+        throw Error("cannot use the key {}: {}", files._Key, error.message());
+    if (SSL_CTX_check_private_key(context->native_handle()) != 1)
+        throw Error("the key {} is not the certificate's", files._Key);
+    return context;
+}
+
 } // namespace
 
-/// The handler and the room come first: the sessions, which end with the event loop, refer to them.
+/// The handler, the room and the connections come first: the sessions, which end with the event loop, refer to them.
 struct HttpServer::State {
+    Listening _Listening;
     Handler _Handler;
     ChatRoom _Room;
+    Connections _Connections{_Listening._MaxConnections};
+    Services _Services{_Handler, _Room, _Connections, _Listening};
+    std::optional<asio::ssl::context> _Tls{MakeTlsContext(_Listening._Tls)};
     asio::io_context _Io{1};
     Tcp::acceptor _Acceptor{_Io};
     asio::steady_timer _Pause{_Io};
     std::string _Authority;
     std::thread _Thread;
+
+    State(Listening listening, Handler handler, const Clock& clock)
+        : _Listening(std::move(listening)), _Handler(std::move(handler)), _Room(clock)
+    {
+    }
 
     void Accept()
     {
@@ -214,18 +332,20 @@ struct HttpServer::State {
                 return;
             }
             Accept();
-            std::make_shared<HttpSession>(std::move(socket), _Handler, _Room)->Read();
+            if (!_Connections.MakeRoom())
+                return;
+            std::make_shared<HttpSession>(NetStream(std::move(socket), _Tls ? &*_Tls : nullptr), _Services)->Start();
         });
     }
 };
 
-HttpServer::HttpServer(const std::string& listen, Handler handler) : _State(std::make_unique<State>())
+HttpServer::HttpServer(const Listening& listening, Handler handler, const Clock& clock)
+    : _State(std::make_unique<State>(listening, std::move(handler), clock))
 {
-    _State->_Handler = std::move(handler);
     try {
-        _State->_Acceptor = Tcp::acceptor(_State->_Io, ParseEndpoint(listen));
+        _State->_Acceptor = Tcp::acceptor(_State->_Io, ParseEndpoint(listening._Address));
     } catch (const boost::system::system_error& error) {
-        throw Error("cannot listen on {}: {}", listen, error.code().message());
+        throw Error("cannot listen on {}: {}", listening._Address, error.code().message());
     }
     const Tcp::endpoint bound = _State->_Acceptor.local_endpoint();
     const std::string host = bound.address().to_string();
@@ -247,6 +367,11 @@ HttpServer::~HttpServer()
 const std::string& HttpServer::Authority() const
 {
     return _State->_Authority;
+}
+
+bool HttpServer::IsSecure() const
+{
+    return _State->_Tls.has_value();
 }
 
 void HttpServer::Relay(const std::string& channel, const Json& payload)

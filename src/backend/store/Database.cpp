@@ -18,25 +18,27 @@ namespace {
 constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR;
 constexpr auto OwnerPermissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
 
-// Secrets and tokens are stored as their SHA-256. AUTOINCREMENT keeps a retried delete from hitting a newer row.
+// Secrets and tokens are stored as their SHA-256, and a token is good until its expiry. A login keeps the platform
+// token that it was made with, so that a sign-out ends both. AUTOINCREMENT keeps a retried delete from hitting a newer
+// row.
 constexpr const char* Layout = R"(
     CREATE TABLE players (id INTEGER PRIMARY KEY AUTOINCREMENT);
     CREATE TABLE links (
         provider INTEGER NOT NULL, secret TEXT NOT NULL, player INTEGER NOT NULL REFERENCES players,
         PRIMARY KEY (provider, secret), UNIQUE (player, provider));
-    CREATE TABLE player_tokens (token TEXT PRIMARY KEY, player INTEGER NOT NULL REFERENCES players);
+    CREATE TABLE player_tokens (
+        token TEXT PRIMARY KEY, player INTEGER NOT NULL REFERENCES players, expiry REAL NOT NULL);
     CREATE TABLE receipts (
         id INTEGER PRIMARY KEY AUTOINCREMENT, proof TEXT NOT NULL UNIQUE,
         player INTEGER NOT NULL REFERENCES players, product TEXT NOT NULL);
 
-    CREATE TABLE vouchers (
-        player INTEGER NOT NULL REFERENCES players, address TEXT NOT NULL, time REAL NOT NULL,
-        PRIMARY KEY (player, address));
     CREATE TABLE accounts (
         id INTEGER PRIMARY KEY AUTOINCREMENT, player INTEGER NOT NULL REFERENCES players, country TEXT NOT NULL,
         name TEXT UNIQUE COLLATE NOCASE, reset_day INTEGER NOT NULL,
         UNIQUE (player, country));
-    CREATE TABLE logins (token TEXT PRIMARY KEY, account INTEGER UNIQUE REFERENCES accounts ON DELETE SET NULL);
+    CREATE TABLE logins (
+        token TEXT PRIMARY KEY, account INTEGER UNIQUE REFERENCES accounts ON DELETE SET NULL,
+        player_token TEXT NOT NULL, expiry REAL NOT NULL);
     CREATE TABLE game_rows (
         account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
         kind TEXT NOT NULL, row_key TEXT NOT NULL, data TEXT NOT NULL,
@@ -59,6 +61,16 @@ constexpr const char* Layout = R"(
 constexpr const char* Steps[] = {
     // The columns that the stored rows were completed to.
     "CREATE TABLE row_layouts (kind TEXT PRIMARY KEY, columns TEXT NOT NULL)",
+    // Tokens lapse, and a login holds the platform's token that proved it. Those of the layouts before, which never
+    // lapsed, lapse later than any other until the server dates them; the logins, made without proof, end.
+    R"(
+    DROP TABLE vouchers;
+    ALTER TABLE player_tokens ADD COLUMN expiry REAL NOT NULL DEFAULT 1e300;
+    DROP TABLE logins;
+    CREATE TABLE logins (
+        token TEXT PRIMARY KEY, account INTEGER UNIQUE REFERENCES accounts ON DELETE SET NULL,
+        player_token TEXT NOT NULL, expiry REAL NOT NULL);
+    )",
 };
 constexpr int LayoutVersion = 1 + static_cast<int>(std::size(Steps));
 

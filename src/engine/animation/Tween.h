@@ -37,6 +37,8 @@ public:
 
     void SetDuration(float seconds) { _Duration = seconds; }
     void SetMove(Vec2 from, Vec2 to) { _Move = {from, to}; }
+    /// Where its move starts and ends, if it moves.
+    const std::optional<std::pair<Vec2, Vec2>>& GetMove() const { return _Move; }
 
     /// Called when a run that is played once ends; `IsForward` tells which end.
     std::function<void(Tween&)> _OnFinished;

@@ -1,13 +1,12 @@
 #include "engine/net/WebSocket.h"
 
+#include "base/NetStream.h"
 #include "engine/net/Transport.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
-#include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
 
 #include <deque>
 #include <optional>
@@ -124,15 +123,25 @@ struct Loop {
     }
 };
 
-using PlainStream = beast::tcp_stream;
-using SecureStream = beast::ssl_stream<beast::tcp_stream>;
-
-template <typename Stream>
 class StreamLink final : public SocketLink {
+    /// A completion handler that goes on with `next` unless the step failed or the link was closed meanwhile. It comes
+    /// first, so that the calls below know what it returns.
+    template <typename Next>
+    auto Then(Next next)
+    {
+        return [this, keep = shared_from_this(), next](beast::error_code error, const auto&... results) -> void {
+            if (error)
+                Close(error == websocket::error::closed ? "" : error.message());
+            else if (!IsClosed())
+                next(results...);
+        };
+    }
+
 public:
     /// A secure link keeps its certificates' context for as long as it lives.
     explicit StreamLink(Address address, std::shared_ptr<asio::ssl::context> tls = {})
-        : _Address(std::move(address)), _Tls(std::move(tls)), _Resolver(Loop::Get()._Io), _Socket(MakeStream())
+        : _Address(std::move(address)), _Tls(std::move(tls)), _Resolver(Loop::Get()._Io),
+          _Socket(NetStream(Tcp::socket(Loop::Get()._Io), _Tls.get()))
     {
     }
 
@@ -159,29 +168,7 @@ private:
         std::string _Bytes;
     };
 
-    /// A completion handler that goes on with `next` unless the step failed or the link was closed meanwhile.
-    template <typename Next>
-    auto Then(Next next)
-    {
-        return [this, keep = shared_from_this(), next](beast::error_code error, const auto&... results) -> void {
-            if (error)
-                Close(error == websocket::error::closed ? "" : error.message());
-            else if (!IsClosed())
-                next(results...);
-        };
-    }
-
-    using Socket = websocket::stream<Stream, /*deflateSupported=*/false>;
-
-    Socket MakeStream()
-    {
-        if constexpr (std::is_same_v<Stream, SecureStream>)
-            return Socket(Loop::Get()._Io, *_Tls);
-        else
-            return Socket(Loop::Get()._Io);
-    }
-
-    beast::tcp_stream& Wire() { return beast::get_lowest_layer(_Socket); }
+    beast::tcp_stream& Wire() { return _Socket.next_layer().Bytes(); }
 
     void Cut() override
     {
@@ -199,14 +186,11 @@ private:
     {
         beast::error_code ignored;
         Wire().socket().set_option(Tcp::no_delay(true), ignored);
-        if constexpr (std::is_same_v<Stream, SecureStream>) {
-            SecureStream& tls = _Socket.next_layer();
-            SSL_set_tlsext_host_name(tls.native_handle(), _Address._Host.c_str());
-            tls.set_verify_callback(asio::ssl::host_name_verification(_Address._Host));
-            tls.async_handshake(asio::ssl::stream_base::client, Then([this] { Upgrade(); }));
-        } else {
-            Upgrade();
+        if (auto* tls = _Socket.next_layer().Tls()) {
+            SSL_set_tlsext_host_name(tls->native_handle(), _Address._Host.c_str());
+            tls->set_verify_callback(asio::ssl::host_name_verification(_Address._Host));
         }
+        _Socket.next_layer().Handshake(asio::ssl::stream_base::client, Then([this] { Upgrade(); }));
     }
 
     void Upgrade()
@@ -264,7 +248,7 @@ private:
     Address _Address;
     std::shared_ptr<asio::ssl::context> _Tls;
     Tcp::resolver _Resolver;
-    Socket _Socket;
+    websocket::stream<NetStream, /*deflateSupported=*/false> _Socket;
     beast::flat_buffer _Incoming;
     std::deque<Frame> _Outgoing;
 };
@@ -273,8 +257,8 @@ std::shared_ptr<SocketLink> MakeLink(const std::string& url)
 {
     Address address = ParseAddress(url);
     if (address._Secure)
-        return std::make_shared<StreamLink<SecureStream>>(std::move(address), Loop::Get().TlsContext());
-    return std::make_shared<StreamLink<PlainStream>>(std::move(address));
+        return std::make_shared<StreamLink>(std::move(address), Loop::Get().TlsContext());
+    return std::make_shared<StreamLink>(std::move(address));
 }
 
 /// A server handles a socket's frames in order, so its pong proves that all before the ping has been answered.

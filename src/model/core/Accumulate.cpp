@@ -2,17 +2,11 @@
 
 #include "model/core/Achieve.h"
 #include "model/core/Config.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/EventMission.h"
 #include "model/core/Notice.h"
 #include "model/core/Player.h"
 #include "model/core/Saturate.h"
-#include "model/equipment/Artifact.h"
-#include "model/equipment/Collect.h"
-#include "model/equipment/FishingRod.h"
-#include "model/equipment/Guardian.h"
-#include "model/equipment/Treasure.h"
-#include "model/equipment/Zodiac.h"
-#include "model/growth/CatSkill.h"
 #include "model/growth/ColleagueType.h"
 #include "model/growth/UpgradeStatus.h"
 #include "model/online/AttributionMgr.h"
@@ -21,9 +15,6 @@
 #include "model/online/ServerTable.h"
 #include "model/shop/PassMission.h"
 #include "model/shop/TimePackage.h"
-#include "model/stage/Chapter.h"
-#include "model/stage/Skill.h"
-#include "model/stage/Star.h"
 
 #include <set>
 
@@ -59,26 +50,6 @@ const ServerTable server({
     ._FeedsStats = true,
 });
 
-template <class Read>
-int CountFilled(int slotCnt, Read read)
-{
-    int filled = 0;
-    for (int slot = 0; slot < slotCnt; ++slot)
-        filled += read(slot) > 0;
-    return filled;
-}
-
-int CountEquippedSkills()
-{
-    return CountFilled(Player::SkillSlotCnt, [](int slot) { return Player::GetSkill(Player::GetSkillPreset(), slot); });
-}
-
-int CountEquippedArtifacts()
-{
-    return CountFilled(Player::ArtifactSlotCnt,
-                       [](int slot) { return Player::GetArtifactSlot(Player::GetArtifactTab(), slot); });
-}
-
 void AnnounceSkillSlots(int level)
 {
     const auto notify = [level] { Notice::GuideToast(CSVMgr::GetString("Open_Contents03", level)); };
@@ -109,54 +80,10 @@ void Accumulate::Reset()
 
 int Accumulate::GetData(Stat type)
 {
-    switch (type) {
-    case Stat::Star_Make: return Chapter::GetChapter() - 1;
-    case Stat::Colleague_LevelUp: return ColleagueType::GetColleagueLevelUp();
-    case Stat::Skill_LevelUp: return Skill::GetSkillLevelUp();
-    case Stat::Equip_Enchant: return FishingRod::GetEquipEnchant() + Artifact::GetEquipEnchant();
-    case Stat::Skill_Equip: return CountEquippedSkills();
-    case Stat::Rescue_Fire:
-    case Stat::LevelUp_Fire: return ColleagueType::GetLV(ColleagueType::Fire);
-    case Stat::Rescue_Water:
-    case Stat::LevelUp_Water: return ColleagueType::GetLV(ColleagueType::Water);
-    case Stat::Rescue_Land:
-    case Stat::LevelUp_Land: return ColleagueType::GetLV(ColleagueType::Land);
-    case Stat::Rescue_Wind:
-    case Stat::LevelUp_Wind: return ColleagueType::GetLV(ColleagueType::Wind);
-    case Stat::Treasure_LevelUp: return Treasure::GetTreasureEnchant();
-    case Stat::LevelPoint_Use: return GetData(Stat::STR) + GetData(Stat::DEX) + GetData(Stat::WIS) + GetData(Stat::VIT);
-    case Stat::Explorer_Stage:
-        return Player::GetStardustLake() + Player::GetGoldMine() + Player::GetMagicPlanet() +
-               Player::GetElementCollect() + Player::GetTreasureHunt();
-    case Stat::FishingRod_Enchant: return FishingRod::GetEquipEnchant();
-    case Stat::Artifact_Enchant: return Artifact::GetEquipEnchant();
-    case Stat::Guardian_Enchant: return Guardian::GetTotalEnchant();
-    case Stat::Chapter_Enchant: return Star::GetTotalEnchant();
-    case Stat::Enchant_CatSkill: return CatSkill::GetTotalEnchant();
-    case Stat::Equip_FishingRod: return Player::GetFishingRod() > 0;
-    case Stat::Equip_Artifact: return CountEquippedArtifacts() > 0;
-    case Stat::Equip_Zodiac: return CountFilled(Player::ZodiacSlotCnt, Player::GetZodiacSlot) > 0;
-    case Stat::Collect_Check:
-        return Collect::GetReceiveCnt() + Artifact::GetReceiveCnt() + FishingRod::GetReceiveCnt() +
-               Zodiac::GetReceiveCnt() + CatSkill::GetReceiveCnt();
-    default: {
-        const int* stored = counters.Find(type);
-        return stored ? *stored : 0;
-    }
-    }
-}
-
-bool Accumulate::HasData(Stat type)
-{
-    using enum Stat;
-    constexpr Stat derived[] = {
-        Star_Make,        Colleague_LevelUp,  Skill_LevelUp,    Equip_Enchant,    Skill_Equip,
-        Rescue_Fire,      Rescue_Water,       Rescue_Land,      Rescue_Wind,      LevelUp_Fire,
-        LevelUp_Water,    LevelUp_Land,       LevelUp_Wind,     Treasure_LevelUp, LevelPoint_Use,
-        Explorer_Stage,   FishingRod_Enchant, Artifact_Enchant, Guardian_Enchant, Chapter_Enchant,
-        Enchant_CatSkill, Equip_FishingRod,   Equip_Artifact,   Equip_Zodiac,     Collect_Check,
-    };
-    return type < Length || std::ranges::count(derived, type) > 0;
+    if (const std::optional<int> derived = CounterFacts::Derive(type))
+        return *derived;
+    const int* stored = counters.Find(type);
+    return stored ? *stored : 0;
 }
 
 void Accumulate::SetData(Stat type, int data, bool network)

@@ -7,15 +7,13 @@
 namespace wl {
 
 /// The lifetime counters that achievements, passes, events and the guide measure. The stats below `Stat::Length` are
-/// stored; the others are derived from their owners at every read.
+/// stored; others are derived from their owners at every read, as `CounterFacts` says.
 class Accumulate : public ChangeListener<Stat> {
 public:
     static void Reset();
 
-    /// 0 for a stat that is neither stored nor derived.
+    /// 0 for a stat that is neither stored nor derived (`CounterFacts`).
     static int GetData(Stat type);
-    /// Whether the counter is stored or derived, and so has a value whatever the player has just done.
-    static bool HasData(Stat type);
     /// Sets a counter without announcing it.
     static void SetData(Stat type, int data, bool network);
     /// Adds to a stored counter, has everything that measures it look again, and announces it.

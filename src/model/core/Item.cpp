@@ -2,8 +2,7 @@
 
 #include "model/core/Accumulate.h"
 #include "model/core/Config.h"
-#include "model/core/EventList.h"
-#include "model/core/Mission.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/Player.h"
 #include "model/core/ResourceMgr.h"
 #include "model/core/Saturate.h"
@@ -99,7 +98,7 @@ void PayPremium(double value)
         server.Upsert(BuildRow(Item::Dia));
     }
     server.Upsert(BuildRow(Item::FreeDia));
-    Mission::CheckMission(Stat::Dia_Use, "", value);
+    CounterFacts::Report(Stat::Dia_Use, value);
 }
 
 void SetRedDot(Item::RedDot dot, bool lit)
@@ -213,7 +212,7 @@ void Item::AddValue(int key, double value)
     server.Upsert(BuildRow(key));
     Announce(key);
     if (key == Mileage)
-        EventList::CheckEvent(Stat::Mileage_Get, "", value);
+        CounterFacts::Report(Stat::Mileage_Get, value);
 }
 
 void Item::UseValue(int key, double value)
@@ -226,14 +225,13 @@ void Item::UseValue(int key, double value)
     }
     if (const Ticket* ticket = FindTicket(key)) {
         const int count = SaturateToInt(value);
-        EventList::CheckEvent(ticket->_Play, "", count);
-        Player::CheckGuide(ticket->_Play, count);
+        CounterFacts::Report(ticket->_Play, count);
     }
     Announce(key);
     if (key == MagicCube)
-        Mission::CheckMission(Stat::Magiccube_Use, "", value);
+        CounterFacts::Report(Stat::Magiccube_Use, value);
     if (key == Mileage)
-        EventList::CheckEvent(Stat::Mileage_Use, "", value);
+        CounterFacts::Report(Stat::Mileage_Use, value);
 }
 
 void Item::CheckRedDot(int key)

@@ -1,5 +1,6 @@
 #include "model/core/Mission.h"
 
+#include "model/core/CounterFacts.h"
 #include "model/core/Guide.h"
 #include "model/core/ResourceCells.h"
 #include "model/core/Saturate.h"
@@ -243,7 +244,7 @@ std::vector<Resource> Mission::ClaimAll(const std::vector<std::string>& keys)
             ++dailyCnt;
     }
     if (dailyCnt > 0)
-        CheckMission(Stat::Quest_Play, "", dailyCnt);
+        CounterFacts::Report(Stat::Quest_Play, dailyCnt);
     return granted;
 }
 

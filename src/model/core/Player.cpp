@@ -1,8 +1,7 @@
 #include "model/core/Player.h"
 
-#include "model/core/Achieve.h"
 #include "model/core/Config.h"
-#include "model/core/EventList.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/PlayerRows.h"
 #include "model/growth/PromotionStat.h"
 #include "model/online/AttributionMgr.h"
@@ -25,7 +24,7 @@ void Store(T& field, T data, std::string_view column, bool network)
 void StoreProgress(int& progress, int data, std::string_view mode, bool network)
 {
     Store(progress, data, mode, network);
-    Achieve::CheckAchieve(Stat::Explorer_Stage);
+    CounterFacts::Moved(Stat::Explorer_Stage);
 }
 
 void AddProgress(int& progress, std::string_view mode, bool network)
@@ -241,7 +240,7 @@ void Player::UseBattleCount(int value, bool network)
 void Player::AddAttendance()
 {
     Store(_Record._Attendance, (GetAttendance() + 1) % AttendanceDays, "Attendance", true);
-    EventList::CheckEvent(Stat::Attendance, "", 1);
+    CounterFacts::Report(Stat::Attendance, 1);
 }
 
 void Player::AddSpecialAttendance()

@@ -2,6 +2,7 @@
 
 #include "model/core/Accumulate.h"
 #include "model/core/Config.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/PlayerRows.h"
 #include "model/core/SystemMgr.h"
 #include "model/equipment/Artifact.h"
@@ -42,7 +43,7 @@ void Player::SetSkill(int preset, int num, int skillKey, bool network)
     if (!network)
         return;
     PlayerRows::UpdateSkillPreset(preset, num);
-    CheckGuide(Stat::Skill_Equip, 1);
+    CounterFacts::Report(Stat::Skill_Equip, 1);
 }
 
 int Player::GetCatSkill(int num)
@@ -56,7 +57,7 @@ void Player::SetCatSkill(int num, int skillKey, bool network)
     if (!network)
         return;
     PlayerRows::UpdateCatSkillSlot(num);
-    CheckGuide(Stat::Skill_Equip, 1);
+    CounterFacts::Report(Stat::Skill_Equip, 1);
 }
 
 bool Player::CheckCatSkill(int skillKey)

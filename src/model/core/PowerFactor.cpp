@@ -1,6 +1,6 @@
 #include "model/core/PowerFactor.h"
 
-#include "model/core/EventList.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/Notice.h"
 #include "model/core/Player.h"
 #include "model/equipment/FishingRod.h"
@@ -83,7 +83,7 @@ void PowerFactor::SetPower()
     if (power > 0 && sum != power)
         Notice::PowerToast(sum, sum - power);
     power = sum;
-    EventList::CheckEvent(Stat::Cat_PowerUp, "", sum);
+    CounterFacts::Report(Stat::Cat_PowerUp, sum);
     Listener(ChangeKey);
 }
 

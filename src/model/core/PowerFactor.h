@@ -33,7 +33,7 @@ public:
     /// moved. Not while a `Hold` lives.
     static void Settle();
 
-    /// Keeps the power as it is shown while a screen reveals what has changed it, and calls `SetPower` at the end.
+    /// Keeps the power as it is shown while a screen reveals what has changed it; that screen then calls `SetPower`.
     class Hold {
     public:
         Hold();

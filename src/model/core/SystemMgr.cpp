@@ -6,8 +6,7 @@
 #include "engine/time/Time.h"
 #include "model/core/Accumulate.h"
 #include "model/core/ChargeItem.h"
-#include "model/core/EventList.h"
-#include "model/core/Mission.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/PowerFactor.h"
 #include "model/core/PrefsMgr.h"
 #include "model/core/ResourceMgr.h"
@@ -80,8 +79,7 @@ void CountPlayTime()
         return;
     minuteStart = now;
     Accumulate::AddData(Stat::PlayTime, 1);
-    Mission::CheckMission(Stat::PlayTime, "", 1);
-    EventList::CheckEvent(Stat::PlayTime, "", 1);
+    CounterFacts::Report(Stat::PlayTime, 1);
 }
 
 /// Ties the manager to the engine's frames, focus and scene loads, and settles combat power at each frame's end.

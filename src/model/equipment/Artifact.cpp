@@ -1,7 +1,6 @@
 #include "model/equipment/Artifact.h"
 
-#include "model/core/Achieve.h"
-#include "model/core/EventList.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/Player.h"
 #include "model/equipment/EquipChange.h"
 #include "model/equipment/Equipment.inl"
@@ -79,14 +78,13 @@ void Artifact::CheckEquipChange(int id)
 
 void Artifact::ReportLoaded()
 {
-    Achieve::CheckAchieve(Stat::Equip_Enchant);
+    CounterFacts::Moved(Stat::Equip_Enchant);
 }
 
 void Artifact::ReportEnchant(int /*id*/, int levels)
 {
-    Achieve::CheckAchieve(Stat::Equip_Enchant);
-    EventList::CheckEvent(Stat::Artifact_Enchant, "", levels);
-    Player::CheckGuide(Stat::Artifact_Enchant, levels);
+    CounterFacts::Moved(Stat::Equip_Enchant);
+    CounterFacts::Report(Stat::Artifact_Enchant, levels);
 }
 
 } // namespace wl

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "model/core/Config.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/Item.h"
 #include "model/core/Player.h"
 #include "model/core/StageLock.h"
@@ -62,7 +63,7 @@ std::vector<Resource> BookEntry::Claim() const
 {
     if (GetState() != BookState::Collected)
         return {};
-    Player::CheckGuide(Stat::Collect_Check, 1);
+    CounterFacts::Report(Stat::Collect_Check, 1);
     const Resource reward = IsFish() ? Collect::GetReward(_Fish) : Resource(DataType::Item, Item::Dia, DiaPerEntry);
     std::vector<Resource> granted = reward.Receive();
 

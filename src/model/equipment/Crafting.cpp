@@ -1,7 +1,6 @@
 #include "model/equipment/Crafting.h"
 
-#include "model/core/EventList.h"
-#include "model/core/Mission.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/Notice.h"
 #include "model/core/Player.h"
 #include "model/core/Resource.h"
@@ -27,11 +26,9 @@ bool Crafting::MakeTreasure(const Resource& treasure, int count)
 {
     if (count < 1 || count > treasure.GetEnableCnt())
         return Refuse("NotEnoughElement");
-    Mission::CheckMission(Stat::Treasure_Make, "", count);
-    EventList::CheckEvent(Stat::Treasure_Make, "", count);
-    Player::CheckGuide(Stat::Treasure_Make, count);
+    CounterFacts::Report(Stat::Treasure_Make, count);
     if (treasure.GetDataKey() < std::ssize(MakeCounters))
-        EventList::CheckEvent(MakeCounters.at(treasure.GetDataKey()), "", count);
+        CounterFacts::Report(MakeCounters.at(treasure.GetDataKey()), count);
     treasure.UseSynthetic(count);
     treasure.Receive(count);
     return true;

@@ -1,5 +1,6 @@
 #include "model/equipment/EquipChange.h"
 
+#include "model/core/CounterFacts.h"
 #include "model/core/Notice.h"
 #include "model/core/Player.h"
 #include "model/core/StageLock.h"
@@ -29,7 +30,7 @@ bool EquipChange::AcceptZodiac(int id, int kind)
         Notice::ToastKey("Change_Equip_msg_3");
         return false;
     }
-    Player::CheckGuide(Stat::Equip_Zodiac, 1);
+    CounterFacts::Report(Stat::Equip_Zodiac, 1);
     Player::SetZodiacSlot(ToInt(Zodiac::GetEquipSlot(kind)), id);
     Player::SetZodiacGradeStat();
     return true;

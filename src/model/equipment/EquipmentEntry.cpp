@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "model/core/Accumulate.h"
 #include "model/core/Config.h"
-#include "model/core/Mission.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/Notice.h"
 #include "model/core/Player.h"
 #include "model/equipment/Artifact.h"
@@ -180,8 +180,7 @@ void EquipmentEntry::CountPromotions(int count) const
     if (_DataType == DataType::Guardian)
         return;
     Accumulate::AddData(_DataType == DataType::FishingRod ? Stat::FishingRod_Upgrade : Stat::Artifact_Upgrade, count);
-    Mission::CheckMission(Stat::Equip_Upgrade, "", count);
-    Player::CheckGuide(Stat::Equip_Upgrade, count);
+    CounterFacts::Report(Stat::Equip_Upgrade, count);
 }
 
 bool EquipmentEntry::IsEquipped() const
@@ -202,7 +201,7 @@ std::optional<int> EquipmentEntry::Equip() const
     if (_DataType == DataType::Artifact)
         return EquipArtifact();
     if (_DataType == DataType::FishingRod) {
-        Player::CheckGuide(Stat::Equip_FishingRod, 1);
+        CounterFacts::Report(Stat::Equip_FishingRod, 1);
         Player::SetFishingRod(_Key, true);
     } else {
         Player::SetGuardian(OnlySlot, _Key, true);
@@ -218,7 +217,7 @@ std::optional<int> EquipmentEntry::EquipArtifact() const
         Notice::ToastKey("UI_inventory_msg_07");
         return std::nullopt;
     }
-    Player::CheckGuide(Stat::Equip_Artifact, 1);
+    CounterFacts::Report(Stat::Equip_Artifact, 1);
     Player::SetArtifactSlot(preset, slot, _Key);
     Player::SetArtifactStat();
     return slot;

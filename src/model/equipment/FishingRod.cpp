@@ -1,8 +1,7 @@
 #include "model/equipment/FishingRod.h"
 
 #include "engine/Random.h"
-#include "model/core/Achieve.h"
-#include "model/core/EventList.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/Player.h"
 #include "model/core/ResourceCells.h"
 #include "model/core/SystemMgr.h"
@@ -197,14 +196,13 @@ FishingRod::Line& FishingRod::LineAt(int key, int num)
 
 void FishingRod::ReportLoaded()
 {
-    Achieve::CheckAchieve(Stat::Equip_Enchant);
+    CounterFacts::Moved(Stat::Equip_Enchant);
 }
 
 void FishingRod::ReportEnchant(int /*key*/, int levels)
 {
-    Achieve::CheckAchieve(Stat::Equip_Enchant);
-    EventList::CheckEvent(Stat::FishingRod_Enchant, "", levels);
-    Player::CheckGuide(Stat::FishingRod_Enchant, levels);
+    CounterFacts::Moved(Stat::Equip_Enchant);
+    CounterFacts::Report(Stat::FishingRod_Enchant, levels);
 }
 
 } // namespace wl

@@ -1,7 +1,6 @@
 #include "model/equipment/Guardian.h"
 
-#include "model/core/Achieve.h"
-#include "model/core/EventList.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/Player.h"
 #include "model/equipment/Equipment.inl"
 #include "model/growth/Tier.h"
@@ -79,13 +78,13 @@ double Guardian::GetEquipStatValue()
 
 void Guardian::ReportLoaded()
 {
-    Achieve::CheckAchieve(Stat::Guardian_Enchant);
+    CounterFacts::Moved(Stat::Guardian_Enchant);
 }
 
 void Guardian::ReportEnchant(int /*key*/, int levels)
 {
-    EventList::CheckEvent(Stat::Guardian_Enchant, "", levels);
-    Achieve::CheckAchieve(Stat::Guardian_Enchant);
+    CounterFacts::Report(Stat::Guardian_Enchant, levels);
+    CounterFacts::Moved(Stat::Guardian_Enchant);
 }
 
 } // namespace wl

@@ -1,6 +1,6 @@
 #include "model/equipment/RodModification.h"
 
-#include "model/core/Mission.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/Notice.h"
 #include "model/core/Player.h"
 #include "model/equipment/FishingRod.h"
@@ -52,8 +52,7 @@ void RodModification::Reroll(int key, Action onRerolled)
 {
     GetCost(key).Use([key, onRerolled = std::move(onRerolled)] {
         FishingRod::SetAddStat(key);
-        Mission::CheckMission(Stat::Equip_Modification, "", 1);
-        Player::CheckGuide(Stat::Equip_Modification, 1);
+        CounterFacts::Report(Stat::Equip_Modification, 1);
         onRerolled();
     });
 }

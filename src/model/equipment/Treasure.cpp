@@ -1,8 +1,7 @@
 #include "model/equipment/Treasure.h"
 
 #include "engine/Random.h"
-#include "model/core/Achieve.h"
-#include "model/core/EventList.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/Notice.h"
 #include "model/core/Player.h"
 #include "model/core/PowerFactor.h"
@@ -95,7 +94,7 @@ void Treasure::Reset()
 void Treasure::SetData(int index, int receive, double value, int enchant)
 {
     _Data.At(index) = {._Get = true, ._Receive = receive, ._Value = value, ._Enchant = enchant};
-    Achieve::CheckAchieve(Stat::Treasure_LevelUp);
+    CounterFacts::Moved(Stat::Treasure_LevelUp);
 }
 
 int Treasure::GetTreasureEnchant()
@@ -132,18 +131,17 @@ void Treasure::UseValue(int index, double pieces)
 {
     _Data.At(index)._Value -= pieces;
     const int attempts = static_cast<int>(pieces);
-    EventList::CheckEvent(Stat::Treasure_Enchant, "", attempts);
-    Player::CheckGuide(Stat::Treasure_Enchant, attempts);
+    CounterFacts::Report(Stat::Treasure_Enchant, attempts);
     if (index < std::ssize(AttemptCounters))
-        EventList::CheckEvent(AttemptCounters[index], "", attempts);
+        CounterFacts::Report(AttemptCounters[index], attempts);
     _Server.Upsert(BuildRow(index));
 }
 
 void Treasure::AddEnchant(int index, int levels)
 {
     const int level = _Data.At(index)._Enchant += levels;
-    Achieve::CheckAchieve(Stat::Treasure_LevelUp);
-    Player::CheckGuide(Stat::Treasure_LevelUp, levels);
+    CounterFacts::Moved(Stat::Treasure_LevelUp);
+    CounterFacts::Report(Stat::Treasure_LevelUp, levels);
     if (level % LevelsPerNotice == 0)
         WebSocketMgr::Board(Numbered("Treasure", level), Player::GetName(), {index, 0});
     _Server.Upsert(BuildRow(index));

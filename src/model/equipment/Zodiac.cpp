@@ -1,8 +1,7 @@
 #include "model/equipment/Zodiac.h"
 
 #include "model/core/Config.h"
-#include "model/core/EventList.h"
-#include "model/core/Mission.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/Notice.h"
 #include "model/core/Player.h"
 #include "model/core/ResourceMgr.h"
@@ -171,8 +170,7 @@ void Zodiac::AddGradeEx(int id, int add, bool network)
         throw Error("zodiac piece {} cannot rise to step {}", id, step);
 
     _Data.At(id)._GradeEx = step;
-    Mission::CheckMission(Stat::Zodiac_Upgrade, "", 1);
-    EventList::CheckEvent(Stat::Zodiac_Upgrade, "", 1);
+    CounterFacts::Report(Stat::Zodiac_Upgrade, 1);
     if (step == Config::GetValue("Chatboard_SyntheticZodiac", 0) ||
         step == Config::GetValue("Chatboard_SyntheticZodiac", 1))
         WebSocketMgr::Board("Synthetic_Zodiac", Player::GetName(), {GetKey(id), step});
@@ -184,8 +182,7 @@ void Zodiac::AddGradeEx(int id, int add, bool network)
 void Zodiac::AddEnchant(int id, int add)
 {
     _Data.At(id)._Enchant += add;
-    EventList::CheckEvent(Stat::Zodiac_Enchant, "", add);
-    Player::CheckGuide(Stat::Zodiac_Enchant, add);
+    CounterFacts::Report(Stat::Zodiac_Enchant, add);
     _Server.Upsert(BuildRow(id));
 }
 

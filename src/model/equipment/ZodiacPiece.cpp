@@ -1,6 +1,7 @@
 #include "model/equipment/ZodiacPiece.h"
 
 #include "model/core/Cost.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/Item.h"
 #include "model/core/Player.h"
 #include "model/equipment/BuyEnchant.h"
@@ -48,7 +49,7 @@ void ZodiacPiece::ToggleEquip() const
 {
     const bool putsOn = !IsEquipped();
     if (putsOn)
-        Player::CheckGuide(Stat::Equip_Zodiac, 1);
+        CounterFacts::Report(Stat::Equip_Zodiac, 1);
     Player::SetZodiacSlot(ToInt(Zodiac::GetEquipSlot(GetKind())), putsOn ? _ID : 0);
     Player::SetZodiacGradeStat();
 }

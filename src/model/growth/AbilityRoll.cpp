@@ -1,7 +1,7 @@
 #include "model/growth/AbilityRoll.h"
 
 #include "model/core/Cost.h"
-#include "model/core/EventList.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/Item.h"
 #include "model/core/Player.h"
 #include "model/growth/ColleagueAbility.h"
@@ -69,8 +69,7 @@ void AbilityRoll::Roll(int key)
 
 void AbilityRoll::Report()
 {
-    EventList::CheckEvent(Stat::Ability_Grant, "", 1);
-    Player::CheckGuide(Stat::Ability_Grant, 1);
+    CounterFacts::Report(Stat::Ability_Grant, 1);
 }
 
 bool AbilityRoll::RollPaid(int key)

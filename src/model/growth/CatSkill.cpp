@@ -1,8 +1,7 @@
 #include "model/growth/CatSkill.h"
 
-#include "model/core/Achieve.h"
 #include "model/core/Config.h"
-#include "model/core/EventList.h"
+#include "model/core/CounterFacts.h"
 #include "model/equipment/Inventory.inl"
 #include "model/growth/Require.h"
 #include "model/growth/SkillTotal.h"
@@ -111,14 +110,14 @@ bool CatSkill::IsUpgradable(int key)
 
 void CatSkill::ReportLoaded()
 {
-    Achieve::CheckAchieve(Stat::Enchant_CatSkill);
+    CounterFacts::Moved(Stat::Enchant_CatSkill);
 }
 
 void CatSkill::ReportEnchant(int key, int levels)
 {
     SkillTotal::Add_EXP(levels);
-    EventList::CheckEvent(Stat::Enchant_CatSkill, "", levels);
-    Achieve::CheckAchieve(Stat::Enchant_CatSkill);
+    CounterFacts::Report(Stat::Enchant_CatSkill, levels);
+    CounterFacts::Moved(Stat::Enchant_CatSkill);
     CheckUpgradable(key);
 }
 

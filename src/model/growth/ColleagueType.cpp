@@ -1,9 +1,8 @@
 #include "model/growth/ColleagueType.h"
 
 #include "model/core/Accumulate.h"
-#include "model/core/Achieve.h"
 #include "model/core/Config.h"
-#include "model/core/EventList.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/Item.h"
 #include "model/core/Player.h"
 #include "model/core/ResourceCells.h"
@@ -119,7 +118,7 @@ void ColleagueType::SetValue(int key, const Data& data)
 
     _Data.At(key) = data;
     CheckTransable(key);
-    Achieve::CheckAchieve(Stat::Colleague_LevelUp);
+    CounterFacts::Moved(Stat::Colleague_LevelUp);
     Item::CheckColleagueRedDot(key);
 }
 
@@ -127,10 +126,9 @@ void ColleagueType::AddLV(int key, int value)
 {
     _Data.At(key)._LV += value;
     Save(key);
-    Achieve::CheckAchieve(Stat::Colleague_LevelUp);
-    EventList::CheckEvent(Stat::Colleague_LevelUp, "", value);
-    Player::CheckGuide(Stat::Colleague_LevelUp, value);
-    EventList::CheckEvent(LevelCounters[key], "", value);
+    CounterFacts::Moved(Stat::Colleague_LevelUp);
+    CounterFacts::Report(Stat::Colleague_LevelUp, value);
+    CounterFacts::Report(LevelCounters[key], value);
     Item::CheckColleagueRedDot(key);
 }
 

@@ -2,8 +2,8 @@
 
 #include "model/core/Accumulate.h"
 #include "model/core/Config.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/Item.h"
-#include "model/core/Mission.h"
 #include "model/core/Player.h"
 #include "model/growth/Require.h"
 #include "model/growth/UpgradeDEX.h"
@@ -82,8 +82,7 @@ bool LevelPoints::Upgrade(Stat stat)
 
     cost.Use();
     Accumulate::AddData(stat, 1);
-    Mission::CheckMission(Stat::LevelPoint_Use, "", 1);
-    Player::CheckGuide(Stat::LevelPoint_Use, 1);
+    CounterFacts::Report(Stat::LevelPoint_Use, 1);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "model/growth/Tier.h"
 
+#include "model/core/CounterFacts.h"
 #include "model/core/Player.h"
 #include "model/core/ResourceMgr.h"
 #include "model/growth/CatLevel.h"
@@ -52,7 +53,7 @@ bool Tier::PrepareChallenge(int tier)
     if (!IsNext(tier))
         return false;
     Player::SetNext(ChapterKey::Challenge, tier, false);
-    Player::CheckGuide(Stat::Challenge_Play, 1);
+    CounterFacts::Report(Stat::Challenge_Play, 1);
     return true;
 }
 

@@ -2,8 +2,7 @@
 
 #include "base/Log.h"
 #include "model/core/Config.h"
-#include "model/core/EventList.h"
-#include "model/core/Mission.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/Player.h"
 #include "model/modes/SanctuaryScore.h"
 #include "model/shop/RandomBox.h"
@@ -56,8 +55,7 @@ const ExploreMode& ExploreMode::OfChapter(int chapter)
 
 void ExploreMode::ReportPlay(int runs)
 {
-    Mission::CheckMission(Stat::Explorer_Play, "", runs);
-    EventList::CheckEvent(Stat::Explorer_Play, "", runs);
+    CounterFacts::Report(Stat::Explorer_Play, runs);
 }
 
 std::string ExploreMode::GetUnlockKey() const

@@ -1,6 +1,6 @@
 #include "model/modes/FishingBattle.h"
 
-#include "model/core/EventList.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/Player.h"
 #include "model/modes/BattleGame.h"
 #include "model/modes/BattleReward.h"
@@ -48,9 +48,9 @@ void FishingBattle::Settle(int score)
             Player::UseBattleCount(1, true);
         else
             Cost::GetCost(Cost::FishingBattle).Use([] { ExploreMode::ReportPlay(1); });
-        EventList::CheckEvent(Stat::FishingBattle_Clear, "", 1);
+        CounterFacts::Report(Stat::FishingBattle_Clear, 1);
     }
-    Player::CheckGuide(Stat::FishingBattle_Play, 1);
+    CounterFacts::Report(Stat::FishingBattle_Play, 1);
 }
 
 std::vector<FishingBattle::RankPayment> FishingBattle::PayRanks()

@@ -2,8 +2,7 @@
 
 #include "model/core/Accumulate.h"
 #include "model/core/Config.h"
-#include "model/core/EventList.h"
-#include "model/core/Mission.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/Player.h"
 #include "model/core/StageLock.h"
 #include "model/core/SystemMgr.h"
@@ -60,9 +59,7 @@ void Advertise::Show(int key)
     if (slot._Max != 0 || slot._Cool != 0)
         _Server.Upsert(BuildRow(key));
 
-    Mission::CheckMission(Stat::AD_Play, "", 1);
-    EventList::CheckEvent(Stat::AD_Play, "", 1);
-    Player::CheckGuide(Stat::AD_Play, 1);
+    CounterFacts::Report(Stat::AD_Play, 1);
 }
 
 bool Advertise::GetWatchable(int key)

@@ -6,20 +6,12 @@
 
 namespace wl {
 
-namespace {
-
-constexpr double QuickSeconds = 5;
-constexpr int MaxQuickLines = 4;
-constexpr double SilenceSeconds = 180;
-
-} // namespace
-
 bool ChatGate::Admit(std::string_view line)
 {
     if (line.empty())
         return false;
     const double now = SystemMgr::GetTimestamp();
-    if (_TimeStamp >= now) {
+    if (_Flood.IsShut(now)) {
         ToastSilence(now);
         return false;
     }
@@ -27,20 +19,15 @@ bool ChatGate::Admit(std::string_view line)
         Notice::ToastKey("Nickname_error_01");
         return false;
     }
-    _Cnt = now - _TimeStamp < QuickSeconds ? _Cnt + 1 : 0;
-    if (_Cnt <= MaxQuickLines) {
-        _TimeStamp = now;
+    if (_Flood.Admit(now))
         return true;
-    }
-    _Cnt = 0;
-    _TimeStamp = now + SilenceSeconds;
     ToastSilence(now);
     return false;
 }
 
 void ChatGate::ToastSilence(double now) const
 {
-    Notice::Toast(CSVMgr::GetString("Chat_msg_2", static_cast<int>(_TimeStamp - now)));
+    Notice::Toast(CSVMgr::GetString("Chat_msg_2", static_cast<int>(_Flood.SilenceLeft(now))));
 }
 
 } // namespace wl

@@ -1,6 +1,7 @@
-/// What a line must pass to be sent: the word filter and the flood limit. Five lines may follow each other quickly;
-/// the sixth silences the player for three minutes.
+/// What a line must pass to be sent: the word filter and the flood limit.
 #pragma once
+
+#include "base/FloodGate.h"
 
 #include <string_view>
 
@@ -14,10 +15,7 @@ public:
 private:
     void ToastSilence(double now) const;
 
-    /// The quick lines in a row.
-    int _Cnt = 0;
-    /// When the last line was sent, or when the silence ends.
-    double _TimeStamp = 0;
+    FloodGate _Flood;
 };
 
 } // namespace wl

@@ -74,9 +74,11 @@ void Login()
                                             {"lang", ConfigMgr::GetLanguage(PrefsMgr::GetLanguage())},
                                             {"nation", PrefsMgr::GetCountry()},
                                             {"uuid", Application::GetDeviceID()}});
+    // The platform's token proves that the player is who the id says, as it did for the account check.
     const Json body = Json::Object({{"socialProvider", PrefsMgr::GetLoginType()},
                                     {"socialId", PrefsMgr::GetLoginID()},
-                                    {"registerInfo", registerInfo}});
+                                    {"registerInfo", registerInfo},
+                                    {"Authorization", OrvekMgr::GetAuthorization()}});
     RequestQueue::Add({Request::Kind::Account, "account/login", "Login", body, LoginReceive});
 }
 

@@ -1,8 +1,7 @@
 #include "model/shop/GachaDraw.h"
 
 #include "model/core/Config.h"
-#include "model/core/EventList.h"
-#include "model/core/Mission.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/Notice.h"
 #include "model/core/Player.h"
 #include "model/core/StageLock.h"
@@ -20,14 +19,11 @@ namespace {
 
 void Report(int key, int count)
 {
-    Mission::CheckMission(Stat::Gacha_Play, "", count);
-    EventList::CheckEvent(Stat::Gacha_Play, "", count);
-    EventList::CheckEvent(Stat::Gacha_Play, std::to_string(key), count);
-    Player::CheckGuide(Stat::Gacha_Play, count);
+    CounterFacts::Report(Stat::Gacha_Play, count, std::to_string(key));
     switch (key) {
-    case GachaKey::FishingRod: return Player::CheckGuide(Stat::Gacha_FishingRod, count);
-    case GachaKey::Artifact: return Player::CheckGuide(Stat::Gacha_Artifact, count);
-    case GachaKey::Zodiac: return Player::CheckGuide(Stat::Gacha_Zodiac, count);
+    case GachaKey::FishingRod: return CounterFacts::Report(Stat::Gacha_FishingRod, count);
+    case GachaKey::Artifact: return CounterFacts::Report(Stat::Gacha_Artifact, count);
+    case GachaKey::Zodiac: return CounterFacts::Report(Stat::Gacha_Zodiac, count);
     default: return;
     }
 }

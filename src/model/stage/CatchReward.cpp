@@ -2,9 +2,8 @@
 
 #include "engine/Random.h"
 #include "model/core/Accumulate.h"
-#include "model/core/EventList.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/Item.h"
-#include "model/core/Mission.h"
 #include "model/core/Player.h"
 #include "model/core/PlayerRows.h"
 #include "model/equipment/Collect.h"
@@ -69,9 +68,7 @@ Rewards PayDrops(double rodChance, int count)
 
 void ReportCatch()
 {
-    Mission::CheckMission(Stat::Fishing_Play, "", 1);
-    EventList::CheckEvent(Stat::Fishing_Play, "", 1);
-    Player::CheckGuide(Stat::Fishing_Play, 1);
+    CounterFacts::Report(Stat::Fishing_Play, 1);
 }
 
 void AddPotential()

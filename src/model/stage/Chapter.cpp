@@ -1,6 +1,6 @@
 #include "model/stage/Chapter.h"
 
-#include "model/core/Achieve.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/Player.h"
 #include "model/core/ResourceCells.h"
 #include "model/core/ResourceMgr.h"
@@ -140,9 +140,9 @@ void Chapter::SetValue(int key, Vec2 position, bool network)
         Player::SetStage(0, true);
         _Server.Upsert(BuildRow(key));
     }
-    Achieve::CheckAchieve(Stat::Star_Make);
+    CounterFacts::Moved(Stat::Star_Make);
     if (network)
-        Player::CheckGuide(Stat::Star_Make, 1);
+        CounterFacts::Report(Stat::Star_Make, 1);
 }
 
 } // namespace wl

@@ -1,8 +1,7 @@
 #include "model/stage/Skill.h"
 
 #include "engine/Random.h"
-#include "model/core/Achieve.h"
-#include "model/core/EventList.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/Item.h"
 #include "model/core/Player.h"
 #include "model/core/ResourceMgr.h"
@@ -188,16 +187,15 @@ void Skill::Reset()
 void Skill::SetValue(int key, int level)
 {
     _Data.At(key) = level;
-    Achieve::CheckAchieve(Stat::Skill_LevelUp);
+    CounterFacts::Moved(Stat::Skill_LevelUp);
 }
 
 void Skill::AddLV(int key, int value)
 {
     _Data.At(key) += value;
     _Server.Upsert(BuildRow(key));
-    Achieve::CheckAchieve(Stat::Skill_LevelUp);
-    EventList::CheckEvent(Stat::Skill_LevelUp, "", value);
-    Player::CheckGuide(Stat::Skill_LevelUp, value);
+    CounterFacts::Moved(Stat::Skill_LevelUp);
+    CounterFacts::Report(Stat::Skill_LevelUp, value);
 }
 
 int Skill::GetSkillLevelUp()

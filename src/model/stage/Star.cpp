@@ -1,7 +1,7 @@
 #include "model/stage/Star.h"
 
 #include "model/core/Config.h"
-#include "model/core/EventList.h"
+#include "model/core/CounterFacts.h"
 #include "model/stage/Chapter.h"
 #include "model/stage/ChapterKey.h"
 #include "model/stage/OvercomeChapter.h"
@@ -66,7 +66,7 @@ void Star::SetData(int key, const Data& data, bool network)
 void Star::AddEnchant(int key, int value)
 {
     _Data.At(key)._Enchant += value;
-    EventList::CheckEvent(Stat::Chapter_Enchant, "", value);
+    CounterFacts::Report(Stat::Chapter_Enchant, value);
     Save(key);
 }
 

@@ -27,6 +27,17 @@ std::string DeviceFile::GetSecret(ProviderType provider)
     return _Values["Secrets"][key].AsString();
 }
 
+std::optional<ProviderType> DeviceFile::GetProvider() const
+{
+    const std::optional<int> provider = _Values["Provider"].TryInt();
+    return provider ? std::optional(static_cast<ProviderType>(*provider)) : std::nullopt;
+}
+
+void DeviceFile::SetProvider(std::optional<ProviderType> provider)
+{
+    Store("Provider", provider ? Json(ToInt(*provider)) : Json());
+}
+
 void DeviceFile::SetConsent(PushConsent consent)
 {
     Store("Notice", consent._Notice);

@@ -6,6 +6,7 @@
 #include "sdk/PublisherSdk.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace wl {
 
@@ -19,6 +20,10 @@ public:
     void SetToken(const std::string& token) { Store("Token", token); }
     /// The secret of this device's make-believe account with the provider. It outlasts a sign-out.
     std::string GetSecret(ProviderType provider);
+    bool HasSecret(ProviderType provider) const { return _Values["Secrets"].Has(std::to_string(ToInt(provider))); }
+    /// The provider whose secret signs the player in again once the token has lapsed; none while nobody is signed in.
+    std::optional<ProviderType> GetProvider() const;
+    void SetProvider(std::optional<ProviderType> provider);
 
     PushConsent GetConsent() const { return {_Values["Notice"].AsBool(), _Values["Night"].AsBool()}; }
     void SetConsent(PushConsent consent);

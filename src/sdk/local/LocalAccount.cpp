@@ -45,6 +45,14 @@ void LocalPublisher::Remember(const SdkResult& result, const Json& record)
     _Player = {record["PlayerID"].AsLong(), _Device.GetToken(), _Device.GetDeviceID(), {}};
     for (const Json& provider : record["Providers"])
         _Player._Providers.insert(static_cast<ProviderType>(provider.AsInt()));
+    // Once a provider is linked, the guest's secret would start a new player.
+    std::optional<ProviderType> provider;
+    if (_Player._Providers.empty())
+        provider = ProviderType::Guest;
+    for (const ProviderType linked : _Player._Providers)
+        if (!provider && _Device.HasSecret(linked))
+            provider = linked;
+    _Device.SetProvider(provider);
 }
 
 void LocalPublisher::SignIn(Answer<> answer)
@@ -52,6 +60,9 @@ void LocalPublisher::SignIn(Answer<> answer)
     if (_Device.GetToken().empty())
         return Reply(answer, SdkCode::ImplicitSignInFailed)();
     Post("player", Json::Object(), [this, answer](const SdkResult& result, const Json& record) {
+        const std::optional<ProviderType> provider = _Device.GetProvider();
+        if (result._Code == SdkCode::Refused && provider)
+            return SignInWith(*provider, SdkCode::Success, answer);
         Remember(result, record);
         answer(result._Code == SdkCode::Refused ? SdkResult{SdkCode::ImplicitSignInFailed} : result);
     });
@@ -79,6 +90,7 @@ void LocalPublisher::SignOut(Answer<> answer)
     // The device forgets the token whatever the backend says: a lost answer must not leave it half signed in.
     Post("signOut", Json::Object(), [this, answer](const SdkResult&, const Json&) {
         _Device.SetToken("");
+        _Device.SetProvider(std::nullopt);
         _Player = {};
         answer({});
     });

@@ -1,6 +1,7 @@
 #include "model/core/Accumulate.h"
 #include "model/core/Achieve.h"
 #include "model/core/Config.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/EventList.h"
 #include "model/core/EventMission.h"
 #include "model/core/Guide.h"
@@ -128,6 +129,35 @@ TEST_F(QuestTest, TheStagesQuestLineHearsOnceOfEachNewClaim)
     Mission::AddValue("fish", 1);
     Mission::AddValue("fish", 1);
     EXPECT_EQ(heard, 1);
+}
+
+TEST_F(QuestTest, AReportReachesOnlyThoseThatMeasureIt)
+{
+    LoadTable<Guide>("Fishing_Play,info,5,Item,2,10,0");
+    LoadTable<Mission>(R"(fish,Fishing_Play,,info,9,Item,2,1,Repeat
+                          tier,Challenge_Play,,info,9,Item,2,1,Repeat
+                          draw,Gacha_Play,,info,9,Item,2,1,Repeat)");
+    LoadTable<EventList>(R"(fish,b,n,d,2025-01-01T00:00:00,2025-02-01T00:00:00,Once,0
+                            draw,b,n,d,2025-01-01T00:00:00,2025-02-01T00:00:00,Once,0
+                            rod,b,n,d,2025-01-01T00:00:00,2025-02-01T00:00:00,Once,0)");
+    LoadTable<EventMission>(R"(fish,Fishing_Play,,10,Item,2,1,Item,2,2
+                               draw,Gacha_Play,3,10,Item,2,1,Item,2,2
+                               rod,Gacha_FishingRod,,10,Item,2,1,Item,2,2)");
+    Player::Reset();
+
+    CounterFacts::Report(Stat::Fishing_Play, 2);
+    EXPECT_EQ(Mission::GetValue("fish"), 2);
+    EXPECT_EQ(EventList::GetValue("fish"), 2);
+    EXPECT_EQ(Written("T_Player", "GuideValue"), Texts{"2"});
+
+    // The guide alone hears of these, and a kind of draw only the events.
+    CounterFacts::Report(Stat::Challenge_Play, 1);
+    CounterFacts::Report(Stat::Gacha_FishingRod, 1);
+    CounterFacts::Report(Stat::Gacha_Play, 4, "3");
+    EXPECT_EQ(Mission::GetValue("tier"), 0);
+    EXPECT_EQ(EventList::GetValue("rod"), 0);
+    EXPECT_EQ(Mission::GetValue("draw"), 4);
+    EXPECT_EQ(EventList::GetValue("draw"), 4);
 }
 
 TEST_F(QuestTest, ALevelThatOpensSeveralSkillSlotsAnnouncesEach)

@@ -52,6 +52,7 @@ const Value catStat("catstat", [](Session&, Words& words) { return UnitCat::Inst
 const Value cool("cool", [](Session&, Words& words) { return Player::GetSkillCool(words.Int()); });
 const Value fill("fill", [](Session&, Words& words) { return GetShown(words.Text()).Get<ProgressBar>().Value(); });
 const Value x("x", [](Session&, Words& words) { return GetShown(words.Text()).Position().x; });
+const Value width("width", [](Session&, Words& words) { return GetShown(words.Text()).Size().x; });
 
 const Value swimmers("swimmers", [](Session&, Words&) {
     int count = 0;

@@ -17,6 +17,10 @@ namespace {
 
 constexpr float KitCellSize = 108;
 
+/// The reward popup's cell, 104 across, holds a picture of 80 within the template's margins, or of 100 for a zodiac
+/// piece, whose emblem has room of its own around it; a zodiac piece in any other cell keeps that proportion.
+constexpr float ZodiacPictureShare = 100.f / 104;
+
 } // namespace
 
 void RewardItem::Load(Attributes& attributes)
@@ -30,6 +34,7 @@ void RewardItem::Bind(Layout& layout)
     _Label.Grade = layout["Grade"];
     _Sprite.Box = layout["."];
     _Sprite.Picture = layout["Picture"];
+    _PicturePlacement = _Sprite.Picture->GetNode().GetPlacement();
     _Sprite.GradeBox = layout["GradeBox"];
     _Sprite.Mark = layout["Mark"];
     _Stars = layout.All("Star");
@@ -46,11 +51,19 @@ void RewardItem::SetItem(const Resource& reward, std::string_view amountFormat)
     _Resource = reward;
     _Label.Amount->SetText(reward.GetString(amountFormat));
     _Sprite.Picture->SetPicture(reward.GetTexture());
+    const bool zodiac = reward.GetDataType() == DataType::Zodiac;
+    Node& picture = _Sprite.Picture->GetNode();
+    if (!zodiac) {
+        picture.SetPlacement(_PicturePlacement);
+    } else {
+        const float side = GetNode().Size().x * ZodiacPictureShare;
+        picture.SetPlacement(Placement{._Width = side, ._Height = side});
+    }
     const std::optional<Rarity> rarity = Rarity::Of(reward);
     _Sprite.Box->SetSprite(rarity ? fmt::format("color_box0{}", rarity->_Grade) : "color_box");
     SetStars(rarity ? rarity->_Stars : 0);
 
-    _Zodiac->SetActive(reward.GetDataType() == DataType::Zodiac);
+    _Zodiac->SetActive(zodiac);
     if (!_Zodiac->IsActive())
         return;
     const int grade = rarity.value()._Grade;

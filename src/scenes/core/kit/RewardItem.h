@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Placement.h"
 #include "model/core/Resource.h"
 
 namespace wl {
@@ -40,6 +41,7 @@ private:
     } _Sprite;
     std::vector<Ref<Node>> _Stars;
     Ref<Node> _Zodiac, _Received, _Locked, _Dot, _Selected;
+    Placement _PicturePlacement; ///< The template's, which a zodiac piece's larger picture leaves.
     Resource _Resource;
     float _StarStep = 32;
 };

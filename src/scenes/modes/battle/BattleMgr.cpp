@@ -30,17 +30,14 @@ void BattleMgr::CastingEnd()
 
 void BattleMgr::SetLanding()
 {
-    if (_FishingState != FishingState::Fighting)
-        return;
     BattleUIMgr::Instance().Hide();
-    RunMgr::SetLanding();
 }
 
 void BattleMgr::LandingEnd()
 {
     _UnitFish->MarkCaught();
     BattleUIMgr::Instance().Add_Score();
-    UnitCat::Instance().SetReady();
+    CastAgain();
 }
 
 void BattleMgr::OnDestroy()

@@ -8,12 +8,11 @@
 namespace wl {
 
 class BattleMgr : public RunMgr {
-public:
+private:
     void CastingEnd() override;
     void SetLanding() override;
     void LandingEnd() override;
 
-private:
     /// However the scene goes, the next one runs at the normal speed.
     void OnDestroy() override;
 };

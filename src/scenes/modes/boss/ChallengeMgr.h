@@ -7,7 +7,7 @@
 namespace wl {
 
 class ChallengeMgr : public BossFightMgr {
-public:
+private:
     void LandingEnd() override;
 };
 

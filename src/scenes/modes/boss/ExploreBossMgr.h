@@ -8,10 +8,8 @@
 namespace wl {
 
 class ExploreBossMgr : public BossFightMgr {
-public:
-    void LandingEnd() override;
-
 private:
+    void LandingEnd() override;
     bool AdvisesShop() const override { return true; }
 };
 

@@ -9,7 +9,6 @@
 #include "scenes/modes/boss/RescuePopupMgr.h"
 #include "scenes/stage/bars/TopMgr.h"
 #include "scenes/stage/combat/HookedFish.h"
-#include "scenes/stage/combat/UnitCat.h"
 #include "scenes/stage/story/DialogueMgr.h"
 
 namespace wl {
@@ -33,7 +32,7 @@ int GetColleague()
 void RescueMgr::LandingEnd()
 {
     _UnitFish->MarkCaught();
-    UnitCat::Instance().SetStop();
+    StopFishing();
     TopMgr::Instance().SetTitle(TopMgr::Success);
     DialogueMgr::Instance().Show(Trials::WinRescue(GetColleague()), [this] { DialogueEnd(); });
 }

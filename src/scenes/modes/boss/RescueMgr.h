@@ -8,10 +8,8 @@
 namespace wl {
 
 class RescueMgr : public BossFightMgr {
-public:
-    void LandingEnd() override;
-
 private:
+    void LandingEnd() override;
     void DialogueEnd();
 };
 

@@ -4,7 +4,6 @@
 #include "model/stage/Stage.h"
 #include "scenes/modes/counting/CountingUIMgr.h"
 #include "scenes/stage/combat/HookedFish.h"
-#include "scenes/stage/combat/UnitCat.h"
 
 namespace wl {
 
@@ -30,7 +29,7 @@ void CountingMgr::LandingEnd()
     _UnitFish->MarkCaught();
     CountingUIMgr::Instance().Count();
     if (!HasEnded())
-        UnitCat::Instance().SetReady();
+        CastAgain();
 }
 
 void CountingMgr::RewardSwimFish(const std::string&)

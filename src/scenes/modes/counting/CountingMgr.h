@@ -8,9 +8,11 @@ namespace wl {
 
 class CountingMgr : public RunMgr {
 public:
+    void RewardSwimFish(const std::string& fishKey) override;
+
+protected:
     void CastingEnd() override;
     void LandingEnd() override;
-    void RewardSwimFish(const std::string& fishKey) override;
 
 private:
     bool AdvisesShop() const override { return true; }

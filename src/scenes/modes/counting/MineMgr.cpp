@@ -11,7 +11,7 @@ WL_ELEMENT(MineMgr);
 
 void MineMgr::LandingEnd()
 {
-    if (_FishingState == FishingState::Fail)
+    if (GetFishingState() == FishingState::Fail)
         return;
     EffectMgr::Instance().AddRewards(MineCatch::PayLanded(_UnitFish->GetRillingGold()));
     CountingMgr::LandingEnd();
@@ -24,7 +24,7 @@ bool MineMgr::AllowsTapAttack() const
 
 void MineMgr::RewardSwimFish(const std::string& fishKey)
 {
-    if (_FishingState == FishingState::Fail)
+    if (GetFishingState() == FishingState::Fail)
         return;
     EffectMgr::Instance().AddReward(MineCatch::PaySwimmer());
     CountingMgr::RewardSwimFish(fishKey);

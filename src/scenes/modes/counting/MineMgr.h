@@ -7,9 +7,11 @@ namespace wl {
 
 class MineMgr : public CountingMgr {
 public:
-    void LandingEnd() override;
     bool AllowsTapAttack() const override;
     void RewardSwimFish(const std::string& fishKey) override;
+
+private:
+    void LandingEnd() override;
 };
 
 } // namespace wl

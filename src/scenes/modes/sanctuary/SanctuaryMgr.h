@@ -6,7 +6,7 @@
 namespace wl {
 
 class SanctuaryMgr : public RunMgr {
-public:
+private:
     void CastingEnd() override;
     /// Nothing is ever landed here.
     void LandingEnd() override {}

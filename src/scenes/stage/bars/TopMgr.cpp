@@ -1,6 +1,7 @@
 #include "scenes/stage/bars/TopMgr.h"
 
 #include "model/core/Accumulate.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/EventList.h"
 #include "model/core/EventMission.h"
 #include "model/core/Item.h"
@@ -170,7 +171,7 @@ void TopMgr::Click_Achieve()
 void TopMgr::Click_Attendance()
 {
     PlayClick();
-    Player::CheckGuide(Stat::Attendence_Check, 1);
+    CounterFacts::Report(Stat::Attendence_Check, 1);
     AttendanceMgr::Instance().Show();
 }
 

@@ -34,7 +34,7 @@ const std::string& BossFightMgr::GetBossKey()
 
 bool BossFightMgr::HasEnded() const
 {
-    return _FishingState == FishingState::Landing || RunMgr::HasEnded();
+    return GetFishingState() == FishingState::Landing || RunMgr::HasEnded();
 }
 
 void BossFightMgr::CastingEnd()
@@ -48,7 +48,7 @@ void BossFightMgr::CastingEnd()
 
 void BossFightMgr::SetBoss()
 {
-    _FishingState = FishingState::Boss;
+    EnterBoss();
     _Entrance->Play(); // The fight does not wait for it.
     BossEnd();
 }
@@ -63,18 +63,13 @@ void BossFightMgr::BossEnd()
 
 void BossFightMgr::SetLanding()
 {
-    if (_FishingState != FishingState::Fighting)
-        return;
     _ParticleSystem->Play();
     RunScreen::Instance().Hide();
     ResistingFish::Instance().ResistStop();
-    RunMgr::SetLanding();
 }
 
 void BossFightMgr::SetFail()
 {
-    if (HasEnded())
-        return;
     ResistingFish::Instance().ResistStop();
     RunMgr::SetFail();
 }

@@ -15,13 +15,13 @@ public:
 
     /// It is won as soon as the landing starts.
     bool HasEnded() const override;
-    void CastingEnd() override;
-    void SetLanding() override;
-    void SetFail() override;
 
 protected:
     /// `bossSize`: the boss's picture, as a multiple of its own size.
     void BeforeBind(Attributes& attributes, Layout& layout) override;
+    void CastingEnd() override;
+    void SetLanding() override;
+    void SetFail() override;
 
 private:
     void SetBoss();

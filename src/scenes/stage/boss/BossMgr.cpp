@@ -7,7 +7,6 @@
 #include "model/stage/CatchReward.h"
 #include "scenes/stage/boss/BossResultMgr.h"
 #include "scenes/stage/combat/HookedFish.h"
-#include "scenes/stage/combat/UnitCat.h"
 #include "scenes/stage/effects/EffectMgr.h"
 #include "scenes/stage/run/RunScreen.h"
 
@@ -21,15 +20,13 @@ void BossMgr::LandingEnd()
     OrvekMgr::LogEvent(OrvekMgr::BossClear);
     const std::vector<Resource> rewards = CatchReward::PayBoss(_UnitFish->GetKey(), _UnitFish->GetRillingGold());
     EffectMgr::Instance().AddRewards(rewards);
-    UnitCat::Instance().SetStop();
+    StopFishing();
     CatchReward::ClearStage();
     BossResultMgr::Instance().Show(rewards);
 }
 
 void BossMgr::SetFail()
 {
-    if (HasEnded())
-        return;
     ResourceMgr::PlayFX("StageFailed");
     OrvekMgr::LogEvent(OrvekMgr::BossFail);
     BossFightMgr::SetFail();

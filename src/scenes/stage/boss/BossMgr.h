@@ -6,7 +6,7 @@
 namespace wl {
 
 class BossMgr : public BossFightMgr {
-public:
+private:
     void LandingEnd() override;
     void SetFail() override;
     void FailEnd() override;

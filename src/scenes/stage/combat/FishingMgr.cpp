@@ -43,33 +43,99 @@ void FishingMgr::BeforeBind(Attributes&, Layout& layout)
     layout["Cat/Line"].As<Rope>().SetEnds(layout["Cat/Tip"].As<Node>(), layout["Fish/Mouth"].As<Node>());
 }
 
-void FishingMgr::SetCasting()
-{
-    if (_FishingState == FishingState::Fail)
-        return;
-    _FishingState = FishingState::Casting;
-    UnitCat::Instance().SetCasting();
-}
-
 void FishingMgr::Hook(const std::string& fishKey, float size)
 {
     _UnitFish->Init(fishKey, size);
     UnitCat::Instance().SetFish(fishKey, size);
 }
 
+// The fishing cycle, from top to bottom. Each motion of the cat ends in the next step; the scene's own steps are
+// `CastingEnd`, `SetLanding`, `LandingEnd`, `SetFail` and `FailEnd`.
+//
+//   Idle, Landing  -> Casting   SetCasting   the cat casts, and then the scene's CastingEnd hooks a fish
+//   Casting        -> Boss      EnterBoss    a boss's entrance, within CastingEnd
+//   Casting, Boss  -> Fighting  SetFighting  the fish swims, the cat reels and attacks, until the fish dies
+//   Fighting       -> Landing   LandFish     the scene's SetLanding, and the cat lands; then the scene's LandingEnd
+//                                            pays and ends in CastAgain (the ready motion, then SetCasting) or
+//                                            StopFishing
+//   any but Fail   -> Fail      FailRun      the scene's SetFail, and the cat's fail motion; then the scene's FailEnd
+//   any            -> Idle      SetIdle      the run is over
+
+bool FishingMgr::Allows(FishingState state) const
+{
+    using enum FishingState;
+    switch (state) {
+    case Casting: return _FishingState == Idle || _FishingState == Landing;
+    case Boss: return _FishingState == Casting;
+    case Fighting: return _FishingState == Casting || _FishingState == Boss;
+    case Landing: return _FishingState == Fighting;
+    case Fail: return _FishingState != Fail;
+    default: return true;
+    }
+}
+
+bool FishingMgr::Enter(FishingState state)
+{
+    if (!Allows(state))
+        return false;
+    _FishingState = state;
+    return true;
+}
+
+Action FishingMgr::Then(void (FishingMgr::*step)())
+{
+    return WhileAlive(*this, [this, step] { (this->*step)(); });
+}
+
+void FishingMgr::SetCasting()
+{
+    if (Enter(FishingState::Casting))
+        UnitCat::Instance().SetCasting(Then(&FishingMgr::CastingEnd));
+}
+
+void FishingMgr::EnterBoss()
+{
+    Enter(FishingState::Boss);
+}
+
 void FishingMgr::SetFighting()
 {
-    _FishingState = FishingState::Fighting;
+    if (!Enter(FishingState::Fighting))
+        return;
     _UnitFish->MoveStart();
     UnitCat::Instance().SetIdle();
 }
 
-void FishingMgr::SetLanding()
+void FishingMgr::LandFish()
 {
-    if (_FishingState == FishingState::Fail)
+    if (!Allows(FishingState::Landing))
         return;
-    _FishingState = FishingState::Landing;
-    UnitCat::Instance().SetLanding();
+    SetLanding();
+    Enter(FishingState::Landing);
+    UnitCat::Instance().SetLanding(WhileAlive(*this, [this] { MoveStop(true); }), Then(&FishingMgr::LandingEnd));
+}
+
+void FishingMgr::CastAgain()
+{
+    UnitCat::Instance().SetReady(Then(&FishingMgr::SetCasting));
+}
+
+void FishingMgr::StopFishing()
+{
+    UnitCat::Instance().SetStop();
+}
+
+void FishingMgr::FailRun()
+{
+    if (!CanFail() || !Enter(FishingState::Fail))
+        return;
+    SetFail();
+    UnitCat::Instance().SetFail(Then(&FishingMgr::FailEnd));
+}
+
+void FishingMgr::SetIdle()
+{
+    Enter(FishingState::Idle);
 }
 
 bool FishingMgr::AdvisesShop() const

@@ -20,20 +20,15 @@ WL_ENUM(FishingState, Idle, Casting, Boss, Fighting, Landing, Fail);
 class FishingMgr : public SingleTon<FishingMgr> {
 public:
     FishingState GetFishingState() const { return _FishingState; }
-    /// Nothing leaves `Fail`.
-    void SetCasting();
-    void SetFighting();
-    void SetIdle() { _FishingState = FishingState::Idle; }
 
-    /// The end of the cast; it must lead to `SetFighting`.
-    virtual void CastingEnd() = 0;
-    /// The fish has died. Unless the run has failed, the cat lands it.
-    virtual void SetLanding();
-    /// It must lead to the cat's `SetReady` or `SetStop`.
-    virtual void LandingEnd() = 0;
-    virtual void SetFail() {}
-    /// The end of the cat's fail motion.
-    virtual void FailEnd() {}
+    // The cycle is driven from outside by these three, and goes on by itself with the ends of the cat's motions. The
+    // state refuses what it does not allow: nothing leaves `Fail`.
+    /// Casts. A screen starts the cycle with it.
+    void SetCasting();
+    /// The hooked fish has died: the cat lands it.
+    void LandFish();
+    /// The cat's health or the run's clock has run out, or the player leaves. Only where `CanFail` says so.
+    void FailRun();
 
     /// What a time skill does here.
     virtual void TimeStop(double /*seconds*/) {}
@@ -65,12 +60,37 @@ public:
 protected:
     void BeforeBind(Attributes& attributes, Layout& layout) override;
 
+    // The steps of the cycle that a scene fills in, in their order.
+    /// The cast has ended: a fish bites, and the step ends in `SetFighting`, after `EnterBoss` for a boss.
+    virtual void CastingEnd() = 0;
+    /// The landing starts, while the state is still `Fighting`.
+    virtual void SetLanding() {}
+    /// The fish is landed: the step ends in `CastAgain` or `StopFishing`.
+    virtual void LandingEnd() = 0;
+    /// Whether the run may fail just now. The main stage never does.
+    virtual bool CanFail() const { return false; }
+    /// The run has failed; the cat's fail motion follows.
+    virtual void SetFail() {}
+    /// The end of the cat's fail motion.
+    virtual void FailEnd() {}
+
+    // What those steps may do.
+    /// A boss's entrance starts, before the fight.
+    void EnterBoss();
+    /// The fish swims, and the cat reels it in and attacks it until it dies.
+    void SetFighting();
+    /// The cat gets ready, and casts again.
+    void CastAgain();
+    /// The cat stops fishing, in the state that it is in.
+    void StopFishing();
+    /// The run is over.
+    void SetIdle();
+
     /// Puts a fish of that species on the line, at `size` times its own. `SetFighting` comes next.
     void Hook(const std::string& fishKey, float size = 1);
     /// Whether the advice after a defeat points to the shop rather than to the side modes: to a beginner it does.
     virtual bool AdvisesShop() const;
 
-    FishingState _FishingState = FishingState::Idle;
     Ref<HookedFish> _UnitFish;
 
 private:
@@ -82,6 +102,12 @@ private:
     Routine CheckSwimFish();
     Routine CheckAddSwimFish(int groups);
     void CreateSwimFish(School& school);
+    /// Whether the state may go on to that one.
+    bool Allows(FishingState state) const;
+    /// Goes on to that state, if it may.
+    bool Enter(FishingState state);
+    /// Runs a step of the cycle at the end of a motion of the cat.
+    Action Then(void (FishingMgr::*step)());
 
     struct {
         Ref<Node> Back, Swimmers, Front;
@@ -89,6 +115,7 @@ private:
     std::vector<Ref<Sprite>> _Background;
     std::vector<Ref<ColleagueCat>> _Colleague;
     std::vector<School> _EnableSwimFish;
+    FishingState _FishingState = FishingState::Idle;
 };
 
 } // namespace wl

@@ -122,7 +122,7 @@ void HookedFish::DamageEffect(DamageType type, double damage)
 void HookedFish::Die()
 {
     ResourceMgr::PlayFX(GetDeathSound());
-    FishingMgr::Instance().SetLanding();
+    FishingMgr::Instance().LandFish();
 }
 
 } // namespace wl

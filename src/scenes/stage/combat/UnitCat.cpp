@@ -11,7 +11,6 @@
 #include "model/growth/Skin.h"
 #include "model/stage/Fish.h"
 #include "scenes/core/Kit.h"
-#include "scenes/stage/combat/FishingMgr.h"
 #include "scenes/stage/combat/HookedFish.h"
 #include "scenes/stage/combat/SkillSpeech.h"
 #include "scenes/stage/effects/EffectMgr.h"
@@ -147,7 +146,8 @@ void UnitCat::HandleEvent(std::string_view name)
     if (_CatState != CatState::Landing)
         return;
     _Texture.Catch->SetActive(true);
-    FishingMgr::Instance().MoveStop(true);
+    if (_Surfaced)
+        std::exchange(_Surfaced, {})();
 }
 
 void UnitCat::SetStop()
@@ -157,9 +157,9 @@ void UnitCat::SetStop()
     SetMotion(CatState::Stop);
 }
 
-void UnitCat::SetCasting()
+void UnitCat::SetCasting(Action end)
 {
-    SetMotion(CatState::Casting, [] { FishingMgr::Instance().CastingEnd(); });
+    SetMotion(CatState::Casting, std::move(end));
 }
 
 void UnitCat::SetIdle()
@@ -184,16 +184,16 @@ void UnitCat::RillingEnd()
     SetIdle();
 }
 
-void UnitCat::SetLanding()
+void UnitCat::SetLanding(Action surfaced, Action end)
 {
-    SetMotion(CatState::Landing, [] { FishingMgr::Instance().LandingEnd(); });
+    _Surfaced = std::move(surfaced);
+    SetMotion(CatState::Landing, std::move(end));
 }
 
-void UnitCat::SetReady()
+void UnitCat::SetReady(Action end)
 {
     _Texture.Catch->SetActive(false);
-    SetMotion(
-        CatState::Ready, [] { FishingMgr::Instance().SetCasting(); }, ReadySpeed() / 100);
+    SetMotion(CatState::Ready, std::move(end), ReadySpeed() / 100);
 }
 
 void UnitCat::SetDamage()
@@ -201,11 +201,11 @@ void UnitCat::SetDamage()
     SetMotion(CatState::Damage, [this] { SetIdle(); });
 }
 
-void UnitCat::SetFail()
+void UnitCat::SetFail(Action end)
 {
     _Texture.Catch->SetActive(false);
     _Line->SetActive(false);
-    SetMotion(CatState::Fail, [] { FishingMgr::Instance().FailEnd(); });
+    SetMotion(CatState::Fail, std::move(end));
 }
 
 } // namespace wl

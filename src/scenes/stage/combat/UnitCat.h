@@ -1,5 +1,5 @@
-/// The player's cat. The end of each of its motions calls the next step of the scene's `FishingMgr`; while a fish is
-/// on, it attacks by itself. A scene with no needs of its own uses this class as it is.
+/// The player's cat. The scene's `FishingMgr` plays its motions, each with the step of the fishing cycle that follows
+/// it; while a fish is on, it attacks by itself. A scene with no needs of its own uses this class as it is.
 #pragma once
 
 #include "base/Enum.h"
@@ -35,13 +35,14 @@ public:
 
     CatState GetMotion() const { return _CatState; }
     void SetStop();
-    void SetCasting();
+    void SetCasting(Action end);
     /// Holds the fish, and attacks again and again.
     void SetIdle();
-    void SetLanding();
-    void SetReady();
+    /// Reels the fish in; `surfaced` is called as it breaks the water, `end` when the motion is over.
+    void SetLanding(Action surfaced, Action end);
+    void SetReady(Action end);
     void SetDamage();
-    void SetFail();
+    void SetFail(Action end);
 
     bool UseSkill(int skill, double value) override;
     Routine Damage(Ref<Unit> attacker, int skill, double value) override;
@@ -104,6 +105,7 @@ private:
 
     CatState _CatState = CatState::Stop;
     Action _MotionEnd;
+    Action _Surfaced;
     RoutineHandle _Rilling, _HPGen;
 };
 

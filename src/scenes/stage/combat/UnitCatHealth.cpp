@@ -99,7 +99,7 @@ Routine UnitCat::Damage(Ref<Unit> attacker, int, double)
     _Skeleton.Cat->SetColor(Wounded);
     if (_HP <= 0) {
         _HPGen.Stop();
-        FishingMgr::Instance().SetFail();
+        FishingMgr::Instance().FailRun();
         FishingMgr::Instance().QueueDefeatAdvice();
     }
     co_await Seconds(FlashSeconds);

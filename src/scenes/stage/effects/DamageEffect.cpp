@@ -3,6 +3,8 @@
 #include "scenes/core/Kit.h"
 #include "scenes/stage/effects/EffectMgr.h"
 
+#include <glm/common.hpp>
+
 namespace wl {
 
 WL_ELEMENT(DamageEffect);
@@ -21,15 +23,30 @@ void DamageEffect::Bind(Layout& layout)
     _Drift->_OnFinished = [this](Tween&) { EffectMgr::Instance().Return(GetNode()); };
 }
 
-void DamageEffect::Set(DamageType type, const std::string& damage, bool onCat)
+Rect DamageEffect::Show(DamageType type, const std::string& damage, bool onCat)
 {
     const Ref<Label>& shown = _Label.at(static_cast<size_t>(type));
     for (const Ref<Label>& label : _Label)
         label->SetActive(label == shown);
     shown->SetText(damage);
 
-    const Vec2 from = Position() - Vec2(0, onCat ? Drift : 0);
-    _Drift->SetMove(from, from + Vec2(onCat ? Drift : -Drift, 0));
+    // A number on the cat starts below it and drifts right; one on a fish drifts left. Both rise as they go.
+    _Drop = Vec2(0, onCat ? -Drift : 0);
+    _Way = Vec2(onCat ? Drift : -Drift, 0);
+    Rect flight{glm::min(_Drop, _Drop + _Way), glm::max(_Drop, _Drop + _Way)};
+    for (const Ref<Tween>& tween : _Flourish)
+        if (const auto& move = tween->GetMove())
+            flight = {flight._Min + glm::min(move->first, move->second),
+                      flight._Max + glm::max(move->first, move->second)};
+    const Vec2 half = shown->NaturalSize({}).value_or(Vec2(0)) / 2.f;
+    return {flight._Min - half, flight._Max + half};
+}
+
+void DamageEffect::Launch(Vec2 start)
+{
+    GetNode().SetWorldPosition(start);
+    const Vec2 from = Position() + _Drop;
+    _Drift->SetMove(from, from + _Way);
     _Drift->Restart();
     for (const Ref<Tween>& tween : _Flourish)
         tween->Restart();

@@ -1,6 +1,7 @@
 /// A damage number, which drifts away from where the blow fell and goes back to its pool.
 #pragma once
 
+#include "engine/Math.h"
 #include "engine/scene/Component.h"
 #include "model/stage/HitRules.h"
 
@@ -11,13 +12,17 @@ class Tween;
 
 class DamageEffect : public Component {
 public:
-    void Set(DamageType type, const std::string& damage, bool onCat);
+    /// Shows the number, and gives the box that it will sweep from its start as it flies, in world units.
+    Rect Show(DamageType type, const std::string& damage, bool onCat);
+    /// Sends it on its way from there, in world units.
+    void Launch(Vec2 start);
 
 private:
     void Bind(Layout& layout) override;
 
     std::vector<Ref<Label>> _Label; ///< One for each `DamageType`.
     Ref<Tween> _Drift;
+    Vec2 _Drop{0}, _Way{0}; ///< From the start to where it sets off, and on to where it ends.
     std::vector<Ref<Tween>> _Flourish;
 };
 

@@ -1,6 +1,6 @@
 #include "scenes/stage/effects/EffectMgr.h"
 
-#include <algorithm>
+#include <glm/common.hpp>
 
 #include "engine/animation/Particles.h"
 #include "engine/layout/Layout.h"
@@ -19,16 +19,26 @@ namespace {
 constexpr double RewardPause = 0.1;
 /// Numbers start from these in turn, so that those of one volley can all be read.
 constexpr Vec2 NumberOffsets[] = {{0, 0}, {60, 72}, {-20, -72}, {70, -36}, {-10, 36}};
-/// Where a number may start so that it stays whole on the screen as it drifts left and rises: clear of the top bars
-/// and of the skill bar.
-constexpr Rect NumberRoom{{-ScreenWidth / 2 + 170, -ScreenHeight / 2 + 160},
-                          {ScreenWidth / 2 - 80, ScreenHeight / 2 - 260}};
+/// Where the effects are drawn: the sky and the water, clear of the top bars and plates and of the bars below.
+constexpr Rect EffectRoom{{-ScreenWidth / 2, -ScreenHeight / 2 + 160}, {ScreenWidth / 2, ScreenHeight / 2 - 280}};
+/// How far inside it a number keeps, for its outline and the overshoot of its pop.
+constexpr float NumberInset = 8;
 /// A burst on a fish that is still coming in is drawn at the edge, about this far inside it.
 constexpr float BurstInset = 90;
 
+/// A room too small for it keeps the point at its lower left.
 Vec2 Inside(const Rect& room, Vec2 point)
 {
-    return {std::clamp(point.x, room._Min.x, room._Max.x), std::clamp(point.y, room._Min.y, room._Max.y)};
+    return glm::max(room._Min, glm::min(point, room._Max));
+}
+
+/// The box of `NumberOffsets`.
+Rect NumberSpread()
+{
+    Rect spread{NumberOffsets[0], NumberOffsets[0]};
+    for (Vec2 offset : NumberOffsets)
+        spread = spread.Union({offset, offset});
+    return spread;
 }
 
 } // namespace
@@ -73,8 +83,7 @@ void EffectMgr::PlayParticles(std::string_view effect, Node& parent, Vec2 positi
     Node* idle = TakeIdle(effect, parent);
     Particles& particles = idle ? idle->Get<Particles>() : Particles::Create(parent, effect);
     particles.SetPosition(position);
-    particles.GetNode().SetWorldPosition(
-        Inside(Rect::Screen().Grown(-BurstInset), particles.GetNode().WorldPosition()));
+    particles.GetNode().SetWorldPosition(Inside(EffectRoom.Grown(-BurstInset), particles.GetNode().WorldPosition()));
     particles.Play();
     _Playing.emplace_back(particles);
 }
@@ -95,9 +104,14 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
     if (!PrefsMgr::GetDamageEffect())
         return;
     _NumbersShown = (_NumbersShown + 1) % static_cast<int>(std::size(NumberOffsets));
-    Node& number = Take("Stage/DamageEffect", *_Transform.Numbers);
-    number.SetWorldPosition(Inside(NumberRoom, at.WorldPosition() + NumberOffsets[onCat ? 0 : _NumbersShown]));
-    number.Get<DamageEffect>().Set(type, damage, onCat);
+    DamageEffect& number = Take("Stage/DamageEffect", *_Transform.Numbers).Get<DamageEffect>();
+    // The blow is moved inside as far as all the starts of a volley need, so that the numbers stay apart.
+    const Rect flight = number.Show(type, damage, onCat);
+    const Rect spread = onCat ? Rect{} : NumberSpread();
+    const Rect room = EffectRoom.Grown(-NumberInset);
+    const Vec2 blow =
+        Inside({room._Min - flight._Min - spread._Min, room._Max - flight._Max - spread._Max}, at.WorldPosition());
+    number.Launch(blow + NumberOffsets[onCat ? 0 : _NumbersShown]);
 }
 
 void EffectMgr::CreateMissEffect(const Node& at, bool onCat)

@@ -7,7 +7,6 @@
 #include "scenes/core/Kit.h"
 #include "scenes/stage/OfflineMgr.h"
 #include "scenes/stage/combat/HookedFish.h"
-#include "scenes/stage/combat/UnitCat.h"
 #include "scenes/stage/effects/EffectMgr.h"
 #include "scenes/stage/screen/StageUIMgr.h"
 
@@ -53,7 +52,7 @@ void StageMgr::LandingEnd()
 {
     const int count = Skill::CheckMultiShot() ? 2 : 1;
     EffectMgr::Instance().AddRewards(CatchReward::PayLanded(_UnitFish->GetKey(), count, _UnitFish->GetRillingGold()));
-    UnitCat::Instance().SetReady();
+    CastAgain();
     StageUIMgr::Instance().SetDotList();
     StageUIMgr::Instance().CheckSkinTime();
 }

@@ -8,12 +8,12 @@ namespace wl {
 
 class StageMgr : public FishingMgr {
 public:
-    void CastingEnd() override;
-    void LandingEnd() override;
     bool AllowsSummons() const override { return true; }
     void RewardSwimFish(const std::string& fishKey) override;
 
 private:
+    void CastingEnd() override;
+    void LandingEnd() override;
     void Bind(Layout& layout) override;
     void Start() override;
     void Update() override;

@@ -2,7 +2,6 @@
 
 #include "scenes/stage/bars/TopMgr.h"
 #include "scenes/stage/combat/HookedFish.h"
-#include "scenes/stage/combat/UnitCat.h"
 #include "scenes/stage/run/RunScreen.h"
 
 namespace wl {
@@ -11,23 +10,13 @@ void RunMgr::Finish()
 {
     _Finished = true;
     SetIdle();
-    UnitCat::Instance().SetStop();
-}
-
-void RunMgr::SetLanding()
-{
-    if (_FishingState == FishingState::Fighting)
-        FishingMgr::SetLanding();
+    StopFishing();
 }
 
 void RunMgr::SetFail()
 {
-    if (HasEnded())
-        return;
-    _FishingState = FishingState::Fail;
     RunScreen::Instance().Hide();
     TopMgr::Instance().SetTitle(TopMgr::Failure);
-    UnitCat::Instance().SetFail();
     _UnitFish->Escape();
 }
 

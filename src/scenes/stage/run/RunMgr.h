@@ -9,17 +9,19 @@ namespace wl {
 class RunMgr : public SingleTon<RunMgr, FishingMgr> {
 public:
     /// Whether the run is won or lost. Nothing changes the outcome afterwards.
-    virtual bool HasEnded() const { return _Finished || _FishingState == FishingState::Fail; }
+    virtual bool HasEnded() const { return _Finished || GetFishingState() == FishingState::Fail; }
     /// Ends a run that has not failed: the cat stops fishing.
     void Finish();
 
-    /// Only out of a fight, so that a late blow lands nothing.
-    void SetLanding() override;
-    /// Once a run: hides the screen, shows the banner and has the cat lose its fish.
+    void TimeStop(double seconds) override;
+
+protected:
+    /// Once a run.
+    bool CanFail() const override { return !HasEnded(); }
+    /// Hides the screen, shows the banner and lets the fish go.
     void SetFail() override;
     /// Leaves for the stage that was played before.
     void FailEnd() override;
-    void TimeStop(double seconds) override;
 
 private:
     bool _Finished = false;

@@ -106,7 +106,7 @@ void RunScreen::DrawClock()
 
 void RunScreen::TimeOut()
 {
-    FishingMgr::Instance().SetFail();
+    FishingMgr::Instance().FailRun();
     FishingMgr::Instance().QueueDefeatAdvice();
 }
 
@@ -115,7 +115,7 @@ void RunScreen::Click_Out()
     if (RunMgr::Instance().HasEnded())
         return;
     PlayClick();
-    FishingMgr::Instance().SetFail();
+    FishingMgr::Instance().FailRun();
 }
 
 void RunScreen::SetGameState()

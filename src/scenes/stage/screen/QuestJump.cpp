@@ -1,6 +1,7 @@
 #include "scenes/stage/screen/QuestJump.h"
 
 #include "model/core/Config.h"
+#include "model/core/CounterFacts.h"
 #include "model/core/Notice.h"
 #include "model/core/Player.h"
 #include "model/equipment/Guardian.h"
@@ -56,63 +57,35 @@ void JumpToCatSkills()
 void JumpToQuestTarget(Stat target)
 {
     StageTabBar& tabs = StageTabBar::Instance();
-    switch (target) {
-    case Stat::atk:
-    case Stat::hp:
-    case Stat::hp_gen:
-    case Stat::cri_dmg:
-    case Stat::cri_chan:
-    case Stat::Enchant: return tabs.OpenTab(StageTab::Grow);
-    case Stat::Cat_LevelUp:
-    case Stat::LevelPoint_Use: return tabs.OpenAt(StageTab::Grow, GrowPage::Level);
-    case Stat::Challenge_Play: return tabs.OpenTab(StageTab::Grow, true);
-    case Stat::Enchant_CatSkill: return JumpToCatSkills();
-
-    case Stat::Equip_Enchant: return tabs.OpenTab(StageTab::Bag);
-    case Stat::Equip_Modification:
-    case Stat::Equip_Upgrade:
-    case Stat::FishingRod_Enchant:
-    case Stat::Equip_FishingRod: return tabs.OpenAt(StageTab::Bag, ToInt(BagTab::FishingRod));
-    case Stat::Artifact_Enchant:
-    case Stat::Equip_Artifact: return tabs.OpenAt(StageTab::Bag, ToInt(BagTab::Artifact));
-    case Stat::Treasure_LevelUp:
-    case Stat::Treasure_Make:
-    case Stat::Treasure_Enchant: return tabs.OpenAt(StageTab::Bag, ToInt(BagTab::Treasure));
-    case Stat::Zodiac_Enchant:
-    case Stat::Zodiac_Upgrade:
-    case Stat::Equip_Zodiac: return tabs.OpenAt(StageTab::Bag, ToInt(BagTab::Zodiac));
-
-    case Stat::Colleague_LevelUp:
-    case Stat::Skill_LevelUp:
-    case Stat::Rescue_Fire:
-    case Stat::Rescue_Water:
-    case Stat::Rescue_Land:
-    case Stat::Rescue_Wind: return tabs.OpenTab(StageTab::Friend);
-    case Stat::Skill_Equip: return ColleagueSkillMgr::Instance().Show();
-    case Stat::Ability_Grant: return JumpToAbility();
-    case Stat::Guardian_Enchant: return JumpToGuardians();
-
-    case Stat::Explorer_Play:
-    case Stat::Explorer_Stage: return tabs.OpenTab(StageTab::Explore);
-    case Stat::StardustLake_Play: return tabs.OpenAt(StageTab::Explore, ExplorePage::Lake);
-    case Stat::MagicPlanet_Play: return tabs.OpenAt(StageTab::Explore, ExplorePage::Planet);
-    case Stat::TreasureHunt_Play: return tabs.OpenAt(StageTab::Explore, ExplorePage::Hunt);
-    case Stat::ElementCollect_Play: return tabs.OpenAt(StageTab::Explore, ExplorePage::Collect);
-    case Stat::Sanctuary_Play: return tabs.OpenAt(StageTab::Explore, ExplorePage::Sanctuary);
-    case Stat::FishingBattle_Play: return tabs.OpenAt(StageTab::Explore, ExplorePage::Battle);
-    case Stat::GoldMine_Play: return tabs.OpenAt(StageTab::Explore, ExplorePage::Mine);
-
-    case Stat::Gacha_Play:
-    case Stat::Gacha_FishingRod:
-    case Stat::Gacha_Artifact:
-    case Stat::Gacha_Zodiac: return tabs.OpenTab(StageTab::Gacha);
-
-    case Stat::Collect_Check: return CollectBookMgr::Instance().Show();
-    case Stat::Attendence_Check: return JumpToAttendance();
-    case Stat::StageClear: return Notice::ToastKey("notibox_StageClear");
-    case Stat::Star_Make: return Notice::ToastKey("notibox_Star_Make");
-    case Stat::AD_Play: return Notice::ToastKey("notibox_AD_Play");
-    default: return;
+    switch (CounterFacts::GetQuestPlace(target)) {
+    case QuestPlace::None: return;
+    case QuestPlace::Grow: return tabs.OpenTab(StageTab::Grow);
+    case QuestPlace::GrowLevel: return tabs.OpenAt(StageTab::Grow, GrowPage::Level);
+    case QuestPlace::Tiers: return tabs.OpenTab(StageTab::Grow, true);
+    case QuestPlace::CatSkills: return JumpToCatSkills();
+    case QuestPlace::Bag: return tabs.OpenTab(StageTab::Bag);
+    case QuestPlace::BagFishingRod: return tabs.OpenAt(StageTab::Bag, ToInt(BagTab::FishingRod));
+    case QuestPlace::BagArtifact: return tabs.OpenAt(StageTab::Bag, ToInt(BagTab::Artifact));
+    case QuestPlace::BagTreasure: return tabs.OpenAt(StageTab::Bag, ToInt(BagTab::Treasure));
+    case QuestPlace::BagZodiac: return tabs.OpenAt(StageTab::Bag, ToInt(BagTab::Zodiac));
+    case QuestPlace::Friends: return tabs.OpenTab(StageTab::Friend);
+    case QuestPlace::SkillSlots: return ColleagueSkillMgr::Instance().Show();
+    case QuestPlace::Abilities: return JumpToAbility();
+    case QuestPlace::Guardians: return JumpToGuardians();
+    case QuestPlace::Explore: return tabs.OpenTab(StageTab::Explore);
+    case QuestPlace::Lake: return tabs.OpenAt(StageTab::Explore, ExplorePage::Lake);
+    case QuestPlace::Planet: return tabs.OpenAt(StageTab::Explore, ExplorePage::Planet);
+    case QuestPlace::Hunt: return tabs.OpenAt(StageTab::Explore, ExplorePage::Hunt);
+    case QuestPlace::Collect: return tabs.OpenAt(StageTab::Explore, ExplorePage::Collect);
+    case QuestPlace::Sanctuary: return tabs.OpenAt(StageTab::Explore, ExplorePage::Sanctuary);
+    case QuestPlace::Battle: return tabs.OpenAt(StageTab::Explore, ExplorePage::Battle);
+    case QuestPlace::Mine: return tabs.OpenAt(StageTab::Explore, ExplorePage::Mine);
+    case QuestPlace::Gacha: return tabs.OpenTab(StageTab::Gacha);
+    case QuestPlace::CollectBook: return CollectBookMgr::Instance().Show();
+    case QuestPlace::Attendance: return JumpToAttendance();
+    case QuestPlace::StageClearNote: return Notice::ToastKey("notibox_StageClear");
+    case QuestPlace::StarMakeNote: return Notice::ToastKey("notibox_Star_Make");
+    case QuestPlace::AdNote: return Notice::ToastKey("notibox_AD_Play");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/stage/screen/StageShortcuts.h"
 
+#include "model/core/CounterFacts.h"
 #include "model/core/HotTime.h"
 #include "model/core/Player.h"
 #include "model/meta/SpecialAttendance.h"
@@ -101,7 +102,7 @@ void StageShortcuts::Click_TimePackage()
 void StageShortcuts::Click_SpecialAttendance()
 {
     PlayClick();
-    Player::CheckGuide(Stat::Attendence_Check, 1);
+    CounterFacts::Report(Stat::Attendence_Check, 1);
     SpecialAttendanceMgr::Instance().Show();
 }
 
