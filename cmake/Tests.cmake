@@ -74,6 +74,9 @@ foreach(seed 1 2 3 4 5 6)
     set_tests_properties(monkey.${seed} PROPERTIES TIMEOUT 900)
 endforeach()
 add_test(NAME kills COMMAND playtest kills --count 5)
+# What the server hears must not depend on whether the game is drawn.
+add_test(NAME traffic COMMAND playtest traffic)
+set_tests_properties(traffic PROPERTIES TIMEOUT 900)
 
 # A new player's first hour, paced as the bot finds it. The long run is in the README.
 add_test(NAME bot COMMAND playtest bot --days 1)

@@ -85,6 +85,7 @@ void Window::Run(Engine& engine, const Action& onClose)
             event.type == SDL_QUIT ? onClose() : Handle(event, engine);
 
         const SteadyClock::time_point now = SteadyClock::now();
+        engine.SetDrawn(engine.HasFocus());
         engine.Step(std::clamp(Duration(now - std::exchange(last, now)).count(), 1e-4f, LongestFrame));
         FollowKeyboard();
         if (engine.HasFocus()) {

@@ -29,6 +29,9 @@ namespace {
 constexpr double SimulatedSeconds = 240;
 constexpr int FramesPerSecond = 60;
 constexpr int DrawnFrames = 10 * FramesPerSecond;
+/// A busy machine slows some rounds; their median is what the game needs.
+constexpr int Rounds = 5;
+constexpr int FramesPerRound = DrawnFrames / Rounds;
 constexpr int FloorPictures = 3;
 constexpr double FadeSeconds = 1;
 
@@ -43,7 +46,7 @@ double WallSeconds(const Action& work)
 double ProcessorSeconds(const Action& frame)
 {
     const std::clock_t start = std::clock();
-    for (int i = 0; i < DrawnFrames; ++i)
+    for (int i = 0; i < FramesPerRound; ++i)
         frame();
     return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
@@ -72,6 +75,24 @@ void FloorFrame(Display& display)
     for (int i = 0; i < FloorPictures; ++i)
         canvas.DrawPicture(sky, {corner, corner + size}, {}, paint);
     Finish(display);
+}
+
+/// Each round's processor time for `frame` over that of the floor, measured in turn, so that both see the same load.
+std::vector<double> OverFloor(Display& display, const Action& frame)
+{
+    std::vector<double> ratios;
+    for (int round = 0; round < Rounds; ++round) {
+        const double measured = ProcessorSeconds(frame);
+        ratios.push_back(measured / ProcessorSeconds([&] { FloorFrame(display); }));
+    }
+    return ratios;
+}
+
+double Median(std::vector<double> samples)
+{
+    std::ranges::sort(samples);
+    const std::size_t half = samples.size() / 2;
+    return samples.size() % 2 ? samples[half] : (samples[half - 1] + samples[half]) / 2;
 }
 
 /// Gives the longest frame, in seconds, from the request until the cat has a fish on again.
@@ -103,34 +124,50 @@ void StartLateGame(Session& session)
     session.PlayToStage();
 }
 
+double ResidentMegabytes()
+{
+    double total = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return resident * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 Launch MeasureStage(Session& session, Json& figures)
 {
     StartLateGame(session);
-    figures.Set("sim_speed", Rounded(SimulatedSeconds / WallSeconds([&] { session.Run(SimulatedSeconds); })));
+    for (int round = 0; round < Rounds; ++round) {
+        const double seconds = SimulatedSeconds / Rounds;
+        AddSample(figures, "sim_speed", seconds / WallSeconds([&] { session.Run(seconds); }));
+    }
 
+    session.SetDrawn(true);
     Display& display = session.GetDisplay();
     DrawnFrame(session); // The first frame of each kind reads its pictures.
     FloorFrame(display);
     int drawCalls = 0;
-    const double stage = ProcessorSeconds([&] {
+    const std::vector<double> stage = OverFloor(display, [&] {
         DrawnFrame(session);
         drawCalls = std::max(drawCalls, display.DrawCalls());
     });
-    figures.Set("frame_vs_floor", Rounded(stage / ProcessorSeconds([&] { FloorFrame(display); })));
-    figures.Set("stage_draw_calls", drawCalls);
+    for (const double ratio : stage)
+        AddSample(figures, "frame_vs_floor", ratio);
+    AddSample(figures, "stage_draw_calls", drawCalls);
 
     ChangeScene(session, SceneName::Stage); // Whoever meets a boss has seen the stage start, and has its pictures.
-    ChangeScene(session, SceneName::Boss);
-    figures.Set("scene_change_frames", Rounded(ChangeScene(session, SceneName::Stage) * FramesPerSecond));
+    for (int round = 0; round < Rounds; ++round) {
+        ChangeScene(session, SceneName::Boss);
+        AddSample(figures, "scene_change_frames", ChangeScene(session, SceneName::Stage) * FramesPerSecond);
+    }
 
     SleepMgr::Instance().Show();
     session.Run(FadeSeconds);
     DrawnFrame(session);
     const double gold = Item::GetValue(Item::Gold);
-    figures.Set("sleep_vs_stage", Rounded(ProcessorSeconds([&] { DrawnFrame(session); }) / stage));
+    for (const double ratio : OverFloor(display, [&] { DrawnFrame(session); }))
+        AddSample(figures, "sleep_vs_stage", ratio / Median(stage));
     // A sleep screen that stopped the fishing would be cheap for the wrong reason.
     if (Item::GetValue(Item::Gold) <= gold)
         throw Error("The cat catches nothing under the sleep screen");
+    AddSample(figures, "rss_drawn_mb", ResidentMegabytes());
     return Launch::Last;
 }
 
@@ -138,22 +175,19 @@ Launch MeasureList(Session& session, Json& figures)
 {
     PrepareAccount(session, "late");
     RunSteps(session, TestsFolder() / "bench" / "full-zodiac-bag.steps");
+    session.SetDrawn(true);
     constexpr Vec2 dragStep{0, 30};
     DrawnFrame(session);
-    double longest = 0;
-    for (int frame = 0; frame < 3 * FramesPerSecond; ++frame) {
-        Input::FeedMove(Input::Position() + dragStep);
-        longest = std::max(longest, WallSeconds([&] { DrawnFrame(session); }));
+    // Down and back up, so that the list never reaches its end.
+    for (int round = 0; round < Rounds; ++round) {
+        double longest = 0;
+        for (int frame = 0; frame < FramesPerSecond / 2; ++frame) {
+            Input::FeedMove(Input::Position() + dragStep * (round % 2 ? -1.0f : 1.0f));
+            longest = std::max(longest, WallSeconds([&] { DrawnFrame(session); }));
+        }
+        AddSample(figures, "list_scroll_frames", longest * FramesPerSecond);
     }
-    figures.Set("list_scroll_frames", Rounded(longest * FramesPerSecond));
     return Launch::Last;
-}
-
-double ResidentMegabytes()
-{
-    double total = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> total >> resident;
-    return resident * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 Launch MeasureMemory(Session& session, Json& figures)
@@ -163,12 +197,13 @@ Launch MeasureMemory(Session& session, Json& figures)
     session.Run(hour);
     const double first = ResidentMegabytes();
     session.Run(7 * hour);
-    figures.Set("rss_mb", Rounded(ResidentMegabytes()));
-    figures.Set("rss_growth", Rounded(ResidentMegabytes() / first));
+    AddSample(figures, "rss_mb", ResidentMegabytes());
+    AddSample(figures, "rss_growth", ResidentMegabytes() / first);
     return Launch::Last;
 }
 
-/// The first launch only downloads. In the second, a frame takes its sixtieth of a second, or longer if it must.
+/// The first launch only downloads. In each later one, a frame takes its sixtieth of a second, or longer if it must,
+/// until the cat casts; then the cat meets its first boss, whose pictures and layouts have not been read yet.
 Launch MeasureStart(Session& session, Json& figures)
 {
     if (!session.HasPreparedAccount()) {
@@ -181,6 +216,7 @@ Launch MeasureStart(Session& session, Json& figures)
     };
     const auto start = [&] {
         session.Launch();
+        session.SetDrawn(true);
         for (int frame = 0; !casting(); ++frame) {
             if (frame == 3 * DrawnFrames)
                 throw Error("The cat does not cast");
@@ -188,8 +224,13 @@ Launch MeasureStart(Session& session, Json& figures)
             std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / FramesPerSecond - taken));
         }
     };
-    figures.Set("start_s", Rounded(WallSeconds(start)));
-    return Launch::Last;
+    AddSample(figures, "start_s", WallSeconds(start));
+    AddSample(figures, "scene_change_cold_frames", ChangeScene(session, SceneName::Boss) * FramesPerSecond);
+    const bool last = figures["samples"]["start_s"].Size() == Rounds;
+    if (last)
+        return Launch::Last;
+    session.Quit();
+    return Launch::Again;
 }
 
 int BusiestDrawCalls(SessionOptions options, const std::filesystem::path& log)
@@ -205,15 +246,43 @@ int BusiestDrawCalls(SessionOptions options, const std::filesystem::path& log)
     return most;
 }
 
+/// Each figure as the median of its samples, and beside them all, the lowest and highest sample of each.
+Json Summary(const Json& samples)
+{
+    Json figures = Json::Object(), spread = Json::Object();
+    for (const auto& [name, values] : samples.Members()) {
+        std::vector<double> list;
+        for (const Json& value : values)
+            list.push_back(value.AsDouble());
+        figures.Set(name, Rounded(Median(list)));
+        if (list.size() > 1)
+            spread.Set(name, Json::Array({Rounded(std::ranges::min(list)), Rounded(std::ranges::max(list))}));
+    }
+    return figures.Set("spread", spread);
+}
+
+using Measure = Launch (*)(Session&, Json&);
+
+/// Each one plays in processes of its own.
+constexpr std::array<Measure, 5> Measures{MeasureStage, MeasureList, MeasureMemory, MeasureStart, MeasureServer};
+
 } // namespace
+
+void AddSample(Json& figures, std::string_view name, double value)
+{
+    Json samples = figures["samples"];
+    Json values = samples[name];
+    samples.Set(name, values.Add(value));
+    figures.Set("samples", samples);
+}
 
 Json RunBench(const SessionOptions& options)
 {
-    // Each part has processes of its own, so the figures are gathered in a file.
+    // The figures are gathered in a file, since each part runs in processes of its own.
     const ScratchFolder folder;
     const std::filesystem::path file = folder.Path() / "figures.json";
     const auto read = [&] { return Json::Parse(TryReadFile(file).value_or("{}")); };
-    for (const auto measure : {MeasureStage, MeasureList, MeasureMemory, MeasureStart, MeasureServer}) {
+    for (const Measure measure : Measures) {
         const auto play = [&](Session& session) {
             Json figures = read();
             const Launch next = measure(session, figures);
@@ -223,7 +292,19 @@ Json RunBench(const SessionOptions& options)
         if (!PlayLaunches(options, play))
             throw Error("The benchmark could not be played");
     }
-    return read().Set("busiest_draw_calls", BusiestDrawCalls(options, folder.Path() / "draw-calls"));
+    Json figures = read();
+    AddSample(figures, "busiest_draw_calls", BusiestDrawCalls(options, folder.Path() / "draw-calls"));
+    // The server's figures come with their medians and spread already.
+    Json summary = Summary(figures["samples"]), spread = summary["spread"];
+    for (const auto& [name, value] : figures.Members()) {
+        if (name == "spread") {
+            for (const auto& [figure, range] : value.Members())
+                spread.Set(figure, range);
+        } else if (name != "samples") {
+            summary.Set(name, value);
+        }
+    }
+    return summary.Set("spread", spread);
 }
 
 } // namespace wl::playtest

@@ -4,6 +4,7 @@
 #include "playtest/Bot.h"
 #include "playtest/Monkey.h"
 #include "playtest/Tour.h"
+#include "playtest/Traffic.h"
 
 #include <CLI/CLI.hpp>
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
         CLI::App* kills =
             app.add_subcommand("kills", "Kill the game at random moments, and check that nothing is lost");
         kills->add_option("--count", count)->capture_default_str();
+        app.add_subcommand("traffic", "Play drawn and undrawn, and check that the server hears the same from both");
         BotOptions player;
         CLI::App* bot = app.add_subcommand("bot", "Play a new account an hour a day, and print how the game is paced");
         bot->add_option("--days", player._Days)->capture_default_str();
@@ -75,6 +77,8 @@ int main(int argc, char** argv)
             return PlayKills(options, count) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (bot->parsed())
             return PlayBot(options, player) ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (app.got_subcommand("traffic"))
+            return CompareTraffic(options) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (bench->parsed()) {
             fmt::print("{}\n", RunBench(options).Dump());
             return EXIT_SUCCESS;

@@ -147,6 +147,7 @@ void Session::Frame()
     Engine& engine = _Game->GetEngine();
     const double seconds = 1.0 / engine.TargetFrameRate();
     _Clock.Advance(seconds);
+    engine.SetDrawn(_Drawn);
     if (!HasQuit())
         engine.Step(static_cast<float>(seconds));
     if (const std::vector<std::string> errors = Log::TakeErrors(); !errors.empty())
@@ -173,10 +174,30 @@ void Session::Sync()
     RunUntil([&] { return *stored || HasQuit(); }, ServerTimeout);
 }
 
+void Session::WhileLooking(const Action& look)
+{
+    const bool drawn = std::exchange(_Drawn, true);
+    _Game->GetEngine().CatchUp();
+    try {
+        look();
+    } catch (...) {
+        _Drawn = drawn;
+        throw;
+    }
+    _Drawn = drawn;
+}
+
 Vec2 Session::Reach(const std::string& place)
 {
     if (const std::optional<Vec2> point = ParsePoint(place))
         return *point;
+    Vec2 reached;
+    WhileLooking([&] { reached = WaitToReach(place); });
+    return reached;
+}
+
+Vec2 Session::WaitToReach(const std::string& place)
+{
     std::optional<Vec2> last;
     std::string obstacle;
     const auto reached = [&] {
@@ -195,21 +216,26 @@ Vec2 Session::Reach(const std::string& place)
 
 void Session::Tap(Vec2 point)
 {
-    Input::FeedPress(point);
-    Frame();
-    Frame();
-    Input::FeedRelease(point);
-    Frame();
+    WhileLooking([&] {
+        Input::FeedPress(point);
+        Frame();
+        Frame();
+        Input::FeedRelease(point);
+        Frame();
+    });
 }
 
 void Session::Glide(Vec2 to)
 {
-    for (Vec2 at = Input::Position(); at != to; Frame())
-        Input::FeedMove(at = MoveTowards(at, to, HandSpeed));
+    WhileLooking([&] {
+        for (Vec2 at = Input::Position(); at != to; Frame())
+            Input::FeedMove(at = MoveTowards(at, to, HandSpeed));
+    });
 }
 
 void Session::Shot(const std::string& name, bool key)
 {
+    _Game->GetEngine().CatchUp(); // What is checked is what the player would see.
     const bool compared = key && !_Options._References.empty();
     if (!_Options._Shots.empty() || !_Options._DrawCallLog.empty() || compared) {
         _Game->GetEngine().Draw(GetDisplay().BeginFrame());

@@ -64,6 +64,9 @@ public:
     void Quit();
     bool HasQuit() const;
 
+    /// Whether the frames that follow are drawn. They are not unless told; a shot draws what the player would see, and
+    /// the hand moves on drawn frames, so that it finds everything where a player would.
+    void SetDrawn(bool drawn) { _Drawn = drawn; }
     /// Nothing happens once the game has quit.
     void Frame();
     void Run(double seconds);
@@ -86,6 +89,10 @@ public:
     int ShotFaults() const { return _Memory["Faults"].AsInt(); }
 
 private:
+    /// Runs the frames of `look` drawn.
+    void WhileLooking(const Action& look);
+    Vec2 WaitToReach(const std::string& place);
+
     SessionOptions _Options;
     Json _Memory;
     VirtualClock _Clock;
@@ -93,6 +100,7 @@ private:
     std::unique_ptr<Display> _Display;
     std::unique_ptr<Game> _Game;
     std::set<std::string> _MissingTexts;
+    bool _Drawn = false;
 };
 
 } // namespace wl::playtest

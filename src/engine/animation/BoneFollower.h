@@ -14,7 +14,8 @@ public:
     void Attach(Skeleton& skeleton, std::string_view bone);
 
 private:
-    void LateUpdate() override { Follow(); }
+    void LateUpdate() override;
+    void CatchUp() override { Follow(); }
     void Follow();
 
     Ref<Skeleton> _Skeleton;

@@ -118,7 +118,12 @@ void Tween::Update()
         return;
     }
     Advance(Time::Delta());
-    Apply();
+    // An unnamed one that repeats only decorates; a run played once may move what the player taps or what code reads,
+    // and code finds a named one.
+    if (IsDrawn() || _Style == TweenStyle::once || !GetNode().Name().empty())
+        Apply();
+    else
+        _Behind = true;
     if (_Style != TweenStyle::once || _Progress != (_Forward ? 1 : 0))
         return;
     _Waited = 0;
@@ -140,8 +145,15 @@ void Tween::Advance(float seconds)
     _Progress = Clamp01(_Progress);
 }
 
+void Tween::CatchUp()
+{
+    if (_Behind)
+        Apply();
+}
+
 void Tween::Apply()
 {
+    _Behind = false;
     Node& target = *GetNode().Parent();
     const float t = Eased(_Ease, _Progress);
     const auto at = [t](const auto& channel) { return Lerp(channel->first, channel->second, t); };

@@ -51,6 +51,7 @@ private:
     /// which it stands at first) and `play` (to run without being told).
     void Load(Attributes& attributes) override;
     void Update() override;
+    void CatchUp() override;
     void Advance(float seconds);
     void Apply();
 
@@ -67,6 +68,7 @@ private:
     float _Waited = 0;
     bool _Forward = true;
     int64_t _PlayFrame = -1;
+    bool _Behind = false; ///< Its parent does not stand where its progress says, since nothing was drawn.
 };
 
 } // namespace wl

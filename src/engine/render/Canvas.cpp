@@ -170,6 +170,20 @@ Vec2 Across(std::span<const Vec2> points, std::size_t i)
     return Vec2(-along.y, along.x) / std::max({Dot(along, before), Dot(along, after), SharpestBend});
 }
 
+/// The opaque middle of a picture, in fractions of it, with a margin in which smoothing could still take in a pixel
+/// that lets some light through. Empty unless it is most of what is drawn: only then is it worth drawing apart.
+Rect OpaqueMiddle(const Picture& picture, int halvings, const SliceGrid& grid)
+{
+    constexpr float MarginPixels = 2;
+    const Vec2 margin = Vec2(MarginPixels, MarginPixels) * float(1 << halvings) / (picture._Size * picture._Density);
+    const Rect middle = Rect{picture._Opaque._Min + margin, picture._Opaque._Max - margin}.Intersection(picture._Inked);
+    const auto drawnArea = [&](const Rect& part) {
+        const Vec2 size = grid.Map(part._Max) - grid.Map(part._Min);
+        return size.x * size.y;
+    };
+    return !middle.IsEmpty() && 2 * drawnArea(middle) >= drawnArea(picture._Inked) ? middle : Rect{};
+}
+
 } // namespace
 
 Canvas::Canvas(Atlas& atlas, DrawList& list) : _Atlas(atlas), _List(list) {}
@@ -189,18 +203,39 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& rect, const Affine&
         _List.Cover((transform * flip).Bounds({grid.Map(picture._Opaque._Min), grid.Map(picture._Opaque._Max)}));
 
     const Vec2 scale = grid._Magnification * ScaleOf(transform) * _List.PixelsPerUnit();
-    const AtlasRegion& region = _Atlas.Find(picture, Halvings(picture, std::max(scale.x, scale.y)), ShadeOf(paint));
-    const Material material{region._Texture, paint._Additive};
-    grid.ForEachCell(picture._Inked, [&](const Rect& part, const Rect& place) {
-        const Quad quad =
-            MakeQuad(place, region, {WithinInked(picture, part._Min), WithinInked(picture, part._Max)}, paint._Tint);
-        if (isFull)
-            return _List.Add(material, Transformed(quad, transform * flip));
-        ForEachFilled(Transformed(quad, flip), rect, paint, [&](Polygon& piece) {
-            piece.Transform(transform);
-            _List.Add(material, piece.Corners());
+    const int halvings = Halvings(picture, std::max(scale.x, scale.y));
+    const AtlasRegion& region = _Atlas.Find(picture, halvings, ShadeOf(paint));
+    const Material blended{region._Texture, paint._Additive, false, isFull && IsUpright(transform)};
+    const auto draw = [&](const Rect& inked, const Material& material) {
+        grid.ForEachCell(inked, [&](const Rect& part, const Rect& place) {
+            const Quad quad = MakeQuad(place, region,
+                                       {WithinInked(picture, part._Min), WithinInked(picture, part._Max)}, paint._Tint);
+            if (isFull)
+                return _List.Add(material, Transformed(quad, transform * flip));
+            ForEachFilled(Transformed(quad, flip), rect, paint, [&](Polygon& piece) {
+                piece.Transform(transform);
+                _List.Add(material, piece.Corners());
+            });
         });
-    });
+    };
+    const Rect middle =
+        isFull && paint._Tint.a >= 1 && !paint._Additive ? OpaqueMiddle(picture, halvings, grid) : Rect{};
+    if (middle.IsEmpty())
+        return draw(picture._Inked, blended);
+    // Blending costs most of a pixel, so the opaque middle goes without; the eight parts around it share its edges, so
+    // that no pixel of a seam is missed or drawn twice.
+    const Rect& inked = picture._Inked;
+    const std::array<float, 4> xs{inked._Min.x, middle._Min.x, middle._Max.x, inked._Max.x};
+    const std::array<float, 4> ys{inked._Min.y, middle._Min.y, middle._Max.y, inked._Max.y};
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const Rect part{{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}};
+            Material material = blended;
+            material._Opaque = x == 1 && y == 1;
+            if (!part.IsEmpty())
+                draw(part, material);
+        }
+    }
 }
 
 void Canvas::DrawStrip(const Picture& picture, std::span<const StripRib> ribs, const Affine& transform,
@@ -244,7 +279,8 @@ void Canvas::DrawGradient(const Rect& rect, const Affine& transform, Color top, 
     const AtlasRegion& white = _Atlas.Find(*Pictures::White(), 0, Shade::Full);
     Quad quad = MakeQuad(rect, white, Whole, bottom);
     quad[2]._Color = quad[3]._Color = top;
-    _List.Add({bounds.Width() * bounds.Height() > LargeArea ? nullptr : white._Texture}, Transformed(quad, transform));
+    _List.Add({bounds.Width() * bounds.Height() > LargeArea ? nullptr : white._Texture, false, opaque},
+              Transformed(quad, transform));
 }
 
 void Canvas::DrawPolyline(std::span<const Vec2> points, float width, const Affine& transform, Color color)

@@ -77,10 +77,29 @@ void DrawList::PopClip()
     _Clips.pop_back();
 }
 
+bool DrawList::LiesOnPixels(SDL_Texture* texture, std::span<const Vertex> corners) const
+{
+    constexpr float Exact = 1e-3f;
+    const auto whole = [](Vec2 value) {
+        return std::abs(value.x - std::round(value.x)) < Exact && std::abs(value.y - std::round(value.y)) < Exact;
+    };
+    int width = 0, height = 0;
+    if (corners.size() != 4 || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0)
+        return false;
+    const Vec2 textureSize(width, height);
+    const Vec2 first = ToPixels(corners[0]._Position), across = ToPixels(corners[2]._Position) - first;
+    const Vec2 texels = (corners[2]._Uv - corners[0]._Uv) * textureSize;
+    return whole(first) && whole(corners[0]._Uv * textureSize) &&
+           std::abs(std::abs(across.x) - std::abs(texels.x)) < Exact &&
+           std::abs(std::abs(across.y) - std::abs(texels.y)) < Exact;
+}
+
 void DrawList::Add(Material material, std::span<const Vertex> corners)
 {
     if (corners.size() < 3)
         return;
+    // Sampling the nearest pixel is exact only where smoothing would find each screen pixel on one of the picture's.
+    material._Nearest = material._Nearest && material._Texture && LiesOnPixels(material._Texture, corners);
     Rect bounds{corners[0]._Position, corners[0]._Position};
     for (const Vertex& corner : corners) {
         if (!std::isfinite(corner._Position.x + corner._Position.y))
@@ -138,8 +157,11 @@ void DrawList::End()
 DrawList::Batch& DrawList::BatchFor(Material material, const Cells& cells)
 {
     for (std::size_t i = _BatchCount; i-- > 0;) {
-        if (_Batches[i]._Material == material)
+        if (Material& joined = _Batches[i]._Material; joined.Joins(material)) {
+            joined._Opaque = joined._Opaque && material._Opaque;
+            joined._Nearest = joined._Nearest && material._Nearest;
             return _Batches[i];
+        }
         if (_Batches[i].Touches(cells))
             break;
     }
@@ -158,7 +180,8 @@ void DrawList::Append(const Item& item, std::span<const Vertex> corners)
     if (corners.size() < 3)
         return;
     // With premultiplied colours, light is added by a colour without alpha, so it needs no batch of its own.
-    const Material material{item._Material._Texture, item._Material._Additive && !_Atlas.IsPremultiplied()};
+    Material material = item._Material;
+    material._Additive = material._Additive && !_Atlas.IsPremultiplied();
     const Cells cells(item._Visible);
     Batch& batch = BatchFor(material, cells);
     for (int row = cells._FirstRow; row <= cells._LastRow; ++row)
@@ -176,21 +199,35 @@ SDL_Vertex DrawList::Convert(const Vertex& corner, bool additive) const
     const auto byte = [](float value) { return static_cast<Uint8>(std::lround(value * 255)); };
     const Color& color = corner._Color;
     const float alpha = Clamp01(color.a), scale = _Atlas.IsPremultiplied() ? alpha : 1;
-    return {{float(_Viewport.x) + (0.5f + corner._Position.x / ScreenWidth) * float(_Viewport.w),
-             float(_Viewport.y) + (0.5f - corner._Position.y / ScreenHeight) * float(_Viewport.h)},
+    return {{ToPixels(corner._Position).x, ToPixels(corner._Position).y},
             {byte(Clamp01(color.r) * scale), byte(Clamp01(color.g) * scale), byte(Clamp01(color.b) * scale),
              byte(additive && _Atlas.IsPremultiplied() ? 0 : alpha)},
             {corner._Uv.x, corner._Uv.y}};
 }
 
+Vec2 DrawList::ToPixels(Vec2 position) const
+{
+    return {float(_Viewport.x) + (0.5f + position.x / ScreenWidth) * float(_Viewport.w),
+            float(_Viewport.y) + (0.5f - position.y / ScreenHeight) * float(_Viewport.h)};
+}
+
 void DrawList::Submit() const
 {
     for (const Batch& batch : std::span(_Batches).first(_BatchCount)) {
-        const auto blend =
-            batch._Material._Additive ? SDL_BLENDMODE_ADD : static_cast<SDL_BlendMode>(_Atlas.BlendMode());
-        if (batch._Material._Texture)
-            SDL_SetTextureBlendMode(batch._Material._Texture, blend);
-        else
+        const Material& material = batch._Material;
+        const auto blend = material._Additive ? SDL_BLENDMODE_ADD
+                           : material._Opaque ? SDL_BLENDMODE_NONE
+                                              : static_cast<SDL_BlendMode>(_Atlas.BlendMode());
+        if (material._Texture) {
+            SDL_SetTextureBlendMode(material._Texture, blend);
+            const SDL_ScaleMode scaleMode = material._Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+            SDL_ScaleMode current = SDL_ScaleModeLinear;
+            // A texture's sampling is set at once rather than queued, so what was queued with it is drawn first.
+            if (SDL_GetTextureScaleMode(material._Texture, &current) == 0 && current != scaleMode) {
+                SDL_RenderFlush(_Renderer);
+                SDL_SetTextureScaleMode(material._Texture, scaleMode);
+            }
+        } else
             SDL_SetRenderDrawBlendMode(_Renderer, blend);
         if (SDL_RenderGeometry(_Renderer, batch._Material._Texture, batch._Vertices.data(), int(batch._Vertices.size()),
                                batch._Indices.data(), int(batch._Indices.size())) != 0)

@@ -16,8 +16,13 @@ class Atlas;
 struct Material {
     SDL_Texture* _Texture = nullptr; ///< Null for plain colour.
     bool _Additive = false;
+    /// Hides what lies behind it wholly, so it needs no blending.
+    bool _Opaque = false;
+    /// Lies straight, and may be sampled at the nearest pixel where its pixels fall one to one on the screen's.
+    bool _Nearest = false;
 
-    bool operator==(const Material&) const = default;
+    /// Whether the two may be drawn in one batch, which is then blended and smoothed if either needs it.
+    bool Joins(const Material& other) const { return _Texture == other._Texture && _Additive == other._Additive; }
 };
 
 /// A frame's polygons, in screen units. It drops or trims those that something opaque covers, clips the rest itself,
@@ -79,6 +84,9 @@ private:
     Batch& BatchFor(Material material, const Cells& cells);
     void Append(const Item& item, std::span<const Vertex> corners);
     SDL_Vertex Convert(const Vertex& corner, bool additive) const;
+    Vec2 ToPixels(Vec2 position) const;
+    /// Whether a straight quad of a texture shows its pixels at their own size, each on one of the screen's.
+    bool LiesOnPixels(SDL_Texture* texture, std::span<const Vertex> corners) const;
 
     SDL_Renderer* _Renderer;
     const Atlas& _Atlas;

@@ -28,6 +28,11 @@ Component::~Component()
     End();
 }
 
+bool Component::IsDrawn()
+{
+    return Engine::Current().IsDrawn();
+}
+
 void Component::SetEnabled(bool enabled)
 {
     _Enabled = enabled;

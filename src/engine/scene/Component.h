@@ -52,6 +52,11 @@ protected:
     /// Runs only if `Awake` has.
     virtual void OnDestroy() {}
     virtual void OnFocus(bool /*focused*/) {}
+    /// Before a frame is drawn after undrawn ones, on whatever is active: brings up to date what the frame steps left
+    /// out while nothing was drawn. It runs twice, and must give the same picture each time.
+    virtual void CatchUp() {}
+    /// Whether the frames are drawn: when they are not, a step may leave out what only the picture needs.
+    static bool IsDrawn();
 
     /// For base classes such as SingleTon and Popup, so that their heirs have the hooks above to themselves. Each runs
     /// ahead of its namesake; `BeforeAwake` runs for all objects that appear together before any of them wakes.

@@ -14,8 +14,8 @@
 namespace wl {
 namespace {
 
-/// A scene is built a few layouts at a time, out of sight, so that no frame of the change is long.
-constexpr int LayoutsPerFrame = 12;
+/// A scene is built out of sight in a frame or two, some layouts at a time, so that no frame of the change is long.
+constexpr int LayoutsPerFrame = 40;
 
 Engine* current = nullptr;
 
@@ -62,6 +62,10 @@ Engine& Engine::Current()
 
 void Engine::Step(float seconds)
 {
+    // So that a press finds everything where the player sees it.
+    if (_Drawn)
+        CatchUp();
+    _PictureBehind = _PictureBehind || !_Drawn;
     Time::BeginFrame(seconds, bool(_Unpaused));
     Audio::Advance(seconds);
     Guarded([&] { Network::Pump(seconds); });
@@ -85,7 +89,24 @@ void Engine::Step(float seconds)
 
 void Engine::Draw(Canvas& canvas)
 {
+    CatchUp();
     View(*_Root).Draw(canvas);
+}
+
+void Engine::CatchUp()
+{
+    if (!std::exchange(_PictureBehind, false))
+        return;
+    std::vector<Component*> shown;
+    _Root->ForEach([&](Node& node) {
+        if (node.IsActiveInHierarchy())
+            for (const auto& component : node.Components())
+                shown.push_back(component.get());
+    });
+    // Twice, so that whatever follows another is placed after it, wherever the two stand in the tree.
+    for (int pass = 0; pass < 2; ++pass)
+        for (Component* component : shown)
+            Guarded([&] { component->CatchUp(); });
 }
 
 void Engine::LoadScene(std::string name)

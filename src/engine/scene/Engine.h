@@ -22,9 +22,17 @@ public:
 
     LayoutLibrary& Layouts() { return *_Layouts; }
 
-    /// One frame of that many unscaled seconds. Whatever a hook throws is logged, and the frame goes on.
+    /// One frame of that many unscaled seconds. Whatever a hook throws is logged, and the frame goes on. A drawn one
+    /// first catches up.
     void Step(float seconds);
+    /// Catches up first.
     void Draw(Canvas& canvas);
+    /// After undrawn frames, brings up to date what only the picture needed, and so what the player sees and presses.
+    void CatchUp();
+    /// Whether the frames are drawn. Undrawn, the frame steps leave out what only the picture needs; every end and
+    /// event that the game hears still comes when it would.
+    void SetDrawn(bool drawn) { _Drawn = drawn; }
+    bool IsDrawn() const { return _Drawn; }
 
     Node& Root() { return *_Root; }
     /// The parent of what survives scene loads.
@@ -83,6 +91,8 @@ private:
     int _TargetFrameRate = 60;
     bool _Focused = true;
     bool _Quitting = false;
+    bool _Drawn = true;
+    bool _PictureBehind = false; ///< A frame has passed undrawn since the last drawing.
 };
 
 } // namespace wl

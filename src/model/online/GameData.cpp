@@ -17,8 +17,9 @@
 namespace wl {
 namespace {
 
-/// Cached files need no waiting; this many are loaded between two drawings of the progress bar.
-constexpr int FilesPerFrame = 8;
+/// Cached files need no waiting: this many are loaded between two drawings of the progress bar, so all of them load in
+/// a frame or two.
+constexpr int FilesPerFrame = 40;
 
 std::string Decipher(std::string_view text)
 {

@@ -192,6 +192,26 @@ TEST_F(AnimationTest, AChainOfFollowersSettlesWithinTheFrame)
     EXPECT_LT(Distance(last.GetNode().WorldPosition(), {10, 220}), Near);
 }
 
+TEST_F(AnimationTest, UndrawnAFollowerWaitsForTheNextDrawnFrameWhileTheAnimationKeepsTime)
+{
+    auto& follower = _Scene.AddChild().Add<BoneFollower>();
+    Skeleton& arm = MakeArm(_Scene);
+    follower.Attach(arm, "hand");
+    std::vector<std::string> events;
+    arm._OnEvent.Connect(arm, [&](std::string_view name) { events.emplace_back(name); });
+
+    _Engine.SetDrawn(false);
+    arm.SetAnimation("lift", false);
+    Run(1);
+    EXPECT_LT(Distance(follower.GetNode().WorldPosition(), {100, 0}), Near);
+    EXPECT_THAT(events, ElementsAre("early", "late"));
+    EXPECT_TRUE(arm.IsComplete());
+
+    _Engine.CatchUp();
+    EXPECT_LT(Distance(follower.GetNode().WorldPosition(), {0, 100}), Near);
+    EXPECT_NEAR(follower.GetNode().Rotation(), 90, Near);
+}
+
 TEST_F(AnimationTest, ParticlesPlayUntilTheLastOneIsGone)
 {
     Load("Effects.xml", R"(<Effects group="Test">

@@ -96,6 +96,31 @@ TEST_F(TweenTest, AResetOnTheWayBackReportsNothing)
     EXPECT_EQ(Trace(), "");
 }
 
+TEST_F(TweenTest, UndrawnOnlyARepeatingUnnamedOneWaitsForTheNextDrawnFrame)
+{
+    struct Case {
+        const char* _Attributes;
+        float _Undrawn, _Drawn; ///< Where its parent stands after 1.25 s undrawn, and once a frame is drawn.
+        const char* _Ends;
+    };
+    for (const Case& c : {Case{"style='pingpong'", 0, 90, ""},
+                          {"style='loop'", 0, 30, ""},
+                          {"name='Bob' style='pingpong'", 90, 90, ""},
+                          {"", 120, 120, "end"}}) {
+        SCOPED_TRACE(c._Attributes);
+        _Engine.SetDrawn(false);
+        Make(std::string(c._Attributes) + " play='true'");
+        Wait(1.25);
+        EXPECT_NEAR(X(), c._Undrawn, 0.1);
+        EXPECT_EQ(Trace(), c._Ends) << "its end comes when it would";
+        _Engine.CatchUp();
+        EXPECT_NEAR(X(), c._Drawn, 0.1);
+        _Engine.SetDrawn(true);
+        _Engine.Scene().DestroyChildren();
+        Step();
+    }
+}
+
 TEST_F(TweenTest, MovesTurnsScalesFadesAndTintsItsParentOnceInALoopOrBackAndForth)
 {
     struct Case {

@@ -9,6 +9,8 @@
 #include "tests/TempFolder.h"
 #include "tests/engine/render/DrawingTest.h"
 
+#include <zip.h>
+
 namespace wl {
 namespace {
 
@@ -149,6 +151,90 @@ TEST_F(CanvasTest, AMissingPictureIsReportedOnceAndStandsOut)
             canvas.DrawPicture(*Pictures::Get(nothing), Rect::Screen(), {});
     });
     ExpectPixels({{{25, 25}, Color::Hex(0xFF00FF)}, {{200, 200}, Black}});
+}
+
+/// Mounts a picture of one pixel to the unit, wholly inked, with a rim of `opaque` pixels that lets light through and
+/// nine-slice borders of `slice`.
+const Picture& MountPicture(const TempFolder& folder, const std::string& name, const Image& image, int opaque = 0,
+                            int slice = 0)
+{
+    const std::string pixels = image.Encode();
+    const float low = float(opaque) / float(image._Width), high = 1 - low;
+    const std::string index =
+        fmt::format("Test/{} {} {} 1 0.5 0.5 {} {} {} {} 0 0 1 1 {} {} {} {}\n", name, image._Width, image._Height,
+                    slice, slice, slice, slice, low, low, high, high);
+    const std::filesystem::path file = folder / (name + ".pack");
+    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    zip_file_add(archive, "index", zip_source_buffer(archive, index.data(), index.size(), 0), 0);
+    zip_file_add(archive, ("Test/" + name).c_str(), zip_source_buffer(archive, pixels.data(), pixels.size(), 0), 0);
+    EXPECT_EQ(zip_close(archive), 0);
+    Pictures::Mount(file);
+    return *Pictures::Get("Test/" + name);
+}
+
+TEST_F(CanvasTest, APictureAtItsOwnSizeShowsItsPixelsAndAnyOtherIsSmoothed)
+{
+    // Stripes, red then blue.
+    Image stripes(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            stripes.At(x, y) = x % 2 ? Pixel{0, 0, 255, 255} : Pixel{255, 0, 0, 255};
+    const TempFolder folder;
+    const Picture& picture = MountPicture(folder, "stripes", stripes);
+
+    constexpr Color Purple{0.5f, 0, 0.5f};
+    struct Case {
+        std::string_view _Name;
+        Rect _Rect;
+        bool _Flipped;
+        Vec2 _Point;
+        Color _Seen;
+    };
+    for (const Case& c : {Case{"on the pixels", {{0, 0}, {4, 4}}, false, {1.5f, 0.5f}, Blue},
+                          {"flipped", {{0, 0}, {4, 4}}, true, {0.5f, 0.5f}, Blue},
+                          {"half a pixel aside", {{0.5f, 0}, {4.5f, 4}}, false, {1.5f, 0.5f}, Purple},
+                          {"scaled up", {{0, 0}, {6, 6}}, false, {1.5f, 0.5f}, Purple}}) {
+        SCOPED_TRACE(c._Name);
+        Draw([&](Canvas& canvas) { canvas.DrawPicture(picture, c._Rect, {}, {._FlipX = c._Flipped}); });
+        ExpectPixels({{c._Point, c._Seen}});
+    }
+}
+
+TEST_F(CanvasTest, AnOpaqueMiddleHidesWhatIsBehindWithoutASeamWhileTheRimStillBlends)
+{
+    struct Case {
+        std::string_view _Name;
+        int _Rim, _Slice;
+        float _Side;              ///< Drawn, in units.
+        float _InRim, _AtTheSeam; ///< Units in from the edge.
+    };
+    const TempFolder folder;
+    for (const Case& c : {Case{"scaled", 2, 0, 128, 4, 16}, {"sliced", 6, 10, 256, 3, 8}}) {
+        SCOPED_TRACE(c._Name);
+        // Green, in a rim of half-transparent white.
+        Image framed(32, 32, {128, 128, 128, 128});
+        for (int y = c._Rim; y < 32 - c._Rim; ++y)
+            for (int x = c._Rim; x < 32 - c._Rim; ++x)
+                framed.At(x, y) = {0, 255, 0, 255};
+        const Picture& picture = MountPicture(folder, std::string(c._Name), framed, c._Rim, c._Slice);
+
+        const Rect rect = Rect::Around({0, 0}, {c._Side, c._Side});
+        const Affine turned = Affine::From({0, 0}, 30);
+        const auto at = [&](float x, float y) { return turned.Apply(rect._Min + Vec2(x, y)); };
+        for (const Color tint : {White, White.WithAlpha(0.5f)}) {
+            Draw([&](Canvas& canvas) {
+                canvas.DrawRect(Rect::Screen(), {}, Red);
+                canvas.DrawPicture(picture, rect, turned, {._Tint = tint});
+            });
+            const float a = tint.a, far = c._Side - c._AtTheSeam;
+            const Color middle = Green * a + Red * (1 - a), rim = White * (0.5f * a) + Red * (1 - 0.5f * a);
+            // Where the opaque middle meets the parts around it.
+            for (float along = 0.2f * c._Side; along < 0.8f * c._Side; along += 0.05f * c._Side)
+                ExpectPixels({std::pair{at(c._AtTheSeam, along), middle}, std::pair{at(along, far), middle}});
+            ExpectPixels({std::pair{at(c._Side / 2, c._Side / 2), middle}, std::pair{at(c._InRim, c._Side / 2), rim},
+                          std::pair{at(c._Side / 2, c._Side - c._InRim), rim}});
+        }
+    }
 }
 
 TEST_F(CanvasTest, AGreyPictureKeepsItsLightAndASilhouetteOnlyItsShape)

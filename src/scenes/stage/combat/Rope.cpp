@@ -8,6 +8,13 @@ namespace wl {
 
 WL_ELEMENT(Rope);
 
+namespace {
+
+/// Enough for a line hung afresh to have come to rest.
+constexpr int SettlingSteps = 60;
+
+} // namespace
+
 void Rope::Load(Attributes& attributes)
 {
     Polyline::Load(attributes);
@@ -39,7 +46,23 @@ void Rope::Start()
 
 void Rope::FixedUpdate()
 {
+    // Only the picture shows the line; a drawn frame hangs it afresh.
+    if (!IsDrawn()) {
+        _Behind = true;
+        return;
+    }
+    _Behind = false;
     _Chain->Step(Time::FixedDelta, _StartTransform->WorldPosition(), _EndTransform->WorldPosition(), _Colliders);
+}
+
+void Rope::CatchUp()
+{
+    if (!_Behind)
+        return;
+    // From the same start each time, so that it ends the same way each time that it is asked.
+    _Chain.emplace(_Settings, _StartTransform->WorldPosition());
+    for (int step = 0; step < SettlingSteps; ++step)
+        _Chain->Step(Time::FixedDelta, _StartTransform->WorldPosition(), _EndTransform->WorldPosition(), _Colliders);
 }
 
 void Rope::Draw(Canvas& canvas, const DrawState& state)

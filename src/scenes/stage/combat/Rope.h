@@ -18,6 +18,7 @@ private:
     void Bind(Layout& layout) override;
     void Start() override;
     void FixedUpdate() override;
+    void CatchUp() override;
     void PlaceRipples();
 
     VerletChain::Settings _Settings;
@@ -25,6 +26,7 @@ private:
     Ref<Node> _StartTransform, _EndTransform, _Ripples;
     std::vector<Node*> _ColliderNodes;
     std::vector<Rect> _Colliders;
+    bool _Behind = false; ///< Its fixed steps were left out while nothing was drawn.
 };
 
 } // namespace wl
