@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <memory>
 #include <span>
 
@@ -22,6 +23,7 @@ constexpr int TokenBytes = 32;
 constexpr std::size_t BytesPerQuad = 3;
 constexpr std::size_t QuadSize = 4;
 constexpr std::size_t MaxPadding = 2;
+constexpr std::size_t FilePieceBytes = 256UL * 1024;
 
 enum class Direction { Decipher = 0, Encipher = 1 };
 
@@ -43,6 +45,17 @@ std::span<const unsigned char> Unsigned(std::string_view bytes)
 std::string Hex(std::string_view bytes)
 {
     return fmt::format("{:02x}", fmt::join(Unsigned(bytes), ""));
+}
+
+/// As the data's file list writes a digest.
+std::string DigestText(const std::string& digest)
+{
+    return fmt::format("{:02X}", fmt::join(Unsigned(digest), "-"));
+}
+
+bool SameMd5Text(std::string_view ours, std::string_view theirs)
+{
+    return std::ranges::equal(ours, theirs, [](char mine, unsigned char other) { return mine == std::toupper(other); });
 }
 
 std::string Digest(std::string_view bytes, const EVP_MD* kind)
@@ -82,13 +95,34 @@ std::string RunCipher(std::string_view blocks, std::string_view password, Direct
 
 std::string Md5Text(std::string_view bytes)
 {
-    return fmt::format("{:02X}", fmt::join(Unsigned(Digest(bytes, EVP_md5())), "-"));
+    return DigestText(Digest(bytes, EVP_md5()));
 }
 
 bool MatchesMd5(std::string_view bytes, std::string_view digest)
 {
-    return std::ranges::equal(Md5Text(bytes), digest,
-                              [](char ours, unsigned char theirs) { return ours == std::toupper(theirs); });
+    return SameMd5Text(Md5Text(bytes), digest);
+}
+
+std::optional<std::string> FileMd5Text(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!in || !context || !EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr))
+        return std::nullopt;
+    std::string piece(FilePieceBytes, '\0');
+    while (in.read(piece.data(), std::ssize(piece)) || in.gcount() > 0)
+        EVP_DigestUpdate(context.get(), piece.data(), static_cast<std::size_t>(in.gcount()));
+    if (in.bad())
+        return std::nullopt;
+    std::string digest(static_cast<std::size_t>(EVP_MD_get_size(EVP_md5())), '\0');
+    EVP_DigestFinal_ex(context.get(), Output(digest), nullptr);
+    return DigestText(digest);
+}
+
+bool FileMatchesMd5(const std::filesystem::path& file, std::string_view digest)
+{
+    const std::optional<std::string> text = FileMd5Text(file);
+    return text && SameMd5Text(*text, digest);
 }
 
 std::string Sha256Text(std::string_view bytes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,10 @@ namespace wl {
 std::string Md5Text(std::string_view bytes);
 /// Whether `digest`, in either letter case, is the Md5Text of the bytes.
 bool MatchesMd5(std::string_view bytes, std::string_view digest);
+/// The Md5Text of a file, which is read a piece at a time however large it is. Nothing when it cannot be read.
+std::optional<std::string> FileMd5Text(const std::filesystem::path& file);
+/// Whether `digest`, in either letter case, is the FileMd5Text of the file.
+bool FileMatchesMd5(const std::filesystem::path& file, std::string_view digest);
 /// The digest in lower-case hexadecimal.
 std::string Sha256Text(std::string_view bytes);
 

@@ -1,5 +1,7 @@
 #include "base/Crypto.h"
 #include "base/Log.h"
+#include "base/Utf8.h"
+#include "tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,20 @@ TEST(Crypto, WritesDigestsAsTheFileListDoes)
     EXPECT_EQ(Md5Text("abc"), "90-01-50-98-3C-D2-4F-B0-D6-96-3F-7D-28-E1-7F-72");
     EXPECT_TRUE(MatchesMd5("abc", "90-01-50-98-3c-d2-4f-b0-d6-96-3f-7d-28-e1-7f-72"));
     EXPECT_FALSE(MatchesMd5("abc", "90-01"));
+
+    // A file's digest, read a piece at a time, is that of its bytes read whole.
+    const TempFolder folder;
+    std::string large(1'000'003, '\0');
+    for (std::size_t at = 0; at < large.size(); ++at)
+        large[at] = static_cast<char>(at * 7 % 251);
+    folder.Write("large", large);
+    folder.Write("empty", "");
+    EXPECT_EQ(FileMd5Text(folder / "large"), Md5Text(large));
+    EXPECT_EQ(FileMd5Text(folder / "empty"), Md5Text(""));
+    EXPECT_TRUE(FileMatchesMd5(folder / "large", ToLower(Md5Text(large))));
+    EXPECT_FALSE(FileMatchesMd5(folder / "large", Md5Text("abc")));
+    EXPECT_EQ(FileMd5Text(folder / "missing"), std::nullopt);
+    EXPECT_FALSE(FileMatchesMd5(folder / "missing", Md5Text("")));
 }
 
 } // namespace

@@ -97,6 +97,13 @@ TEST_F(Http, AnAnswerThatDawdlesFailsAtItsDeadlineInPumpedTime)
         ASSERT_TRUE(request.IsDone());
         EXPECT_THAT(request.ErrorText(), testing::HasSubstr("no whole answer"));
     }
+    // However long its deadline, as for a bundle listed as huge, an answer that crawls has stalled by then.
+    const HttpRequest crawl = HttpRequest::Get(server.Url() + "/slow", {._MaxBytes = 1UL << 40, ._Deadline = 1e6});
+    Network::Pump(HttpLimits::TextSeconds - 1);
+    EXPECT_FALSE(crawl.IsDone());
+    Network::Pump(1);
+    ASSERT_TRUE(crawl.IsDone());
+    EXPECT_THAT(crawl.ErrorText(), testing::HasSubstr("stalled"));
     // A request that the network has swallowed ends there too.
     Inject("signOut", {NetFault::Kind::Silence});
     const HttpRequest silent = HttpRequest::Post(_Url + "/platform/signOut", "");

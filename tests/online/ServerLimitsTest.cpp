@@ -182,6 +182,25 @@ TEST_F(ServerLimits, AFullServerClosesWhoeverHasWaitedLongestWithoutAskingAndNoM
     EXPECT_THAT(member->HearUntil("40103").Heard(), HasSubstr("40103"));
 }
 
+TEST_F(ServerLimits, ChatMembersLeaveRoomForPlayersOnAFullServer)
+{
+    constexpr std::size_t Most = 4;
+    Start({._MaxConnections = Most, ._RequestTime = 60s});
+    std::vector<std::unique_ptr<RawClient>> members;
+    for (std::size_t count = 0; count < Most - 1; ++count)
+        members.push_back(Member());
+    RawClient oneTooMany(_Authority);
+    oneTooMany.Send(Upgrade);
+    EXPECT_TRUE(oneTooMany.HearAll().IsClosed());
+    EXPECT_THAT(oneTooMany.Heard(), Not(HasSubstr("101")));
+
+    RawClient player(_Authority);
+    player.Send(TimeSync);
+    EXPECT_THAT(player.HearUntil("tServer").Heard(), HasSubstr("tServer"));
+    for (const auto& member : members)
+        EXPECT_FALSE(member->IsClosed());
+}
+
 TEST_F(ServerLimits, AnIdleChatMemberIsPingedAndDroppedOnlyWhenItDoesNotAnswer)
 {
     Start({._ChatIdleTime = 400ms});

@@ -1,3 +1,4 @@
+#include "engine/Application.h"
 #include "engine/storage/Preferences.h"
 #include "model/core/Player.h"
 #include "model/core/SystemMgr.h"
@@ -16,6 +17,7 @@ class UnsentWrites : public PublisherTest {
 protected:
     UnsentWrites()
     {
+        Application::Describe({._DataFolder = _Device.Path()});
         Preferences::Open(_Device / "preferences.json");
         SignIn();
         Network::SetFaultHook([this](std::string_view url, std::string_view) {
@@ -84,6 +86,22 @@ TEST_F(UnsentWrites, ThoseLeftWhenTheGameQuitComeAtTheNextLoginBeforeTheHomeData
     _Outage = false;
     Launch();
     EXPECT_EQ(StoredOffline(), 9012);
+}
+
+TEST_F(UnsentWrites, TheCopyTakesTheNewerValueThatIsTriedWhileTheServerIsStillOut)
+{
+    Launch();
+    _Outage = true;
+    Player::SetOffline(1111, true);
+    Run(3);
+    SystemMgr::Quit();
+    Launch();
+    // The server is still out: the copy's write is tried again with a newer value, and then the game dies.
+    Player::SetOffline(2222, true);
+    Run(6);
+    _Outage = false;
+    Launch();
+    EXPECT_EQ(StoredOffline(), 2222);
 }
 
 } // namespace

@@ -76,6 +76,12 @@ public:
 
     explicit Connections(std::size_t most) : _Most(most) {}
 
+    /// Chat members are never closed to make room, so they may hold only three quarters of it: the rest is kept for
+    /// requests, which a full server closes oldest first.
+    bool ChatIsFull() const { return _Chatting >= _Most - _Most / 4; }
+    void ChatJoined() { ++_Chatting; }
+    void ChatLeft() { --_Chatting; }
+
     /// Makes room for one more, unless all that are open have been asked something.
     bool MakeRoom()
     {
@@ -90,6 +96,7 @@ public:
 private:
     std::size_t _Most;
     std::size_t _Open = 0;
+    std::size_t _Chatting = 0;
     std::list<Member*> _Waiting;
 };
 
@@ -107,10 +114,15 @@ class ChatSession : public ChatRoom::Member,
 public:
     ChatSession(NetStream wire, const Services& services)
         : Connections::Member(services._Connections), _Socket(std::move(wire)), _Room(services._Room),
-          _Listening(services._Listening)
+          _Listening(services._Listening), _Connections(services._Connections)
     {
+        _Connections.ChatJoined();
     }
-    ~ChatSession() override { _Room.Remove(*this); }
+    ~ChatSession() override
+    {
+        _Room.Remove(*this);
+        _Connections.ChatLeft();
+    }
 
     void Start(const HttpRequest& upgrade)
     {
@@ -175,6 +187,7 @@ private:
     websocket::stream<NetStream, /*deflateSupported=*/false> _Socket;
     ChatRoom& _Room;
     const Listening& _Listening;
+    Connections& _Connections;
     beast::flat_buffer _Incoming;
     std::deque<std::string> _Outgoing;
     bool _ReadWhenWritten = false;
@@ -221,8 +234,12 @@ private:
         Ready();
         HttpRequest& message = _Parser->get();
         const std::string target(message.target());
-        if (websocket::is_upgrade(message) && target == HttpServer::ChatPath)
-            return std::make_shared<ChatSession>(std::move(_Wire), _Services)->Start(message);
+        if (websocket::is_upgrade(message) && target == HttpServer::ChatPath) {
+            // A chat that is full is closed on, and the game tries it again later.
+            if (!_Services._Connections.ChatIsFull())
+                std::make_shared<ChatSession>(std::move(_Wire), _Services)->Start(message);
+            return;
+        }
 
         Response response = _Services._Handler({._IsPost = message.method() == http::verb::post,
                                                 ._Path = target.substr(0, target.find('?')),

@@ -95,12 +95,16 @@ public:
     {
         _Fault._Delay -= seconds;
         _Elapsed += seconds;
-        const bool due = late || _Elapsed >= _Limits._Deadline;
+        const bool crawling = _Elapsed >= HttpLimits::TextSeconds &&
+                              static_cast<double>(_ReceivedBytes) < _Elapsed * HttpLimits::StalledBytesPerSecond;
+        const bool due = late || _Elapsed >= _Limits._Deadline || crawling;
         if (due && !_Done && (_OnTheWire || _Fault._Kind == NetFault::Kind::Silence)) {
             curl_multi_remove_handle(_Multi.get(), _Easy.get());
             _OnTheWire = false;
             _Fault = {};
-            _WireError = fmt::format("no whole answer within {} s", _Limits._Deadline);
+            _WireError = _Elapsed < _Limits._Deadline
+                             ? fmt::format("the answer has stalled at {} bytes in {:.0f} s", _ReceivedBytes, _Elapsed)
+                             : fmt::format("no whole answer within {:.0f} s", _Limits._Deadline);
         }
         if (_OnTheWire || _Fault._Delay > 0 || _Fault._Kind == NetFault::Kind::Silence)
             return;

@@ -16,6 +16,8 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 struct HttpLimits {
     static constexpr std::size_t TextBytes = 8UL * 1024 * 1024;
     static constexpr double TextSeconds = 30;
+    /// Past its first TextSeconds, an answer that has come slower than this has stalled, however long its deadline.
+    static constexpr double StalledBytesPerSecond = 1024;
 
     /// An answer longer than this fails as it arrives.
     std::size_t _MaxBytes = TextBytes;

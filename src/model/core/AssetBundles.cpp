@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 constexpr float BytesPerMiB = 1024 * 1024;
 /// A bundle may take as long as a slow line needs for its listed size.
 constexpr double SlowestBytesPerSecond = 16 * 1024;
-/// Where a download goes until it is checked. No listed bundle can have this name, as each has a folder.
+/// Where a download goes until it is checked. No listed bundle may have this name or a folder of it.
 constexpr const char* DownloadName = ".download";
 
 /// By "Group/Type": whether the folder is one bundle, or one for each asset.
@@ -42,7 +42,8 @@ fs::path BundleFolder()
 bool StaysInsideFolder(const fs::path& path, const std::string& file)
 {
     const auto isPlain = [](const fs::path& part) { return IsPlainFileName(part.string()); };
-    return !path.empty() && std::all_of(path.begin(), path.end(), isPlain) && IsPlainFileName(file);
+    return !path.empty() && std::all_of(path.begin(), path.end(), isPlain) && IsPlainFileName(file) &&
+           *path.begin() != DownloadName;
 }
 
 /// Moves the checked download into place. Whatever stands in its way inside the bundle folder, a file for its folder or
@@ -187,7 +188,7 @@ private:
                                    ._File = download,
                                    ._Local = builtIn};
         co_await Await(url, HttpRequest::Get(url, limits));
-        if (!Failed() && !MatchesMd5(TryReadFile(download).value_or(""), entry["MD5"].AsString()))
+        if (!Failed() && !FileMatchesMd5(download, entry["MD5"].AsString()))
             _Fault = url + " does not have the listed digest";
         try {
             if (!Failed())
@@ -231,8 +232,7 @@ bool AssetBundles::CheckMD5(const std::string& path, const std::string& file, st
     const fs::path copy = BundleFolder() / path / file;
     if (!StaysInsideFolder(path, file) || !fs::is_regular_file(copy))
         return false;
-    const std::optional<std::string> bytes = TryReadFile(copy);
-    return bytes && Md5Text(*bytes) == md5;
+    return FileMd5Text(copy) == md5;
 }
 
 void AssetBundles::Open(std::string_view folder, std::string_view name)

@@ -38,7 +38,8 @@ AchieveProgress GetMissionProgress(AchieveTab tab, const std::string& key)
     AchieveProgress progress{value, max, Mission::GetReward(key),
                              claims <= 0 ? GetState(value >= max) : State::Complete};
     if (tab == AchieveTab::Repeat) {
-        progress._Reward.SetMultiple(Mission::GetMultiple(key));
+        progress._Times = Mission::GetMultiple(key);
+        progress._Reward.SetMultiple(progress._Times);
         return progress;
     }
     progress._Value = std::min<double>(std::trunc(value), max);

@@ -17,6 +17,8 @@ struct AchieveProgress {
     /// What a claim would pay now.
     Resource _Reward;
     State _State;
+    /// How many goals a claim pays for at once: more than one only for a repeat mission.
+    int _Times = 1;
 };
 
 class AchieveList {

@@ -115,7 +115,8 @@ int Chapter::GetResidentValue(int key)
 
 std::string Chapter::GetGuardianString(int key)
 {
-    return fmt::format("{} Lv.{}", Guardian::GetName(GetGuardianKey(key)), GetGuardianLimit(key));
+    // The level reads as every other level label of the player's language does.
+    return fmt::format("{} {}", Guardian::GetName(GetGuardianKey(key)), CSVMgr::GetString("LV", GetGuardianLimit(key)));
 }
 
 bool Chapter::CheckGuardianMatch(int key)

@@ -113,6 +113,12 @@ TEST_F(AssetBundlesTest, ABadDownloadRestartsAndLeavesTheOldCopy)
         EXPECT_EQ(ReadFile(_Folder / "data/bundles/textures/item"), "old") << value;
     }
     EXPECT_THAT(Check("no list"), ElementsAre("Title_msg_2", "restart"));
+
+    // The download's own place is not a list's to name, nor is the disk at fault when one does.
+    const std::vector<std::string> events = Check(Json::Array({Serve(".download/item", "Item/Gold", 10)}));
+    EXPECT_EQ(events.back(), "restart");
+    EXPECT_THAT(events, testing::Not(testing::Contains("CannotSave")));
+    EXPECT_EQ(ReadFile(_Folder / "data/bundles/textures/item"), "old");
 }
 
 TEST_F(AssetBundlesTest, AListCanNeitherRemoveNorReplaceTheSavedGameOrTheDevicesKeys)

@@ -60,7 +60,7 @@ void ToolTipMgr::Show(Vec2 position, const Resource& resource)
     _Label.Description->SetText(
         "[266A9D]" + resource.GetDesc() +
         (hasUnit ? "\n[-][6C63D9]" + CSVMgr::GetString("Units_Info", Format("{0:n0}", 1000)) : std::string()));
-    _Label.Quantity->SetText(owned.empty() ? "" : Format("{0} : {1}", CSVMgr::GetString("Quantity"), owned));
+    _Label.Quantity->SetText(owned.empty() ? "" : CSVMgr::GetString("Quantity_Count", owned));
     _Label.Quantity->GetNode().SetActive(!owned.empty());
     Place(position);
     Open();

@@ -11,6 +11,7 @@ void RecipeView::Bind(Layout& layout)
     _Product = layout["Product"];
     _Name = layout["Name"];
     _Count = layout["Count"];
+    _Caption = layout["AmountsCaption"];
     _Sparks = layout["Sparks"];
     _Material = layout.All("Material");
     _Cells = layout.All("Material");
@@ -31,8 +32,11 @@ void RecipeView::SetRecipe(const Resource& product)
     }
 }
 
-void RecipeView::SetAmounts(std::string_view format, double count)
+void RecipeView::SetAmounts(std::string_view format, double count, std::string_view caption)
 {
+    _Caption->SetActive(!caption.empty());
+    if (!caption.empty())
+        _Caption->SetKey(caption);
     for (int num = 0; num < _Recipe.GetSyntheticCnt(); ++num) {
         const Resource& ingredient = _Recipe.GetSynthetic(num);
         const double held = ingredient.GetCnt();

@@ -9,8 +9,9 @@ namespace wl {
 class RecipeView : public Component {
 public:
     void SetRecipe(const Resource& product);
-    /// `format` takes what is held of an ingredient, and what `count` products need of it.
-    void SetAmounts(std::string_view format, double count);
+    /// `format` takes what is held of an ingredient, and what `count` products need of it; `caption` is the key of
+    /// the line that says so under the ingredients, or empty for none.
+    void SetAmounts(std::string_view format, double count, std::string_view caption);
     void SetCount(double count);
     void Celebrate();
 
@@ -18,7 +19,7 @@ private:
     void Bind(Layout& layout) override;
 
     Ref<RewardItem> _Product;
-    Ref<Label> _Name, _Count;
+    Ref<Label> _Name, _Count, _Caption;
     Ref<Particles> _Sparks;
     std::vector<Ref<Node>> _Material;
     std::vector<Ref<RewardItem>> _Cells;

@@ -38,8 +38,7 @@ void SyntheticMgr::Show(const Resource& element)
 void SyntheticMgr::Update()
 {
     if (isActive())
-        _Quantity->SetText(
-            Format("{0} : {1}", CSVMgr::GetString("Quantity"), SystemMgr::GetDoubleString(_Resource.GetCnt(), true)));
+        _Quantity->SetText(CSVMgr::GetString("Quantity_Count", SystemMgr::GetDoubleString(_Resource.GetCnt(), true)));
 }
 
 void SyntheticMgr::TabSelect(int tab)
@@ -60,9 +59,9 @@ void SyntheticMgr::SetItem(double count)
     _EnableCnt = count;
     _Recipe->SetCount(count);
     if (_Selected == Synthetic)
-        _Recipe->SetAmounts("{0} / {1}", count);
+        _Recipe->SetAmounts("{0} / {1}", count, "Count_HaveNeed");
     else
-        _Recipe->SetAmounts("{0}", 0);
+        _Recipe->SetAmounts("{0}", 0, "");
     SetLook(*_Confirm, ButtonLook::reward, count > 0);
 }
 

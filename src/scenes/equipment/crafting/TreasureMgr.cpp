@@ -36,8 +36,8 @@ void TreasureMgr::Update()
     if (!isActive())
         return;
     _Recipe->SetCount(_EnableCnt);
-    _Recipe->SetAmounts("{0}/{1}", std::max(_EnableCnt, 1));
-    _Quantity->SetText(Format("{0} : {1}", CSVMgr::GetString("Quantity"), Treasure::GetValue(_Treasure.GetDataKey())));
+    _Recipe->SetAmounts("{0}/{1}", std::max(_EnableCnt, 1), "Count_HaveNeed");
+    _Quantity->SetText(CSVMgr::GetString("Quantity_Count", Treasure::GetValue(_Treasure.GetDataKey())));
     SetLook(*_Make, ButtonLook::reward, _EnableCnt > 0);
 }
 

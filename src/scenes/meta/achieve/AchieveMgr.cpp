@@ -147,7 +147,11 @@ void AchieveItem::Change()
     _Reward->SetReceived(progress._State == State::Complete);
 
     const RowLook look = GetLook(progress._State);
-    _Label.Claim->SetKey(look._Caption);
+    // A repeat mission past its goal more than once says how many goals the claim pays for, so that "25 / 10" reads.
+    if (progress._State == State::Claimable && progress._Times > 1)
+        _Label.Claim->SetText(CSVMgr::GetString("Receive_Times", progress._Times));
+    else
+        _Label.Claim->SetKey(look._Caption);
     SetLook(*_Button, look._Button);
     _Background->SetSprite(look._Card);
     _VideoIcon->SetActive(progress._State == State::ClaimableByVideo);

@@ -62,7 +62,8 @@ std::string StoreCard::GetLimitText(std::string_view key) const
 
 void StoreCard::AppendLimitToPrice() const
 {
-    _Buy->Amount().SetText(Store::GetCost(_ProductID).GetString() + CountLeft(_Limit));
+    // A space keeps the count apart from the price it follows: "$0.99 (2/3)".
+    _Buy->Amount().SetText(Store::GetCost(_ProductID).GetString() + ' ' + CountLeft(_Limit));
 }
 
 void StoreCard::SetRewardBox(const std::vector<Ref<RewardItem>>& cells) const

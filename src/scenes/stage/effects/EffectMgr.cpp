@@ -7,6 +7,7 @@
 #include "engine/layout/LayoutLibrary.h"
 #include "model/core/PrefsMgr.h"
 #include "model/core/ResourceMgr.h"
+#include "model/online/CSVMgr.h"
 #include "scenes/stage/effects/DamageEffect.h"
 #include "scenes/stage/effects/RewardEffect.h"
 
@@ -116,7 +117,7 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
 
 void EffectMgr::CreateMissEffect(const Node& at, bool onCat)
 {
-    CreateDamageEffect(DamageType::Damage, "[FFFF00]Miss", at, onCat);
+    CreateDamageEffect(DamageType::Damage, "[FFFF00]" + CSVMgr::GetString("Miss"), at, onCat);
 }
 
 void EffectMgr::CreateSkillEffect(Node& target, const std::string& key)
