@@ -12,6 +12,8 @@ WL_ELEMENT(DamageEffect);
 namespace {
 
 constexpr float Drift = 100;
+/// How much larger a number lands than it stays (the layout's pop), for the room it needs.
+constexpr float LandingZoom = 1.5f;
 
 } // namespace
 
@@ -38,7 +40,7 @@ Rect DamageEffect::Show(DamageType type, const std::string& damage, bool onCat)
         if (const auto& move = tween->GetMove())
             flight = {flight._Min + glm::min(move->first, move->second),
                       flight._Max + glm::max(move->first, move->second)};
-    const Vec2 half = shown->NaturalSize({}).value_or(Vec2(0)) / 2.f;
+    const Vec2 half = shown->NaturalSize({}).value_or(Vec2(0)) * LandingZoom / 2.f;
     return {flight._Min - half, flight._Max + half};
 }
 

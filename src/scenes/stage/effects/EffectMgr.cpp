@@ -19,11 +19,13 @@ namespace {
 
 constexpr double RewardPause = 0.1;
 /// Numbers start from these in turn, so that those of one volley can all be read.
-constexpr Vec2 NumberOffsets[] = {{0, 0}, {60, 72}, {-20, -72}, {70, -36}, {-10, 36}};
+constexpr Vec2 NumberOffsets[] = {{0, 0}, {84, 44}, {-84, -44}, {84, -44}, {-84, 44}};
 /// Where the effects are drawn: the sky and the water, clear of the top bars and plates and of the bars below.
 constexpr Rect EffectRoom{{-ScreenWidth / 2, -ScreenHeight / 2 + 160}, {ScreenWidth / 2, ScreenHeight / 2 - 280}};
 /// How far inside it a number keeps, for its outline and the overshoot of its pop.
 constexpr float NumberInset = 8;
+/// The gap a number keeps from the cat's name and reeling gold.
+constexpr float LabelGap = 6;
 /// A burst on a fish that is still coming in is drawn at the edge, about this far inside it.
 constexpr float BurstInset = 90;
 
@@ -47,6 +49,9 @@ Rect NumberSpread()
 void EffectMgr::Bind(Layout& layout)
 {
     _Transform = {layout["Numbers"], layout["Rewards"]};
+    if (Node* world = GetNode().Parent())
+        if (const std::vector<Node*> labels = Layout::Search(*world, "Cat/Labels"); !labels.empty())
+            _Labels = labels.front();
 }
 
 Node* EffectMgr::TakeIdle(std::string_view name, Node& parent)
@@ -110,9 +115,17 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
     const Rect flight = number.Show(type, damage, onCat);
     const Rect spread = onCat ? Rect{} : NumberSpread();
     const Rect room = EffectRoom.Grown(-NumberInset);
-    const Vec2 blow =
-        Inside({room._Min - flight._Min - spread._Min, room._Max - flight._Max - spread._Max}, at.WorldPosition());
-    number.Launch(blow + NumberOffsets[onCat ? 0 : _NumbersShown]);
+    const Rect starts{room._Min - flight._Min - spread._Min, room._Max - flight._Max - spread._Max};
+    const Vec2 offset = NumberOffsets[onCat ? 0 : _NumbersShown];
+    Vec2 start = Inside(starts, at.WorldPosition()) + offset;
+    // A number on a fish that swims near the pier would rise through the cat's name: the volley starts below them,
+    // in the same order.
+    if (_Labels && !onCat && _Labels->IsActiveInHierarchy()) {
+        const Rect labels = Rect::Around(_Labels->WorldPosition(), _Labels->Size()).Grown(LabelGap);
+        if (Rect{start + flight._Min, start + flight._Max}.Overlaps(labels))
+            start.y = std::max(starts._Min.y, labels._Min.y - flight._Max.y - spread._Max.y) + offset.y;
+    }
+    number.Launch(start);
 }
 
 void EffectMgr::CreateMissEffect(const Node& at, bool onCat)

@@ -48,6 +48,8 @@ private:
     std::deque<Resource> _RewardList;
     RoutineHandle _CheckReward;
     int _NumbersShown = 0;
+    /// The cat's name and reeling gold, which the numbers on fish keep clear of; none in a scene without a cat.
+    Ref<Node> _Labels;
 };
 
 } // namespace wl
