@@ -12,13 +12,16 @@ WL_ELEMENT(SkillSpeech);
 namespace {
 
 constexpr double ShownSeconds = 2;
-constexpr float LeftEdge = -ScreenWidth / 2 + 6;
+constexpr float LeftEdge = -ScreenWidth / 2 + 20;
+/// The bubble's padding on either side of its text, and some room for the last word of a wrapped line.
+constexpr float Padding = 20, Slack = 24;
 
 } // namespace
 
 void SkillSpeech::Load(Attributes& attributes)
 {
     attributes.Read("rightEdge", _RightEdge);
+    attributes.Read("wide", _Wide);
 }
 
 void SkillSpeech::Bind(Layout& layout)
@@ -34,6 +37,7 @@ void SkillSpeech::LateUpdate()
         return;
     const float speaker = GetNode().WorldPosition().x;
     const float halfWidth = _Bubble->GetNode().Size().x / 2;
+    // The tail stays on the speaker, however far the bubble has had to move.
     const float shift = std::max(std::min(speaker, _RightEdge - halfWidth), LeftEdge + halfWidth) - speaker;
     _Bubble->SetPosition({shift, 0});
     _Tail->SetPosition({-shift, 0});
@@ -45,9 +49,19 @@ void SkillSpeech::SetCatDesc(const std::string& desc)
         return;
     CloseCatDesc();
     _Label->SetText(desc);
+    FitToText();
     _Bubble->SetActive(true);
     _Bubble->ResetEffect();
     _Closing = Invoke("CloseCatDesc", ShownSeconds, [this] { CloseCatDesc(); });
+}
+
+void SkillSpeech::FitToText()
+{
+    // As narrow as the line, and a long line is broken into lines of about even length, not one full and one short.
+    const float widest = std::min(_Wide, _RightEdge - LeftEdge);
+    const float line = _Label->NaturalSize(std::nullopt).value_or(Vec2(widest)).x;
+    const float lines = std::ceil(line / (widest - Padding));
+    _Bubble->GetNode().SetWidth(std::min(widest, line / lines + Padding + (lines > 1 ? Slack : 0)));
 }
 
 void SkillSpeech::CloseCatDesc()

@@ -15,17 +15,19 @@ public:
     void CloseCatDesc();
 
 private:
-    /// `rightEdge`: how far to the right the bubble may reach, in the world.
+    /// `rightEdge`: how far to the right the bubble may reach, in the world; `wide`: the widest it may be.
     void Load(Attributes& attributes) override;
     void Bind(Layout& layout) override;
     /// Keeps the bubble within its edges, and its tail on the speaker.
     void LateUpdate() override;
+    void FitToText();
 
     Ref<SpeechBubble> _Bubble;
     Ref<Label> _Label;
     Ref<Node> _Tail;
     RoutineHandle _Closing;
-    float _RightEdge = ScreenWidth / 2;
+    float _RightEdge = ScreenWidth / 2 - 20;
+    float _Wide = ScreenWidth;
 };
 
 } // namespace wl
