@@ -22,7 +22,7 @@ constexpr float GiantWidth = 320;
 void BossFightMgr::BeforeBind(Attributes& attributes, Layout& layout)
 {
     RunMgr::BeforeBind(attributes, layout);
-    attributes.Read("bossSize", _BossSize);
+    attributes.Read("pixelShare", _PixelShare);
     _Entrance = layout["Entrance"];
     _ParticleSystem = layout["Landed"];
 }
@@ -42,7 +42,11 @@ void BossFightMgr::CastingEnd()
     ResourceMgr::PlayFX("CastingEnd");
     ResistingFish::Instance().SetBossKey(GetBossKey());
     const std::string& fishKey = Boss::GetFishKey(GetBossKey());
-    Hook(fishKey, _BossSize * std::max(GiantWidth / Fish::GetTexture(fishKey)->_Size.x, 1.0f));
+    const Picture& picture = *Fish::GetTexture(fishKey);
+    // A share of the pixel size is cut to whole pixels.
+    const float size = _PixelShare > 0 ? std::floor(_PixelShare * picture._Size.x * picture._Density) / picture._Size.x
+                                       : std::max(GiantWidth / picture._Size.x, 1.0f);
+    Hook(fishKey, size);
     SetBoss();
 }
 

@@ -17,7 +17,8 @@ public:
     bool HasEnded() const override;
 
 protected:
-    /// `bossSize`: the boss's picture, as a multiple of its own size.
+    /// `pixelShare`: the boss's picture as a share of its natural pixel size (its size in units times the pixels a unit
+    /// it was drawn at); without it a boss is drawn giant-sized.
     void BeforeBind(Attributes& attributes, Layout& layout) override;
     void CastingEnd() override;
     void SetLanding() override;
@@ -28,7 +29,7 @@ private:
     void BossEnd();
 
     Ref<Particles> _Entrance, _ParticleSystem;
-    float _BossSize = 1;
+    float _PixelShare = 0;
 };
 
 } // namespace wl
