@@ -38,6 +38,7 @@ void MiniGame::BeforeBind(Attributes& attributes, Layout& layout)
     PopupBase::BeforeBind(attributes, layout);
     _Board = layout["Board"];
     _MarkRow = layout["Marks"];
+    _MarkPlate = layout["MarkPlate"];
     _Effects = layout["Effects"];
     _Texture = layout["Title"];
     _TweenScale = layout["TitlePop"];
@@ -73,7 +74,7 @@ void MiniGame::StartMission()
     _Success = 0;
     SetMission();
     DrawMarks();
-    _MarkRow->SetActive(true);
+    _MarkPlate->SetActive(true);
 }
 
 void MiniGame::EndMission()
@@ -83,7 +84,7 @@ void MiniGame::EndMission()
     CancelAllInvokes();
     StopAllRoutines();
     ClearMission();
-    _MarkRow->SetActive(false);
+    _MarkPlate->SetActive(false);
 }
 
 void MiniGame::ScheduleMission(double delay)

@@ -63,7 +63,8 @@ private:
 
     MiniGameHost* _Host = nullptr; ///< While it is shown.
     bool _Running = false;
-    Ref<Node> _MarkRow, _Effects;
+    /// The marks of the mission's steps, and the plate that carries them.
+    Ref<Node> _MarkRow, _MarkPlate, _Effects;
     std::vector<Ref<Sprite>> _Marks;
     Ref<Sprite> _Texture;
     Ref<Tween> _TweenScale, _TweenAlpha;
