@@ -31,6 +31,20 @@ constexpr Span<float> SpawnPause{0.5f, 1}, SummonPause{0.25f, 0.5f}, ScatterX{-5
 constexpr Span<int> GroupHeight{0, 110}, ScatterY{0, 101}, CrossingSeconds{10, 21}, Side{0, 2};
 constexpr float SpawnX = 400;
 
+/// Swimmers lower in the water are nearer, and are drawn over those above them.
+void KeepDepthOrder(Node& fish)
+{
+    size_t index = 0;
+    for (const Node& other : fish.Parent()->Children()) {
+        if (&other == &fish)
+            continue;
+        if (other.IsActive() && other.Position().y < fish.Position().y)
+            break;
+        ++index;
+    }
+    fish.SetSiblingIndex(index);
+}
+
 } // namespace
 
 void FishingMgr::BeforeBind(Attributes&, Layout& layout)
@@ -231,6 +245,7 @@ void FishingMgr::CreateSwimFish(School& school)
     for (int left = Fish::GetRegen(school._FishKey); left > 0; --left) {
         const Vec2 position{side + ScatterX.Draw(), height + ScatterY.Draw()};
         auto& fish = EffectMgr::Instance().Take("Stage/SwimFish", *_Transform.Swimmers, position).Get<SwimFish>();
+        KeepDepthOrder(fish.GetNode());
         fish.Init(school._FishKey, static_cast<float>(duration));
         school._Fish.emplace_back(fish);
     }

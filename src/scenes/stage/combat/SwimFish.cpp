@@ -18,6 +18,8 @@ constexpr float SwimDistance = 800;
 constexpr float SwimmingAlpha = 0.5f;
 constexpr float ColliderSize = 100; ///< At scale 1.
 constexpr double BarSeconds = 2;
+/// The share of its crossing over which a swimmer comes out of the murk at the start, and goes back into it at the end.
+constexpr float MurkShare = 0.08f;
 /// A struck fish drifts to where the line is.
 constexpr float CollectX = 170;
 constexpr float CollectSeconds = 1;
@@ -92,6 +94,16 @@ void SwimFish::MoveStart()
     _Texture->SetFlip(!leftward); // The pictures face left.
     _Swim->SetMove(from, from + Vec2(leftward ? -SwimDistance : SwimDistance, 0));
     _Swim->Restart();
+    _Crossing = true;
+    LateUpdate();
+}
+
+void SwimFish::LateUpdate()
+{
+    if (!_Crossing)
+        return;
+    const float progress = _Swim->Progress();
+    GetNode().SetAlpha(std::clamp(std::min(progress, 1 - progress) / MurkShare, 0.0f, 1.0f));
 }
 
 void SwimFish::MoveStop(bool)
@@ -115,6 +127,8 @@ void SwimFish::ProgressBarHide()
 void SwimFish::Die()
 {
     _DebuffList.clear(); // The end of a bind would set it swimming again.
+    _Crossing = false;
+    GetNode().SetAlpha(1);
     ProgressBarHide();
     _Texture->SetColor({});
     _Swim->SetEnabled(false);

@@ -17,6 +17,8 @@ public:
 
 private:
     void Bind(Layout& layout) override;
+    /// A swimmer comes in and goes out through the murk, not through the edge of the window.
+    void LateUpdate() override;
     void SetSkin();
     void SetCollider();
     void ProgressBarHide();
@@ -29,6 +31,7 @@ private:
     Ref<Sprite> _Sprite;
     Ref<Particles> _Burst, _Trail;
     Ref<Tween> _Rise, _Faint;
+    bool _Crossing = false;
 };
 
 } // namespace wl
