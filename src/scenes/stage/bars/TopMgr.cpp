@@ -43,6 +43,7 @@ void TopMgr::Bind(Layout& layout)
     _Lock = layout["Lock"];
     _ProgressBar = layout["Exp"];
     _Banner = layout["Banner"];
+    _BannerText = layout["Banner/Text"];
     _TweenScale = layout["BannerPop"];
     _TweenFade = layout["BannerFade"];
     _TweenFade->_OnFinished = [this](Tween&) { ResetTitle(); };
@@ -130,6 +131,7 @@ void TopMgr::SetTitle(std::string_view title)
 {
     _Banner->SetPicture(ResourceMgr::GetTexture("Common", title));
     _Banner->SetNaturalSize();
+    _BannerText->SetText(CSVMgr::GetString(title == Failure ? "Banner_Lost" : "Banner_Won"));
     _Banner->SetActive(true);
     _TweenScale->Restart();
     _TweenFade->Restart();
