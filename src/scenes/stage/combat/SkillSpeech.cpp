@@ -15,6 +15,8 @@ constexpr double ShownSeconds = 2;
 constexpr float LeftEdge = -ScreenWidth / 2 + 20;
 /// The bubble's padding on either side of its text, and some room for the last word of a wrapped line.
 constexpr float Padding = 20, Slack = 24;
+/// How far from the bubble's ends its tail keeps, when the speaker stands beyond them.
+constexpr float TailRoom = 24;
 
 } // namespace
 
@@ -37,10 +39,10 @@ void SkillSpeech::LateUpdate()
         return;
     const float speaker = GetNode().WorldPosition().x;
     const float halfWidth = _Bubble->GetNode().Size().x / 2;
-    // The tail stays on the speaker, however far the bubble has had to move.
+    // The tail stays on the speaker, as far as the bubble reaches.
     const float shift = std::max(std::min(speaker, _RightEdge - halfWidth), LeftEdge + halfWidth) - speaker;
     _Bubble->SetPosition({shift, 0});
-    _Tail->SetPosition({-shift, 0});
+    _Tail->SetPosition({std::clamp(-shift, -halfWidth + TailRoom, halfWidth - TailRoom), 0});
 }
 
 void SkillSpeech::SetCatDesc(const std::string& desc)
