@@ -18,6 +18,10 @@ constexpr float SwimDistance = 800;
 constexpr float SwimmingAlpha = 0.5f;
 constexpr float ColliderSize = 100; ///< At scale 1.
 constexpr double BarSeconds = 2;
+/// The width of the health bar's layout, and the scales it is shown at.
+constexpr float GaugeWidth = 132, SmallestGauge = 0.4f, LargestGauge = 0.55f;
+/// The bar tucks a little under the picture's lower edge, which is mostly fins.
+constexpr float GaugeLift = 6;
 /// The share of its crossing over which a swimmer comes out of the murk at the start, and goes back into it at the end.
 constexpr float MurkShare = 0.08f;
 /// A struck fish drifts to where the line is.
@@ -77,7 +81,9 @@ void SwimFish::SetSkin()
     _Texture->SetPicture(picture);
     _Texture->GetNode().SetSize(extent);
     _Texture->SetColor(Color().WithAlpha(SwimmingAlpha));
-    _Gauge->SetPosition({0, -extent.y / 2});
+    // The health bar hangs just under the fish, and is no wider than a small one needs.
+    _Gauge->SetPosition({0, -extent.y / 2 + GaugeLift});
+    _Gauge->SetScale(std::clamp(extent.x / GaugeWidth, SmallestGauge, LargestGauge));
     _Sprite->SetSprite(GetElementIcon(GetAttribute()));
 }
 
