@@ -3,6 +3,7 @@
 #include "model/core/Item.h"
 #include "model/core/Player.h"
 #include "model/core/PowerFactor.h"
+#include "model/core/PrefsMgr.h"
 #include "model/core/SceneName.h"
 #include "model/equipment/FishingRodSkin.h"
 #include "model/growth/Skin.h"
@@ -253,12 +254,28 @@ void StageUIMgr::SetBuffItem()
 
 void StageUIMgr::ChangeItem2()
 {
-    _Label.Gold->SetText(SystemMgr::GetDoubleString(Item::GetValue(Item::Gold), true));
+    SetBalance(*_Label.Gold, Item::GetValue(Item::Gold), _Lettered.Gold);
 }
 
 void StageUIMgr::ChangePower()
 {
-    _Label.Power->SetText(SystemMgr::GetDoubleString(PowerFactor::GetPower(), true));
+    SetBalance(*_Label.Power, PowerFactor::GetPower(), _Lettered.Power);
+}
+
+void StageUIMgr::SetBalance(Label& label, double value, std::optional<bool>& lettered)
+{
+    const std::string text = SystemMgr::GetDoubleString(value, true);
+    label.SetText(text);
+    // A count of a thousand or more ends in the letter of its power of a thousand. A player meets the first one here,
+    // as gold or power grows past a thousand. A balance that was nothing is one that the home data has yet to fill,
+    // and one that had letters before this screen was built has been met already.
+    const bool hasLetter = !text.empty() && text.back() >= 'A' && text.back() <= 'Z';
+    if (lettered == false && hasLetter && !PrefsMgr::GetUnitsHint()) {
+        PrefsMgr::SetUnitsHint(true);
+        Notice::GuideToast(CSVMgr::GetString("Units_Info", Format("{0:n0}", 1000)));
+    }
+    if (value > 0 || lettered.has_value())
+        lettered = hasLetter;
 }
 
 void StageUIMgr::ToolTip_Gold()

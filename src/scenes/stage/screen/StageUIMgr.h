@@ -2,6 +2,8 @@
 /// world map or another stage. Its tab bar, boss gauge, quest widget and shortcuts are components of their own.
 #pragma once
 
+#include <optional>
+
 #include "model/stage/GameState.h"
 #include "scenes/core/Screen.h"
 #include "scenes/stage/screen/StageTab.h"
@@ -55,12 +57,18 @@ private:
 
     void ChangeItem2();
     void ChangePower();
+    /// Shows a balance. The first time that one grows into a letter, a hint says once what the letters mean.
+    void SetBalance(Label& label, double value, std::optional<bool>& lettered);
     void ToolTip_Gold();
     void ToolTip_Power();
 
     struct {
         Ref<Label> Gold, Power;
     } _Label;
+    /// Whether each balance ended in a unit letter when last shown; unknown until first shown.
+    struct {
+        std::optional<bool> Gold, Power;
+    } _Lettered;
     /// Forward, each lifts the curtain from its view.
     struct {
         Ref<Tween> Stage, WorldMap;
