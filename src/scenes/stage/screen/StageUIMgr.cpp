@@ -14,6 +14,7 @@
 #include "model/stage/StageProgress.h"
 #include "scenes/core/Kit.h"
 #include "scenes/core/PopupMgr.h"
+#include "scenes/core/dialogs/Toasts.h"
 #include "scenes/core/dialogs/ToolTipMgr.h"
 #include "scenes/core/parts/AnimationMgr.h"
 #include "scenes/equipment/prompt/EquipChangeMgr.h"
@@ -92,6 +93,7 @@ void StageUIMgr::AutoCasting()
     if (SpecialAttendance::CanClaim())
         PopupMgr::ShowInTurn(SpecialAttendanceMgr::Instance(), [] { SpecialAttendanceMgr::Instance().Show(); });
     PowerFactor::SetPower();
+    _Cast = true;
     TutorialMgr::Instance().CheckSkill();
     TutorialMgr::Instance().CheckRescue();
     StageProgress::CheckContentsOpen();
@@ -254,28 +256,35 @@ void StageUIMgr::SetBuffItem()
 
 void StageUIMgr::ChangeItem2()
 {
-    SetBalance(*_Label.Gold, Item::GetValue(Item::Gold), _Lettered.Gold);
+    _Label.Gold->SetText(SystemMgr::GetDoubleString(Item::GetValue(Item::Gold), true));
 }
 
 void StageUIMgr::ChangePower()
 {
-    SetBalance(*_Label.Power, PowerFactor::GetPower(), _Lettered.Power);
+    _Label.Power->SetText(SystemMgr::GetDoubleString(PowerFactor::GetPower(), true));
 }
 
-void StageUIMgr::SetBalance(Label& label, double value, std::optional<bool>& lettered)
+void StageUIMgr::Update()
 {
-    const std::string text = SystemMgr::GetDoubleString(value, true);
-    label.SetText(text);
-    // A count of a thousand or more ends in the letter of its power of a thousand. A player meets the first one here,
-    // as gold or power grows past a thousand. A balance that was nothing is one that the home data has yet to fill,
-    // and one that had letters before this screen was built has been met already.
-    const bool hasLetter = !text.empty() && text.back() >= 'A' && text.back() <= 'Z';
-    if (lettered == false && hasLetter && !PrefsMgr::GetUnitsHint()) {
+    if (!PrefsMgr::GetUnitsHint())
+        ExplainUnits();
+}
+
+void StageUIMgr::ExplainUnits()
+{
+    // A count of a thousand or more ends in the letter of its power of a thousand. A new player meets the first one
+    // here, on the power or the gold, and is told once what the letters mean: once the stage stands clear of the
+    // screens due at the start, the tutorials and other hints, so that it covers none of them.
+    const auto hasLetter = [](const Label& label) {
+        const std::string& text = label.Text();
+        return !text.empty() && text.back() >= 'A' && text.back() <= 'Z';
+    };
+    const bool clear = _Cast && IsOpen() && PopupMgr::PopupCnt() == 0 && PopupMgr::IsTurnOver() &&
+                       !TutorialMgr::Instance().isTuto() && !GuideToastMgr::Instance().isActive();
+    if (clear && (hasLetter(*_Label.Power) || hasLetter(*_Label.Gold))) {
         PrefsMgr::SetUnitsHint(true);
         Notice::GuideToast(CSVMgr::GetString("Units_Info", Format("{0:n0}", 1000)));
     }
-    if (value > 0 || lettered.has_value())
-        lettered = hasLetter;
 }
 
 void StageUIMgr::ToolTip_Gold()

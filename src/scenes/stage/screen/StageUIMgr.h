@@ -2,8 +2,6 @@
 /// world map or another stage. Its tab bar, boss gauge, quest widget and shortcuts are components of their own.
 #pragma once
 
-#include <optional>
-
 #include "model/stage/GameState.h"
 #include "scenes/core/Screen.h"
 #include "scenes/stage/screen/StageTab.h"
@@ -41,6 +39,7 @@ public:
 private:
     void Bind(Layout& layout) override;
     void Start() override;
+    void Update() override;
 
     void AutoCasting();
     void CheckRedDot();
@@ -57,18 +56,14 @@ private:
 
     void ChangeItem2();
     void ChangePower();
-    /// Shows a balance. The first time that one grows into a letter, a hint says once what the letters mean.
-    void SetBalance(Label& label, double value, std::optional<bool>& lettered);
+    /// The first balance that a player sees with a unit letter says once what the letters mean.
+    void ExplainUnits();
     void ToolTip_Gold();
     void ToolTip_Power();
 
     struct {
         Ref<Label> Gold, Power;
     } _Label;
-    /// Whether each balance ended in a unit letter when last shown; unknown until first shown.
-    struct {
-        std::optional<bool> Gold, Power;
-    } _Lettered;
     /// Forward, each lifts the curtain from its view.
     struct {
         Ref<Tween> Stage, WorldMap;
@@ -84,6 +79,8 @@ private:
     GameState _GameState = GameState::Stage;
     GameState _NextState = GameState::Stage;
     bool _Moving = true;
+    /// The title card has played, and the cat has begun to fish.
+    bool _Cast = false;
 };
 
 } // namespace wl
