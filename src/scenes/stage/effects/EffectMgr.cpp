@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include "engine/animation/Particles.h"
+#include "engine/layout/Attributes.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "model/core/PrefsMgr.h"
@@ -45,6 +46,11 @@ Rect NumberSpread()
 }
 
 } // namespace
+
+void EffectMgr::Load(Attributes& attributes)
+{
+    attributes.Read("floor", _Floor);
+}
 
 void EffectMgr::Bind(Layout& layout)
 {
@@ -114,7 +120,8 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
     // The blow is moved inside as far as all the starts of a volley need, so that the numbers stay apart.
     const Rect flight = number.Show(type, damage, onCat);
     const Rect spread = onCat ? Rect{} : NumberSpread();
-    const Rect room = EffectRoom.Grown(-NumberInset);
+    Rect room = EffectRoom.Grown(-NumberInset);
+    room._Min.y = std::max(room._Min.y, _Floor);
     const Rect starts{room._Min - flight._Min - spread._Min, room._Max - flight._Max - spread._Max};
     const Vec2 offset = NumberOffsets[onCat ? 0 : _NumbersShown];
     Vec2 start = Inside(starts, at.WorldPosition()) + offset;

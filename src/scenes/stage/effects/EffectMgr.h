@@ -32,6 +32,8 @@ public:
     void CreateRillingGoldEffect(Node& at);
 
 private:
+    /// `floor`: the lowest a damage number goes, in the world, where the scene has plates below the water.
+    void Load(Attributes& attributes) override;
     void Bind(Layout& layout) override;
     void Update() override;
 
@@ -50,6 +52,7 @@ private:
     int _NumbersShown = 0;
     /// The cat's name and reeling gold, which the numbers on fish keep clear of; none in a scene without a cat.
     Ref<Node> _Labels;
+    float _Floor = -ScreenHeight;
 };
 
 } // namespace wl
