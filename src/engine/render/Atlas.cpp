@@ -113,15 +113,17 @@ void Atlas::DropIdleLargeImages()
     }
 }
 
-const AtlasRegion& Atlas::Find(const Picture& picture, int halvings, Shade shade)
+Atlas::Entry& Atlas::Look(std::uint64_t key, const Picture& picture, Shade shade,
+                          const std::function<void(Image&, Vec2&)>& resize)
 {
-    const auto [found, isNew] = _Entries.try_emplace(Key(false, picture._Serial, halvings, static_cast<int>(shade)));
+    const auto [found, isNew] = _Entries.try_emplace(key);
     Entry& entry = found->second;
     entry._LastFrame = _Frame;
     if (isNew) {
         Image image = PixelsOf(picture);
         Vec2 usedSize(image._Width, image._Height);
-        for (int i = 0; i < halvings || std::max(image._Width, image._Height) > _MaxTextureSize; ++i) {
+        resize(image, usedSize);
+        while (std::max(image._Width, image._Height) > _MaxTextureSize) {
             image = image.Halved();
             usedSize /= 2;
         }
@@ -131,7 +133,34 @@ const AtlasRegion& Atlas::Find(const Picture& picture, int halvings, Shade shade
             image.MakeSilhouette();
         Upload(entry, std::move(image), usedSize);
     }
-    return entry._Region;
+    return entry;
+}
+
+const AtlasRegion& Atlas::Find(const Picture& picture, int halvings, Shade shade)
+{
+    return Look(Key(false, picture._Serial, halvings, static_cast<int>(shade)), picture, shade,
+                [&](Image& image, Vec2& usedSize) {
+                    for (int i = 0; i < halvings; ++i) {
+                        image = image.Halved();
+                        usedSize /= 2;
+                    }
+                })
+        ._Region;
+}
+
+const AtlasRegion& Atlas::FindFitted(const Picture& picture, float pixelsPerUnit, Shade shade)
+{
+    // Apart from the halvings by the top bit, and told apart by a 1,024th of a pixel.
+    constexpr int Fitted = 1 << 15, Steps = 1024;
+    const int size = Fitted | std::clamp(int(std::lround(pixelsPerUnit * Steps)), 1, Fitted - 1);
+    return Look(Key(false, picture._Serial, size, static_cast<int>(shade)), picture, shade,
+                [&](Image& image, Vec2& usedSize) {
+                    const float ratio = pixelsPerUnit / picture._Density;
+                    image =
+                        image.Shrunk(int(std::lround(image._Width * ratio)), int(std::lround(image._Height * ratio)));
+                    usedSize = Vec2(image._Width, image._Height);
+                })
+        ._Region;
 }
 
 const AtlasRegion& Atlas::Find(const Glyph& glyph, int pixels, float outlinePixels)

@@ -3,6 +3,7 @@
 #include "engine/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -49,6 +50,9 @@ public:
 
     /// The inked part of a picture, halved in size `halvings` times.
     const AtlasRegion& Find(const Picture& picture, int halvings, Shade shade);
+    /// The inked part of a picture that is larger than it is drawn, shrunk once to `pixelsPerUnit`, the screen's, so
+    /// that it lands one pixel to one. The screen's pixel size, `pixelsPerUnit`, names it: a new size is a new entry.
+    const AtlasRegion& FindFitted(const Picture& picture, float pixelsPerUnit, Shade shade);
     const AtlasRegion& Find(const Glyph& glyph, int pixels, float outlinePixels);
 
 private:
@@ -66,6 +70,8 @@ private:
         std::int64_t _LastFrame = 0;
     };
 
+    Entry& Look(std::uint64_t key, const Picture& picture, Shade shade,
+                const std::function<void(Image&, Vec2&)>& resize);
     Texture MakeTexture(int width, int height) const;
     Shelf& ShelfFor(int width, int height);
     void Upload(Entry& entry, Image image, Vec2 usedSize);

@@ -5,6 +5,8 @@
 #include "engine/render/Picture.h"
 #include "engine/text/TextLayout.h"
 
+#include <optional>
+
 namespace wl {
 namespace {
 
@@ -170,13 +172,31 @@ Vec2 Across(std::span<const Vec2> points, std::size_t i)
     return Vec2(-along.y, along.x) / std::max({Dot(along, before), Dot(along, after), SharpestBend});
 }
 
+/// Whether a picture is drawn straight at its own size, on a screen of fewer pixels a unit than it has. It is then
+/// worth shrinking once to the screen's pixels, which it then lands on one to one.
+bool IsFitted(const Picture& picture, const SliceGrid& grid, const Affine& transform, float screenPixelsPerUnit)
+{
+    constexpr float Exact = 1e-4f;
+    const Vec2 magnification = grid._Magnification * ScaleOf(transform);
+    return picture._Kind == Picture::Kind::Packed && IsUpright(transform) && std::abs(magnification.x - 1) < Exact &&
+           std::abs(magnification.y - 1) < Exact && picture._Density > screenPixelsPerUnit * (1 + Exact);
+}
+
 /// The opaque middle of a picture, in fractions of it, with a margin in which smoothing could still take in a pixel
 /// that lets some light through. Empty unless it is most of what is drawn: only then is it worth drawing apart.
-Rect OpaqueMiddle(const Picture& picture, int halvings, const SliceGrid& grid)
+/// A picture of `texels` pixels is cut between them, so that each part still lands on the screen's pixels.
+Rect OpaqueMiddle(const Picture& picture, float texelsPerUnit, const SliceGrid& grid, std::optional<Vec2> texels)
 {
     constexpr float MarginPixels = 2;
-    const Vec2 margin = Vec2(MarginPixels, MarginPixels) * float(1 << halvings) / (picture._Size * picture._Density);
-    const Rect middle = Rect{picture._Opaque._Min + margin, picture._Opaque._Max - margin}.Intersection(picture._Inked);
+    const Vec2 margin = Vec2(MarginPixels, MarginPixels) / (picture._Size * texelsPerUnit);
+    Rect middle = Rect{picture._Opaque._Min + margin, picture._Opaque._Max - margin}.Intersection(picture._Inked);
+    if (texels && !middle.IsEmpty()) {
+        const Rect& inked = picture._Inked;
+        const Vec2 first = (middle._Min - inked._Min) / inked.Size() * *texels;
+        const Vec2 last = (middle._Max - inked._Min) / inked.Size() * *texels;
+        middle = {inked._Min + Vec2(std::ceil(first.x), std::ceil(first.y)) / *texels * inked.Size(),
+                  inked._Min + Vec2(std::floor(last.x), std::floor(last.y)) / *texels * inked.Size()};
+    }
     const auto drawnArea = [&](const Rect& part) {
         const Vec2 size = grid.Map(part._Max) - grid.Map(part._Min);
         return size.x * size.y;
@@ -202,9 +222,17 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& rect, const Affine&
     if (isFull && paint._Tint.a >= 1 && !paint._Additive && IsUpright(transform) && !picture._Opaque.IsEmpty())
         _List.Cover((transform * flip).Bounds({grid.Map(picture._Opaque._Min), grid.Map(picture._Opaque._Max)}));
 
-    const Vec2 scale = grid._Magnification * ScaleOf(transform) * _List.PixelsPerUnit();
-    const int halvings = Halvings(picture, std::max(scale.x, scale.y));
-    const AtlasRegion& region = _Atlas.Find(picture, halvings, ShadeOf(paint));
+    const float pixelsPerUnit = _List.PixelsPerUnit();
+    const bool fitted = IsFitted(picture, grid, transform, pixelsPerUnit);
+    const Vec2 scale = grid._Magnification * ScaleOf(transform) * pixelsPerUnit;
+    const int halvings = fitted ? 0 : Halvings(picture, std::max(scale.x, scale.y));
+    const AtlasRegion& region = fitted ? _Atlas.FindFitted(picture, pixelsPerUnit, ShadeOf(paint))
+                                       : _Atlas.Find(picture, halvings, ShadeOf(paint));
+    const float texelsPerUnit = fitted ? pixelsPerUnit : picture._Density / float(1 << halvings);
+    const std::optional<Vec2> texels =
+        fitted ? std::optional(Vec2(std::round(picture._Inked.Width() * picture._Size.x * pixelsPerUnit),
+                                    std::round(picture._Inked.Height() * picture._Size.y * pixelsPerUnit)))
+               : std::nullopt;
     const Material blended{region._Texture, paint._Additive, false, isFull && IsUpright(transform)};
     const auto draw = [&](const Rect& inked, const Material& material) {
         grid.ForEachCell(inked, [&](const Rect& part, const Rect& place) {
@@ -219,7 +247,7 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& rect, const Affine&
         });
     };
     const Rect middle =
-        isFull && paint._Tint.a >= 1 && !paint._Additive ? OpaqueMiddle(picture, halvings, grid) : Rect{};
+        isFull && paint._Tint.a >= 1 && !paint._Additive ? OpaqueMiddle(picture, texelsPerUnit, grid, texels) : Rect{};
     if (middle.IsEmpty())
         return draw(picture._Inked, blended);
     // Blending costs most of a pixel, so the opaque middle goes without; the eight parts around it share its edges, so

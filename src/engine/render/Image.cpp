@@ -7,6 +7,7 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <ranges>
@@ -72,6 +73,61 @@ Image Image::Halved() const
         }
     }
     return half;
+}
+
+namespace {
+
+/// For each pixel of a row of `to`, the pixels of a row of `from` that it covers and how much of each.
+struct AreaWeights {
+    std::vector<int> _First;
+    std::vector<std::vector<float>> _Weights;
+
+    AreaWeights(int from, int to) : _First(to), _Weights(to)
+    {
+        const double step = double(from) / to;
+        for (int i = 0; i < to; ++i) {
+            const double start = i * step, end = (i + 1) * step;
+            _First[i] = std::min(from - 1, int(start));
+            for (int j = _First[i]; j < from && j < end; ++j)
+                _Weights[i].push_back(float((std::min(end, j + 1.0) - std::max(start, double(j))) / step));
+        }
+    }
+};
+
+} // namespace
+
+Image Image::Shrunk(int width, int height) const
+{
+    width = std::clamp(width, 1, _Width);
+    height = std::clamp(height, 1, _Height);
+    const AreaWeights across(_Width, width), down(_Height, height);
+    // Across first, into floats, then down.
+    std::vector<std::array<float, 4>> rows(std::size_t(width) * _Height);
+    for (int y = 0; y < _Height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::array<float, 4> sum{};
+            for (std::size_t k = 0; k < across._Weights[x].size(); ++k) {
+                const Pixel& p = _Pixels[std::size_t(y) * _Width + across._First[x] + k];
+                const float w = across._Weights[x][k];
+                sum[0] += p.r * w, sum[1] += p.g * w, sum[2] += p.b * w, sum[3] += p.a * w;
+            }
+            rows[std::size_t(y) * width + x] = sum;
+        }
+    }
+    Image shrunk(width, height);
+    const auto byte = [](float value) { return Byte(std::clamp(int(std::lround(value)), 0, Full)); };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::array<float, 4> sum{};
+            for (std::size_t k = 0; k < down._Weights[y].size(); ++k) {
+                const std::array<float, 4>& p = rows[(down._First[y] + k) * width + x];
+                for (int c = 0; c < 4; ++c)
+                    sum[c] += p[c] * down._Weights[y][k];
+            }
+            shrunk.At(x, y) = {byte(sum[0]), byte(sum[1]), byte(sum[2]), byte(sum[3])};
+        }
+    }
+    return shrunk;
 }
 
 Image Image::Bordered() const

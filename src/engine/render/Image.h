@@ -34,6 +34,8 @@ struct Image {
 
     /// Half as wide and high, rounded up.
     Image Halved() const;
+    /// Shrunk to the given size, each new pixel the mean of the old ones that it covers, weighed by how much of each.
+    Image Shrunk(int width, int height) const;
     /// With its edge repeated once all round, so that smoothing takes nothing from its neighbours in an atlas.
     Image Bordered() const;
     void MakeGrey();
