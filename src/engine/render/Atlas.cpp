@@ -155,12 +155,27 @@ const AtlasRegion& Atlas::FindFitted(const Picture& picture, float pixelsPerUnit
     const int size = Fitted | std::clamp(int(std::lround(pixelsPerUnit * Steps)), 1, Fitted - 1);
     return Look(Key(false, picture._Serial, size, static_cast<int>(shade)), picture, shade,
                 [&](Image& image, Vec2& usedSize) {
-                    const float ratio = pixelsPerUnit / picture._Density;
-                    image =
-                        image.Shrunk(int(std::lround(image._Width * ratio)), int(std::lround(image._Height * ratio)));
+                    const Rect& inked = picture._Inked;
+                    const Rect widened = FittedInked(picture, pixelsPerUnit);
+                    const Vec2 pixels = Vec2(image._Width, image._Height) / inked.Size();
+                    const Vec2 size = widened.Size() * picture._Size * pixelsPerUnit;
+                    // From fractions, up from the bottom, to the image's pixels, down from the top.
+                    const Rect area{
+                        {(widened._Min.x - inked._Min.x) * pixels.x, (inked._Max.y - widened._Max.y) * pixels.y},
+                        {(widened._Max.x - inked._Min.x) * pixels.x, (inked._Max.y - widened._Min.y) * pixels.y}};
+                    image = image.Shrunk(area, int(std::lround(size.x)), int(std::lround(size.y)));
                     usedSize = Vec2(image._Width, image._Height);
                 })
         ._Region;
+}
+
+Rect Atlas::FittedInked(const Picture& picture, float pixelsPerUnit)
+{
+    constexpr float Hair = 1e-3f;
+    const Vec2 pixels = picture._Size * pixelsPerUnit;
+    const Rect& inked = picture._Inked;
+    return {Vec2(std::floor(inked._Min.x * pixels.x + Hair), std::floor(inked._Min.y * pixels.y + Hair)) / pixels,
+            Vec2(std::ceil(inked._Max.x * pixels.x - Hair), std::ceil(inked._Max.y * pixels.y - Hair)) / pixels};
 }
 
 const AtlasRegion& Atlas::Find(const Glyph& glyph, int pixels, float outlinePixels)

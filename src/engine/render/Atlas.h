@@ -52,7 +52,10 @@ public:
     const AtlasRegion& Find(const Picture& picture, int halvings, Shade shade);
     /// The inked part of a picture that is larger than it is drawn, shrunk once to `pixelsPerUnit`, the screen's, so
     /// that it lands one pixel to one. The screen's pixel size, `pixelsPerUnit`, names it: a new size is a new entry.
+    /// Its pixels cover `FittedInked`.
     const AtlasRegion& FindFitted(const Picture& picture, float pixelsPerUnit, Shade shade);
+    /// The inked part of a picture, in fractions of it, widened to whole pixels of a screen with `pixelsPerUnit`.
+    static Rect FittedInked(const Picture& picture, float pixelsPerUnit);
     const AtlasRegion& Find(const Glyph& glyph, int pixels, float outlinePixels);
 
 private:

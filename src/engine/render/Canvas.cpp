@@ -26,6 +26,11 @@ Vec2 ScaleOf(const Affine& transform)
     return {Length(transform._X), Length(transform._Y)};
 }
 
+Vec2 Round(Vec2 value)
+{
+    return {std::round(value.x), std::round(value.y)};
+}
+
 bool IsUpright(const Affine& transform)
 {
     return transform._X.y == 0 && transform._Y.x == 0;
@@ -48,9 +53,9 @@ Quad Transformed(Quad quad, const Affine& transform)
 }
 
 /// A point of a picture as a fraction of its inked part.
-Vec2 WithinInked(const Picture& picture, Vec2 point)
+Vec2 WithinInked(const Rect& inked, Vec2 point)
 {
-    return (point - picture._Inked._Min) / picture._Inked.Size();
+    return (point - inked._Min) / inked.Size();
 }
 
 /// Smoothing looks at four pixels only, so a picture is halved until little more than two fall on one of the screen.
@@ -185,13 +190,13 @@ bool IsFitted(const Picture& picture, const SliceGrid& grid, const Affine& trans
 /// The opaque middle of a picture, in fractions of it, with a margin in which smoothing could still take in a pixel
 /// that lets some light through. Empty unless it is most of what is drawn: only then is it worth drawing apart.
 /// A picture of `texels` pixels is cut between them, so that each part still lands on the screen's pixels.
-Rect OpaqueMiddle(const Picture& picture, float texelsPerUnit, const SliceGrid& grid, std::optional<Vec2> texels)
+Rect OpaqueMiddle(const Picture& picture, const Rect& inked, float texelsPerUnit, const SliceGrid& grid,
+                  std::optional<Vec2> texels)
 {
     constexpr float MarginPixels = 2;
     const Vec2 margin = Vec2(MarginPixels, MarginPixels) / (picture._Size * texelsPerUnit);
-    Rect middle = Rect{picture._Opaque._Min + margin, picture._Opaque._Max - margin}.Intersection(picture._Inked);
+    Rect middle = Rect{picture._Opaque._Min + margin, picture._Opaque._Max - margin}.Intersection(inked);
     if (texels && !middle.IsEmpty()) {
-        const Rect& inked = picture._Inked;
         const Vec2 first = (middle._Min - inked._Min) / inked.Size() * *texels;
         const Vec2 last = (middle._Max - inked._Min) / inked.Size() * *texels;
         middle = {inked._Min + Vec2(std::ceil(first.x), std::ceil(first.y)) / *texels * inked.Size(),
@@ -201,7 +206,7 @@ Rect OpaqueMiddle(const Picture& picture, float texelsPerUnit, const SliceGrid& 
         const Vec2 size = grid.Map(part._Max) - grid.Map(part._Min);
         return size.x * size.y;
     };
-    return !middle.IsEmpty() && 2 * drawnArea(middle) >= drawnArea(picture._Inked) ? middle : Rect{};
+    return !middle.IsEmpty() && 2 * drawnArea(middle) >= drawnArea(inked) ? middle : Rect{};
 }
 
 } // namespace
@@ -229,15 +234,14 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& rect, const Affine&
     const AtlasRegion& region = fitted ? _Atlas.FindFitted(picture, pixelsPerUnit, ShadeOf(paint))
                                        : _Atlas.Find(picture, halvings, ShadeOf(paint));
     const float texelsPerUnit = fitted ? pixelsPerUnit : picture._Density / float(1 << halvings);
+    const Rect inked = fitted ? Atlas::FittedInked(picture, pixelsPerUnit) : picture._Inked;
     const std::optional<Vec2> texels =
-        fitted ? std::optional(Vec2(std::round(picture._Inked.Width() * picture._Size.x * pixelsPerUnit),
-                                    std::round(picture._Inked.Height() * picture._Size.y * pixelsPerUnit)))
-               : std::nullopt;
+        fitted ? std::optional(Round(inked.Size() * picture._Size * pixelsPerUnit)) : std::nullopt;
     const Material blended{region._Texture, paint._Additive, false, isFull && IsUpright(transform)};
-    const auto draw = [&](const Rect& inked, const Material& material) {
-        grid.ForEachCell(inked, [&](const Rect& part, const Rect& place) {
-            const Quad quad = MakeQuad(place, region,
-                                       {WithinInked(picture, part._Min), WithinInked(picture, part._Max)}, paint._Tint);
+    const auto draw = [&](const Rect& shown, const Material& material) {
+        grid.ForEachCell(shown, [&](const Rect& part, const Rect& place) {
+            const Quad quad =
+                MakeQuad(place, region, {WithinInked(inked, part._Min), WithinInked(inked, part._Max)}, paint._Tint);
             if (isFull)
                 return _List.Add(material, Transformed(quad, transform * flip));
             ForEachFilled(Transformed(quad, flip), rect, paint, [&](Polygon& piece) {
@@ -246,13 +250,13 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& rect, const Affine&
             });
         });
     };
-    const Rect middle =
-        isFull && paint._Tint.a >= 1 && !paint._Additive ? OpaqueMiddle(picture, texelsPerUnit, grid, texels) : Rect{};
+    const Rect middle = isFull && paint._Tint.a >= 1 && !paint._Additive
+                            ? OpaqueMiddle(picture, inked, texelsPerUnit, grid, texels)
+                            : Rect{};
     if (middle.IsEmpty())
-        return draw(picture._Inked, blended);
+        return draw(inked, blended);
     // Blending costs most of a pixel, so the opaque middle goes without; the eight parts around it share its edges, so
     // that no pixel of a seam is missed or drawn twice.
-    const Rect& inked = picture._Inked;
     const std::array<float, 4> xs{inked._Min.x, middle._Min.x, middle._Max.x, inked._Max.x};
     const std::array<float, 4> ys{inked._Min.y, middle._Min.y, middle._Max.y, inked._Max.y};
     for (int y = 0; y < 3; ++y) {
@@ -281,7 +285,7 @@ void Canvas::DrawStrip(const Picture& picture, std::span<const StripRib> ribs, c
         const auto corner = [&](float x, float y) {
             const float t = (x - from._Along) / (to._Along - from._Along);
             const Vec2 position = Lerp(Lerp(from._Bottom, to._Bottom, t), Lerp(from._Top, to._Top, t), y);
-            return Vertex{transform.Apply(position), region.At(WithinInked(picture, {x, y})), paint._Tint};
+            return Vertex{transform.Apply(position), region.At(WithinInked(picture._Inked, {x, y})), paint._Tint};
         };
         _List.Add({region._Texture, paint._Additive},
                   Quad{corner(part._Min.x, part._Min.y), corner(part._Max.x, part._Min.y),

@@ -82,25 +82,26 @@ struct AreaWeights {
     std::vector<int> _First;
     std::vector<std::vector<float>> _Weights;
 
-    AreaWeights(int from, int to) : _First(to), _Weights(to)
+    /// `to` pixels over `from` pixels between `first` and `last`, which may lie beyond them.
+    AreaWeights(int from, double first, double last, int to) : _First(to), _Weights(to)
     {
-        const double step = double(from) / to;
+        const double step = (last - first) / to;
         for (int i = 0; i < to; ++i) {
-            const double start = i * step, end = (i + 1) * step;
-            _First[i] = std::min(from - 1, int(start));
+            const double start = first + i * step, end = start + step;
+            _First[i] = std::clamp(int(std::floor(start)), 0, from - 1);
             for (int j = _First[i]; j < from && j < end; ++j)
-                _Weights[i].push_back(float((std::min(end, j + 1.0) - std::max(start, double(j))) / step));
+                _Weights[i].push_back(float(std::max(0.0, std::min(end, j + 1.0) - std::max(start, double(j))) / step));
         }
     }
 };
 
 } // namespace
 
-Image Image::Shrunk(int width, int height) const
+Image Image::Shrunk(const Rect& area, int width, int height) const
 {
-    width = std::clamp(width, 1, _Width);
-    height = std::clamp(height, 1, _Height);
-    const AreaWeights across(_Width, width), down(_Height, height);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    const AreaWeights across(_Width, area._Min.x, area._Max.x, width), down(_Height, area._Min.y, area._Max.y, height);
     // Across first, into floats, then down.
     std::vector<std::array<float, 4>> rows(std::size_t(width) * _Height);
     for (int y = 0; y < _Height; ++y) {
