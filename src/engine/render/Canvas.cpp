@@ -256,7 +256,10 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& rect, const Affine&
     if (middle.IsEmpty())
         return draw(inked, blended);
     // Blending costs most of a pixel, so the opaque middle goes without; the eight parts around it share its edges, so
-    // that no pixel of a seam is missed or drawn twice.
+    // that no pixel of a seam is missed or drawn twice. A large middle is drawn in a batch of its own, which is then
+    // left unblended; a small one would split its texture's batch for little.
+    const Vec2 middleSize = (grid.Map(middle._Max) - grid.Map(middle._Min)) * ScaleOf(transform);
+    const bool apart = middleSize.x * middleSize.y >= LargeArea;
     const std::array<float, 4> xs{inked._Min.x, middle._Min.x, middle._Max.x, inked._Max.x};
     const std::array<float, 4> ys{inked._Min.y, middle._Min.y, middle._Max.y, inked._Max.y};
     for (int y = 0; y < 3; ++y) {
@@ -264,6 +267,7 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& rect, const Affine&
             const Rect part{{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}};
             Material material = blended;
             material._Opaque = x == 1 && y == 1;
+            material._Apart = material._Opaque && apart;
             if (!part.IsEmpty())
                 draw(part, material);
         }

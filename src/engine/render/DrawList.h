@@ -21,8 +21,14 @@ struct Material {
     /// Lies straight, and may be sampled at the nearest pixel where its pixels fall one to one on the screen's.
     bool _Nearest = false;
 
+    /// Keeps out of the batches of what is not, so that it is drawn unblended whatever is drawn beside it.
+    bool _Apart = false;
+
     /// Whether the two may be drawn in one batch, which is then blended and smoothed if either needs it.
-    bool Joins(const Material& other) const { return _Texture == other._Texture && _Additive == other._Additive; }
+    bool Joins(const Material& other) const
+    {
+        return _Texture == other._Texture && _Additive == other._Additive && _Apart == other._Apart;
+    }
 };
 
 /// A frame's polygons, in screen units. It drops or trims those that something opaque covers, clips the rest itself,
