@@ -64,6 +64,8 @@ private:
         std::size_t _First, _Count;
         Rect _Visible;
         bool _Whole; ///< Nothing of it lies outside `_Visible`.
+        /// If any, the rects of `_Pieces` that are left of it, in place of `_Visible`.
+        std::size_t _FirstPiece, _PieceCount;
     };
     struct Covering {
         Rect _Rect;
@@ -88,7 +90,7 @@ private:
 
     void TrimCovered();
     Batch& BatchFor(Material material, const Cells& cells);
-    void Append(const Item& item, std::span<const Vertex> corners);
+    void Append(const Item& item, const Rect& visible, std::span<const Vertex> corners);
     SDL_Vertex Convert(const Vertex& corner, bool additive) const;
     Vec2 ToPixels(Vec2 position) const;
     /// Whether a straight quad of a texture shows its pixels at their own size, each on one of the screen's.
@@ -101,6 +103,7 @@ private:
     std::vector<Vertex> _Corners;
     std::vector<Item> _Items;
     std::vector<Covering> _Coverings;
+    std::vector<Rect> _Pieces;
     std::optional<Color> _Fill;
     std::vector<Batch> _Batches; ///< Those beyond the count are kept for their memory.
     std::size_t _BatchCount = 0;
