@@ -243,6 +243,7 @@ void Atlas::Upload(Entry& entry, Image image, Vec2 usedSize)
         textureSize = Vec2(_PageSize, _PageSize);
         topLeft = Vec2(place.x + 1, place.y + 1);
         entry._Region._Texture = shelf._Page;
+        entry._Region._Shared = true;
     }
     SDL_UpdateTexture(entry._Region._Texture, &place, image._Pixels.data(), image.Pitch());
     entry._Region._BottomLeft = (topLeft + Vec2(0, usedSize.y)) / textureSize;

@@ -29,6 +29,7 @@ struct AtlasRegion {
     SDL_Texture* _Texture = nullptr; ///< Null if there are no pixels.
     Vec2 _BottomLeft{}, _TopRight{}; ///< Texture coordinates.
     Rect _GlyphBox;                  ///< For a glyph: what the pixels cover, in ems from its origin.
+    bool _Shared = false;            ///< Whether the texture is a page that holds others too.
 
     /// The texture coordinates of a point given in fractions from the bottom left.
     Vec2 At(Vec2 fraction) const { return _BottomLeft + (_TopRight - _BottomLeft) * fraction; }

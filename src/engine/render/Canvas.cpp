@@ -256,10 +256,10 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& rect, const Affine&
     if (middle.IsEmpty())
         return draw(inked, blended);
     // Blending costs most of a pixel, so the opaque middle goes without; the eight parts around it share its edges, so
-    // that no pixel of a seam is missed or drawn twice. A large middle is drawn in a batch of its own, which is then
-    // left unblended; a small one would split its texture's batch for little.
+    // that no pixel of a seam is missed or drawn twice. A large middle of a texture of its own is drawn in a batch of
+    // its own, which is then left unblended; on a shared page, or small, it would split the page's batches for little.
     const Vec2 middleSize = (grid.Map(middle._Max) - grid.Map(middle._Min)) * ScaleOf(transform);
-    const bool apart = middleSize.x * middleSize.y >= LargeArea;
+    const bool apart = !region._Shared && middleSize.x * middleSize.y >= LargeArea;
     const std::array<float, 4> xs{inked._Min.x, middle._Min.x, middle._Max.x, inked._Max.x};
     const std::array<float, 4> ys{inked._Min.y, middle._Min.y, middle._Max.y, inked._Max.y};
     for (int y = 0; y < 3; ++y) {
