@@ -102,28 +102,26 @@ Image Image::Shrunk(const Rect& area, int width, int height) const
     width = std::max(width, 1);
     height = std::max(height, 1);
     const AreaWeights across(_Width, area._Min.x, area._Max.x, width), down(_Height, area._Min.y, area._Max.y, height);
-    // Across first, into floats, then down.
-    std::vector<std::array<float, 4>> rows(std::size_t(width) * _Height);
-    for (int y = 0; y < _Height; ++y) {
+    // A row at a time: down into floats, then across.
+    Image shrunk(width, height);
+    std::vector<float> row(std::size_t(_Width) * 4);
+    const auto byte = [](float value) { return Byte(std::clamp(int(std::lround(value)), 0, Full)); };
+    for (int y = 0; y < height; ++y) {
+        std::ranges::fill(row, 0.0f);
+        for (std::size_t k = 0; k < down._Weights[y].size(); ++k) {
+            const float w = down._Weights[y][k];
+            const Pixel* from = &_Pixels[(down._First[y] + k) * std::size_t(_Width)];
+            for (int x = 0; x < _Width; ++x) {
+                float* to = &row[std::size_t(x) * 4];
+                to[0] += from[x].r * w, to[1] += from[x].g * w, to[2] += from[x].b * w, to[3] += from[x].a * w;
+            }
+        }
         for (int x = 0; x < width; ++x) {
             std::array<float, 4> sum{};
             for (std::size_t k = 0; k < across._Weights[x].size(); ++k) {
-                const Pixel& p = _Pixels[std::size_t(y) * _Width + across._First[x] + k];
+                const float* p = &row[(across._First[x] + k) * 4];
                 const float w = across._Weights[x][k];
-                sum[0] += p.r * w, sum[1] += p.g * w, sum[2] += p.b * w, sum[3] += p.a * w;
-            }
-            rows[std::size_t(y) * width + x] = sum;
-        }
-    }
-    Image shrunk(width, height);
-    const auto byte = [](float value) { return Byte(std::clamp(int(std::lround(value)), 0, Full)); };
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            std::array<float, 4> sum{};
-            for (std::size_t k = 0; k < down._Weights[y].size(); ++k) {
-                const std::array<float, 4>& p = rows[(down._First[y] + k) * width + x];
-                for (int c = 0; c < 4; ++c)
-                    sum[c] += p[c] * down._Weights[y][k];
+                sum[0] += p[0] * w, sum[1] += p[1] * w, sum[2] += p[2] * w, sum[3] += p[3] * w;
             }
             shrunk.At(x, y) = {byte(sum[0]), byte(sum[1]), byte(sum[2]), byte(sum[3])};
         }
