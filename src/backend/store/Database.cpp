@@ -169,6 +169,8 @@ void Database::Open(const std::filesystem::path& file, Durability durability)
         if (const std::filesystem::path part = file.string() + suffix; std::filesystem::exists(part))
             std::filesystem::permissions(part, OwnerPermissions);
     _Connection = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE);
+    // The folder's lock keeps every other server away, so the file is locked once rather than at each transaction.
+    _Connection->exec("PRAGMA locking_mode = EXCLUSIVE");
     // Each answered write is on the disk, for the game forgets it once answered.
     _Connection->exec(durability == Durability::Synced ? "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL"
                                                        : "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
