@@ -235,10 +235,18 @@ Json Database::Value(Sql sql, Arguments arguments)
 
 Json Database::Transaction(const std::function<Json()>& work)
 {
-    SQLite::Transaction transaction(*_Connection);
-    Json result = work();
-    transaction.commit();
-    return result;
+    // Prepared like the rest, rather than parsed again for each request.
+    Run("BEGIN");
+    try {
+        Json result = work();
+        Run("COMMIT");
+        return result;
+    } catch (...) {
+        // A failed commit may have rolled back already.
+        if (!sqlite3_get_autocommit(_Connection->getHandle()))
+            sqlite3_exec(_Connection->getHandle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 } // namespace wl::backend
