@@ -13,7 +13,7 @@ function(wl_tests folder)
     target_precompile_headers(${folder}_tests PRIVATE ${WL_PRECOMPILED} <gtest/gtest.h> <gmock/gmock.h>)
     target_compile_options(${folder}_tests PRIVATE -O0)
     if(folder STREQUAL model)
-        wl_join_sources(model_tests)
+        wl_join_sources(model_tests 10)
     endif()
     gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES TIMEOUT 300)
