@@ -149,7 +149,7 @@ void DrawList::TrimCovered()
     constexpr float MinSplitArea = MinCoveringArea / 2;
     constexpr std::size_t MaxPieces = 12;
     _Pieces.clear();
-    std::vector<Rect> pieces;
+    std::vector<Rect> pieces, trimmed;
     for (auto covering = _Coverings.rbegin(); covering != _Coverings.rend(); ++covering) {
         const Rect& cover = covering->_Rect;
         for (Item& item : std::span(_Items).first(covering->_ItemsBelow)) {
@@ -157,7 +157,7 @@ void DrawList::TrimCovered()
                           _Pieces.begin() + std::ptrdiff_t(item._FirstPiece + item._PieceCount));
             if (item._PieceCount == 0)
                 pieces.push_back(item._Visible);
-            std::vector<Rect> trimmed;
+            trimmed.clear();
             for (Rect piece : pieces) {
                 const Rect hidden = piece.Intersection(cover);
                 if (hidden.IsEmpty()) {
