@@ -14,6 +14,7 @@ void PopupBase::BeforeBind(Attributes& attributes, Layout& layout)
 {
     attributes.Read("escape", _Escape);
     attributes.Read("spaceStop", _SpaceStop);
+    attributes.Read("sheet", _Sheet);
     for (Node* visible : layout.Named("Visible"))
         _Visible.emplace_back(visible);
     if (_Visible.empty())
@@ -48,6 +49,8 @@ void PopupBase::Open(Action action)
         PopupMgr::AddPopup(*this);
     if (_SpaceStop)
         PopupMgr::AddSpaceStop(*this);
+    if (_Sheet)
+        PopupMgr::AddSheet(*this);
     for (const Ref<Node>& visible : _Visible)
         visible->SetInteractive(true);
     Active(true);
@@ -59,6 +62,7 @@ void PopupBase::Close(bool tween, Action action)
     _CloseAction = std::move(action);
     PopupMgr::RemovePopup(*this);
     PopupMgr::RemoveSpaceStop(*this);
+    PopupMgr::RemoveSheet(*this);
     for (const Ref<Node>& visible : _Visible)
         visible->SetInteractive(false);
     ScrollClear(AllLists);

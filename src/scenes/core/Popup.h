@@ -41,7 +41,8 @@ public:
     void ScrollMove(int num, int count);
 
 protected:
-    /// `escape`: the back key closes it. `spaceStop`: the world map stands still under it.
+    /// `escape`: the back key closes it. `spaceStop`: the world map stands still under it. `sheet`: it is a dialog on a
+    /// sheet of its own, and fades out while another such dialog is open in front of it.
     void BeforeBind(Attributes& attributes, Layout& layout) override;
 
     void Active(bool on);
@@ -55,6 +56,7 @@ private:
 
     bool _Escape = false;
     bool _SpaceStop = false;
+    bool _Sheet = false;
     std::vector<Ref<Node>> _Visible;
     std::vector<Ref<Tween>> _Tweener;
     std::vector<Ref<DynamicScroll>> _DynamicScroll;

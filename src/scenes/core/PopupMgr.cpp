@@ -1,6 +1,7 @@
 #include "scenes/core/PopupMgr.h"
 
 #include "engine/input/Input.h"
+#include "engine/time/Time.h"
 #include "model/core/SystemMgr.h"
 #include "model/online/CSVMgr.h"
 #include "scenes/core/dialogs/QuitMgr.h"
@@ -17,6 +18,9 @@ void AddOnce(std::vector<Ref<T>>& list, T& object)
     if (std::ranges::find(list, &object, &Ref<T>::Get) == list.end())
         list.emplace_back(object);
 }
+
+/// How long a dialog behind another takes to fade out, or back in.
+constexpr float SheetFade = 0.15f;
 
 template <class T>
 int CountLiving(std::vector<Ref<T>>& list)
@@ -79,6 +83,41 @@ int PopupMgr::SpaceStopCnt()
     return CountLiving(_SpaceStop);
 }
 
+void PopupMgr::AddSheet(PopupBase& dialog)
+{
+    AddOnce(_Sheets, dialog);
+    FadeSheets(0);
+}
+
+void PopupMgr::RemoveSheet(PopupBase& dialog)
+{
+    std::erase(_Sheets, Ref(dialog));
+    FadeSheets(0);
+}
+
+bool PopupMgr::AnySheet()
+{
+    return CountLiving(_Sheets) > 0;
+}
+
+void PopupMgr::FadeSheets(float step)
+{
+    CountLiving(_Sheets);
+    // The front one is drawn last: the highest layer, and of one layer the one opened last.
+    auto front = _Sheets.end();
+    for (auto sheet = _Sheets.begin(); sheet != _Sheets.end(); ++sheet)
+        if (front == _Sheets.end() || (*sheet)->GetNode().Layer() >= (*front)->GetNode().Layer())
+            front = sheet;
+    for (auto sheet = _Sheets.begin(); sheet != _Sheets.end(); ++sheet) {
+        Node& node = (*sheet)->GetNode();
+        if (sheet == front) {
+            node.SetAlpha(std::min(1.0f, node.Alpha() + step));
+        } else if (step > 0) {
+            node.SetAlpha(std::max(0.0f, node.Alpha() - step));
+        }
+    }
+}
+
 void PopupMgr::ClearPopup()
 {
     for (int i = PopupCnt() - 1; i >= 0; --i)
@@ -98,6 +137,7 @@ void PopupMgr::Awake()
 void PopupMgr::Update()
 {
     TakeTurn();
+    FadeSheets(Time::UnscaledDelta() / SheetFade);
     if (!Input::BackPressed())
         return;
     if (PopupCnt() > 0)

@@ -24,6 +24,13 @@ public:
     /// No screen is due, and none that was is still shown.
     static bool IsTurnOver();
 
+    /// The dialogs that are drawn on a sheet of their own. Only the front one of them shows: those behind it fade out
+    /// while it is open, and back in when it closes, so that one title and one close button show at a time.
+    static void AddSheet(PopupBase& dialog);
+    static void RemoveSheet(PopupBase& dialog);
+    /// Some dialog on a sheet is open.
+    static bool AnySheet();
+
     /// What keeps the world map from being dragged and zoomed.
     static void AddSpaceStop(Component& holder);
     static void RemoveSpaceStop(Component& holder);
@@ -39,11 +46,14 @@ private:
     };
     /// Shows the next due screen while none is shown.
     static void TakeTurn();
+    /// Fades the sheets toward showing the front one only.
+    static void FadeSheets(float step);
 
     static inline std::vector<Ref<PopupBase>> _PopupList;
     static inline std::deque<Due> _Due;
     static inline Ref<PopupBase> _InTurn;
     static inline std::vector<Ref<Component>> _SpaceStop;
+    static inline std::vector<Ref<PopupBase>> _Sheets;
 };
 
 } // namespace wl
