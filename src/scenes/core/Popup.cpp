@@ -15,6 +15,8 @@ void PopupBase::BeforeBind(Attributes& attributes, Layout& layout)
     attributes.Read("escape", _Escape);
     attributes.Read("spaceStop", _SpaceStop);
     attributes.Read("sheet", _Sheet);
+    if (const std::vector<Node*> sheet = layout.Named("Sheet"); _Sheet && !sheet.empty())
+        _SheetNode = sheet.front();
     for (Node* visible : layout.Named("Visible"))
         _Visible.emplace_back(visible);
     if (_Visible.empty())

@@ -26,6 +26,9 @@ public:
     bool IsActive() const = delete;
     void SetActive(bool) = delete;
 
+    /// The paper of a dialog on a sheet of its own, if it is one.
+    Node* Paper() const { return _SheetNode.Get(); }
+
     /// The back key and every button named "Close" come here. It clicks and closes with the tween.
     virtual void Click_Close();
 
@@ -57,6 +60,7 @@ private:
     bool _Escape = false;
     bool _SpaceStop = false;
     bool _Sheet = false;
+    Ref<Node> _SheetNode;
     std::vector<Ref<Node>> _Visible;
     std::vector<Ref<Tween>> _Tweener;
     std::vector<Ref<DynamicScroll>> _DynamicScroll;

@@ -95,22 +95,28 @@ void PopupMgr::RemoveSheet(PopupBase& dialog)
     FadeSheets(0);
 }
 
-bool PopupMgr::AnySheet()
+PopupBase* PopupMgr::FrontSheet()
 {
-    return CountLiving(_Sheets) > 0;
+    CountLiving(_Sheets);
+    // The front one is drawn last: the highest layer, and of one layer the one opened last.
+    PopupBase* front = nullptr;
+    for (const Ref<PopupBase>& sheet : _Sheets)
+        if (!front || sheet->GetNode().Layer() >= front->GetNode().Layer())
+            front = sheet.Get();
+    return front;
+}
+
+PopupBase* PopupMgr::FrontPopup()
+{
+    return PopupCnt() > 0 ? _PopupList.back().Get() : nullptr;
 }
 
 void PopupMgr::FadeSheets(float step)
 {
-    CountLiving(_Sheets);
-    // The front one is drawn last: the highest layer, and of one layer the one opened last.
-    auto front = _Sheets.end();
-    for (auto sheet = _Sheets.begin(); sheet != _Sheets.end(); ++sheet)
-        if (front == _Sheets.end() || (*sheet)->GetNode().Layer() >= (*front)->GetNode().Layer())
-            front = sheet;
-    for (auto sheet = _Sheets.begin(); sheet != _Sheets.end(); ++sheet) {
-        Node& node = (*sheet)->GetNode();
-        if (sheet == front) {
+    const PopupBase* front = FrontSheet();
+    for (const Ref<PopupBase>& sheet : _Sheets) {
+        Node& node = sheet->GetNode();
+        if (sheet.Get() == front) {
             node.SetAlpha(std::min(1.0f, node.Alpha() + step));
         } else if (step > 0) {
             node.SetAlpha(std::max(0.0f, node.Alpha() - step));

@@ -29,7 +29,11 @@ public:
     static void AddSheet(PopupBase& dialog);
     static void RemoveSheet(PopupBase& dialog);
     /// Some dialog on a sheet is open.
-    static bool AnySheet();
+    static bool AnySheet() { return FrontSheet(); }
+    /// The open dialog on a sheet that is drawn in front of the others, if any.
+    static PopupBase* FrontSheet();
+    /// The last of the open screens that take the back key, if any.
+    static PopupBase* FrontPopup();
 
     /// What keeps the world map from being dragged and zoomed.
     static void AddSpaceStop(Component& holder);

@@ -14,7 +14,9 @@ protected:
     void OpenFor(double seconds);
 };
 
-/// A new message replaces the one that shows, and starts from the beginning.
+/// A new message replaces the one that shows, and starts from the beginning. It stands clear of the dialog in front,
+/// above its title where there is room, and otherwise in a lane over the middle of the screen, above the controls at its
+/// foot; it leaves early when the dialog or screen that it was raised over changes.
 class ToastMgr : public SingleTon<ToastMgr, Toast> {
 public:
     void Show(const std::string& message);
@@ -22,8 +24,18 @@ public:
 private:
     void Bind(Layout& layout) override;
     void Awake() override;
+    void Update() override;
+
+    void Place();
 
     Ref<Label> _Label;
+    Ref<Node> _Lane, _Pill;
+    /// What was in front when it was raised; nothing until it has been seen once.
+    struct Front {
+        Ref<PopupBase> Sheet, Popup;
+        bool operator==(const Front&) const = default;
+    };
+    std::optional<Front> _Front;
 };
 
 /// Announces a feature that has just opened.
