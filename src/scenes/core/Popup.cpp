@@ -15,7 +15,8 @@ void PopupBase::BeforeBind(Attributes& attributes, Layout& layout)
     attributes.Read("escape", _Escape);
     attributes.Read("spaceStop", _SpaceStop);
     attributes.Read("sheet", _Sheet);
-    if (const std::vector<Node*> sheet = layout.Named("Sheet"); _Sheet && !sheet.empty())
+    attributes.Read("quiet", _Quiet);
+    if (const std::vector<Node*> sheet = layout.Named("Sheet"); !sheet.empty())
         _SheetNode = sheet.front();
     for (Node* visible : layout.Named("Visible"))
         _Visible.emplace_back(visible);
@@ -53,6 +54,10 @@ void PopupBase::Open(Action action)
         PopupMgr::AddSpaceStop(*this);
     if (_Sheet)
         PopupMgr::AddSheet(*this);
+    if (_Quiet)
+        PopupMgr::AddQuiet(*this);
+    if (_SheetNode)
+        PopupMgr::AddPaper(*this);
     for (const Ref<Node>& visible : _Visible)
         visible->SetInteractive(true);
     Active(true);
@@ -65,6 +70,8 @@ void PopupBase::Close(bool tween, Action action)
     PopupMgr::RemovePopup(*this);
     PopupMgr::RemoveSpaceStop(*this);
     PopupMgr::RemoveSheet(*this);
+    PopupMgr::RemoveQuiet(*this);
+    PopupMgr::RemovePaper(*this);
     for (const Ref<Node>& visible : _Visible)
         visible->SetInteractive(false);
     ScrollClear(AllLists);

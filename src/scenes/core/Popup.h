@@ -26,7 +26,7 @@ public:
     bool IsActive() const = delete;
     void SetActive(bool) = delete;
 
-    /// The paper of a dialog on a sheet of its own, if it is one.
+    /// The paper that it stands on, named "Sheet" in its layout, if it has one.
     Node* Paper() const { return _SheetNode.Get(); }
 
     /// The back key and every button named "Close" come here. It clicks and closes with the tween.
@@ -45,7 +45,8 @@ public:
 
 protected:
     /// `escape`: the back key closes it. `spaceStop`: the world map stands still under it. `sheet`: it is a dialog on a
-    /// sheet of its own, and fades out while another such dialog is open in front of it.
+    /// sheet of its own, and fades out while another such dialog is open in front of it. `quiet`: it tells a story, and
+    /// the game's own pills wait while it is open.
     void BeforeBind(Attributes& attributes, Layout& layout) override;
 
     void Active(bool on);
@@ -60,6 +61,7 @@ private:
     bool _Escape = false;
     bool _SpaceStop = false;
     bool _Sheet = false;
+    bool _Quiet = false;
     Ref<Node> _SheetNode;
     std::vector<Ref<Node>> _Visible;
     std::vector<Ref<Tween>> _Tweener;

@@ -95,15 +95,54 @@ void PopupMgr::RemoveSheet(PopupBase& dialog)
     FadeSheets(0);
 }
 
+void PopupMgr::AddQuiet(PopupBase& screen)
+{
+    AddOnce(_Quiet, screen);
+}
+
+void PopupMgr::RemoveQuiet(PopupBase& screen)
+{
+    std::erase(_Quiet, Ref(screen));
+}
+
+bool PopupMgr::IsQuiet()
+{
+    return CountLiving(_Quiet) > 0;
+}
+
+namespace {
+
+/// The one drawn last: of the highest layer, and of one layer the one opened last.
+PopupBase* Front(std::vector<Ref<PopupBase>>& screens)
+{
+    CountLiving(screens);
+    PopupBase* front = nullptr;
+    for (const Ref<PopupBase>& screen : screens)
+        if (!front || screen->GetNode().Layer() >= front->GetNode().Layer())
+            front = screen.Get();
+    return front;
+}
+
+} // namespace
+
 PopupBase* PopupMgr::FrontSheet()
 {
-    CountLiving(_Sheets);
-    // The front one is drawn last: the highest layer, and of one layer the one opened last.
-    PopupBase* front = nullptr;
-    for (const Ref<PopupBase>& sheet : _Sheets)
-        if (!front || sheet->GetNode().Layer() >= front->GetNode().Layer())
-            front = sheet.Get();
-    return front;
+    return Front(_Sheets);
+}
+
+void PopupMgr::AddPaper(PopupBase& screen)
+{
+    AddOnce(_Papers, screen);
+}
+
+void PopupMgr::RemovePaper(PopupBase& screen)
+{
+    std::erase(_Papers, Ref(screen));
+}
+
+PopupBase* PopupMgr::FrontPaper()
+{
+    return Front(_Papers);
 }
 
 PopupBase* PopupMgr::FrontPopup()

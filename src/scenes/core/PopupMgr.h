@@ -35,6 +35,16 @@ public:
     /// The last of the open screens that take the back key, if any.
     static PopupBase* FrontPopup();
 
+    /// The open screens that stand on paper of their own (dialogs, panels and pages), and the front one of them.
+    static void AddPaper(PopupBase& screen);
+    static void RemovePaper(PopupBase& screen);
+    static PopupBase* FrontPaper();
+
+    /// The screens that tell a story: while one is open, the game's own pills wait.
+    static void AddQuiet(PopupBase& screen);
+    static void RemoveQuiet(PopupBase& screen);
+    static bool IsQuiet();
+
     /// What keeps the world map from being dragged and zoomed.
     static void AddSpaceStop(Component& holder);
     static void RemoveSpaceStop(Component& holder);
@@ -58,6 +68,8 @@ private:
     static inline Ref<PopupBase> _InTurn;
     static inline std::vector<Ref<Component>> _SpaceStop;
     static inline std::vector<Ref<PopupBase>> _Sheets;
+    static inline std::vector<Ref<PopupBase>> _Quiet;
+    static inline std::vector<Ref<PopupBase>> _Papers;
 };
 
 } // namespace wl

@@ -20,6 +20,7 @@ protected:
 class ToastMgr : public SingleTon<ToastMgr, Toast> {
 public:
     void Show(const std::string& message);
+    const Node& Pill() const { return *_Pill; }
 
 private:
     void Bind(Layout& layout) override;
@@ -50,14 +51,22 @@ private:
     Ref<Label> _Label;
 };
 
-/// Shows the combat power and how it has just changed.
+/// Shows the combat power and how it has just changed: beside the front dialog, or else over the stage's own power,
+/// and only once a story that is being told has ended.
 class PowerToastMgr : public SingleTon<PowerToastMgr, Toast> {
 public:
     void Show(double power, double change);
+    const Node& Pill() const { return *_Pill; }
 
 private:
     void Bind(Layout& layout) override;
     void Awake() override;
+    void Update() override;
+
+    void Place();
+
+    Ref<Node> _Pill;
+    bool _Held = false;
 
     struct {
         Ref<Label> Power, Change;
