@@ -18,9 +18,9 @@ void Toast::OpenFor(double seconds)
 
 namespace {
 
-/// Where a toast stands when no dialog is open: over the middle of the water, the grids and the maps, and above the
-/// rows of buttons and the tab bar that end the screens.
-constexpr float Lane = -240;
+/// Where a toast stands when no dialog is open: over the middle of the water, the grids and the maps, above the stage's
+/// balances and guide, and the rows of buttons and the tab bar that end the screens.
+constexpr float Lane = -150;
 /// Where the stage shows the power: the pill stands over it when nothing else is open there.
 constexpr Vec2 PowerSpot{-348, -286};
 /// The middle of a page's title row.
@@ -116,7 +116,11 @@ void ToastMgr::Place()
 {
     const PowerToastMgr* power = PowerToastMgr::Find();
     const std::optional<Span> other = power ? Shown(power, power->Pill()) : std::nullopt;
-    _Lane->SetPosition({0, BesideDialog(_Pill->Size().y, other).value_or(Lane)});
+    const float half = _Pill->Size().y / 2;
+    float y = BesideDialog(2 * half, other).value_or(Lane);
+    if (other && other->Overlap({y - half, y + half}) > 0)
+        y = other->_High + Gap + half;
+    _Lane->SetPosition({0, y});
 }
 
 void GuideToastMgr::Bind(Layout& layout)
