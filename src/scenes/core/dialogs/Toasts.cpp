@@ -37,7 +37,10 @@ constexpr float TabTop = -ScreenHeight / 2 + 124;
 
 struct Span {
     float _Low, _High;
-    float Overlap(Span other) const { return std::max(0.0f, std::min(_High, other._High) - std::max(_Low, other._Low)); }
+    float Overlap(Span other) const
+    {
+        return std::max(0.0f, std::min(_High, other._High) - std::max(_Low, other._Low));
+    }
 };
 
 Span SpanOf(const Node& node)

@@ -15,8 +15,8 @@ protected:
 };
 
 /// A new message replaces the one that shows, and starts from the beginning. It stands clear of the dialog in front,
-/// above its title where there is room, and otherwise in a lane over the middle of the screen, above the controls at its
-/// foot; it leaves early when the dialog or screen that it was raised over changes.
+/// above its title where there is room, and otherwise in a lane over the middle of the screen, above the controls at
+/// its foot; it leaves early when the dialog or screen that it was raised over changes.
 class ToastMgr : public SingleTon<ToastMgr, Toast> {
 public:
     void Show(const std::string& message);
