@@ -49,9 +49,13 @@ Span SpanOf(const Node& node)
     return {y - half, y + half};
 }
 
+/// Which of the bars a pill had better keep off: the power belongs away from the balances of the top bar, a message
+/// away from the tab bar.
+enum class Keep { OffTop, OffTabs };
+
 /// The height at which a pill of `height` stands beside the front dialog: just above its title, or just below its
 /// paper, wherever it covers least of the bars and none of `other`, a pill already shown. None without a dialog.
-std::optional<float> BesideDialog(float height, std::optional<Span> other)
+std::optional<float> BesideDialog(float height, std::optional<Span> other, Keep keep)
 {
     const PopupBase* dialog = PopupMgr::FrontSheet();
     const Node* paper = dialog ? dialog->Paper() : nullptr;
@@ -67,7 +71,8 @@ std::optional<float> BesideDialog(float height, std::optional<Span> other)
     const auto cost = [&](float y) {
         const Span pill{y - half, y + half};
         const Span screen{-ScreenHeight / 2, ScreenHeight / 2};
-        float covered = pill.Overlap({BarFoot, ScreenHeight}) + pill.Overlap({-ScreenHeight, TabTop}) +
+        const float top = keep == Keep::OffTop ? 2 : 1, tabs = keep == Keep::OffTabs ? 2 : 1;
+        float covered = top * pill.Overlap({BarFoot, ScreenHeight}) + tabs * pill.Overlap({-ScreenHeight, TabTop}) +
                         4 * (height - pill.Overlap(screen)) + 8 * pill.Overlap({sheet._Low, sheet._High + TitleRise});
         if (other)
             covered += 8 * pill.Overlap(*other);
@@ -120,7 +125,7 @@ void ToastMgr::Place()
     const PowerToastMgr* power = PowerToastMgr::Find();
     const std::optional<Span> other = power ? Shown(power, power->Pill()) : std::nullopt;
     const float half = _Pill->Size().y / 2;
-    float y = BesideDialog(2 * half, other).value_or(Lane);
+    float y = BesideDialog(2 * half, other, Keep::OffTabs).value_or(Lane);
     if (other && other->Overlap({y - half, y + half}) > 0)
         y = other->_High + Gap + half;
     _Lane->SetPosition({0, y});
@@ -187,7 +192,7 @@ void PowerToastMgr::Place()
     const ToastMgr* toast = ToastMgr::Find();
     const std::optional<Span> other = toast ? Shown(toast, toast->Pill()) : std::nullopt;
     const Vec2 size = _Pill->Size();
-    if (const std::optional<float> y = BesideDialog(size.y, other)) {
+    if (const std::optional<float> y = BesideDialog(size.y, other, Keep::OffTop)) {
         _Pill->SetPosition({0, *y});
         return;
     }
