@@ -113,7 +113,7 @@ void ToastMgr::Update()
 {
     if (!isActive())
         return;
-    const Front front{PopupMgr::FrontSheet(), PopupMgr::FrontPopup()};
+    const Front front{PopupMgr::FrontSheet(), PopupMgr::FrontPaper(), PopupMgr::FrontPopup()};
     if (!_Front)
         _Front = front;
     else if (*_Front != front)

@@ -33,7 +33,7 @@ private:
     Ref<Node> _Lane, _Pill;
     /// What was in front when it was raised; nothing until it has been seen once.
     struct Front {
-        Ref<PopupBase> Sheet, Popup;
+        Ref<PopupBase> Sheet, Paper, Popup;
         bool operator==(const Front&) const = default;
     };
     std::optional<Front> _Front;
