@@ -169,6 +169,7 @@ void PowerToastMgr::Show(double power, double change)
     _Label.Change->SetText(Format(change > 0 ? "(+{0})" : "({0})", SystemMgr::GetDoubleString(change, true)));
     Place();
     OpenFor(Stay);
+    Update(); // Not even for a frame over a story.
 }
 
 void PowerToastMgr::Update()
