@@ -25,8 +25,6 @@ constexpr float Lane = -150;
 constexpr Vec2 PowerSpot{-348, -286};
 /// The middle of a page's title row.
 constexpr float PageHeader = ScreenHeight / 2 - 56;
-/// The layer of pages in kit/Theme.xml: a screen from there up covers the top bar and the stage.
-constexpr int PageLayer = 500;
 /// Between a pill and what it stands beside.
 constexpr float Gap = 10;
 /// How far a dialog's title plate stands above its paper.
@@ -195,11 +193,6 @@ void PowerToastMgr::Place()
     const Vec2 size = _Pill->Size();
     if (const std::optional<float> y = BesideDialog(size.y, other, Keep::OffTop)) {
         _Pill->SetPosition({0, *y});
-        return;
-    }
-    const PopupBase* front = PopupMgr::FrontPopup();
-    if (front && front->GetNode().Layer() >= PageLayer) {
-        _Pill->SetPosition({0, PageHeader});
         return;
     }
     const PopupBase* screen = PopupMgr::FrontPaper();
