@@ -44,6 +44,8 @@ void TopMgr::Bind(Layout& layout)
     _Lock = layout["Lock"];
     _ProgressBar = layout["Exp"];
     _Banner = layout["Banner"];
+    _BannerTitle = layout["BannerTitle"];
+    _BannerHint = layout["BannerHint"];
     _TweenScale = layout["BannerPop"];
     _TweenFade = layout["BannerFade"];
     _TweenFade->_OnFinished = [this](Tween&) { ResetTitle(); };
@@ -136,6 +138,9 @@ void TopMgr::SetTitle(std::string_view title)
 {
     _Banner->SetPicture(ResourceMgr::GetTexture("Common", title));
     _Banner->SetNaturalSize();
+    const bool failed = title == Failure;
+    _BannerTitle->SetText(CSVMgr::GetString(failed ? "Fail_Ttile" : "Landed_Title"));
+    _BannerHint->SetActive(failed);
     _Banner->SetActive(true);
     _TweenScale->Restart();
     _TweenFade->Restart();
