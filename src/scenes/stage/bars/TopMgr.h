@@ -58,8 +58,8 @@ private:
     Ref<Node> _OptionPanel, _Lock;
     Ref<ProgressBar> _ProgressBar;
     Ref<Sprite> _Banner;
-    /// What the banner says, on its ribbon.
-    Ref<Label> _BannerText;
+    Ref<Label> _BannerTitle;
+    Ref<Node> _BannerHint;
     Ref<Tween> _TweenScale, _TweenFade;
     Pulse _Badges;
 };

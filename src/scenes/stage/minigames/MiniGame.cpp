@@ -19,6 +19,7 @@ constexpr double PauseAfterWin = 2;
 constexpr double PauseAfterLoss = 4;
 /// The mark of the task that is due stands out by this much.
 constexpr float DueMarkScale = 1.16f;
+constexpr float WidestMark = 72;
 
 } // namespace
 
@@ -63,9 +64,17 @@ void MiniGame::Hide()
     if (!_Host)
         return;
     EndMission();
-    ResetTitle();
+    ClearBoard();
     _Host = nullptr;
     Close();
+}
+
+void MiniGame::ClearBoard()
+{
+    ResetTitle();
+    for (Node& effect : _Effects->Children())
+        if (effect.IsActive() && effect.Find<HeartFailEffect>())
+            EffectMgr::Instance().Return(effect);
 }
 
 void MiniGame::StartMission()
@@ -150,6 +159,10 @@ void MiniGame::DrawMarks()
 {
     for (int task = 0; task < _Tasks; ++task) {
         _Marks[task]->SetSprite(GetMark(task));
+        // A mark keeps its own size, but a mission of eight stands inside the margins in one row.
+        _Marks[task]->SetNaturalSize();
+        if (const Vec2 size = _Marks[task]->GetNode().Size(); size.x > WidestMark)
+            _Marks[task]->GetNode().SetSize(size * (WidestMark / size.x));
         _Marks[task]->GetNode().SetEmphasis(task == _Success ? DueMarkScale : 1);
     }
 }
