@@ -84,7 +84,8 @@ void TopMgr::Update()
     const bool collect = Badges::CollectBook();
     _Dot.Achieve->SetActive(Badges::Missions());
     _Dot.Mail->SetActive(Player::GetMailRedDot());
-    _Dot.Option->SetActive(event || collect);
+    // Open, the menu button closes the panel, whose own buttons then wear the dots it sums up.
+    _Dot.Option->SetActive((event || collect) && !_OptionPanel->IsActive());
     _Dot.Event->SetActive(event);
     _Dot.Collect->SetActive(collect);
     _Lock->SetActive(!ColleagueType::IsRecruited(ColleagueType::Fire));
