@@ -42,6 +42,7 @@ void TopMgr::Bind(Layout& layout)
     _OptionPanel = layout["OptionPanel"];
     _Lock = layout["Lock"];
     _ProgressBar = layout["Exp"];
+    _LevelUp = layout["LevelUp"];
     _Banner = layout["Banner"];
     _TweenScale = layout["BannerPop"];
     _TweenFade = layout["BannerFade"];
@@ -119,6 +120,8 @@ void TopMgr::ChangeItem5()
     const auto need = static_cast<float>(EXP::GetEXP(Accumulate::GetData(Stat::Cat_LevelUp)));
     _ProgressBar->SetValue(exp / need);
     _Label.Exp->SetText(Format("{0:0.##}%", std::clamp(exp * Percent / need, 0.0f, Percent)));
+    // A full bar is a level the cat can take on the growth screen; the arrow says so beside the level it leaves.
+    _LevelUp->SetActive(exp >= need && Accumulate::GetData(Stat::Cat_LevelUp) < EXP::GetCnt());
 }
 
 void TopMgr::ChangeLV()
