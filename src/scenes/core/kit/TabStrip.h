@@ -23,13 +23,12 @@ public:
 
 private:
     void Bind(Layout& layout) override;
+    void DrawDot(int tab);
 
     std::vector<Ref<Button>> _Tabs;
     std::vector<Ref<Label>> _Captions;
-    void DrawDot(int tab);
-
     std::vector<Ref<Node>> _Dots, _Locks;
-    std::vector<bool> _Lit;
+    std::vector<bool> _Lit; ///< What the screen asked for, open, locked or not.
     int _Selected = 0;
 };
 
