@@ -15,6 +15,7 @@
 #include "model/online/OrvekMgr.h"
 #include "model/stage/Badges.h"
 #include "scenes/core/Kit.h"
+#include "scenes/core/PopupMgr.h"
 #include "scenes/core/dialogs/ToolTipMgr.h"
 #include "scenes/equipment/book/CollectBookMgr.h"
 #include "scenes/meta/achieve/AchieveMgr.h"
@@ -43,6 +44,8 @@ void TopMgr::Bind(Layout& layout)
     _Lock = layout["Lock"];
     _ProgressBar = layout["Exp"];
     _Banner = layout["Banner"];
+    _BannerTitle = layout["BannerTitle"];
+    _BannerHint = layout["BannerHint"];
     _TweenScale = layout["BannerPop"];
     _TweenFade = layout["BannerFade"];
     _TweenFade->_OnFinished = [this](Tween&) { ResetTitle(); };
@@ -78,6 +81,11 @@ void TopMgr::Start()
 
 void TopMgr::Update()
 {
+    // The menu stays open under a dialog that it opened, but shows only once that has closed: its buttons and the
+    // menu button's close mark would stand beside the dialog's own.
+    const float menu = PopupMgr::AnySheet() ? 0.0f : 1.0f;
+    _OptionPanel->SetAlpha(menu);
+    _Sprite.Option->GetNode().SetAlpha(_OptionPanel->IsActive() ? menu : 1.0f);
     if (!_Badges.IsDue() || !isActive())
         return;
     const bool event = EventMission::GetRewardable();
@@ -130,6 +138,9 @@ void TopMgr::SetTitle(std::string_view title)
 {
     _Banner->SetPicture(ResourceMgr::GetTexture("Common", title));
     _Banner->SetNaturalSize();
+    const bool failed = title == Failure;
+    _BannerTitle->SetText(CSVMgr::GetString(failed ? "Fail_Ttile" : "Landed_Title"));
+    _BannerHint->SetActive(failed);
     _Banner->SetActive(true);
     _TweenScale->Restart();
     _TweenFade->Restart();

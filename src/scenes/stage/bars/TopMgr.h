@@ -58,6 +58,8 @@ private:
     Ref<Node> _OptionPanel, _Lock;
     Ref<ProgressBar> _ProgressBar;
     Ref<Sprite> _Banner;
+    Ref<Label> _BannerTitle;
+    Ref<Node> _BannerHint;
     Ref<Tween> _TweenScale, _TweenFade;
     Pulse _Badges;
 };
