@@ -14,6 +14,7 @@ void EquipmentCell::Bind(Layout& layout)
     _Equipped = layout["Equipped"];
     _Slider = layout.Optional("Progress");
     _Copies = layout.Optional("Copies");
+    _Ready = layout.Optional("Ready");
 }
 
 const EquipmentEntry& EquipmentCell::GetEntry() const
@@ -58,7 +59,11 @@ void EquipmentCell::SetCopies()
     _ShownCopies = GetEntry().GetCopies();
     _Copies->SetText(Format("{0}/{1}", _ShownCopies, needed));
     _Slider->SetValue(double(_ShownCopies) / needed);
-    _Slider->SetBarColor(_ShownCopies >= needed ? Palette::Buy : Palette::Secondary);
+    const bool full = _ShownCopies >= needed;
+    _Slider->SetBarColor(full ? Palette::Buy : Palette::Secondary);
+    // A count past the bar's end reads as a fault unless the bar says what it is good for: a merge now.
+    if (_Ready)
+        _Ready->SetActive(full && GetEntry().GetPromoted());
 }
 
 } // namespace wl
