@@ -40,8 +40,8 @@ void WorldMapMgr::Bind(Layout& layout)
     for (auto& [state, view] : _Views)
         view._Slides.front()->_OnFinished = [node = view._Node](Tween& slide) { node->SetActive(slide.IsForward()); };
 
-    _Select = {select["Chapter"],  select["Name"],       select["Hearts"],      select["Blocked"],
-               select["Picture"],  select["NextStar"],   select["Heart"],       select["Make"],
+    _Select = {select["Chapter"],     select["Name"],     select["Hearts"],     select["Blocked"],
+               select["Picture"],     select["NextStar"], select["Heart"],      select["Make"],
                select["NextChapter"], select["Make/Dot"], select["MakeFinger"], select["Receive/Dot"],
                select["List/Dot"]};
     select.OnClick("List", &WorldMapMgr::Click_ChapterList);
