@@ -37,7 +37,7 @@ void CatSkillTile::SetProgress(int key)
     _Label.Enchant->SetText(Format("+{0}", CatSkill::GetEnchant(key)));
     _Label.Copies->SetText(Format("{0}/{1}", copies, price));
     _Slider->SetValue(static_cast<double>(copies) / price);
-    _Ready->SetActive(price > 0 && copies >= price);
+    _Ready->SetActive(!CatSkill::IsMaxEnchant(key) && price > 0 && copies >= price);
 }
 
 void CatSkillCard::Bind(Layout& layout)
