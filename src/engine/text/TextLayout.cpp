@@ -109,7 +109,8 @@ bool IsDigit(char32_t c)
 /// word. Only a code right after the figures of a number that starts a word, or follows an "x", counts.
 void SetUnitsApart(std::vector<Letter>& letters)
 {
-    constexpr float UnitScale = 0.78f;
+    // Well above the x-height, so that a C or an S still reads as a capital.
+    constexpr float UnitScale = 0.86f;
     constexpr float PercentGap = 0.1f; ///< In ems.
     constexpr std::size_t LongestCode = 3;
     for (std::size_t i = 1; i < letters.size(); ++i) {
