@@ -10,6 +10,7 @@
 #include FT_STROKER_H
 #include <hb.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -92,6 +93,17 @@ public:
         FT_Fixed advance = 0;
         FT_Get_Advance(Get(), index, FT_LOAD_NO_SCALE, &advance);
         return float(advance) / _Face->units_per_EM;
+    }
+
+    /// The blank on either side of a glyph's ink, in ems.
+    std::pair<float, float> SideBearings(char32_t character) const
+    {
+        if (FT_Load_Char(Get(), character, FT_LOAD_NO_SCALE) != 0)
+            return {};
+        const FT_Glyph_Metrics& metrics = _Face->glyph->metrics;
+        const auto em = float(_Face->units_per_EM);
+        return {float(metrics.horiBearingX) / em,
+                float(metrics.horiAdvance - metrics.horiBearingX - metrics.width) / em};
     }
 
     /// How far the second character starts from the first.
@@ -186,8 +198,19 @@ float Fonts::Kerning(const Glyph& first, const Glyph& second)
         return 0;
     Library& library = TheLibrary();
     const auto [pair, isNew] = library._Kerning.try_emplace(std::uint64_t(first._Character) << 32 | second._Character);
-    if (isNew)
-        pair->second = library.FaceAt(LatinFace).PairAdvance(first._Character, second._Character) - first._Advance;
+    if (isNew) {
+        const Face& face = library.FaceAt(LatinFace);
+        pair->second = face.PairAdvance(first._Character, second._Character) - first._Advance;
+        // The Latin face's 4 stands wide on both sides and has no pairs for it, so that "44" reads as two numbers.
+        // Two figures are never set further apart than their widest usual gap.
+        const auto isDigit = [](char32_t character) { return character >= U'0' && character <= U'9'; };
+        if (isDigit(first._Character) && isDigit(second._Character)) {
+            constexpr float WidestDigitGap = 0.12f;
+            const float gap =
+                face.SideBearings(first._Character).second + face.SideBearings(second._Character).first + pair->second;
+            pair->second -= std::max(0.0f, gap - WidestDigitGap);
+        }
+    }
     return pair->second;
 }
 

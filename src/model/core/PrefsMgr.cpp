@@ -73,6 +73,7 @@ Setting<bool> damageEffect("DamageEffect", true);
 Setting<bool> skillEffect("SkillEffect", true);
 Setting<bool> rewardEffect("RewardEffect", true);
 Setting<bool> guardian("Guardian", false);
+Setting<bool> unitsHint("UnitsHint", false);
 bool channelChange = false;
 
 int InRangeOr(int index, int count, int fallback)
@@ -109,6 +110,7 @@ void PrefsMgr::LoadPrefs(bool reset)
     SetSkillEffect(skillEffect.Read());
     SetRewardEffect(rewardEffect.Read());
     SetGuardian(guardian.Read());
+    SetUnitsHint(unitsHint.Read());
 }
 
 const std::string& PrefsMgr::GetCountry()
@@ -334,6 +336,16 @@ bool PrefsMgr::GetGuardian()
 void PrefsMgr::SetGuardian(bool value)
 {
     guardian.Set(value);
+}
+
+bool PrefsMgr::GetUnitsHint()
+{
+    return unitsHint.Get();
+}
+
+void PrefsMgr::SetUnitsHint(bool value)
+{
+    unitsHint.Set(value);
 }
 
 bool PrefsMgr::GetChannelChange()

@@ -70,6 +70,9 @@ public:
     /// Whether guardians have been announced.
     static bool GetGuardian();
     static void SetGuardian(bool value);
+    /// Whether the letters of large numbers have been explained.
+    static bool GetUnitsHint();
+    static void SetUnitsHint(bool value);
 };
 
 } // namespace wl

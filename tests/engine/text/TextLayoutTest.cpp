@@ -106,6 +106,19 @@ TEST(TextLayout, ShrinksToFitAndTellsWhenItCannot)
     EXPECT_EQ(TextLayout("レベルアップ", {._Size = 30, ._Wrap = true}, {loanWordWidth * 0.9f, 200}).LineCount(), 1);
 }
 
+TEST(TextLayout, SetsFiguresEvenlyWhereTheFaceStandsOneWide)
+{
+    // The gap inside "44" is no wider than the one inside "00", however wide the face draws a 4's sides.
+    const TextStyle style{._Size = 100};
+    const auto gap = [&](const char* pair) {
+        const TextLayout layout(pair, style, {0, 0});
+        const auto& glyphs = layout.Glyphs();
+        return glyphs[1]._Origin.x - glyphs[0]._Origin.x - glyphs[0]._Glyph->_Advance * 100;
+    };
+    EXPECT_LT(gap("44"), -3);
+    EXPECT_FLOAT_EQ(gap("00"), 0);
+}
+
 TEST(TextLayout, EndsALineThatIsStillTooLongInAnEllipsis)
 {
     const TextStyle style{._Size = 20, ._Ellipsis = true};

@@ -116,6 +116,7 @@ void AchieveItem::Bind(Layout& layout)
     _Background = GetNode().Get<Sprite>();
     _Dot = layout["Claim/Dot"];
     _VideoIcon = layout["Claim/Icon"];
+    _Done = layout["Done"];
     layout.OnClick("Claim", &AchieveItem::Click_Reward);
 }
 
@@ -143,6 +144,8 @@ void AchieveItem::Change()
     const AchieveProgress progress = AchieveList::GetProgress(_Selected, _MissionKey);
     _Label.Progress->SetText(Format("{0} / {1}", progress._Value, progress._Max));
     _Slider->SetValue(progress._Value / progress._Max);
+    // A count past its goal reads as a goal met, not as a bar that overflows.
+    _Done->SetActive(progress._Value >= progress._Max);
     _Reward->SetItem(progress._Reward, "x {0}");
     _Reward->SetReceived(progress._State == State::Complete);
 

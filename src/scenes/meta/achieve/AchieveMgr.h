@@ -52,7 +52,7 @@ private:
     Ref<Button> _Button;
     Ref<RewardItem> _Reward;
     Ref<Sprite> _Background;
-    Ref<Node> _Dot, _VideoIcon;
+    Ref<Node> _Dot, _VideoIcon, _Done;
     AchieveTab _Selected = AchieveTab::Daily;
     /// Empty while it shows nothing.
     std::string _MissionKey;

@@ -12,6 +12,7 @@ void GachaLevelBar::Bind(Layout& layout)
     _Level = layout["Level"];
     _EXP = layout["EXP"];
     _Slider = layout["Slider"];
+    _Done = layout["Done"];
 }
 
 void GachaLevelBar::Set_GachaEXP(int key)
@@ -23,6 +24,8 @@ void GachaLevelBar::Set_GachaEXP(int key)
                                                      : CSVMgr::GetString("LV", Gacha::GetLevel(key)));
     _EXP->SetText(isMax ? CSVMgr::GetString("Max") : fmt::format("{}/{}", exp, needed));
     _Slider->SetValue(static_cast<double>(exp) / needed);
+    // A full bar, at the top level or with the zodiac's bonus to claim, reads as done rather than as overfilled.
+    _Done->SetActive(isMax || exp >= needed);
 }
 
 } // namespace wl

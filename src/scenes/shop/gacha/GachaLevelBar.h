@@ -14,6 +14,7 @@ private:
 
     Ref<Label> _Level, _EXP;
     Ref<ProgressBar> _Slider;
+    Ref<Node> _Done;
 };
 
 } // namespace wl

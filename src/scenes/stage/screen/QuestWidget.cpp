@@ -22,6 +22,7 @@ void QuestWidget::Bind(Layout& layout)
     _Obj.Claimable = layout["Claimable"];
     _Obj.Pointer = layout["Pointer"];
     _Obj.InfoBubble = layout["GuideInfo"];
+    _Obj.Done = layout["Done"];
     _Button = layout["GuideQuest"];
     _RewardIcon = layout["RewardIcon"];
     _ProgressBar = layout["Bar"];
@@ -64,6 +65,7 @@ void QuestWidget::Change()
     _Label.Amount->SetText(_Reward.GetString());
     _RewardIcon->SetPicture(_Reward.GetTexture());
     _ProgressBar->SetValue(progress._Value / progress._Goal);
+    _Obj.Done->SetActive(progress._Value >= progress._Goal);
     DrawClaimable();
 }
 

@@ -36,7 +36,7 @@ private:
         Ref<Label> Title, Goal, Progress, Amount, Info;
     } _Label;
     struct {
-        Ref<Node> Claimable, Pointer, InfoBubble, StageClearHint;
+        Ref<Node> Claimable, Pointer, InfoBubble, StageClearHint, Done;
     } _Obj;
     Ref<Sprite> _Button, _RewardIcon;
     Ref<ProgressBar> _ProgressBar;

@@ -3,6 +3,7 @@
 #include "model/core/Item.h"
 #include "model/core/Player.h"
 #include "model/core/PowerFactor.h"
+#include "model/core/PrefsMgr.h"
 #include "model/core/SceneName.h"
 #include "model/equipment/FishingRodSkin.h"
 #include "model/growth/Skin.h"
@@ -13,6 +14,7 @@
 #include "model/stage/StageProgress.h"
 #include "scenes/core/Kit.h"
 #include "scenes/core/PopupMgr.h"
+#include "scenes/core/dialogs/Toasts.h"
 #include "scenes/core/dialogs/ToolTipMgr.h"
 #include "scenes/core/parts/AnimationMgr.h"
 #include "scenes/equipment/prompt/EquipChangeMgr.h"
@@ -91,6 +93,7 @@ void StageUIMgr::AutoCasting()
     if (SpecialAttendance::CanClaim())
         PopupMgr::ShowInTurn(SpecialAttendanceMgr::Instance(), [] { SpecialAttendanceMgr::Instance().Show(); });
     PowerFactor::SetPower();
+    _Cast = true;
     TutorialMgr::Instance().CheckSkill();
     TutorialMgr::Instance().CheckRescue();
     StageProgress::CheckContentsOpen();
@@ -259,6 +262,29 @@ void StageUIMgr::ChangeItem2()
 void StageUIMgr::ChangePower()
 {
     _Label.Power->SetText(SystemMgr::GetDoubleString(PowerFactor::GetPower(), true));
+}
+
+void StageUIMgr::Update()
+{
+    if (!PrefsMgr::GetUnitsHint())
+        ExplainUnits();
+}
+
+void StageUIMgr::ExplainUnits()
+{
+    // A count of a thousand or more ends in the letter of its power of a thousand. A new player meets the first one
+    // here, on the power or the gold, and is told once what the letters mean: once the stage stands clear of the
+    // screens due at the start, the tutorials and other hints, so that it covers none of them.
+    const auto hasLetter = [](const Label& label) {
+        const std::string& text = label.Text();
+        return !text.empty() && text.back() >= 'A' && text.back() <= 'Z';
+    };
+    const bool clear = _Cast && IsOpen() && PopupMgr::PopupCnt() == 0 && PopupMgr::IsTurnOver() &&
+                       !TutorialMgr::Instance().isTuto() && !GuideToastMgr::Instance().isActive();
+    if (clear && (hasLetter(*_Label.Power) || hasLetter(*_Label.Gold))) {
+        PrefsMgr::SetUnitsHint(true);
+        Notice::GuideToast(CSVMgr::GetString("Units_Info", Format("{0:n0}", 1000)));
+    }
 }
 
 void StageUIMgr::ToolTip_Gold()

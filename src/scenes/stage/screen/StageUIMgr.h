@@ -39,6 +39,7 @@ public:
 private:
     void Bind(Layout& layout) override;
     void Start() override;
+    void Update() override;
 
     void AutoCasting();
     void CheckRedDot();
@@ -55,6 +56,8 @@ private:
 
     void ChangeItem2();
     void ChangePower();
+    /// The first balance that a player sees with a unit letter says once what the letters mean.
+    void ExplainUnits();
     void ToolTip_Gold();
     void ToolTip_Power();
 
@@ -76,6 +79,8 @@ private:
     GameState _GameState = GameState::Stage;
     GameState _NextState = GameState::Stage;
     bool _Moving = true;
+    /// The title card has played, and the cat has begun to fish.
+    bool _Cast = false;
 };
 
 } // namespace wl
