@@ -110,7 +110,7 @@ bool IsDigit(char32_t c)
 void SetUnitsApart(std::vector<Letter>& letters)
 {
     // Well above the x-height, so that a C or an S still reads as a capital.
-    constexpr float UnitScale = 0.86f;
+    constexpr float UnitScale = 0.9f;
     constexpr float PercentGap = 0.1f; ///< In ems.
     constexpr std::size_t LongestCode = 3;
     for (std::size_t i = 1; i < letters.size(); ++i) {
