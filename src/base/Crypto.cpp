@@ -44,7 +44,35 @@ std::span<const unsigned char> Unsigned(std::string_view bytes)
 
 std::string Hex(std::string_view bytes)
 {
-    return fmt::format("{:02x}", fmt::join(Unsigned(bytes), ""));
+    static constexpr std::string_view digits = "0123456789abcdef";
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (const unsigned char byte : Unsigned(bytes)) {
+        text += digits[byte >> 4];
+        text += digits[byte & 0xf];
+    }
+    return text;
+}
+
+/// Fetched once: finding a hash's implementation by its name costs more than hashing a token with it.
+const EVP_MD* Fetched(const char* name)
+{
+    const EVP_MD* kind = EVP_MD_fetch(nullptr, name, nullptr);
+    if (!kind)
+        throw Error("the {} hash is not available", name);
+    return kind;
+}
+
+const EVP_MD* Sha256()
+{
+    static const EVP_MD* const kind = Fetched("SHA256");
+    return kind;
+}
+
+const EVP_MD* Md5()
+{
+    static const EVP_MD* const kind = Fetched("MD5");
+    return kind;
 }
 
 /// As the data's file list writes a digest.
@@ -71,7 +99,7 @@ std::string DeriveKey(std::string_view password)
 {
     std::string derived = std::string(password) + std::to_string(CountCharacters(password));
     for (int round = 0; round < DerivationRounds; ++round)
-        derived = Digest(derived, EVP_sha256());
+        derived = Digest(derived, Sha256());
     return derived;
 }
 
@@ -95,7 +123,7 @@ std::string RunCipher(std::string_view blocks, std::string_view password, Direct
 
 std::string Md5Text(std::string_view bytes)
 {
-    return DigestText(Digest(bytes, EVP_md5()));
+    return DigestText(Digest(bytes, Md5()));
 }
 
 bool MatchesMd5(std::string_view bytes, std::string_view digest)
@@ -107,14 +135,14 @@ std::optional<std::string> FileMd5Text(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    if (!in || !context || !EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr))
+    if (!in || !context || !EVP_DigestInit_ex(context.get(), Md5(), nullptr))
         return std::nullopt;
     std::string piece(FilePieceBytes, '\0');
     while (in.read(piece.data(), std::ssize(piece)) || in.gcount() > 0)
         EVP_DigestUpdate(context.get(), piece.data(), static_cast<std::size_t>(in.gcount()));
     if (in.bad())
         return std::nullopt;
-    std::string digest(static_cast<std::size_t>(EVP_MD_get_size(EVP_md5())), '\0');
+    std::string digest(static_cast<std::size_t>(EVP_MD_get_size(Md5())), '\0');
     EVP_DigestFinal_ex(context.get(), Output(digest), nullptr);
     return DigestText(digest);
 }
@@ -127,7 +155,7 @@ bool FileMatchesMd5(const std::filesystem::path& file, std::string_view digest)
 
 std::string Sha256Text(std::string_view bytes)
 {
-    return Hex(Digest(bytes, EVP_sha256()));
+    return Hex(Digest(bytes, Sha256()));
 }
 
 std::string EncodeBase64(std::string_view bytes)

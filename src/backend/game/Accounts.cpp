@@ -19,6 +19,9 @@ namespace {
 
 constexpr int FirstChapter = 1;
 constexpr int FirstRod = 0;
+/// A login used again this soon keeps the expiry that its last use gave it: its week is shorter by this at most, and a
+/// game that writes a row a second does not write its login with each.
+constexpr double RenewSeconds = 60;
 
 void Furnish(const Context& context, AccountID account)
 {
@@ -44,13 +47,17 @@ bool IsNameCharacter(char32_t character)
 Json FindLogin(const Context& context, const std::string& token)
 {
     const double now = context._Clock.Now();
+    const std::string hashed = Sha256Text(token);
     const Json logins = context._Database.Query(
-        "UPDATE logins SET expiry = ? WHERE token = ? AND expiry > ? RETURNING account, player_token",
-        {now + platform::TokenSeconds, Sha256Text(token), now});
+        "SELECT account, player_token, expiry FROM logins WHERE token = ? AND expiry > ?", {hashed, now});
     if (logins.Size() == 0)
         throw Refusal::NotSignedIn();
-    context._Database.Run("UPDATE player_tokens SET expiry = max(expiry, ?) WHERE token = ?",
-                          {now + platform::TokenSeconds, logins[0]["player_token"]});
+    const double expiry = now + platform::TokenSeconds;
+    if (logins[0]["expiry"].AsDouble() < expiry - RenewSeconds) {
+        context._Database.Run("UPDATE logins SET expiry = ? WHERE token = ?", {expiry, hashed});
+        context._Database.Run("UPDATE player_tokens SET expiry = max(expiry, ?) WHERE token = ?",
+                              {expiry, logins[0]["player_token"]});
+    }
     return logins[0];
 }
 

@@ -169,6 +169,8 @@ void Database::Open(const std::filesystem::path& file, Durability durability)
         if (const std::filesystem::path part = file.string() + suffix; std::filesystem::exists(part))
             std::filesystem::permissions(part, OwnerPermissions);
     _Connection = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE);
+    // The folder's lock keeps every other server away, so the file is locked once rather than at each transaction.
+    _Connection->exec("PRAGMA locking_mode = EXCLUSIVE");
     // Each answered write is on the disk, for the game forgets it once answered.
     _Connection->exec(durability == Durability::Synced ? "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL"
                                                        : "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
@@ -233,10 +235,18 @@ Json Database::Value(Sql sql, Arguments arguments)
 
 Json Database::Transaction(const std::function<Json()>& work)
 {
-    SQLite::Transaction transaction(*_Connection);
-    Json result = work();
-    transaction.commit();
-    return result;
+    // Prepared like the rest, rather than parsed again for each request.
+    Run("BEGIN");
+    try {
+        Json result = work();
+        Run("COMMIT");
+        return result;
+    } catch (...) {
+        // A failed commit may have rolled back already.
+        if (!sqlite3_get_autocommit(_Connection->getHandle()))
+            sqlite3_exec(_Connection->getHandle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 } // namespace wl::backend

@@ -19,7 +19,7 @@ constexpr long ConnectSeconds = 10;
 /// A transfer that moves no byte for this long has failed.
 constexpr long StallSeconds = 30;
 constexpr long MaxRedirects = 5;
-constexpr long ReceiveBufferBytes = 512L * 1024;
+constexpr long ReceiveBufferBytes = 512L * 1024; ///< of a download to a file
 constexpr int LockStepWaitMs = 100;
 /// In lock-step a frame waits for the network, but not for ever for a server that dawdles.
 constexpr auto LockStepPatience = std::chrono::seconds(60);
@@ -186,7 +186,9 @@ private:
         Set(CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, StallSeconds);
-        Set(CURLOPT_BUFFERSIZE, ReceiveBufferBytes);
+        // A large buffer speeds a download, but costs an answer of a few bytes more than its own reading.
+        if (!_Limits._File.empty())
+            Set(CURLOPT_BUFFERSIZE, ReceiveBufferBytes);
         Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_Limits._MaxBytes));
         Set(CURLOPT_WRITEFUNCTION, &HttpTransfer::Receive);
         Set(CURLOPT_WRITEDATA, this);

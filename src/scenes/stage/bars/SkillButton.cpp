@@ -58,8 +58,10 @@ void SkillButton::SetActivity(double share)
 
 void SkillButton::ShowCooling(double seconds, float coolTime, bool held)
 {
-    if (_Tenths.ChangesTo(static_cast<int>(seconds * TenthsPerSecond)))
-        _Countdown->SetText(SystemMgr::GetTimeSec(seconds));
+    // Only the picture shows the countdown, so undrawn it is written when a frame is drawn again.
+    _Unwritten = seconds;
+    if (IsDrawn())
+        WriteCountdown(seconds);
     _Sprite.Cover->SetFillAmount(static_cast<float>(seconds) / coolTime);
     if (!held)
         _Cooling->SetActive(true);
@@ -80,8 +82,22 @@ void SkillButton::ShowReady()
     _Cooling->SetActive(false);
 }
 
+void SkillButton::CatchUp()
+{
+    if (_Unwritten)
+        WriteCountdown(*_Unwritten);
+}
+
+void SkillButton::WriteCountdown(double seconds)
+{
+    _Unwritten.reset();
+    if (_Tenths.ChangesTo(static_cast<int>(seconds * TenthsPerSecond)))
+        _Countdown->SetText(SystemMgr::GetTimeSec(seconds));
+}
+
 void SkillButton::ClearCountdown()
 {
+    _Unwritten.reset();
     if (_Tenths.ChangesTo(NoCountdown))
         _Countdown->SetText({});
 }

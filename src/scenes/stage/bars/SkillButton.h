@@ -22,6 +22,8 @@ public:
 
 private:
     void Bind(Layout& layout) override;
+    void CatchUp() override;
+    void WriteCountdown(double seconds);
     void ClearCountdown();
 
     struct {
@@ -32,6 +34,8 @@ private:
     Ref<ProgressBar> _Activity;
     Ref<Tween> _Flash;
     Drawn<int> _Tenths;
+    /// The seconds of a countdown that nothing has drawn yet.
+    std::optional<double> _Unwritten;
 };
 
 } // namespace wl
