@@ -171,6 +171,27 @@ Launch MeasureStage(Session& session, Json& figures)
     return Launch::Last;
 }
 
+/// The costliest screen: the monthly pass's reward over the attendance board, over the stage.
+Launch MeasureAttendance(Session& session, Json& figures)
+{
+    if (!session.HasPreparedAccount()) {
+        PrepareAccount(session, "early");
+        RunSteps(session, TestsFolder() / "bench" / "attendance-due.steps");
+        RunStep(session, "restart after 24h");
+        return Launch::Again;
+    }
+    RunStep(session, "stage");
+    RunStep(session, "until shown RewardMgr/Cells/0");
+    session.Run(FadeSeconds);
+    session.SetDrawn(true);
+    Display& display = session.GetDisplay();
+    DrawnFrame(session);
+    FloorFrame(display);
+    for (const double ratio : OverFloor(display, [&] { DrawnFrame(session); }))
+        AddSample(figures, "attendance_vs_floor", ratio);
+    return Launch::Last;
+}
+
 Launch MeasureList(Session& session, Json& figures)
 {
     PrepareAccount(session, "late");
@@ -264,7 +285,8 @@ Json Summary(const Json& samples)
 using Measure = Launch (*)(Session&, Json&);
 
 /// Each one plays in processes of its own.
-constexpr std::array<Measure, 5> Measures{MeasureStage, MeasureList, MeasureMemory, MeasureStart, MeasureServer};
+constexpr std::array<Measure, 6> Measures{MeasureStage,  MeasureAttendance, MeasureList,
+                                          MeasureMemory, MeasureStart,      MeasureServer};
 
 } // namespace
 

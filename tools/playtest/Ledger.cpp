@@ -54,7 +54,10 @@ Ledger::Ledger(Session& session) : _Session(session)
     NetworkMgr::_OnHome.Connect(*this, [this] {
         _MemoryAtSignIn = InMemory();
         _ServerAtSignIn = OnServer();
+        _Left = false;
     });
+    // The server has deleted the account, while the game still shows it until the platform has signed out.
+    NetworkMgr::_OnOut.Connect(*this, [this] { _Left = true; });
 }
 
 Ledger::Rows Ledger::InMemory()
@@ -89,6 +92,8 @@ void Ledger::CheckBalances()
 
 void Ledger::CheckStored() const
 {
+    if (_Left)
+        return;
     const Rows memory = InMemory(), server = OnServer();
     std::string differences;
     for (const auto& [name, row] : memory) {

@@ -15,7 +15,7 @@ public:
     /// Throws when an amount in memory is negative.
     static void CheckBalances();
     /// Throws, naming the cells, unless all that has changed since the sign-in is the same on both sides. The queue
-    /// must have drained.
+    /// must have drained. Between leaving the account and the next sign-in there is nothing to hold against.
     void CheckStored() const;
 
 private:
@@ -27,6 +27,7 @@ private:
 
     Session& _Session;
     Rows _MemoryAtSignIn, _ServerAtSignIn;
+    bool _Left = false;
 };
 
 } // namespace wl::playtest

@@ -113,15 +113,17 @@ void Atlas::DropIdleLargeImages()
     }
 }
 
-const AtlasRegion& Atlas::Find(const Picture& picture, int halvings, Shade shade)
+Atlas::Entry& Atlas::Look(std::uint64_t key, const Picture& picture, Shade shade,
+                          const std::function<void(Image&, Vec2&)>& resize)
 {
-    const auto [found, isNew] = _Entries.try_emplace(Key(false, picture._Serial, halvings, static_cast<int>(shade)));
+    const auto [found, isNew] = _Entries.try_emplace(key);
     Entry& entry = found->second;
     entry._LastFrame = _Frame;
     if (isNew) {
         Image image = PixelsOf(picture);
         Vec2 usedSize(image._Width, image._Height);
-        for (int i = 0; i < halvings || std::max(image._Width, image._Height) > _MaxTextureSize; ++i) {
+        resize(image, usedSize);
+        while (std::max(image._Width, image._Height) > _MaxTextureSize) {
             image = image.Halved();
             usedSize /= 2;
         }
@@ -131,7 +133,49 @@ const AtlasRegion& Atlas::Find(const Picture& picture, int halvings, Shade shade
             image.MakeSilhouette();
         Upload(entry, std::move(image), usedSize);
     }
-    return entry._Region;
+    return entry;
+}
+
+const AtlasRegion& Atlas::Find(const Picture& picture, int halvings, Shade shade)
+{
+    return Look(Key(false, picture._Serial, halvings, static_cast<int>(shade)), picture, shade,
+                [&](Image& image, Vec2& usedSize) {
+                    for (int i = 0; i < halvings; ++i) {
+                        image = image.Halved();
+                        usedSize /= 2;
+                    }
+                })
+        ._Region;
+}
+
+const AtlasRegion& Atlas::FindFitted(const Picture& picture, float pixelsPerUnit, Shade shade)
+{
+    // Apart from the halvings by the top bit, and told apart by a 1,024th of a pixel.
+    constexpr int Fitted = 1 << 15, Steps = 1024;
+    const int size = Fitted | std::clamp(int(std::lround(pixelsPerUnit * Steps)), 1, Fitted - 1);
+    return Look(Key(false, picture._Serial, size, static_cast<int>(shade)), picture, shade,
+                [&](Image& image, Vec2& usedSize) {
+                    const Rect& inked = picture._Inked;
+                    const Rect widened = FittedInked(picture, pixelsPerUnit);
+                    const Vec2 pixels = Vec2(image._Width, image._Height) / inked.Size();
+                    const Vec2 size = widened.Size() * picture._Size * pixelsPerUnit;
+                    // From fractions, up from the bottom, to the image's pixels, down from the top.
+                    const Rect area{
+                        {(widened._Min.x - inked._Min.x) * pixels.x, (inked._Max.y - widened._Max.y) * pixels.y},
+                        {(widened._Max.x - inked._Min.x) * pixels.x, (inked._Max.y - widened._Min.y) * pixels.y}};
+                    image = image.Shrunk(area, int(std::lround(size.x)), int(std::lround(size.y)));
+                    usedSize = Vec2(image._Width, image._Height);
+                })
+        ._Region;
+}
+
+Rect Atlas::FittedInked(const Picture& picture, float pixelsPerUnit)
+{
+    constexpr float Hair = 1e-3f;
+    const Vec2 pixels = picture._Size * pixelsPerUnit;
+    const Rect& inked = picture._Inked;
+    return {Vec2(std::floor(inked._Min.x * pixels.x + Hair), std::floor(inked._Min.y * pixels.y + Hair)) / pixels,
+            Vec2(std::ceil(inked._Max.x * pixels.x - Hair), std::ceil(inked._Max.y * pixels.y - Hair)) / pixels};
 }
 
 const AtlasRegion& Atlas::Find(const Glyph& glyph, int pixels, float outlinePixels)
@@ -199,6 +243,7 @@ void Atlas::Upload(Entry& entry, Image image, Vec2 usedSize)
         textureSize = Vec2(_PageSize, _PageSize);
         topLeft = Vec2(place.x + 1, place.y + 1);
         entry._Region._Texture = shelf._Page;
+        entry._Region._Shared = true;
     }
     SDL_UpdateTexture(entry._Region._Texture, &place, image._Pixels.data(), image.Pitch());
     entry._Region._BottomLeft = (topLeft + Vec2(0, usedSize.y)) / textureSize;

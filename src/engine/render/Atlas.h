@@ -3,6 +3,7 @@
 #include "engine/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +29,7 @@ struct AtlasRegion {
     SDL_Texture* _Texture = nullptr; ///< Null if there are no pixels.
     Vec2 _BottomLeft{}, _TopRight{}; ///< Texture coordinates.
     Rect _GlyphBox;                  ///< For a glyph: what the pixels cover, in ems from its origin.
+    bool _Shared = false;            ///< Whether the texture is a page that holds others too.
 
     /// The texture coordinates of a point given in fractions from the bottom left.
     Vec2 At(Vec2 fraction) const { return _BottomLeft + (_TopRight - _BottomLeft) * fraction; }
@@ -49,6 +51,12 @@ public:
 
     /// The inked part of a picture, halved in size `halvings` times.
     const AtlasRegion& Find(const Picture& picture, int halvings, Shade shade);
+    /// The inked part of a picture that is larger than it is drawn, shrunk once to `pixelsPerUnit`, the screen's, so
+    /// that it lands one pixel to one. The screen's pixel size, `pixelsPerUnit`, names it: a new size is a new entry.
+    /// Its pixels cover `FittedInked`.
+    const AtlasRegion& FindFitted(const Picture& picture, float pixelsPerUnit, Shade shade);
+    /// The inked part of a picture, in fractions of it, widened to whole pixels of a screen with `pixelsPerUnit`.
+    static Rect FittedInked(const Picture& picture, float pixelsPerUnit);
     const AtlasRegion& Find(const Glyph& glyph, int pixels, float outlinePixels);
 
 private:
@@ -66,6 +74,8 @@ private:
         std::int64_t _LastFrame = 0;
     };
 
+    Entry& Look(std::uint64_t key, const Picture& picture, Shade shade,
+                const std::function<void(Image&, Vec2&)>& resize);
     Texture MakeTexture(int width, int height) const;
     Shelf& ShelfFor(int width, int height);
     void Upload(Entry& entry, Image image, Vec2 usedSize);

@@ -5,6 +5,8 @@
 #include "engine/render/Picture.h"
 #include "engine/text/TextLayout.h"
 
+#include <optional>
+
 namespace wl {
 namespace {
 
@@ -22,6 +24,11 @@ constexpr float LargeArea = ScreenWidth * ScreenHeight / 10;
 Vec2 ScaleOf(const Affine& transform)
 {
     return {Length(transform._X), Length(transform._Y)};
+}
+
+Vec2 Round(Vec2 value)
+{
+    return {std::round(value.x), std::round(value.y)};
 }
 
 bool IsUpright(const Affine& transform)
@@ -46,9 +53,9 @@ Quad Transformed(Quad quad, const Affine& transform)
 }
 
 /// A point of a picture as a fraction of its inked part.
-Vec2 WithinInked(const Picture& picture, Vec2 point)
+Vec2 WithinInked(const Rect& inked, Vec2 point)
 {
-    return (point - picture._Inked._Min) / picture._Inked.Size();
+    return (point - inked._Min) / inked.Size();
 }
 
 /// Smoothing looks at four pixels only, so a picture is halved until little more than two fall on one of the screen.
@@ -170,18 +177,36 @@ Vec2 Across(std::span<const Vec2> points, std::size_t i)
     return Vec2(-along.y, along.x) / std::max({Dot(along, before), Dot(along, after), SharpestBend});
 }
 
+/// Whether a picture is drawn straight at its own size, on a screen of fewer pixels a unit than it has. It is then
+/// worth shrinking once to the screen's pixels, which it then lands on one to one.
+bool IsFitted(const Picture& picture, const SliceGrid& grid, const Affine& transform, float screenPixelsPerUnit)
+{
+    constexpr float Exact = 1e-4f;
+    const Vec2 magnification = grid._Magnification * ScaleOf(transform);
+    return picture._Kind == Picture::Kind::Packed && IsUpright(transform) && std::abs(magnification.x - 1) < Exact &&
+           std::abs(magnification.y - 1) < Exact && picture._Density > screenPixelsPerUnit * (1 + Exact);
+}
+
 /// The opaque middle of a picture, in fractions of it, with a margin in which smoothing could still take in a pixel
 /// that lets some light through. Empty unless it is most of what is drawn: only then is it worth drawing apart.
-Rect OpaqueMiddle(const Picture& picture, int halvings, const SliceGrid& grid)
+/// A picture of `texels` pixels is cut between them, so that each part still lands on the screen's pixels.
+Rect OpaqueMiddle(const Picture& picture, const Rect& inked, float texelsPerUnit, const SliceGrid& grid,
+                  std::optional<Vec2> texels)
 {
     constexpr float MarginPixels = 2;
-    const Vec2 margin = Vec2(MarginPixels, MarginPixels) * float(1 << halvings) / (picture._Size * picture._Density);
-    const Rect middle = Rect{picture._Opaque._Min + margin, picture._Opaque._Max - margin}.Intersection(picture._Inked);
+    const Vec2 margin = Vec2(MarginPixels, MarginPixels) / (picture._Size * texelsPerUnit);
+    Rect middle = Rect{picture._Opaque._Min + margin, picture._Opaque._Max - margin}.Intersection(inked);
+    if (texels && !middle.IsEmpty()) {
+        const Vec2 first = (middle._Min - inked._Min) / inked.Size() * *texels;
+        const Vec2 last = (middle._Max - inked._Min) / inked.Size() * *texels;
+        middle = {inked._Min + Vec2(std::ceil(first.x), std::ceil(first.y)) / *texels * inked.Size(),
+                  inked._Min + Vec2(std::floor(last.x), std::floor(last.y)) / *texels * inked.Size()};
+    }
     const auto drawnArea = [&](const Rect& part) {
         const Vec2 size = grid.Map(part._Max) - grid.Map(part._Min);
         return size.x * size.y;
     };
-    return !middle.IsEmpty() && 2 * drawnArea(middle) >= drawnArea(picture._Inked) ? middle : Rect{};
+    return !middle.IsEmpty() && 2 * drawnArea(middle) >= drawnArea(inked) ? middle : Rect{};
 }
 
 } // namespace
@@ -202,14 +227,21 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& rect, const Affine&
     if (isFull && paint._Tint.a >= 1 && !paint._Additive && IsUpright(transform) && !picture._Opaque.IsEmpty())
         _List.Cover((transform * flip).Bounds({grid.Map(picture._Opaque._Min), grid.Map(picture._Opaque._Max)}));
 
-    const Vec2 scale = grid._Magnification * ScaleOf(transform) * _List.PixelsPerUnit();
-    const int halvings = Halvings(picture, std::max(scale.x, scale.y));
-    const AtlasRegion& region = _Atlas.Find(picture, halvings, ShadeOf(paint));
+    const float pixelsPerUnit = _List.PixelsPerUnit();
+    const bool fitted = IsFitted(picture, grid, transform, pixelsPerUnit);
+    const Vec2 scale = grid._Magnification * ScaleOf(transform) * pixelsPerUnit;
+    const int halvings = fitted ? 0 : Halvings(picture, std::max(scale.x, scale.y));
+    const AtlasRegion& region = fitted ? _Atlas.FindFitted(picture, pixelsPerUnit, ShadeOf(paint))
+                                       : _Atlas.Find(picture, halvings, ShadeOf(paint));
+    const float texelsPerUnit = fitted ? pixelsPerUnit : picture._Density / float(1 << halvings);
+    const Rect inked = fitted ? Atlas::FittedInked(picture, pixelsPerUnit) : picture._Inked;
+    const std::optional<Vec2> texels =
+        fitted ? std::optional(Round(inked.Size() * picture._Size * pixelsPerUnit)) : std::nullopt;
     const Material blended{region._Texture, paint._Additive, false, isFull && IsUpright(transform)};
-    const auto draw = [&](const Rect& inked, const Material& material) {
-        grid.ForEachCell(inked, [&](const Rect& part, const Rect& place) {
-            const Quad quad = MakeQuad(place, region,
-                                       {WithinInked(picture, part._Min), WithinInked(picture, part._Max)}, paint._Tint);
+    const auto draw = [&](const Rect& shown, const Material& material) {
+        grid.ForEachCell(shown, [&](const Rect& part, const Rect& place) {
+            const Quad quad =
+                MakeQuad(place, region, {WithinInked(inked, part._Min), WithinInked(inked, part._Max)}, paint._Tint);
             if (isFull)
                 return _List.Add(material, Transformed(quad, transform * flip));
             ForEachFilled(Transformed(quad, flip), rect, paint, [&](Polygon& piece) {
@@ -218,13 +250,16 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& rect, const Affine&
             });
         });
     };
-    const Rect middle =
-        isFull && paint._Tint.a >= 1 && !paint._Additive ? OpaqueMiddle(picture, halvings, grid) : Rect{};
+    const Rect middle = isFull && paint._Tint.a >= 1 && !paint._Additive
+                            ? OpaqueMiddle(picture, inked, texelsPerUnit, grid, texels)
+                            : Rect{};
     if (middle.IsEmpty())
-        return draw(picture._Inked, blended);
+        return draw(inked, blended);
     // Blending costs most of a pixel, so the opaque middle goes without; the eight parts around it share its edges, so
-    // that no pixel of a seam is missed or drawn twice.
-    const Rect& inked = picture._Inked;
+    // that no pixel of a seam is missed or drawn twice. A large middle of a texture of its own is drawn in a batch of
+    // its own, which is then left unblended; on a shared page, or small, it would split the page's batches for little.
+    const Vec2 middleSize = (grid.Map(middle._Max) - grid.Map(middle._Min)) * ScaleOf(transform);
+    const bool apart = !region._Shared && middleSize.x * middleSize.y >= LargeArea;
     const std::array<float, 4> xs{inked._Min.x, middle._Min.x, middle._Max.x, inked._Max.x};
     const std::array<float, 4> ys{inked._Min.y, middle._Min.y, middle._Max.y, inked._Max.y};
     for (int y = 0; y < 3; ++y) {
@@ -232,6 +267,7 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& rect, const Affine&
             const Rect part{{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}};
             Material material = blended;
             material._Opaque = x == 1 && y == 1;
+            material._Apart = material._Opaque && apart;
             if (!part.IsEmpty())
                 draw(part, material);
         }
@@ -253,7 +289,7 @@ void Canvas::DrawStrip(const Picture& picture, std::span<const StripRib> ribs, c
         const auto corner = [&](float x, float y) {
             const float t = (x - from._Along) / (to._Along - from._Along);
             const Vec2 position = Lerp(Lerp(from._Bottom, to._Bottom, t), Lerp(from._Top, to._Top, t), y);
-            return Vertex{transform.Apply(position), region.At(WithinInked(picture, {x, y})), paint._Tint};
+            return Vertex{transform.Apply(position), region.At(WithinInked(picture._Inked, {x, y})), paint._Tint};
         };
         _List.Add({region._Texture, paint._Additive},
                   Quad{corner(part._Min.x, part._Min.y), corner(part._Max.x, part._Min.y),

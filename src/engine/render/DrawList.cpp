@@ -23,6 +23,20 @@ void Subtract(Rect& visible, const Rect& cover)
     }
 }
 
+/// The up to four rects of `visible` round what `cover` hides in it, in `pieces`.
+void SplitAround(const Rect& visible, const Rect& cover, std::vector<Rect>& pieces)
+{
+    const Rect hidden = visible.Intersection(cover);
+    const Rect around[] = {{visible._Min, {visible._Max.x, hidden._Min.y}},
+                           {{visible._Min.x, hidden._Max.y}, visible._Max},
+                           {{visible._Min.x, hidden._Min.y}, {hidden._Min.x, hidden._Max.y}},
+                           {{hidden._Max.x, hidden._Min.y}, {visible._Max.x, hidden._Max.y}}};
+    for (const Rect& piece : around) {
+        if (!piece.IsEmpty())
+            pieces.push_back(piece);
+    }
+}
+
 /// A covering is drawn in by a hair, except at the screen's edge, so that rounding leaves no crack beside it.
 Rect WithinRounding(Rect rect)
 {
@@ -109,7 +123,7 @@ void DrawList::Add(Material material, std::span<const Vertex> corners)
     const Rect visible = bounds.Intersection(Clip());
     if (visible.IsEmpty())
         return;
-    _Items.push_back({material, _Corners.size(), corners.size(), visible, visible == bounds});
+    _Items.push_back({material, _Corners.size(), corners.size(), visible, visible == bounds, 0, 0});
     _Corners.insert(_Corners.end(), corners.begin(), corners.end());
 }
 
@@ -130,11 +144,50 @@ void DrawList::Fill(Color color)
 
 void DrawList::TrimCovered()
 {
+    // A covering that lies within what is drawn below it leaves a frame, drawn as up to four rects. It is worth it
+    // only where much is hidden, and only so many times for one polygon.
+    constexpr float MinSplitArea = MinCoveringArea / 2;
+    constexpr std::size_t MaxPieces = 12;
+    _Pieces.clear();
+    std::vector<Rect> pieces, trimmed;
     for (auto covering = _Coverings.rbegin(); covering != _Coverings.rend(); ++covering) {
+        const Rect& cover = covering->_Rect;
         for (Item& item : std::span(_Items).first(covering->_ItemsBelow)) {
-            const Rect before = item._Visible;
-            Subtract(item._Visible, covering->_Rect);
-            item._Whole = item._Whole && item._Visible == before;
+            pieces.assign(_Pieces.begin() + std::ptrdiff_t(item._FirstPiece),
+                          _Pieces.begin() + std::ptrdiff_t(item._FirstPiece + item._PieceCount));
+            if (item._PieceCount == 0)
+                pieces.push_back(item._Visible);
+            trimmed.clear();
+            for (Rect piece : pieces) {
+                const Rect hidden = piece.Intersection(cover);
+                if (hidden.IsEmpty()) {
+                    trimmed.push_back(piece);
+                    continue;
+                }
+                const Rect before = piece;
+                Subtract(piece, cover);
+                if (piece == before && hidden.Width() * hidden.Height() >= MinSplitArea &&
+                    pieces.size() + trimmed.size() + 3 <= MaxPieces)
+                    SplitAround(piece, cover, trimmed);
+                else if (!piece.IsEmpty())
+                    trimmed.push_back(piece);
+            }
+            if (trimmed.size() == 1 && item._PieceCount == 0) {
+                item._Whole = item._Whole && trimmed.front() == item._Visible;
+                item._Visible = trimmed.front();
+                continue;
+            }
+            if (trimmed.empty() && item._PieceCount == 0) {
+                item._Visible = {};
+                item._Whole = false;
+                continue;
+            }
+            item._Whole = false;
+            item._FirstPiece = _Pieces.size();
+            item._PieceCount = trimmed.size();
+            _Pieces.insert(_Pieces.end(), trimmed.begin(), trimmed.end());
+            if (trimmed.empty())
+                item._Visible = {};
         }
     }
 }
@@ -145,11 +198,18 @@ void DrawList::End()
     for (const Item& item : _Items) {
         const std::span<const Vertex> corners = std::span(_Corners).subspan(item._First, item._Count);
         if (item._Whole) {
-            Append(item, corners);
-        } else if (!item._Visible.IsEmpty()) {
+            Append(item, item._Visible, corners);
+            continue;
+        }
+        const std::span<const Rect> pieces = item._PieceCount > 0
+                                                 ? std::span(_Pieces).subspan(item._FirstPiece, item._PieceCount)
+                                                 : std::span(&item._Visible, 1);
+        for (const Rect& piece : pieces) {
+            if (piece.IsEmpty())
+                continue;
             Polygon polygon(corners);
-            polygon.CutTo(item._Visible);
-            Append(item, polygon.Corners());
+            polygon.CutTo(piece);
+            Append(item, piece, polygon.Corners());
         }
     }
 }
@@ -175,14 +235,14 @@ DrawList::Batch& DrawList::BatchFor(Material material, const Cells& cells)
     return batch;
 }
 
-void DrawList::Append(const Item& item, std::span<const Vertex> corners)
+void DrawList::Append(const Item& item, const Rect& visible, std::span<const Vertex> corners)
 {
     if (corners.size() < 3)
         return;
     // With premultiplied colours, light is added by a colour without alpha, so it needs no batch of its own.
     Material material = item._Material;
     material._Additive = material._Additive && !_Atlas.IsPremultiplied();
-    const Cells cells(item._Visible);
+    const Cells cells(visible);
     Batch& batch = BatchFor(material, cells);
     for (int row = cells._FirstRow; row <= cells._LastRow; ++row)
         batch._Touched[row] |= cells._Columns;

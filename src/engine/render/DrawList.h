@@ -21,8 +21,14 @@ struct Material {
     /// Lies straight, and may be sampled at the nearest pixel where its pixels fall one to one on the screen's.
     bool _Nearest = false;
 
+    /// Keeps out of the batches of what is not, so that it is drawn unblended whatever is drawn beside it.
+    bool _Apart = false;
+
     /// Whether the two may be drawn in one batch, which is then blended and smoothed if either needs it.
-    bool Joins(const Material& other) const { return _Texture == other._Texture && _Additive == other._Additive; }
+    bool Joins(const Material& other) const
+    {
+        return _Texture == other._Texture && _Additive == other._Additive && _Apart == other._Apart;
+    }
 };
 
 /// A frame's polygons, in screen units. It drops or trims those that something opaque covers, clips the rest itself,
@@ -58,6 +64,8 @@ private:
         std::size_t _First, _Count;
         Rect _Visible;
         bool _Whole; ///< Nothing of it lies outside `_Visible`.
+        /// If any, the rects of `_Pieces` that are left of it, in place of `_Visible`.
+        std::size_t _FirstPiece, _PieceCount;
     };
     struct Covering {
         Rect _Rect;
@@ -82,7 +90,7 @@ private:
 
     void TrimCovered();
     Batch& BatchFor(Material material, const Cells& cells);
-    void Append(const Item& item, std::span<const Vertex> corners);
+    void Append(const Item& item, const Rect& visible, std::span<const Vertex> corners);
     SDL_Vertex Convert(const Vertex& corner, bool additive) const;
     Vec2 ToPixels(Vec2 position) const;
     /// Whether a straight quad of a texture shows its pixels at their own size, each on one of the screen's.
@@ -95,6 +103,7 @@ private:
     std::vector<Vertex> _Corners;
     std::vector<Item> _Items;
     std::vector<Covering> _Coverings;
+    std::vector<Rect> _Pieces;
     std::optional<Color> _Fill;
     std::vector<Batch> _Batches; ///< Those beyond the count are kept for their memory.
     std::size_t _BatchCount = 0;

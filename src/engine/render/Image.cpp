@@ -7,6 +7,7 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <ranges>
@@ -72,6 +73,60 @@ Image Image::Halved() const
         }
     }
     return half;
+}
+
+namespace {
+
+/// For each pixel of a row of `to`, the pixels of a row of `from` that it covers and how much of each.
+struct AreaWeights {
+    std::vector<int> _First;
+    std::vector<std::vector<float>> _Weights;
+
+    /// `to` pixels over `from` pixels between `first` and `last`, which may lie beyond them.
+    AreaWeights(int from, double first, double last, int to) : _First(to), _Weights(to)
+    {
+        const double step = (last - first) / to;
+        for (int i = 0; i < to; ++i) {
+            const double start = first + i * step, end = start + step;
+            _First[i] = std::clamp(int(std::floor(start)), 0, from - 1);
+            for (int j = _First[i]; j < from && j < end; ++j)
+                _Weights[i].push_back(float(std::max(0.0, std::min(end, j + 1.0) - std::max(start, double(j))) / step));
+        }
+    }
+};
+
+} // namespace
+
+Image Image::Shrunk(const Rect& area, int width, int height) const
+{
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    const AreaWeights across(_Width, area._Min.x, area._Max.x, width), down(_Height, area._Min.y, area._Max.y, height);
+    // A row at a time: down into floats, then across.
+    Image shrunk(width, height);
+    std::vector<float> row(std::size_t(_Width) * 4);
+    const auto byte = [](float value) { return Byte(std::clamp(int(std::lround(value)), 0, Full)); };
+    for (int y = 0; y < height; ++y) {
+        std::ranges::fill(row, 0.0f);
+        for (std::size_t k = 0; k < down._Weights[y].size(); ++k) {
+            const float w = down._Weights[y][k];
+            const Pixel* from = &_Pixels[(down._First[y] + k) * std::size_t(_Width)];
+            for (int x = 0; x < _Width; ++x) {
+                float* to = &row[std::size_t(x) * 4];
+                to[0] += from[x].r * w, to[1] += from[x].g * w, to[2] += from[x].b * w, to[3] += from[x].a * w;
+            }
+        }
+        for (int x = 0; x < width; ++x) {
+            std::array<float, 4> sum{};
+            for (std::size_t k = 0; k < across._Weights[x].size(); ++k) {
+                const float* p = &row[(across._First[x] + k) * 4];
+                const float w = across._Weights[x][k];
+                sum[0] += p[0] * w, sum[1] += p[1] * w, sum[2] += p[2] * w, sum[3] += p[3] * w;
+            }
+            shrunk.At(x, y) = {byte(sum[0]), byte(sum[1]), byte(sum[2]), byte(sum[3])};
+        }
+    }
+    return shrunk;
 }
 
 Image Image::Bordered() const

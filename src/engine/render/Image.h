@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Math.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -34,6 +36,9 @@ struct Image {
 
     /// Half as wide and high, rounded up.
     Image Halved() const;
+    /// The pixels of `area`, in pixels from the top left, shrunk to the given size: each new pixel the mean of the old
+    /// ones that it covers, weighed by how much of each. Beyond the edge all is clear.
+    Image Shrunk(const Rect& area, int width, int height) const;
     /// With its edge repeated once all round, so that smoothing takes nothing from its neighbours in an atlas.
     Image Bordered() const;
     void MakeGrey();

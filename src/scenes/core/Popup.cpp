@@ -14,6 +14,10 @@ void PopupBase::BeforeBind(Attributes& attributes, Layout& layout)
 {
     attributes.Read("escape", _Escape);
     attributes.Read("spaceStop", _SpaceStop);
+    attributes.Read("sheet", _Sheet);
+    attributes.Read("quiet", _Quiet);
+    if (const std::vector<Node*> sheet = layout.Named("Sheet"); !sheet.empty())
+        _SheetNode = sheet.front();
     for (Node* visible : layout.Named("Visible"))
         _Visible.emplace_back(visible);
     if (_Visible.empty())
@@ -48,6 +52,12 @@ void PopupBase::Open(Action action)
         PopupMgr::AddPopup(*this);
     if (_SpaceStop)
         PopupMgr::AddSpaceStop(*this);
+    if (_Sheet)
+        PopupMgr::AddSheet(*this);
+    if (_Quiet)
+        PopupMgr::AddQuiet(*this);
+    if (_SheetNode)
+        PopupMgr::AddPaper(*this);
     for (const Ref<Node>& visible : _Visible)
         visible->SetInteractive(true);
     Active(true);
@@ -59,6 +69,9 @@ void PopupBase::Close(bool tween, Action action)
     _CloseAction = std::move(action);
     PopupMgr::RemovePopup(*this);
     PopupMgr::RemoveSpaceStop(*this);
+    PopupMgr::RemoveSheet(*this);
+    PopupMgr::RemoveQuiet(*this);
+    PopupMgr::RemovePaper(*this);
     for (const Ref<Node>& visible : _Visible)
         visible->SetInteractive(false);
     ScrollClear(AllLists);

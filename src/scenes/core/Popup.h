@@ -26,6 +26,9 @@ public:
     bool IsActive() const = delete;
     void SetActive(bool) = delete;
 
+    /// The paper that it stands on, named "Sheet" in its layout, if it has one.
+    Node* Paper() const { return _SheetNode.Get(); }
+
     /// The back key and every button named "Close" come here. It clicks and closes with the tween.
     virtual void Click_Close();
 
@@ -41,7 +44,9 @@ public:
     void ScrollMove(int num, int count);
 
 protected:
-    /// `escape`: the back key closes it. `spaceStop`: the world map stands still under it.
+    /// `escape`: the back key closes it. `spaceStop`: the world map stands still under it. `sheet`: it is a dialog on a
+    /// sheet of its own, and fades out while another such dialog is open in front of it. `quiet`: it tells a story, and
+    /// the game's own pills wait while it is open.
     void BeforeBind(Attributes& attributes, Layout& layout) override;
 
     void Active(bool on);
@@ -55,6 +60,9 @@ private:
 
     bool _Escape = false;
     bool _SpaceStop = false;
+    bool _Sheet = false;
+    bool _Quiet = false;
+    Ref<Node> _SheetNode;
     std::vector<Ref<Node>> _Visible;
     std::vector<Ref<Tween>> _Tweener;
     std::vector<Ref<DynamicScroll>> _DynamicScroll;

@@ -1,6 +1,7 @@
 #include "scenes/core/PopupMgr.h"
 
 #include "engine/input/Input.h"
+#include "engine/time/Time.h"
 #include "model/core/SystemMgr.h"
 #include "model/online/CSVMgr.h"
 #include "scenes/core/dialogs/QuitMgr.h"
@@ -17,6 +18,9 @@ void AddOnce(std::vector<Ref<T>>& list, T& object)
     if (std::ranges::find(list, &object, &Ref<T>::Get) == list.end())
         list.emplace_back(object);
 }
+
+/// How long a dialog behind another takes to fade out, or back in.
+constexpr float SheetFade = 0.15f;
 
 template <class T>
 int CountLiving(std::vector<Ref<T>>& list)
@@ -79,6 +83,86 @@ int PopupMgr::SpaceStopCnt()
     return CountLiving(_SpaceStop);
 }
 
+void PopupMgr::AddSheet(PopupBase& dialog)
+{
+    AddOnce(_Sheets, dialog);
+    FadeSheets(0);
+}
+
+void PopupMgr::RemoveSheet(PopupBase& dialog)
+{
+    std::erase(_Sheets, Ref(dialog));
+    FadeSheets(0);
+}
+
+void PopupMgr::AddQuiet(PopupBase& screen)
+{
+    AddOnce(_Quiet, screen);
+}
+
+void PopupMgr::RemoveQuiet(PopupBase& screen)
+{
+    std::erase(_Quiet, Ref(screen));
+}
+
+bool PopupMgr::IsQuiet()
+{
+    return CountLiving(_Quiet) > 0;
+}
+
+namespace {
+
+/// The one drawn last: of the highest layer, and of one layer the one opened last.
+PopupBase* Front(std::vector<Ref<PopupBase>>& screens)
+{
+    CountLiving(screens);
+    PopupBase* front = nullptr;
+    for (const Ref<PopupBase>& screen : screens)
+        if (!front || screen->GetNode().Layer() >= front->GetNode().Layer())
+            front = screen.Get();
+    return front;
+}
+
+} // namespace
+
+PopupBase* PopupMgr::FrontSheet()
+{
+    return Front(_Sheets);
+}
+
+void PopupMgr::AddPaper(PopupBase& screen)
+{
+    AddOnce(_Papers, screen);
+}
+
+void PopupMgr::RemovePaper(PopupBase& screen)
+{
+    std::erase(_Papers, Ref(screen));
+}
+
+PopupBase* PopupMgr::FrontPaper()
+{
+    return Front(_Papers);
+}
+
+PopupBase* PopupMgr::FrontPopup()
+{
+    return PopupCnt() > 0 ? _PopupList.back().Get() : nullptr;
+}
+
+void PopupMgr::FadeSheets(float step)
+{
+    const PopupBase* front = FrontSheet();
+    for (const Ref<PopupBase>& sheet : _Sheets) {
+        Node& node = sheet->GetNode();
+        if (sheet.Get() == front) {
+            node.SetAlpha(std::min(1.0f, node.Alpha() + step));
+        } else if (step > 0) {
+            node.SetAlpha(std::max(0.0f, node.Alpha() - step));
+        }
+    }
+}
+
 void PopupMgr::ClearPopup()
 {
     for (int i = PopupCnt() - 1; i >= 0; --i)
@@ -98,6 +182,7 @@ void PopupMgr::Awake()
 void PopupMgr::Update()
 {
     TakeTurn();
+    FadeSheets(Time::UnscaledDelta() / SheetFade);
     if (!Input::BackPressed())
         return;
     if (PopupCnt() > 0)

@@ -155,14 +155,16 @@ TEST_F(CanvasTest, AMissingPictureIsReportedOnceAndStandsOut)
 
 /// Mounts a picture of one pixel to the unit, wholly inked, with a rim of `opaque` pixels that lets light through and
 /// nine-slice borders of `slice`.
+/// `inked` is the part of the picture that the image holds, `density` its pixels a unit.
 const Picture& MountPicture(const TempFolder& folder, const std::string& name, const Image& image, int opaque = 0,
-                            int slice = 0)
+                            int slice = 0, float density = 1, Rect inked = {{0, 0}, {1, 1}})
 {
     const std::string pixels = image.Encode();
     const float low = float(opaque) / float(image._Width), high = 1 - low;
-    const std::string index =
-        fmt::format("Test/{} {} {} 1 0.5 0.5 {} {} {} {} 0 0 1 1 {} {} {} {}\n", name, image._Width, image._Height,
-                    slice, slice, slice, slice, low, low, high, high);
+    const Vec2 size = Vec2(image._Width, image._Height) / density / inked.Size();
+    const std::string index = fmt::format("Test/{} {} {} {} 0.5 0.5 {} {} {} {} {} {} {} {} {} {} {} {}\n", name,
+                                          size.x, size.y, density, slice, slice, slice, slice, inked._Min.x,
+                                          inked._Min.y, inked._Max.x, inked._Max.y, low, low, high, high);
     const std::filesystem::path file = folder / (name + ".pack");
     zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
     zip_file_add(archive, "index", zip_source_buffer(archive, index.data(), index.size(), 0), 0);
@@ -197,6 +199,48 @@ TEST_F(CanvasTest, APictureAtItsOwnSizeShowsItsPixelsAndAnyOtherIsSmoothed)
         SCOPED_TRACE(c._Name);
         Draw([&](Canvas& canvas) { canvas.DrawPicture(picture, c._Rect, {}, {._FlipX = c._Flipped}); });
         ExpectPixels({{c._Point, c._Seen}});
+    }
+}
+
+TEST_F(CanvasTest, APictureOfMorePixelsThanTheScreensIsShrunkOnceToLandOnThemAtItsOwnSize)
+{
+    // Columns of red and blue, at one and a half pixels a unit. The part held starts a sixth in, two thirds of a
+    // unit, so the first pixel of the screen is a third covered, by half of the first column.
+    Image columns(5, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            columns.At(x, y) = x % 2 ? Pixel{0, 0, 255, 255} : Pixel{255, 0, 0, 255};
+    const TempFolder folder;
+    const Picture& picture = MountPicture(folder, "columns", columns, 0, 0, 1.5f, {{1 / 6.0f, 0}, {1, 1}});
+    ASSERT_EQ(picture._Size, Vec2(4, 2));
+
+    // Each pixel is the mean of what it covers, and shows it unsmoothed.
+    Draw([&](Canvas& canvas) { canvas.DrawPicture(picture, {{0, 0}, {4, 2}}, {}); });
+    ExpectPixels({{{0.5f, 0.5f}, Red * (1 / 3.0f)},
+                  {{1.5f, 0.5f}, Red * (1 / 3.0f) + Blue * (2 / 3.0f)},
+                  {{2.5f, 0.5f}, Red * (2 / 3.0f) + Blue * (1 / 3.0f)},
+                  {{3.5f, 1.5f}, Red * (2 / 3.0f) + Blue * (1 / 3.0f)}});
+}
+
+TEST_F(CanvasTest, AnOpaqueRectLeavesAFrameOfWhatIsBelowItWithoutASeam)
+{
+    const Rect middle = Rect::Around({40, -60}, {300, 400}), right = Rect::Around({260, -60}, {140, 400});
+    Draw([&](Canvas& canvas) {
+        canvas.DrawRect(Rect::Screen(), {}, Red.WithAlpha(0.5f));
+        canvas.DrawRect(middle, {}, Green);
+        canvas.DrawRect(right, {}, Blue);
+    });
+    const Color below = Red * 0.5f;
+    for (const float along : {0.05f, 0.5f, 0.95f}) {
+        const Vec2 across = Lerp(middle._Min, middle._Max, along);
+        ExpectPixels({{{middle._Min.x - 1, across.y}, below},
+                      {{middle._Min.x + 1, across.y}, Green},
+                      {{across.x, middle._Min.y - 1}, below},
+                      {{across.x, middle._Min.y + 1}, Green},
+                      {{across.x, middle._Max.y + 1}, below},
+                      {{across.x, middle._Max.y - 1}, Green},
+                      {{middle._Max.x + 1, across.y}, Blue},
+                      {{right._Max.x + 1, across.y}, below}});
     }
 }
 

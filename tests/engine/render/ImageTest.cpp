@@ -26,6 +26,22 @@ TEST(ImageTest, CountsOnlyThePixelsOffByMoreThanTheTolerance)
     EXPECT_EQ(grey.CountDiffering(Image(4, 3), 10), 12);
 }
 
+TEST(ImageTest, ShrinksToTheMeanOfWhatEachPixelCoversAndClearBeyondTheEdge)
+{
+    Image ramp(3, 1);
+    for (int x = 0; x < 3; ++x)
+        ramp.At(x, 0) = {std::uint8_t(90 * x), 0, 0, 255};
+    const Image shrunk = ramp.Shrunk({{0, 0}, {3, 1}}, 2, 1);
+    EXPECT_EQ(shrunk.CountDiffering(Image(2, 1, {30, 0, 0, 255}), 0), 1);
+    EXPECT_EQ(shrunk._Pixels[1].r, 150);
+
+    // A pixel of clear on the left.
+    const Image widened = ramp.Shrunk({{-1, 0}, {3, 1}}, 2, 1);
+    EXPECT_EQ(widened._Pixels[0].r, 0);
+    EXPECT_EQ(widened._Pixels[0].a, 128);
+    EXPECT_EQ(widened._Pixels[1].r, 135);
+}
+
 TEST(ImageTest, KeepsItsPixelsThroughAPng)
 {
     const TempFolder folder;

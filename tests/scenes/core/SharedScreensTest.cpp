@@ -6,6 +6,7 @@
 #include "engine/render/Picture.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Label.h"
+#include "scenes/core/PopupMgr.h"
 #include "scenes/core/dialogs/MessageDialogs.h"
 #include "scenes/core/dialogs/Overlays.h"
 #include "scenes/core/dialogs/Toasts.h"
@@ -26,7 +27,8 @@ protected:
         Audio::Mount(builtin / "sounds");
         _Engine.Layouts().Load(builtin / "layouts");
         for (const Blueprint* layout : _Engine.Layouts().OfScene("Root"))
-            for (const char* toast : {"ToastMgr", "PowerToastMgr", "TwoButtonMgr", "WaitingMgr"})
+            for (const char* toast :
+                 {"PopupMgr", "ToastMgr", "PowerToastMgr", "TwoButtonMgr", "OneButtonMgr", "WaitingMgr"})
                 if (std::ranges::count(layout->_Attributes, toast, &LayoutAttribute::_Value) > 0)
                     layout->Instantiate(_Engine.Persistent());
     }
@@ -117,6 +119,38 @@ TEST_F(SharedScreens, TheBusyOverlayBlocksThoughInvisibleAndOneHideEndsIt)
     Wait(0.5);
     Tap(accept);
     EXPECT_EQ(answers, 1);
+}
+
+TEST_F(SharedScreens, OnlyTheFrontDialogShowsAndAToastStandsClearOfItUntilItGoes)
+{
+    TwoButtonMgr& question = TwoButtonMgr::Instance();
+    question.Show({"Guidance", "asked", "Cancel", "OK", {}, {}});
+    Wait(0.3);
+    ToastMgr& toast = ToastMgr::Instance();
+    toast.Show("a note");
+    Wait(0.3);
+    const Node& pill = *Layout::Search(toast.GetNode(), "Pill").at(0);
+    const Node& paper = *question.Paper();
+    const float titleTop = paper.WorldPosition().y + paper.Size().y / 2 + 40;
+    const float paperFoot = paper.WorldPosition().y - paper.Size().y / 2;
+    const float pillFoot = pill.WorldPosition().y - pill.Size().y / 2;
+    const float pillTop = pill.WorldPosition().y + pill.Size().y / 2;
+    EXPECT_TRUE(pillFoot > titleTop || pillTop < paperFoot) << "the toast covers the dialog";
+    EXPECT_TRUE(toast.IsOpen());
+
+    OneButtonMgr& message = OneButtonMgr::Instance();
+    message.Show({"Guidance", "told", "OK", "", {}, {}});
+    Wait(0.3);
+    EXPECT_EQ(PopupMgr::FrontSheet(), &message);
+    EXPECT_EQ(question.GetNode().Alpha(), 0) << "two dialogs show at once";
+    EXPECT_EQ(message.GetNode().Alpha(), 1);
+    EXPECT_FALSE(toast.isActive()) << "the toast outlives the dialog that it was raised over";
+
+    Tap(Layout::Search(message.GetNode(), "Cancel").at(0)->ScreenPosition());
+    Wait(0.3);
+    EXPECT_FALSE(message.isActive());
+    EXPECT_TRUE(question.IsOpen());
+    EXPECT_EQ(question.GetNode().Alpha(), 1) << "the dialog behind does not come back";
 }
 
 } // namespace

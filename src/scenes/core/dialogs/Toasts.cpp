@@ -1,6 +1,7 @@
 #include "scenes/core/dialogs/Toasts.h"
 
 #include "scenes/core/Kit.h"
+#include "scenes/core/PopupMgr.h"
 
 namespace wl {
 
@@ -15,9 +16,81 @@ void Toast::OpenFor(double seconds)
     Open();
 }
 
+namespace {
+
+/// Where a toast stands when no dialog is open: over the middle of the water, the grids and the maps, above the stage's
+/// balances and guide, and the rows of buttons and the tab bar that end the screens.
+constexpr float Lane = -150;
+/// Where the stage shows the power: the pill stands over it when nothing else is open there.
+constexpr Vec2 PowerSpot{-348, -286};
+/// The middle of a page's title row.
+constexpr float PageHeader = ScreenHeight / 2 - 56;
+/// Between a pill and what it stands beside.
+constexpr float Gap = 10;
+/// How far a dialog's title plate stands above its paper.
+constexpr float TitleRise = 40;
+/// The foot of the top bar and the top of the tab bar: what a dialog dims there still reads, so a pill keeps off it.
+constexpr float BarFoot = ScreenHeight / 2 - 104;
+constexpr float TabTop = -ScreenHeight / 2 + 124;
+
+struct Span {
+    float _Low, _High;
+    float Overlap(Span other) const
+    {
+        return std::max(0.0f, std::min(_High, other._High) - std::max(_Low, other._Low));
+    }
+};
+
+Span SpanOf(const Node& node)
+{
+    const float y = node.WorldPosition().y, half = node.Size().y / 2;
+    return {y - half, y + half};
+}
+
+/// Which of the bars a pill had better keep off: the power belongs away from the balances of the top bar, a message
+/// away from the tab bar.
+enum class Keep { OffTop, OffTabs };
+
+/// The height at which a pill of `height` stands beside the front dialog: just above its title, or just below its
+/// paper, wherever it covers least of the bars and none of `other`, a pill already shown. None without a dialog.
+std::optional<float> BesideDialog(float height, std::optional<Span> other, Keep keep)
+{
+    const PopupBase* dialog = PopupMgr::FrontSheet();
+    const Node* paper = dialog ? dialog->Paper() : nullptr;
+    if (!paper)
+        return std::nullopt;
+    const Span sheet = SpanOf(*paper);
+    const float half = height / 2;
+    std::vector<float> places{sheet._High + TitleRise + Gap + half, sheet._Low - Gap - half};
+    if (other) {
+        places.push_back(other->_High + Gap + half);
+        places.push_back(other->_Low - Gap - half);
+    }
+    const auto cost = [&](float y) {
+        const Span pill{y - half, y + half};
+        const Span screen{-ScreenHeight / 2, ScreenHeight / 2};
+        const float top = keep == Keep::OffTop ? 2 : 1, tabs = keep == Keep::OffTabs ? 2 : 1;
+        float covered = top * pill.Overlap({BarFoot, ScreenHeight}) + tabs * pill.Overlap({-ScreenHeight, TabTop}) +
+                        4 * (height - pill.Overlap(screen)) + 8 * pill.Overlap({sheet._Low, sheet._High + TitleRise});
+        if (other)
+            covered += 8 * pill.Overlap(*other);
+        return covered;
+    };
+    return *std::ranges::min_element(places, {}, cost); // The first of equals: above the title.
+}
+
+std::optional<Span> Shown(const Toast* toast, const Node& pill)
+{
+    return toast && toast->isActive() ? std::optional(SpanOf(pill)) : std::nullopt;
+}
+
+} // namespace
+
 void ToastMgr::Bind(Layout& layout)
 {
     _Label = layout["Message"];
+    _Lane = layout["Lane"];
+    _Pill = layout["Pill"];
 }
 
 void ToastMgr::Awake()
@@ -29,7 +102,31 @@ void ToastMgr::Show(const std::string& message)
 {
     Close(false);
     _Label->SetText(message);
+    Place();
+    _Front.reset();
     OpenFor(Stay);
+}
+
+void ToastMgr::Update()
+{
+    if (!isActive())
+        return;
+    const Front front{PopupMgr::FrontSheet(), PopupMgr::FrontPaper(), PopupMgr::FrontPopup()};
+    if (!_Front)
+        _Front = front;
+    else if (*_Front != front)
+        Close(false); // What it was about has gone, or is behind another screen.
+}
+
+void ToastMgr::Place()
+{
+    const PowerToastMgr* power = PowerToastMgr::Find();
+    const std::optional<Span> other = power ? Shown(power, power->Pill()) : std::nullopt;
+    const float half = _Pill->Size().y / 2;
+    float y = BesideDialog(2 * half, other, Keep::OffTabs).value_or(Lane);
+    if (other && other->Overlap({y - half, y + half}) > 0)
+        y = other->_High + Gap + half;
+    _Lane->SetPosition({0, y});
 }
 
 void GuideToastMgr::Bind(Layout& layout)
@@ -50,6 +147,7 @@ void GuideToastMgr::Show(const std::string& message)
 
 void PowerToastMgr::Bind(Layout& layout)
 {
+    _Pill = layout["Pill"];
     _Label.Power = layout["Power"];
     _Label.Change = layout["Change"];
     _LabelTween = layout["Bump"];
@@ -67,7 +165,49 @@ void PowerToastMgr::Show(double power, double change)
     _Label.Power->SetText(SystemMgr::GetDoubleString(power, true));
     _Label.Change->SetColor(change > 0 ? Palette::Buy : Palette::Alert);
     _Label.Change->SetText(Format(change > 0 ? "(+{0})" : "({0})", SystemMgr::GetDoubleString(change, true)));
+    Place();
     OpenFor(Stay);
+    Update(); // Not even for a frame over a story.
+}
+
+void PowerToastMgr::Update()
+{
+    if (!isActive())
+        return;
+    const bool quiet = PopupMgr::IsQuiet();
+    GetNode().SetAlpha(quiet ? 0.0f : 1.0f);
+    if (quiet) {
+        _Held = true;
+        CancelAllInvokes();
+    } else if (_Held) { // Back from the story: it shows now, for as long as it would have.
+        _Held = false;
+        Place();
+        OpenFor(Stay);
+    }
+}
+
+void PowerToastMgr::Place()
+{
+    const ToastMgr* toast = ToastMgr::Find();
+    const std::optional<Span> other = toast ? Shown(toast, toast->Pill()) : std::nullopt;
+    const Vec2 size = _Pill->Size();
+    if (const std::optional<float> y = BesideDialog(size.y, other, Keep::OffTop)) {
+        _Pill->SetPosition({0, *y});
+        return;
+    }
+    const PopupBase* screen = PopupMgr::FrontPaper();
+    const Node* paper = screen ? screen->Paper() : nullptr;
+    if (!paper && SystemMgr::GetScene() == SceneName::Stage) {
+        _Pill->SetPosition({PowerSpot.x + size.x / 2, PowerSpot.y});
+        return;
+    }
+    // Between the top bar and a panel, or in a page's title row, or else just below the top bar.
+    float y = BarFoot - Gap - size.y / 2;
+    if (const float top = paper ? SpanOf(*paper)._High : y; top > BarFoot)
+        y = PageHeader;
+    else if (top + Gap + size.y / 2 < y)
+        y = (top + BarFoot) / 2;
+    _Pill->SetPosition({0, y});
 }
 
 } // namespace wl

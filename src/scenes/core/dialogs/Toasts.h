@@ -14,16 +14,29 @@ protected:
     void OpenFor(double seconds);
 };
 
-/// A new message replaces the one that shows, and starts from the beginning.
+/// A new message replaces the one that shows, and starts from the beginning. It stands clear of the dialog in front,
+/// above its title where there is room, and otherwise in a lane over the middle of the screen, above the controls at
+/// its foot; it leaves early when the dialog or screen that it was raised over changes.
 class ToastMgr : public SingleTon<ToastMgr, Toast> {
 public:
     void Show(const std::string& message);
+    const Node& Pill() const { return *_Pill; }
 
 private:
     void Bind(Layout& layout) override;
     void Awake() override;
+    void Update() override;
+
+    void Place();
 
     Ref<Label> _Label;
+    Ref<Node> _Lane, _Pill;
+    /// What was in front when it was raised; nothing until it has been seen once.
+    struct Front {
+        Ref<PopupBase> Sheet, Paper, Popup;
+        bool operator==(const Front&) const = default;
+    };
+    std::optional<Front> _Front;
 };
 
 /// Announces a feature that has just opened.
@@ -38,14 +51,22 @@ private:
     Ref<Label> _Label;
 };
 
-/// Shows the combat power and how it has just changed.
+/// Shows the combat power and how it has just changed: beside the front dialog, or else over the stage's own power,
+/// and only once a story that is being told has ended.
 class PowerToastMgr : public SingleTon<PowerToastMgr, Toast> {
 public:
     void Show(double power, double change);
+    const Node& Pill() const { return *_Pill; }
 
 private:
     void Bind(Layout& layout) override;
     void Awake() override;
+    void Update() override;
+
+    void Place();
+
+    Ref<Node> _Pill;
+    bool _Held = false;
 
     struct {
         Ref<Label> Power, Change;

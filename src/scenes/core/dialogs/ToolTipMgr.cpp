@@ -15,7 +15,7 @@ constexpr Vec2 BubbleOffset{105, 165};
 constexpr Vec2 TailOffset{105, 120};
 /// Half the height of the bubble that the offsets above were made for. Another keeps its edge by the tail there.
 constexpr float BubbleHalfHeight = 108;
-constexpr float ScreenMargin = 8;
+constexpr float ScreenMargin = 20;
 
 /// Empty for what is not counted.
 std::string OwnedText(const Resource& resource)

@@ -97,6 +97,9 @@ void StoreMgr::Update()
     _Bonus->SetActive(state != FirstPurchase::Claimed &&
                       (_Selected == Item || _Selected == Recommend || _Selected == Time));
     _BonusDot->SetActive(state == FirstPurchase::Waiting);
+    // The gift that it opens takes its place: the two would stand side by side under one name.
+    const FirstPurchaseMgr* gift = FirstPurchaseMgr::Find();
+    _Bonus->SetAlpha(gift && gift->isActive() ? 0.0f : 1.0f);
 }
 
 void StoreMgr::Click_Bonus()

@@ -15,6 +15,7 @@
 #include "model/online/OrvekMgr.h"
 #include "model/stage/Badges.h"
 #include "scenes/core/Kit.h"
+#include "scenes/core/PopupMgr.h"
 #include "scenes/core/dialogs/ToolTipMgr.h"
 #include "scenes/equipment/book/CollectBookMgr.h"
 #include "scenes/meta/achieve/AchieveMgr.h"
@@ -78,6 +79,11 @@ void TopMgr::Start()
 
 void TopMgr::Update()
 {
+    // The menu stays open under a dialog that it opened, but shows only once that has closed: its buttons and the
+    // menu button's close mark would stand beside the dialog's own.
+    const float menu = PopupMgr::AnySheet() ? 0.0f : 1.0f;
+    _OptionPanel->SetAlpha(menu);
+    _Sprite.Option->GetNode().SetAlpha(_OptionPanel->IsActive() ? menu : 1.0f);
     if (!_Badges.IsDue() || !isActive())
         return;
     const bool event = EventMission::GetRewardable();
