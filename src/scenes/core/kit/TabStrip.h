@@ -16,16 +16,19 @@ public:
     void Select(int tab);
     int Selected() const { return _Selected; }
     int Count() const { return static_cast<int>(_Tabs.size()); }
-    void SetDot(int tab, bool on) { _Dots.at(tab)->SetActive(on); }
-    void SetLocked(int tab, bool locked) { _Locks.at(tab)->SetActive(locked); }
+    /// A dot shows only on a tab that can be opened and is not open already: there it would repeat the page's own.
+    void SetDot(int tab, bool on);
+    void SetLocked(int tab, bool locked);
     Label& Caption(int tab) const { return *_Captions.at(tab); }
 
 private:
     void Bind(Layout& layout) override;
+    void DrawDot(int tab);
 
     std::vector<Ref<Button>> _Tabs;
     std::vector<Ref<Label>> _Captions;
     std::vector<Ref<Node>> _Dots, _Locks;
+    std::vector<bool> _Lit; ///< What the screen asked for, open, locked or not.
     int _Selected = 0;
 };
 

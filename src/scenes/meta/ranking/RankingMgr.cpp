@@ -22,6 +22,8 @@ void RankingMgr::Bind(Layout& layout)
     _Label = {layout["Title"], layout["Column"], layout["MyRank"], layout["MyName"], layout["MyScore"]};
     _StageNote = layout["StageNote"];
     _NotRanked = layout["NotRanked"];
+    _BattleNote = layout["BattleNote"];
+    _Board = layout["Board"];
     _List = layout["Rows"];
 }
 
@@ -48,6 +50,10 @@ void RankingMgr::SetScreen(int type, int myRank, int myScore)
     _Label.MyName->SetText(Player::GetName());
     _Label.MyScore->SetText(std::to_string(myScore));
     _StageNote->SetActive(type == Ranking::Stages);
+    _BattleNote->SetActive(type != Ranking::Stages);
+    // A short board ends under its last row rather than over an empty page; an empty one keeps room for its note.
+    constexpr float Row = 76 + 6, Margin = 12, Page = 640, Least = 260;
+    _Board->SetHeight(std::clamp(static_cast<float>(_Rows.size()) * Row + 2 * Margin, Least, Page));
 }
 
 void RankingMgr::SetScroll()

@@ -7,6 +7,7 @@
 #include "scenes/modes/battle/BattleMgr.h"
 #include "scenes/modes/battle/BattleResultMgr.h"
 #include "scenes/stage/boss/BossFightMgr.h"
+#include "scenes/stage/minigames/MiniGame.h"
 
 namespace wl {
 
@@ -97,6 +98,8 @@ void BattleUIMgr::EndRun()
 void BattleUIMgr::Set_Result()
 {
     EndRun();
+    if (MiniGame* game = GetMiniGame())
+        game->ClearBoard();
     BattleFish::Instance().Escape();
     BattleResultMgr::Instance().Show(FishingBattle::Record(*GetGame(), _Score), _Score);
 }

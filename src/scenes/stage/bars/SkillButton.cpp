@@ -11,9 +11,13 @@ namespace {
 
 constexpr int TenthsPerSecond = 10;
 constexpr int NoCountdown = -1;
-// A slot that cannot be opened yet stays quiet, so that the one that can be bought stands out.
-constexpr float LockedFrameAlpha = 0.25f;
-constexpr float LockedLockAlpha = 0.5f;
+// A slot that cannot be opened yet is only a faint socket with a small lock, so that the bar reads as the skills
+// it holds and the one slot that can be bought stands out.
+constexpr float LockedFrameAlpha = 0.18f;
+constexpr float LockedIconAlpha = 0.35f;
+constexpr float LockedLockAlpha = 0.4f;
+constexpr float LockSize = 38;
+constexpr float LockedLockSize = 22;
 
 const char* LockSprite(SkillSlot::State state)
 {
@@ -40,7 +44,10 @@ void SkillButton::SetSkill(SkillSlot::State state, int skill)
     _Sprite.Lock->SetSprite(LockSprite(state));
     const bool locked = state == SkillSlot::State::Locked;
     _Sprite.Frame->GetNode().SetAlpha(locked ? LockedFrameAlpha : 1);
+    _Sprite.Icon->GetNode().SetAlpha(locked ? LockedIconAlpha : 1);
     _Sprite.Lock->GetNode().SetAlpha(locked ? LockedLockAlpha : 1);
+    const float lockSize = locked ? LockedLockSize : LockSize;
+    _Sprite.Lock->GetNode().SetSize({lockSize, lockSize});
     if (state == SkillSlot::State::Open && skill != 0) {
         _Sprite.Icon->SetPicture(Skill::GetTexture(skill));
         return;

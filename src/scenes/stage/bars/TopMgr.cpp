@@ -43,7 +43,10 @@ void TopMgr::Bind(Layout& layout)
     _OptionPanel = layout["OptionPanel"];
     _Lock = layout["Lock"];
     _ProgressBar = layout["Exp"];
+    _LevelUp = layout["LevelUp"];
     _Banner = layout["Banner"];
+    _BannerTitle = layout["BannerTitle"];
+    _BannerHint = layout["BannerHint"];
     _TweenScale = layout["BannerPop"];
     _TweenFade = layout["BannerFade"];
     _TweenFade->_OnFinished = [this](Tween&) { ResetTitle(); };
@@ -90,7 +93,8 @@ void TopMgr::Update()
     const bool collect = Badges::CollectBook();
     _Dot.Achieve->SetActive(Badges::Missions());
     _Dot.Mail->SetActive(Player::GetMailRedDot());
-    _Dot.Option->SetActive(event || collect);
+    // Open, the menu button closes the panel, whose own buttons then wear the dots it sums up.
+    _Dot.Option->SetActive((event || collect) && !_OptionPanel->IsActive());
     _Dot.Event->SetActive(event);
     _Dot.Collect->SetActive(collect);
     _Lock->SetActive(!ColleagueType::IsRecruited(ColleagueType::Fire));
@@ -124,6 +128,8 @@ void TopMgr::ChangeItem5()
     const auto need = static_cast<float>(EXP::GetEXP(Accumulate::GetData(Stat::Cat_LevelUp)));
     _ProgressBar->SetValue(exp / need);
     _Label.Exp->SetText(Format("{0:0.##}%", std::clamp(exp * Percent / need, 0.0f, Percent)));
+    // A full bar is a level the cat can take on the growth screen; the arrow says so beside the level it leaves.
+    _LevelUp->SetActive(exp >= need && Accumulate::GetData(Stat::Cat_LevelUp) < EXP::GetCnt());
 }
 
 void TopMgr::ChangeLV()
@@ -136,6 +142,9 @@ void TopMgr::SetTitle(std::string_view title)
 {
     _Banner->SetPicture(ResourceMgr::GetTexture("Common", title));
     _Banner->SetNaturalSize();
+    const bool failed = title == Failure;
+    _BannerTitle->SetText(CSVMgr::GetString(failed ? "Fail_Ttile" : "Landed_Title"));
+    _BannerHint->SetActive(failed);
     _Banner->SetActive(true);
     _TweenScale->Restart();
     _TweenFade->Restart();

@@ -55,9 +55,11 @@ private:
     struct {
         Ref<Node> Achieve, Mail, Option, Event, Collect;
     } _Dot;
-    Ref<Node> _OptionPanel, _Lock;
+    Ref<Node> _OptionPanel, _Lock, _LevelUp;
     Ref<ProgressBar> _ProgressBar;
     Ref<Sprite> _Banner;
+    Ref<Label> _BannerTitle;
+    Ref<Node> _BannerHint;
     Ref<Tween> _TweenScale, _TweenFade;
     Pulse _Badges;
 };

@@ -1,5 +1,6 @@
 #include "scenes/stage/boss/BossResultMgr.h"
 
+#include "model/core/Resource.h"
 #include "scenes/core/Kit.h"
 #include "scenes/stage/run/RunScreen.h"
 
@@ -10,6 +11,7 @@ WL_ELEMENT(BossResultMgr);
 void BossResultMgr::Bind(Layout& layout)
 {
     _Rewards = layout.All("Reward");
+    _Bonus = layout.All("Reward", "Bonus");
 }
 
 void BossResultMgr::Show(const std::vector<Resource>& rewards)
@@ -20,6 +22,8 @@ void BossResultMgr::Show(const std::vector<Resource>& rewards)
             continue;
         _Rewards[slot]->SetItem(rewards[slot]);
         _Rewards[slot]->SetAmount(SystemMgr::GetDoubleString(rewards[slot].GetDataValue(), true));
+        // The gold reeled in during the fight comes on top of the boss's own reward, often in the same coin.
+        _Bonus[slot]->SetActive(rewards[slot].GetDataType() == DataType::Bonus);
     }
     Open();
 }

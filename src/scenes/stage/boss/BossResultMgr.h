@@ -16,6 +16,7 @@ private:
     void Reward() override;
 
     std::vector<Ref<RewardItem>> _Rewards;
+    std::vector<Ref<Node>> _Bonus;
 };
 
 } // namespace wl

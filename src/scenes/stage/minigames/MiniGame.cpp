@@ -62,9 +62,17 @@ void MiniGame::Hide()
     if (!_Host)
         return;
     EndMission();
-    ResetTitle();
+    ClearBoard();
     _Host = nullptr;
     Close();
+}
+
+void MiniGame::ClearBoard()
+{
+    ResetTitle();
+    for (Node& effect : _Effects->Children())
+        if (effect.IsActive() && effect.Find<HeartFailEffect>())
+            EffectMgr::Instance().Return(effect);
 }
 
 void MiniGame::StartMission()

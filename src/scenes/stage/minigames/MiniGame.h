@@ -18,6 +18,8 @@ public:
     void Show(MiniGameHost& host);
     /// No mission starts or fails afterwards.
     void Hide();
+    /// Takes away the stamp and the falling tiles of the mission just ended, for a screen that opens over the game.
+    void ClearBoard();
 
     /// False between two missions.
     bool IsMissionRunning() const { return _Running; }

@@ -49,9 +49,16 @@ void StageTabBar::Update()
 {
     if (!_Badges.IsDue())
         return;
-    for (const Tab& tab : _Tabs)
-        tab._Dot->SetActive(tab._Badge());
-    _ExploreLock->SetActive(StageProgress::IsExploreLocked());
+    // A tab that is open, or locked, leads nowhere new: its dot would only repeat the panel's own, or point at
+    // something that cannot be reached yet.
+    const bool exploreLocked = StageProgress::IsExploreLocked();
+    for (size_t i = 0; i < _Tabs.size(); ++i) {
+        const auto tab = static_cast<StageTab>(i);
+        const bool lit = _Tabs[i]._Badge(); // the bag's also refreshes what the treasures can make
+        const bool closed = tab != _Selected && !(tab == StageTab::Explore && exploreLocked);
+        _Tabs[i]._Dot->SetActive(lit && closed);
+    }
+    _ExploreLock->SetActive(exploreLocked);
 }
 
 void StageTabBar::Click_Tab(StageTab tab)

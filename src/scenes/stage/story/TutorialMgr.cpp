@@ -29,6 +29,10 @@ constexpr int FirstColleague = ColleagueType::Fire;
 /// The time that the skill screen is given to open or close.
 constexpr double ScreenSeconds = 0.3;
 const Vec2 BelowWidget{0, -50};
+/// The rescue button of a colleague's row is reached from below, with the arm hanging straight down into the gap
+/// under the row, so that the paw hides neither the button's word nor the rows beside it.
+const Vec2 BelowRescueButton{78, -102};
+constexpr float ArmDown = -35;
 
 /// The steps that tell the story play the dialogue whose key is one more than their number.
 enum class IntroStep { Opening, Starless, Lighthouse, Pantry, StarMaking, Shining, Nickname };
@@ -51,6 +55,7 @@ WL_ELEMENT(TutorialMgr);
 void TutorialMgr::Bind(Layout& layout)
 {
     _Obj = {layout["Info"], layout["Holder"], layout["Glow"], layout["Finger"]};
+    _Paw = layout["Finger/Paw"];
     _Label = layout["Note"];
     _InfoEntrance = layout["Entrance"];
     layout.OnClick("Info", &TutorialMgr::ResetInfo);
@@ -79,7 +84,7 @@ void TutorialMgr::ResetInfo()
     std::exchange(_Action.Info, {})();
 }
 
-void TutorialMgr::PointAt(Node& widget, Vec2 offset, Action action)
+void TutorialMgr::PointAt(Node& widget, Vec2 offset, Action action, float turn)
 {
     _Lifted.emplace(widget, *_Obj.Holder);
     const Vec2 place = widget.ScreenPosition();
@@ -88,6 +93,7 @@ void TutorialMgr::PointAt(Node& widget, Vec2 offset, Action action)
     _Obj.Finger->SetPosition(place + offset);
     // The paw reaches in from the middle of the screen, so that it is not cut at the edge.
     _Obj.Finger->SetScale({place.x > 0 ? -1 : 1, 1});
+    _Paw->SetRotation(turn);
     _Obj.Finger->SetActive(true);
     _Action.Target = std::move(action);
 }
@@ -178,7 +184,9 @@ void TutorialMgr::Rescue()
     switch (TakeStep<RescueStep>(RescueName)) {
     case RescueStep::Note: StartRoutine(Begin(next, "Tutorial_Rescue")); break;
     case RescueStep::Tab: PointAt(StageTabBar::Instance().GetButton(StageTab::Friend), {0, 0}, next); break;
-    case RescueStep::Colleague: PointAt(ColleagueMgr::Instance().GetRow(FirstColleague), BelowWidget, next); break;
+    case RescueStep::Colleague:
+        PointAt(ColleagueMgr::Instance().GetRow(FirstColleague), BelowRescueButton, next, ArmDown);
+        break;
     case RescueStep::Leave: Close(); break;
     default: EndRescue();
     }

@@ -36,7 +36,8 @@ private:
     void SetInfo(Action action, std::string_view key);
     void ResetInfo();
     /// Lifts a widget, points at it, and waits for its handler.
-    void PointAt(Node& widget, Vec2 offset, Action action);
+    /// `turn` swings the paw's arm round its fingertip, in degrees anticlockwise from down and to the right.
+    void PointAt(Node& widget, Vec2 offset, Action action, float turn = 0);
     /// Puts the lifted widget back and hides the finger.
     void PutBack();
     void ResetAction();
@@ -47,6 +48,7 @@ private:
     struct {
         Ref<Node> Info, Holder, Glow, Finger;
     } _Obj;
+    Ref<Node> _Paw;
     Ref<Label> _Label;
     Ref<Tween> _InfoEntrance;
     std::optional<Lift> _Lifted;

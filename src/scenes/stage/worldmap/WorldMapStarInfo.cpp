@@ -14,6 +14,8 @@ namespace {
 
 constexpr int CertainPercent = 100;
 constexpr int TimeUnits = 2;
+/// The layout's "@good", which the other facts keep.
+constexpr Color ProducingColour = Color::Hex(0x1E9E5A);
 
 } // namespace
 
@@ -92,9 +94,11 @@ void WorldMapMgr::RefreshStarInfo()
     _Guardian.Dot->SetActive(Star::GetEquipable(_Chapter));
     _Info.UpgradeCover->SetActive(!Guardian::GetUnlock());
     _Info.UpgradeDot->SetActive(StarGrowth::CanPay(_Chapter));
-    _Info.Time->SetText(StarProduction::IsProducing(_Chapter)
-                            ? SystemMgr::GetTime(SystemMgr::GetTimestamp() - Star::GetTime(_Chapter), TimeUnits)
-                            : "-");
+    // A star without its guardian makes nothing: its dash is set in the quiet colour of the other idle marks.
+    const bool producing = StarProduction::IsProducing(_Chapter);
+    _Info.Time->SetText(producing ? SystemMgr::GetTime(SystemMgr::GetTimestamp() - Star::GetTime(_Chapter), TimeUnits)
+                                  : "-");
+    _Info.Time->SetColor(producing ? ProducingColour : Palette::Muted);
 }
 
 void WorldMapMgr::Press_Enchant()
