@@ -25,7 +25,8 @@ std::vector<Product> ListProducts()
         if (Store::GetCostType(productID) != DataType::InApp)
             continue;
         const double price = Store::GetCostValue(productID) / CentsPerDollar;
-        products.push_back({productID, price, Store::GetName(productID), Format("${0:N2}", price)});
+        products.push_back(
+            {productID, price, Store::GetName(productID), Format("${0:N2}", price), Store::GetTexture(productID)});
     }
     return products;
 }

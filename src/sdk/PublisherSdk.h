@@ -14,6 +14,7 @@
 namespace wl {
 
 class Json;
+struct Picture;
 
 struct SdkPlayer {
     std::int64_t _ID = 0;
@@ -27,6 +28,8 @@ struct Product {
     double _Price;
     std::string _Title;
     std::string _DisplayPrice;
+    /// What the purchase sheet shows of it; none may be given.
+    const Picture* _Picture = nullptr;
 };
 
 struct Receipt {

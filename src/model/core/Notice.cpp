@@ -15,10 +15,10 @@ void Notice::OneButton(Action onClose, std::string title, std::string message, s
 }
 
 void Notice::TwoButton(Action onClose, Action onAccept, std::string title, std::string message, std::string close,
-                       std::string accept)
+                       std::string accept, bool destroys)
 {
     _OnTwoButton.Emit({std::move(title), std::move(message), std::move(close), std::move(accept), std::move(onClose),
-                       std::move(onAccept)});
+                       std::move(onAccept), destroys});
 }
 
 } // namespace wl

@@ -24,6 +24,8 @@ public:
         std::string _Accept;
         Action _OnClose;
         Action _OnAccept;
+        /// The accept button warns that what it does cannot be undone.
+        bool _Destroys = false;
     };
 
     /// The toasts take a finished text; `ToastKey` looks one up first.
@@ -34,7 +36,7 @@ public:
 
     static void OneButton(Action onClose, std::string title, std::string message, std::string close);
     static void TwoButton(Action onClose, Action onAccept, std::string title, std::string message, std::string close,
-                          std::string accept);
+                          std::string accept, bool destroys = false);
 
     /// Blocks touches; unless `clear`, it shows the busy indicator too.
     static void ShowWaiting(bool clear) { _OnShowWaiting.Emit(clear); }

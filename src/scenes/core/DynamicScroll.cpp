@@ -24,6 +24,7 @@ void DynamicScroll::Load(Attributes& attributes)
     attributes.Read("spacing", _Spacing);
     attributes.Read("margin", _Margin);
     attributes.Read("loop", _Loop);
+    attributes.Read("centerLast", _CenterLast);
     if (attributes.Get("paged", false))
         _Snap = Step();
     const std::span<const Blueprint> children = attributes.TakeChildren();
@@ -147,6 +148,9 @@ void DynamicScroll::Place(Slot& slot, int place)
     size[across] = (_Window[across] - 2 * _Margin + _Spacing) / float(_Columns) - _Spacing;
     corner[_Axis] = _Margin + float(line) * Step();
     corner[across] = _Margin + float(column) * (size[across] + _Spacing);
+    // A short last line of a grid that does not loop may stand in the middle, as a reward board's does.
+    if (_CenterLast && !Loops() && line == (_ItemCnt - 1) / _Columns)
+        corner[across] += float(_Columns - (_ItemCnt - line * _Columns)) * (size[across] + _Spacing) / 2;
     row.SetSize(size);
     row.SetPosition((corner + (size - _Window) / 2.0f) * Vec2(1, -1));
 

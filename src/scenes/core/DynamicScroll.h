@@ -63,6 +63,7 @@ private:
     std::vector<Slot> _ItemPool;
     int _ItemCnt = 0;
     bool _Loop = false;
+    bool _CenterLast = false;
     int _Columns = 1;
     float _Cell = 0;
     float _Spacing = 0;

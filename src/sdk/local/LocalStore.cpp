@@ -39,6 +39,8 @@ void LocalPublisher::Purchase(const std::string& productID, Answer<Receipt> answ
     _Screens.Show({._Title = "Sdk_Store_Title",
                    ._Body = "Sdk_Store_Body",
                    ._BodyArguments = {product->_Title, product->_DisplayPrice},
+                   ._Picture = product->_Picture,
+                   ._Note = "Sdk_Store_Note",
                    ._Choices = {{"Buy", buy}, {"Cancel", cancel}},
                    ._OnBack = cancel,
                    ._PausesGame = true});

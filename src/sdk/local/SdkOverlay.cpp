@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/Sprite.h"
 
 #include <cmath>
 
@@ -21,6 +22,12 @@ public:
     {
         _Label.Title->SetKey(sheet._Title);
         _Label.Body->SetText(FormatList(Label::_Translate(sheet._Body), sheet._BodyArguments));
+        _Label.Note->SetKey(sheet._Note);
+        _Label.Note->SetActive(!sheet._Note.empty());
+        _Host->SetActive(!sheet._Picture);
+        _Picture->SetActive(sheet._Picture);
+        if (sheet._Picture)
+            _Art->SetPicture(sheet._Picture);
         for (const Ref<Button>& button : _Choices)
             button->SetActive(false);
         for (size_t i = 0; i < sheet._Choices.size(); ++i)
@@ -31,7 +38,10 @@ public:
 private:
     void Bind(Layout& layout) override
     {
-        _Label = {layout["Title"], layout["Message"]};
+        _Label = {layout["Title"], layout["Message"], layout["Note"]};
+        _Host = layout["Host"];
+        _Picture = layout["Picture"];
+        _Art = layout["Art"];
         _Choices = layout.All("Choice");
     }
 
@@ -53,8 +63,10 @@ private:
     }
 
     struct {
-        Ref<Label> Title, Body;
+        Ref<Label> Title, Body, Note;
     } _Label;
+    Ref<Node> _Host, _Picture;
+    Ref<Sprite> _Art;
     std::vector<Ref<Button>> _Choices;
 };
 

@@ -8,6 +8,8 @@
 
 namespace wl {
 
+struct Picture;
+
 /// Every text is a key.
 struct Sheet {
     struct Choice {
@@ -19,6 +21,10 @@ struct Sheet {
     std::string _Title;
     std::string _Body;
     std::vector<FormatArg> _BodyArguments = {};
+    /// Shown above the body in place of the host's portrait.
+    const Picture* _Picture = nullptr;
+    /// Small print under the body.
+    std::string _Note = {};
     /// The first is the one that is suggested.
     std::vector<Choice> _Choices = {};
     /// What the back key does after closing the sheet.

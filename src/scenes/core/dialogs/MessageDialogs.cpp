@@ -13,6 +13,7 @@ void MessageDialog::Bind(Layout& layout)
     _Label.Message = layout["Message"];
     _Label.Cancel = layout["Cancel"];
     _Label.Accept = layout.Optional("Accept");
+    _AcceptButton = layout.Optional("Accept");
     layout.OnClick("Cancel", &MessageDialog::Click_Close);
     if (_Label.Accept)
         layout.OnClick("Accept", [this] { Answer(_Dialog._OnAccept); });
@@ -26,6 +27,8 @@ void MessageDialog::Show(const Notice::Dialog& dialog)
     _Label.Cancel->SetKey(dialog._Close);
     if (_Label.Accept)
         _Label.Accept->SetKey(dialog._Accept);
+    if (_AcceptButton)
+        SetLook(*_AcceptButton, dialog._Destroys ? ButtonLook::alert : ButtonLook::primary);
     Open();
 }
 

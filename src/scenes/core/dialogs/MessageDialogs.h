@@ -21,6 +21,7 @@ private:
     struct {
         Ref<Label> Title, Message, Cancel, Accept;
     } _Label;
+    Ref<Sprite> _AcceptButton;
     Notice::Dialog _Dialog;
 };
 

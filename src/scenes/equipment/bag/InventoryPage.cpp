@@ -36,6 +36,7 @@ void InventoryPage::Bind(Layout& layout)
 {
     _List = layout["List"];
     _Tabs = layout["Kinds"];
+    _RecipeKey = layout["RecipeKey"];
     _Tabs->_OnTab = [this](int tab) {
         PlayClick();
         InventorySelect(tab);
@@ -46,6 +47,7 @@ void InventoryPage::InventorySelect(int tab)
 {
     _ResourceList = tab == Costs ? Item::GetResource(ItemType::cost) : Element::GetResource();
     _Tabs->Select(tab);
+    _RecipeKey->SetActive(tab == Elements);
     _List->SetList(static_cast<int>(_ResourceList.size()));
 }
 

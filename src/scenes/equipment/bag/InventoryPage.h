@@ -21,6 +21,7 @@ private:
 
     Ref<TabStrip> _Tabs;
     Ref<DynamicScroll> _List;
+    Ref<Node> _RecipeKey;
     std::vector<Resource> _ResourceList;
 };
 

@@ -25,6 +25,7 @@ void TreasureItem::Bind(Layout& layout)
     _Rise = layout["Rise"];
     _MakeDot = layout["Create/Dot"];
     _EnchantDot = layout["Enchant/Dot"];
+    _Full = layout["Enchant/Full"];
     _Sparks = layout["Sparks"];
     layout.OnClick("Create", &TreasureItem::Click_Create);
     HoldRepeat::Bind(
@@ -51,6 +52,8 @@ void TreasureItem::SetScreen()
     SetLook(*_Enchant, ButtonLook::primary, canRise);
     _Rise->SetActive(canRise);
     _EnchantDot->SetActive(canRise && pieces > 0);
+    // At the limit the count is blank, and the greyed button says why it no longer works.
+    _Full->SetActive(!canRise);
 }
 
 void TreasureItem::Update()

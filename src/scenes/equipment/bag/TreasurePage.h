@@ -26,7 +26,7 @@ private:
     } _Label;
     Ref<RewardItem> _Cell;
     Ref<Sprite> _Enchant;
-    Ref<Node> _Rise, _MakeDot, _EnchantDot;
+    Ref<Node> _Rise, _MakeDot, _EnchantDot, _Full;
     Ref<Particles> _Sparks;
 };
 

@@ -62,14 +62,11 @@ void CollectBookItem::Update()
     const int state = _Entry.GetState();
     if (!_State.ChangesTo(state))
         return;
-    // What is still to be found shows only its shape, in ink; a skill's picture is a tile, whose shape tells nothing,
-    // so it goes grey instead.
+    // What is still to be found shows only its shape, in ink, on every tab alike.
     const bool missing = state == BookState::Missing;
-    const bool isTile = _Entry._Thing.GetDataType() == DataType::CatSkill;
     _Cover->SetActive(missing);
-    _Sprite.Picture->SetSilhouette(missing && !isTile);
-    _Sprite.Picture->SetGrey(missing && isTile);
-    _Sprite.Picture->SetColor(missing && !isTile ? Palette::Ink.WithAlpha(SilhouetteAlpha) : Palette::White);
+    _Sprite.Picture->SetSilhouette(missing);
+    _Sprite.Picture->SetColor(missing ? Palette::Ink.WithAlpha(SilhouetteAlpha) : Palette::White);
     _Dot->SetActive(state == BookState::Collected);
     _Sprite.Card->SetSprite(state == BookState::Collected ? "card_selected" : "card");
     _Name->SetText(GetName(state != BookState::Missing));

@@ -5,13 +5,20 @@
 
 namespace wl {
 
+class ZodiacSlotItem;
+
+/// Around the machine stand the six slots, each with the piece that it wears or the mark of its kind.
 class ZodiacMgr : public Popup<ZodiacMgr> {
 public:
-    void Show() { Open(); }
+    void Show();
     void Click_Close() override;
 
 private:
+    void Bind(Layout& layout) override;
     static void MoveState();
+
+    std::vector<Ref<ZodiacSlotItem>> _Worn;
+    std::vector<Ref<Node>> _Marks;
 };
 
 class ZodiacFilterMgr : public Popup<ZodiacFilterMgr> {

@@ -24,6 +24,8 @@ void ItemCounter::SetAmount(int item, std::optional<double> amount)
 {
     _Item = item;
     _Icon->SetPicture(Item::GetTexture(item));
+    // With nothing left to pay, the price shows a dash and no currency.
+    _Icon->SetActive(amount.has_value());
     _Amount->SetText(amount ? SystemMgr::GetDoubleString(*amount, true) : "-");
 }
 

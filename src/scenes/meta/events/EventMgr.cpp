@@ -124,7 +124,7 @@ void EventBtnItem::Update()
 {
     _Dot->SetActive(
         std::ranges::any_of(Columns, [this](auto column) { return EventMission::GetRewardable(_ProductID, column); }));
-    SetLook(GetNode().Get<Sprite>(), IsSelected() ? ButtonLook::violet : ButtonLook::disabled);
+    SetLook(GetNode().Get<Sprite>(), IsSelected() ? ButtonLook::violet : ButtonLook::paper);
 }
 
 bool EventBtnItem::IsSelected() const

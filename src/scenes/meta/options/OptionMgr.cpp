@@ -37,7 +37,7 @@ void CopyID()
 
 void AskToLeave()
 {
-    Notice::TwoButton({}, Account::Leave, "Guidance", "AccountLeave_msg_1", "cancel", "Accept");
+    Notice::TwoButton({}, Account::Leave, "Guidance", "AccountLeave_msg_1", "cancel", "Accept", true);
 }
 
 } // namespace

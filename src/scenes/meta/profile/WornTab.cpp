@@ -103,6 +103,7 @@ void SkillInfoItem::OnClick()
 void ZodiacInfoItem::Bind(Layout& layout)
 {
     _Cell = layout["Cell"];
+    _Level = layout["Level"];
     layout.OnClick("Cell", &ZodiacInfoItem::ToolTip_Zodiac);
 }
 
@@ -110,9 +111,10 @@ void ZodiacInfoItem::SetScreen()
 {
     const int id = Player::GetZodiacSlot(_Num);
     _Cell->SetActive(id > 0);
-    if (id > 0)
-        SetCell(*_Cell, Resource(DataType::Zodiac, Zodiac::GetKey(id), Zodiac::GetGradeEx(id)),
-                Format("+{0}", Zodiac::GetEnchant(id)));
+    if (id > 0) {
+        SetCell(*_Cell, Resource(DataType::Zodiac, Zodiac::GetKey(id), Zodiac::GetGradeEx(id)));
+        _Level->SetText(Format("+{0}", Zodiac::GetEnchant(id)));
+    }
 }
 
 void ZodiacInfoItem::ToolTip_Zodiac()

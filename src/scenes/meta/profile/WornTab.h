@@ -44,6 +44,7 @@ private:
     void ToolTip_Zodiac();
 
     Ref<RewardItem> _Cell;
+    Ref<Label> _Level;
 };
 
 } // namespace wl

@@ -50,8 +50,9 @@ Routine GachaRewardItem::Reveal(bool isRare)
     _Cover->SetActive(false);
     _Item->SetActive(true);
     _Halo->SetActive(isRare);
+    // The burst goes off behind the card, so that it lights the frame and leaves the picture clear.
     if (isRare)
-        Particles::Create(GetNode(), "System/upgrade");
+        Particles::Create(_Halo->GetNode(), "System/upgrade");
 }
 
 } // namespace wl

@@ -20,6 +20,8 @@ void SkillUnlockMgr::Show(int slot, SlotAction actionEnd)
     _ActionEnd = std::move(actionEnd);
     _Message->SetText(CSVMgr::GetString("Unlock_SkillSlot_msg", SkillSlot::GetUnlockLevel(slot)));
     _Price->SetPrice(SkillSlot::GetUnlockCost(slot));
+    // Greyed while the player cannot pay; a tap still says what is missing.
+    _Price->SetAvailable(SkillSlot::GetUnlockCost(slot).Check(false));
     Open();
 }
 
