@@ -355,8 +355,11 @@ void Canvas::DrawText(const TextLayout& text, const Affine& transform, Color tin
     const auto glyphs = std::span(text.Glyphs()).first(std::clamp(glyphCount, 0, text.GlyphCount()));
     const int pixels = GlyphPixels(size * ScaleOf(transform).y * _List.PixelsPerUnit());
     const auto drawGlyph = [&](const PlacedGlyph& placed, float outline, Color color) {
-        const AtlasRegion& region = _Atlas.Find(*placed._Glyph, pixels, outline / size * pixels);
-        const Rect place{placed._Origin + region._GlyphBox._Min * size, placed._Origin + region._GlyphBox._Max * size};
+        // A smaller letter keeps the outline of the others.
+        const float letterSize = size * placed._Scale;
+        const AtlasRegion& region = _Atlas.Find(*placed._Glyph, pixels, outline / letterSize * pixels);
+        const Rect place{placed._Origin + region._GlyphBox._Min * letterSize,
+                         placed._Origin + region._GlyphBox._Max * letterSize};
         if (region._Texture)
             _List.Add({region._Texture}, Transformed(MakeQuad(place, region, Whole, color), transform));
     };

@@ -94,6 +94,54 @@ std::vector<Letter> Parse(std::u32string_view text, const TextStyle& style)
     return letters;
 }
 
+bool IsLatinLetter(char32_t c)
+{
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+}
+
+bool IsDigit(char32_t c)
+{
+    return c >= U'0' && c <= U'9';
+}
+
+/// The letters of an amount's unit code, the A of "1.5A" or the BC of "2BC%", are set smaller than the figures, and a
+/// percent sign after them keeps a little away, so that "4.65A%" reads as an amount with its unit rather than as one
+/// word. Only a code right after the figures of a number that starts a word, or follows an "x", counts.
+void SetUnitsApart(std::vector<Letter>& letters)
+{
+    // Well above the x-height, so that a C or an S still reads as a capital.
+    constexpr float UnitScale = 0.9f;
+    constexpr float PercentGap = 0.1f; ///< In ems.
+    constexpr std::size_t LongestCode = 3;
+    for (std::size_t i = 1; i < letters.size(); ++i) {
+        if (!IsDigit(letters[i - 1]._Character) || letters[i]._Character < U'A' || letters[i]._Character > U'Z')
+            continue;
+        std::size_t start = i - 1;
+        while (start > 0 && (IsDigit(letters[start - 1]._Character) || letters[start - 1]._Character == U'.' ||
+                             letters[start - 1]._Character == U','))
+            --start;
+        // The x of "x1.5A" is a multiplication sign, not a word.
+        const auto isTimes = [&](std::size_t at) {
+            return letters[at]._Character == U'x' && (at == 0 || !IsLatinLetter(letters[at - 1]._Character));
+        };
+        if (start > 0 && IsLatinLetter(letters[start - 1]._Character) && !isTimes(start - 1))
+            continue;
+        std::size_t end = i;
+        while (end < letters.size() && end - i < LongestCode && letters[end]._Character >= U'A' &&
+               letters[end]._Character <= U'Z')
+            ++end;
+        if (end < letters.size() && (IsLatinLetter(letters[end]._Character) || IsDigit(letters[end]._Character)))
+            continue;
+        for (std::size_t unit = i; unit < end; ++unit) {
+            letters[unit]._Placed._Scale = UnitScale;
+            letters[unit]._Placed._Advance *= UnitScale;
+        }
+        if (end < letters.size() && letters[end]._Character == U'%')
+            letters[end - 1]._Placed._Advance += PercentGap;
+        i = end;
+    }
+}
+
 /// The longest line from `first` that is no wider than `limit` ems and ends at the best break, but at least one letter.
 /// A line ends between phrases rather than between words where that leaves it at least half full.
 Line NextLine(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, std::size_t first, float limit,
@@ -199,6 +247,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
 {
     constexpr float ShrinkStep = 0.96f;
     std::vector<Letter> letters = Parse(DecodeUtf8(text), style);
+    if (!style._Literal)
+        SetUnitsApart(letters);
     std::u32string characters;
     for (const Letter& letter : letters)
         characters += letter._Character;

@@ -17,6 +17,7 @@ struct PlacedGlyph {
     Vec2 _Origin{0, 0}; ///< The left end of its baseline.
     float _Advance = 0;
     Color _Color{1, 1, 1, 1};
+    float _Scale = 1; ///< Of the letter against the text's size.
 };
 
 /// UTF-8 text broken into lines and placed in a box that is centred on the origin. It needs no display.

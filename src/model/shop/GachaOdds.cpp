@@ -84,9 +84,15 @@ std::vector<GachaOdds::Slot> GachaOdds::Get(int key, int level)
     const std::vector<std::int64_t> shares = Hundredths(weights);
     std::vector<Slot> slots;
     slots.reserve(GetSlotCnt(key));
-    for (int slot = 0; slot < GetSlotCnt(key); ++slot)
-        slots.push_back(
-            {PercentText(shares[slot]), ListEntries(key, slot, GachaType::Get_Probability(key, level, slot))});
+    for (int slot = 0; slot < GetSlotCnt(key); ++slot) {
+        Slot& shown = slots.emplace_back(PercentText(shares[slot]),
+                                         ListEntries(key, slot, GachaType::Get_Probability(key, level, slot)));
+        shown._Drops = weights[slot] > 0;
+        for (int later = level + 1; !shown._Drops && !shown._FromLevel && later <= GachaType::Get_LevelCnt(key);
+             ++later)
+            if (GachaType::Get_PerValue(key, later, slot) > 0)
+                shown._FromLevel = later;
+    }
     return slots;
 }
 

@@ -3,6 +3,8 @@
 
 #include "model/core/Resource.h"
 
+#include <optional>
+
 namespace wl {
 
 class GachaOdds {
@@ -15,6 +17,8 @@ public:
     struct Slot {
         std::string _Chance;
         std::vector<Entry> _Entries;
+        bool _Drops = true;                 ///< False when the slot's weight at this level is 0.
+        std::optional<int> _FromLevel = {}; ///< For a slot that does not drop: the first higher level where it does.
     };
 
     static std::vector<Slot> Get(int key, int level);

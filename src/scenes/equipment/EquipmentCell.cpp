@@ -14,6 +14,7 @@ void EquipmentCell::Bind(Layout& layout)
     _Equipped = layout["Equipped"];
     _Slider = layout.Optional("Progress");
     _Copies = layout.Optional("Copies");
+    _Ready = layout.Optional("Ready");
 }
 
 const EquipmentEntry& EquipmentCell::GetEntry() const
@@ -58,7 +59,12 @@ void EquipmentCell::SetCopies()
     _ShownCopies = GetEntry().GetCopies();
     _Copies->SetText(Format("{0}/{1}", _ShownCopies, needed));
     _Slider->SetValue(double(_ShownCopies) / needed);
-    _Slider->SetBarColor(_ShownCopies >= needed ? Palette::Buy : Palette::Secondary);
+    // A count past the bar's end reads as a fault unless the bar says what it is good for: a merge now. The best
+    // piece of its kind merges into nothing, so its bar never looks ready.
+    const bool ready = _ShownCopies >= needed && GetEntry().GetPromoted();
+    _Slider->SetBarColor(ready ? Palette::Buy : Palette::Secondary);
+    if (_Ready)
+        _Ready->SetActive(ready);
 }
 
 } // namespace wl

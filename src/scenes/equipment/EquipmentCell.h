@@ -22,7 +22,7 @@ private:
     Ref<Sprite> _RankBox, _TopRankBox;
     Ref<Label> _Copies;
     Ref<ProgressBar> _Slider;
-    Ref<Node> _Equipped;
+    Ref<Node> _Equipped, _Ready;
     std::optional<EquipmentEntry> _Entry;
     int _ShownCopies = 0;
 };

@@ -151,6 +151,29 @@ TEST(TextLayout, ColourCodesNestAndAreNotReadInLiteralText)
     EXPECT_EQ(LinesOf(TextLayout("[FF0000]a[-]", {._Literal = true}, {0, 0})), "[FF0000]a[-]");
 }
 
+TEST(TextLayout, SetsTheUnitCodeOfAnAmountSmaller)
+{
+    // Which letters are set smaller, as "s", and which keep the size, as "-".
+    const auto scales = [](std::string_view text, bool literal = false) {
+        std::string marks;
+        for (const PlacedGlyph& placed : TextLayout(text, {._Literal = literal}, {0, 0}).Glyphs())
+            marks += placed._Scale < 1 ? 's' : '-';
+        return marks;
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"4.65A%", "----s-"}, {"1,000BC", "-----ss"},   {"x12A", "---s"}, {"1000E", "----s"},
+        {"Max12A", "------"}, {"CHAPTER1", "--------"}, {"R2D2", "----"}, {"10AM5", "-----"},
+        {"3 A", "---"},       {"5ABCD", "-----"},       {"2x", "--"}};
+    for (const auto& [text, marks] : cases)
+        EXPECT_EQ(scales(text), marks) << text;
+    EXPECT_EQ(scales("4A", true), "--");
+
+    // A percent sign keeps a little away from the code.
+    const auto advanceOfA = [](std::string_view text) { return TextLayout(text, {}, {0, 0}).Glyphs()[1]._Advance; };
+    EXPECT_GT(advanceOfA("1A%"), advanceOfA("1A"));
+    EXPECT_LT(advanceOfA("1A"), advanceOfA("AA"));
+}
+
 TEST(TextLayout, UsesTheRegionsFormsAndNoticesWhatNoFontHas)
 {
     Fonts::SetRegion(FontRegion::Japanese);

@@ -94,6 +94,15 @@ TEST_F(GachaDrawTest, TheListedOddsAreThoseOfTheDraw)
         EXPECT_EQ(slotSum, 10000) << key << " " << level;
     }
 
+    // A slot that cannot give anything at a level names the first level where it can, if there is one.
+    const std::vector<GachaOdds::Slot> first = GachaOdds::Get(Rods, 1);
+    EXPECT_TRUE(first.at(0)._Drops);
+    EXPECT_FALSE(first.at(1)._Drops);
+    EXPECT_EQ(first.at(1)._FromLevel, 3);
+    EXPECT_FALSE(first.at(2)._Drops);
+    EXPECT_EQ(first.at(2)._FromLevel, std::nullopt);
+    EXPECT_TRUE(slots.at(1)._Drops);
+
     std::map<std::string, int> drawn;
     for (const Resource& result : GachaDraw::Gacha_Start(Rods, 3, 8000))
         ++drawn[Describe({result})];

@@ -43,7 +43,9 @@ void RecipeView::SetAmounts(std::string_view format, double count, std::string_v
         const double needed = ingredient.GetDataValue() * count;
         _Amounts.at(num)->SetText(
             Format(format, SystemMgr::GetDoubleString(held, true), SystemMgr::GetDoubleString(needed, true)));
-        _Amounts[num]->SetColor(held < needed ? Palette::Bad : Palette::Text);
+        // At a count of 0 the need reads 0 too; what keeps even one from being made is still shown as short.
+        const double shortOf = caption.empty() ? needed : std::max(needed, ingredient.GetDataValue());
+        _Amounts[num]->SetColor(held < shortOf ? Palette::Bad : Palette::Text);
     }
 }
 

@@ -17,6 +17,7 @@ void CatSkillTile::Bind(Layout& layout)
     _Sprite = {layout["Icon"], layout["Frame"], layout["Plate"]};
     _Slider = layout.Optional("Progress");
     _Passive = layout["Passive"];
+    _Ready = layout.Optional("Ready");
 }
 
 void CatSkillTile::SetSkill(int key)
@@ -36,6 +37,7 @@ void CatSkillTile::SetProgress(int key)
     _Label.Enchant->SetText(Format("+{0}", CatSkill::GetEnchant(key)));
     _Label.Copies->SetText(Format("{0}/{1}", copies, price));
     _Slider->SetValue(static_cast<double>(copies) / price);
+    _Ready->SetActive(!CatSkill::IsMaxEnchant(key) && price > 0 && copies >= price);
 }
 
 void CatSkillCard::Bind(Layout& layout)

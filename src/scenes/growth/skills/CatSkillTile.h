@@ -21,7 +21,7 @@ private:
         Ref<Sprite> Icon, Frame, Plate;
     } _Sprite;
     Ref<ProgressBar> _Slider;
-    Ref<Node> _Passive;
+    Ref<Node> _Passive, _Ready;
 };
 
 /// All that there is to read about a cat skill, as both detail screens show it.

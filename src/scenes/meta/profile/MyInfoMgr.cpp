@@ -16,6 +16,7 @@ void MyInfoMgr::Bind(Layout& layout)
 {
     _Label = {layout["TierName"], layout["Nickname"], layout["ExpText"], layout["Level"]};
     _Emblem = layout["Emblem"];
+    _LevelBlank = layout["LevelBlank"];
     _Slider = layout["Exp"];
     _Pages = layout.All("Page");
     _Tabs = layout["Tabs"];
@@ -45,6 +46,9 @@ void MyInfoMgr::SetScreen()
     _Label.Tier->SetText(Tier::GetName(tier));
     _Label.Tier->SetColor(Palette::Tier(tier));
     _Label.Level->SetText(std::to_string(CatLevel::GetLevel()));
+    // As the level reads everywhere else: "Lv. 64" in English, "Lv.64" in Japanese.
+    constexpr float blank = 6;
+    _LevelBlank->SetWidth(CSVMgr::GetString("LV", "").ends_with(' ') ? blank : 0);
     SetExp();
     Set_Name();
 }

@@ -27,6 +27,7 @@ private:
         Ref<Label> Tier, Name, Exp, Level;
     } _Label;
     Ref<Sprite> _Emblem;
+    Ref<Node> _LevelBlank;
     Ref<ProgressBar> _Slider;
     Ref<TabStrip> _Tabs;
     std::vector<Ref<MyInfoTab>> _Pages;

@@ -21,6 +21,7 @@ void RankingMgr::Bind(Layout& layout)
 {
     _Label = {layout["Title"], layout["Column"], layout["MyRank"], layout["MyName"], layout["MyScore"]};
     _StageNote = layout["StageNote"];
+    _NotRanked = layout["NotRanked"];
     _BattleNote = layout["BattleNote"];
     _Board = layout["Board"];
     _List = layout["Rows"];
@@ -44,6 +45,8 @@ void RankingMgr::SetScreen(int type, int myRank, int myScore)
     _Label.Title->SetKey(Titles.at(type));
     _Label.Column->SetKey(type == Ranking::Stages ? "StageClear" : "FishingCount");
     _Label.MyRank->SetText(myScore <= 0 ? "-" : std::to_string(myRank));
+    // The dash alone reads as a number missing.
+    _NotRanked->SetActive(myScore <= 0);
     _Label.MyName->SetText(Player::GetName());
     _Label.MyScore->SetText(std::to_string(myScore));
     _StageNote->SetActive(type == Ranking::Stages);

@@ -20,7 +20,7 @@ private:
     struct {
         Ref<Label> Title, Column, MyRank, MyName, MyScore;
     } _Label;
-    Ref<Node> _StageNote, _BattleNote, _Board;
+    Ref<Node> _StageNote, _NotRanked, _BattleNote, _Board;
     Ref<DynamicScroll> _List;
     std::vector<Ranking::Row> _Rows;
 };

@@ -14,6 +14,7 @@ void RescuePopupMgr::Bind(Layout& layout)
     _Label = {layout["Name"], layout["Transcendence"]};
     _Lines = layout.All("Line");
     _Texture = layout["Picture"];
+    _TranscendencePill = layout["TranscendencePill"];
 }
 
 void RescuePopupMgr::Show(int colleague)
@@ -28,6 +29,8 @@ void RescuePopupMgr::SetScreen(int colleague)
     _Texture->SetPicture(ColleagueMain::GetTexture(colleague, transcendence));
     _Label.Name->SetText(ColleagueMain::GetName(colleague, transcendence));
     _Label.Transcendence->SetText(CSVMgr::GetString("Transcendence_Level", transcendence));
+    // Where a friend starts from is no feat: only a raised transcendence is set in the bright pill.
+    _TranscendencePill->SetColor(transcendence > 0 ? Palette::Violet : Palette::Disabled);
     for (int line = 0; line < ColleagueMain::DescLines; ++line) {
         const std::string text = ColleagueMain::GetDesc(colleague, transcendence, line);
         _Lines[line]->SetText(text);

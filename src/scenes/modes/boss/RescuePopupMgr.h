@@ -18,7 +18,7 @@ private:
         Ref<Label> Name, Transcendence;
     } _Label;
     std::vector<Ref<Label>> _Lines;
-    Ref<Sprite> _Texture;
+    Ref<Sprite> _Texture, _TranscendencePill;
 };
 
 } // namespace wl

@@ -21,7 +21,12 @@ public:
     void SetItem(const GachaOdds::Entry& entry)
     {
         const Resource& reward = entry._Reward;
-        _Item->SetItem(reward);
+        // A guardian's rank is too long for the tag, which would cover the portrait: it goes under the tile.
+        const bool guardian = reward.GetDataType() == DataType::Guardian;
+        _Item->SetItem(reward, !guardian);
+        _Rank->SetActive(guardian);
+        if (guardian)
+            _Rank->SetText(CSVMgr::GetString("Guardian_Grade", reward.GetDataKey()));
         _Chance->SetText(entry._Chance);
         _Passive->SetActive(reward.GetDataType() == DataType::CatSkill &&
                             Skill::GetSkillType(reward.GetDataKey()) == SkillType::passive);
@@ -32,15 +37,18 @@ private:
     {
         _Item = layout["Item"];
         _Chance = layout["Chance"];
+        _Rank = layout["Rank"];
         _Passive = layout["Passive"];
     }
 
     Ref<GradedItem> _Item;
-    Ref<Label> _Chance;
+    Ref<Label> _Chance, _Rank;
     Ref<Node> _Passive;
 };
 
 WL_ELEMENT(GachaPerListItem);
+
+constexpr float DimmedAlpha = 0.4F;
 
 template <class Item>
 Item& AddNumbered(std::string_view prefab, Node& parent, int num)
@@ -59,8 +67,15 @@ void GachaPerMgr::Bind(Layout& layout)
     _Next = layout["Next"];
     _Scroll = layout["Scroll"];
     _Slots = layout["Slots"];
+    _More = layout["More"];
     layout.OnClick("Prev", [this] { Click_Page(-1); });
     layout.OnClick("Next", [this] { Click_Page(1); });
+}
+
+void GachaPerMgr::Update()
+{
+    constexpr float nearEnd = 8;
+    _More->SetActive(_Scroll->Offset() < _Scroll->MaxOffset() - nearEnd);
 }
 
 void GachaPerMgr::Show(int gachaKey, int gachaLV)
@@ -103,6 +118,7 @@ void GachaPerItem::Bind(Layout& layout)
     _GachaPer = layout["GachaPer"];
     _Band = layout["Band"];
     _Entries = layout["Entries"];
+    _Note = layout["Note"];
 }
 
 void GachaPerItem::SetItem(const GachaOdds::Slot& slot)
@@ -115,7 +131,15 @@ void GachaPerItem::SetItem(const GachaOdds::Slot& slot)
     else
         _RareType->SetText(NameOf(static_cast<RareType>(grade)));
     _GachaPer->SetText(slot._Chance);
-    _Band->SetColor(Palette::Grade(grade));
+    // The pieces' chances are shares of the grade's, which the page would otherwise seem to add up past 100%.
+    if (slot._Drops)
+        _Note->SetText(CSVMgr::GetString("Gacha_Per_Within", _RareType->Text()));
+    else if (slot._FromLevel)
+        _Note->SetText(CSVMgr::GetString("Gacha_Per_Later", *slot._FromLevel));
+    else
+        _Note->SetKey("Gacha_Per_Never");
+    _Entries->SetAlpha(slot._Drops ? 1 : DimmedAlpha);
+    _Band->SetColor(slot._Drops ? Palette::Grade(grade) : Palette::Disabled);
     for (int num = 0; const GachaOdds::Entry& entry : slot._Entries)
         AddNumbered<GachaPerListItem>("Shop/GachaPerListItem", *_Entries, num++).SetItem(entry);
 }

@@ -13,6 +13,7 @@ public:
 
 private:
     void Bind(Layout& layout) override;
+    void Update() override;
     void SetScreen();
     void SetScroll();
     void Click_Page(int step);
@@ -20,7 +21,7 @@ private:
     Ref<Label> _Level;
     Ref<Sprite> _Prev, _Next;
     Ref<ScrollView> _Scroll;
-    Ref<Node> _Slots;
+    Ref<Node> _Slots, _More;
     int _GachaKey = 0;
     int _GachaLV = 0;
 };
@@ -32,7 +33,7 @@ public:
 private:
     void Bind(Layout& layout) override;
 
-    Ref<Label> _RareType, _GachaPer;
+    Ref<Label> _RareType, _GachaPer, _Note;
     Ref<Sprite> _Band;
     Ref<Node> _Entries;
 };

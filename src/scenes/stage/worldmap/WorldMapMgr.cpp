@@ -22,6 +22,11 @@ std::string ChapterText(int chapter)
     return CSVMgr::GetString("Chapter_Number", chapter);
 }
 
+std::string LockedText()
+{
+    return CSVMgr::GetString("StarMaking_Locked", Chapter::GetName(Chapter::GetChapter()));
+}
+
 } // namespace
 
 WL_ELEMENT(WorldMapMgr);
@@ -35,9 +40,10 @@ void WorldMapMgr::Bind(Layout& layout)
     for (auto& [state, view] : _Views)
         view._Slides.front()->_OnFinished = [node = view._Node](Tween& slide) { node->SetActive(slide.IsForward()); };
 
-    _Select = {select["Chapter"],  select["Name"],       select["Hearts"],      select["Picture"],
-               select["NextStar"], select["Heart"],      select["Make"],        select["NextChapter"],
-               select["Make/Dot"], select["MakeFinger"], select["Receive/Dot"], select["List/Dot"]};
+    _Select = {select["Chapter"],     select["Name"],     select["Hearts"],     select["Blocked"],
+               select["Picture"],     select["NextStar"], select["Heart"],      select["Make"],
+               select["NextChapter"], select["Make/Dot"], select["MakeFinger"], select["Receive/Dot"],
+               select["List/Dot"]};
     select.OnClick("List", &WorldMapMgr::Click_ChapterList);
     select.OnClick("Receive", &WorldMapMgr::Click_AllReceive);
     select.OnClick("Make", &WorldMapMgr::Click_StarMaking);
@@ -68,6 +74,10 @@ void WorldMapMgr::Update()
         const bool offered = NextStar::IsOffered();
         const bool marked = offered && Chapter::GetChapter() == Player::GetChapterNow();
         SetLook(*_Select.Make, ButtonLook::reward, offered);
+        // A greyed button says why beside the hearts, which may well be enough already.
+        _Select.Blocked->SetActive(!offered && NextStar::Exists());
+        if (!offered && NextStar::Exists())
+            _Select.Blocked->SetText(LockedText());
         _Select.MakeDot->SetActive(marked);
         _Select.MakeFinger->SetActive(marked);
         _Select.RewardDot->SetActive(Star::GetRewardable());
@@ -194,7 +204,7 @@ void WorldMapMgr::Click_StarMaking()
 {
     PlayClick();
     if (!NextStar::IsOffered())
-        return Notice::Toast(CSVMgr::GetString("StarMaking_Locked", Chapter::GetName(Chapter::GetChapter())));
+        return Notice::Toast(LockedText());
     Notice::ShowWaiting(true);
     AnimationMgr::Instance().Show(AnimationMgr::Cover, WhileAlive(*this, [this] { MoveStarMaking(); }));
 }
