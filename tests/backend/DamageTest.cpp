@@ -48,11 +48,13 @@ TEST_F(Damage, TheSavedGamesAreTheOwnersAloneAndEachCommitWaitsForTheDisk)
     Upsert(client, "T_Player", {{"ChapterNow", 2}});
     const auto ownerOnly = [this] {
         // The server keeps the log's index in its own memory, so the last file is there only once a reader made it.
-        for (const char* file : {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm"})
-            if (file != std::string_view("backend.sqlite-shm") || std::filesystem::exists(_Data / file))
+        for (const char* file : {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm"}) {
+            if (file != std::string_view("backend.sqlite-shm") || std::filesystem::exists(_Data / file)) {
                 EXPECT_EQ(std::filesystem::status(_Data / file).permissions(),
                           std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
                     << file;
+            }
+        }
     };
     ownerOnly();
 

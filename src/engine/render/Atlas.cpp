@@ -152,8 +152,8 @@ const AtlasRegion& Atlas::FindFitted(const Picture& picture, float pixelsPerUnit
 {
     // Apart from the halvings by the top bit, and told apart by a 1,024th of a pixel.
     constexpr int Fitted = 1 << 15, Steps = 1024;
-    const int size = Fitted | std::clamp(int(std::lround(pixelsPerUnit * Steps)), 1, Fitted - 1);
-    return Look(Key(false, picture._Serial, size, static_cast<int>(shade)), picture, shade,
+    const int scale = Fitted | std::clamp(int(std::lround(pixelsPerUnit * Steps)), 1, Fitted - 1);
+    return Look(Key(false, picture._Serial, scale, static_cast<int>(shade)), picture, shade,
                 [&](Image& image, Vec2& usedSize) {
                     const Rect& inked = picture._Inked;
                     const Rect widened = FittedInked(picture, pixelsPerUnit);
