@@ -43,8 +43,10 @@ await 60 find_window || fail "no window opened"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 ((HEIGHT <= 768)) || fail "the window does not fit a laptop's screen"
 
-# The download's "OK" and "Play as guest" lie at the same place. Halfway the window takes another shape.
-await 120 click_until 0 -72 "Scene Stage" || fail "the title did not lead to the stage"
+# The download's "OK", then "Play as guest" on the sign-in sheet, which opens below the middle. Halfway the window
+# takes another shape.
+title_to_stage() { click_until 0 -72 "Scene Stage" || { sleep 0.5 && click_until 0 -144 "Scene Stage"; }; }
+await 120 title_to_stage || fail "the title did not lead to the stage"
 xdotool windowsize "$window" 900 700
 await 120 click_until 0 -400 "Dialogue 2 begins" || fail "the story did not go on"
 [[ -z ${2:-} ]] || { sleep 1 && import -window "$window" "$2"; }
