@@ -156,7 +156,8 @@ TEST(TextLayout, SetsTheUnitCodeOfAnAmountSmaller)
     // Which letters are set smaller, as "s", and which keep the size, as "-".
     const auto scales = [](std::string_view text, bool literal = false) {
         std::string marks;
-        for (const PlacedGlyph& placed : TextLayout(text, {._Literal = literal}, {0, 0}).Glyphs())
+        const TextLayout layout(text, {._Literal = literal}, {0, 0});
+        for (const PlacedGlyph& placed : layout.Glyphs())
             marks += placed._Scale < 1 ? 's' : '-';
         return marks;
     };
