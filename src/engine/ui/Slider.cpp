@@ -3,8 +3,6 @@
 #include "engine/layout/Layout.h"
 #include "engine/ui/ProgressBar.h"
 
-#include <algorithm>
-
 namespace wl {
 
 WL_ELEMENT(Slider);
@@ -42,7 +40,8 @@ void Slider::LateUpdate()
 float Slider::Travel() const
 {
     const float track = _Track->GetNode().Size().x;
-    return std::max(track - _Thumb->Size().x, track / 2);
+    const float thumb = _Thumb->Size().x;
+    return thumb < track ? track - thumb : track;
 }
 
 } // namespace wl
