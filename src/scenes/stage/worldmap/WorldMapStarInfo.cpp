@@ -21,10 +21,10 @@ constexpr Color ProducingColour = Color::Hex(0x1E9E5A);
 
 void WorldMapMgr::BindStarInfo(const Layout& layout)
 {
-    _Info = {layout["Chapter"],      layout["Name"],       layout["Level"],    layout["Residents"],
-             layout["PerMinute"],    layout["Maximum"],    layout["Wanted"],   layout["Time"],
-             layout["Rate"],         layout["Picture"],    layout["Star"],     layout["PerMinuteIcon"],
-             layout["MaximumIcon"],  layout["Match"],      layout["LevelBar"], layout["Upgrade"],
+    _Info = {layout["Chapter"],      layout["Name"],        layout["Level"],    layout["Residents"],
+             layout["PerMinute"],    layout["Maximum"],     layout["Wanted"],   layout["Time"],
+             layout["Rate"],         layout["Picture"],     layout["Star"],     layout["PerMinuteIcon"],
+             layout["MaximumIcon"],  layout["Match"],       layout["LevelBar"], layout["Upgrade"],
              layout["UpgradeCover"], layout["Upgrade/Dot"], layout["RateTag"]};
     const Layout guardian = layout.In("Guardian");
     _Guardian = {guardian["Enchant"],  guardian["Grade"], guardian["Portrait"], guardian["Box"],
