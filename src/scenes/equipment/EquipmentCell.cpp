@@ -12,6 +12,7 @@ void EquipmentCell::Bind(Layout& layout)
     _RankBox = layout["RankBox"];
     _TopRankBox = layout["TopRankBox"];
     _Equipped = layout["Equipped"];
+    _EquippedPlacement = _Equipped->GetPlacement();
     _Slider = layout.Optional("Progress");
     _Copies = layout.Optional("Copies");
     _Ready = layout.Optional("Ready");
@@ -42,6 +43,11 @@ void EquipmentCell::SetItem(const EquipmentEntry& entry)
 
 void EquipmentCell::SetMarks(bool equipped, bool upgradable)
 {
+    // The tick takes the top corner unless the rank stands there: then the foot's, which a guardian leaves free.
+    Placement placement = _EquippedPlacement;
+    if (_TopRankBox->IsActive())
+        std::swap(placement._Top, placement._Bottom);
+    _Equipped->SetPlacement(placement);
     _Equipped->SetActive(equipped);
     _Frame->SetSelected(equipped);
     _Frame->SetDot(upgradable);
