@@ -109,8 +109,7 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text)
         const std::size_t i = words[w];
         if (breaks[i] == LineBreak::Never || (IsKatakana(text[i - 1]) && IsKatakana(text[i])))
             continue;
-        if (japanese &&
-            (IsAffix(text, words[w - 1], i, text[i]) || IsAffix(text, i, words[w + 1], text[i - 1])))
+        if (japanese && (IsAffix(text, words[w - 1], i, text[i]) || IsAffix(text, i, words[w + 1], text[i - 1])))
             continue;
         // An honorific prefix starts the word after it: "まばゆい|おひつじ", not "まばゆいお|ひつじ".
         if (i - words[w - 1] == 1 && IsHonorific(text[i - 1]))
