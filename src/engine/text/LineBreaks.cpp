@@ -35,11 +35,20 @@ bool IsKanji(char32_t c)
            Within(c, 0x20000, 0x3FFFF) || c == U'々';
 }
 
-/// A kanji word of one character that leans on a kanji or katakana word beside it is a prefix or a suffix of that
-/// word, which the dictionary does not know as one: "再|変更", "全|ステージ", "変更|後", "天秤|座".
-bool IsAffix(std::u32string_view text, std::size_t start, std::size_t end, char32_t neighbour)
+bool JoinsKanji(char32_t c)
 {
-    return end - start == 1 && IsKanji(text[start]) && (IsKanji(neighbour) || IsKatakana(neighbour));
+    return IsKanji(c) || IsKatakana(c);
+}
+
+/// Whether the words [start, middle) and [middle, end) are one: a kanji word of one character is a suffix of the kanji
+/// or katakana word before it ("変更|後", "天秤|座"), or else a prefix of the one after it ("再|変更", "全|ステージ"),
+/// which the dictionary does not know as one word. It leans on one side only: "経験値|獲得量".
+bool IsAffixed(std::u32string_view text, std::size_t start, std::size_t middle, std::size_t end)
+{
+    const auto single = [&](std::size_t from, std::size_t to) { return to - from == 1 && IsKanji(text[from]); };
+    if (single(middle, end) && JoinsKanji(text[middle - 1]))
+        return true;
+    return single(start, middle) && JoinsKanji(text[middle]) && (start == 0 || !JoinsKanji(text[start - 1]));
 }
 
 /// "お" and "ご", which make the word after them polite.
@@ -109,7 +118,7 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text)
         const std::size_t i = words[w];
         if (breaks[i] == LineBreak::Never || (IsKatakana(text[i - 1]) && IsKatakana(text[i])))
             continue;
-        if (japanese && (IsAffix(text, words[w - 1], i, text[i]) || IsAffix(text, i, words[w + 1], text[i - 1])))
+        if (japanese && IsAffixed(text, words[w - 1], i, words[w + 1]))
             continue;
         // An honorific prefix starts the word after it: "まばゆい|おひつじ", not "まばゆいお|ひつじ".
         if (i - words[w - 1] == 1 && IsHonorific(text[i - 1]))
