@@ -6,6 +6,13 @@ namespace wl {
 
 WL_ELEMENT(EquipmentCell);
 
+namespace {
+
+/// On the foot's corner the tick stands this far up, clear of the copies bar below the frame.
+constexpr float FootTickBottom = 10;
+
+} // namespace
+
 void EquipmentCell::Bind(Layout& layout)
 {
     _Frame = layout["Frame"];
@@ -45,8 +52,10 @@ void EquipmentCell::SetMarks(bool equipped, bool upgradable)
 {
     // The tick takes the top corner unless the rank stands there: then the foot's, which a guardian leaves free.
     Placement placement = _EquippedPlacement;
-    if (_TopRankBox->IsActive())
-        std::swap(placement._Top, placement._Bottom);
+    if (_TopRankBox->IsActive()) {
+        placement._Top.reset();
+        placement._Bottom = FootTickBottom;
+    }
     _Equipped->SetPlacement(placement);
     _Equipped->SetActive(equipped);
     _Frame->SetSelected(equipped);
