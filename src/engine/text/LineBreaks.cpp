@@ -1,6 +1,7 @@
 #include "engine/text/LineBreaks.h"
 
 #include "base/Log.h"
+#include "engine/text/Fonts.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
@@ -113,7 +114,9 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text)
     std::vector<std::size_t> words{0};
     ForEachBoundary(*iterators._Words, characterAt, [&](std::size_t i) { words.push_back(i); });
     words.push_back(text.size());
-    const bool japanese = std::ranges::any_of(text, [](char32_t c) { return IsHiragana(c) || IsKatakana(c); });
+    // A label of kanji alone may be Japanese too.
+    const bool japanese = Fonts::Region() == FontRegion::Japanese ||
+                          std::ranges::any_of(text, [](char32_t c) { return IsHiragana(c) || IsKatakana(c); });
     for (std::size_t w = 1; w + 1 < words.size(); ++w) {
         const std::size_t i = words[w];
         if (breaks[i] == LineBreak::Never || (IsKatakana(text[i - 1]) && IsKatakana(text[i])))

@@ -79,6 +79,7 @@ TEST(TextLayout, BreaksChineseAndJapaneseBetweenWordsAndKeepsTheLineRules)
         {FontRegion::Japanese, "輝く牡牛座のよろい II", "輝く牡牛座の|よろいII", 7},
         {FontRegion::Japanese, "被ダメージ軽減と経験値獲得量", "被ダメージ軽減と|経験値獲得量", 9},
         {FontRegion::Japanese, "経験値獲得量", "経験値|獲得量", 4},
+        {FontRegion::Japanese, "最大貯蔵量", "最大|貯蔵量", 4},
         {FontRegion::ChineseSimplified, "每天晚上，小猫都在码头一边钓鱼一边数星星。",
          "每天晚上，小猫|都在码头一边钓鱼|一边数星星。"},
         {FontRegion::ChineseTraditional, "每天晚上，小貓都在碼頭一邊釣魚一邊數星星。",
