@@ -151,7 +151,7 @@ TEST(TextLayout, ColourCodesNestAndAreNotReadInLiteralText)
     EXPECT_EQ(LinesOf(TextLayout("[FF0000]a[-]", {._Literal = true}, {0, 0})), "[FF0000]a[-]");
 }
 
-TEST(TextLayout, SetsTheUnitCodeOfAnAmountSmaller)
+TEST(TextLayout, SetsTheUnitCodeOfAnAmountSmallerAndThatOfAPercentageApart)
 {
     // Which letters are set smaller, as "s", and which keep the size, as "-".
     const auto scales = [](std::string_view text, bool literal = false) {
@@ -162,17 +162,20 @@ TEST(TextLayout, SetsTheUnitCodeOfAnAmountSmaller)
         return marks;
     };
     const std::pair<const char*, const char*> cases[] = {
-        {"4.65A%", "----s-"}, {"1,000BC", "-----ss"},   {"x12A", "---s"}, {"1000E", "----s"},
+        {"4.65A%", "------"}, {"1,000BC", "-----ss"},   {"x12A", "---s"}, {"1000E", "----s"},
         {"Max12A", "------"}, {"CHAPTER1", "--------"}, {"R2D2", "----"}, {"10AM5", "-----"},
         {"3 A", "---"},       {"5ABCD", "-----"},       {"2x", "--"}};
     for (const auto& [text, marks] : cases)
         EXPECT_EQ(scales(text), marks) << text;
     EXPECT_EQ(scales("4A", true), "--");
 
-    // A percent sign keeps a little away from the code.
-    const auto advanceOfA = [](std::string_view text) { return TextLayout(text, {}, {0, 0}).Glyphs()[1]._Advance; };
-    EXPECT_GT(advanceOfA("1A%"), advanceOfA("1A"));
-    EXPECT_LT(advanceOfA("1A"), advanceOfA("AA"));
+    // The code of a percentage keeps its size and stands apart from the figures.
+    const auto advance = [](std::string_view text, int at) {
+        return TextLayout(text, {}, {0, 0}).Glyphs()[at]._Advance;
+    };
+    EXPECT_GT(advance("1A%", 0), advance("1A", 0));
+    EXPECT_EQ(advance("1A%", 1), advance("AA%", 1));
+    EXPECT_LT(advance("1A", 1), advance("AA", 1));
 }
 
 TEST(TextLayout, UsesTheRegionsFormsAndNoticesWhatNoFontHas)
