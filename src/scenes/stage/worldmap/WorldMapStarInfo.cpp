@@ -84,7 +84,7 @@ void WorldMapMgr::SetUpgradeButton()
     _Info.Upgrade->Caption().SetKey(atGate ? "Overcome" : "Upgrade");
     _Info.Upgrade->SetPrice(price.GetTexture(),
                             step == StarGrowth::Step::Max ? CSVMgr::GetString("Max") : price.GetString());
-    SetLook(_Info.Upgrade->GetButton(), atGate ? ButtonLook::reward : ButtonLook::primary);
+    SetLook(_Info.Upgrade->GetButton(), atGate ? ButtonLook::reward : ButtonLook::primary, Guardian::GetUnlock());
     _Info.Rate->SetText(atGate ? CSVMgr::GetString("Success_Rate", chance) : "");
     _Info.RateTag->SetActive(atGate);
 }
