@@ -43,22 +43,11 @@ bool IsNameCharacter(char32_t character)
     return within('0', '9') || within('a', 'z') || within('A', 'Z') || within(U'가', U'힣');
 }
 
-/// The stored form of a token. A game sends the same one with each request, so the last is remembered.
-const std::string& HashedToken(const std::string& token)
-{
-    thread_local std::string last, hashed;
-    if (hashed.empty() || token != last) {
-        hashed = Sha256Text(token);
-        last = token;
-    }
-    return hashed;
-}
-
 /// A living login, kept alive. Its account is null when the account has left.
 Json FindLogin(const Context& context, const std::string& token)
 {
     const double now = context._Clock.Now();
-    const std::string hashed = HashedToken(token);
+    const std::string hashed = Sha256Text(token);
     const Json logins = context._Database.Query(
         "SELECT account, player_token, expiry FROM logins WHERE token = ? AND expiry > ?", {hashed, now});
     if (logins.Size() == 0)
