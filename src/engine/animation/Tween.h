@@ -35,6 +35,7 @@ public:
     /// From 0 at its start to 1 at its end.
     float Progress() const { return _Progress; }
 
+    float Duration() const { return _Duration; }
     void SetDuration(float seconds) { _Duration = seconds; }
     void SetMove(Vec2 from, Vec2 to) { _Move = {from, to}; }
     /// Where its move starts and ends, if it moves.
