@@ -274,16 +274,18 @@ void FishingMgr::CreateSwimFish(School& school)
         places.push_back(position);
         members.emplace_back(fish);
     }
-    const std::vector<Vec2> offsets = PlaceSchool(places, extent, side > 0 ? -1 : 1, duration, others);
+    float middle = 0;
+    const std::vector<Vec2> offsets = PlaceSchool(places, extent, side > 0 ? -1 : 1, duration, others, middle);
+    const float depth = (_SwimTop - middle) / (_SwimTop - _SwimFloor);
     for (int member = 0; member < std::ssize(members); ++member) {
-        members[member]->SetFormation(offsets[member]);
+        members[member]->SetFormation(offsets[member], depth);
         KeepDepthOrder(*members[member]);
         school._Fish.push_back(members[member]);
     }
 }
 
 std::vector<Vec2> FishingMgr::PlaceSchool(std::span<const Vec2> places, Vec2 extent, float heading, float seconds,
-                                          std::span<const Shoal::Mover> others) const
+                                          std::span<const Shoal::Mover> others, float& height) const
 {
     // The school is laid out in the world, where its drawings have their own shape, and then taken back into the
     // water's units, which are wider than they are tall.
@@ -299,7 +301,7 @@ std::vector<Vec2> FishingMgr::PlaceSchool(std::span<const Vec2> places, Vec2 ext
         middle += place / static_cast<float>(places.size());
     const Vec2 start = water.Apply(middle);
     const float speed = heading * SwimFish::SwimDistance * water._X.x / seconds;
-    const float height = Shoal::ChooseHeight(box, start.x, speed, seconds, start.y, _SwimFloor, _SwimTop, others);
+    height = Shoal::ChooseHeight(box, start.x, speed, seconds, start.y, _SwimFloor, _SwimTop, others);
 
     std::vector<Vec2> offsets;
     for (int member = 0; member < std::ssize(places); ++member)

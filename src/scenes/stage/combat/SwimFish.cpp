@@ -25,6 +25,8 @@ constexpr float GaugeLift = 6;
 constexpr float MurkShare = 0.08f;
 /// A swimmer is drawn no wider than this, so that three lanes of the larger ones fit in the water below the pier.
 constexpr float WidestSwimmer = 144;
+/// The size of a swimmer at the top of the water, to one at the bottom.
+constexpr float FarthestSize = 0.82f;
 /// A struck fish drifts to where the line is.
 constexpr float CollectX = 170;
 constexpr float CollectSeconds = 1;
@@ -86,7 +88,8 @@ void SwimFish::SetSkin()
     _Texture->SetColor(Color().WithAlpha(SwimmingAlpha));
     // It swims at the size that it faints at, unless that is too wide.
     Node& faint = *_Faint->GetNode().Parent();
-    faint.SetScale(std::min(faint.Scale().x, WidestSwimmer / extent.x));
+    _Size = std::min(faint.Scale().x, WidestSwimmer / extent.x);
+    faint.SetScale(_Size);
     // The health bar hangs just under the fish, and is no wider than a small one needs.
     _Gauge->SetPosition({0, -extent.y / 2 + GaugeLift});
     _Gauge->SetScale(std::clamp(extent.x / GaugeWidth, SmallestGauge, LargestGauge));
@@ -120,9 +123,10 @@ void SwimFish::LateUpdate()
     GetNode().SetAlpha(_Struck && progress < 0.5f ? 1.0f : murk);
 }
 
-void SwimFish::SetFormation(Vec2 offset)
+void SwimFish::SetFormation(Vec2 offset, float depth)
 {
     _Formation->SetPosition(offset);
+    _Faint->GetNode().Parent()->SetScale(_Size * std::lerp(FarthestSize, 1.0f, std::clamp(depth, 0.0f, 1.0f)));
 }
 
 float SwimFish::DrawnHeight() const

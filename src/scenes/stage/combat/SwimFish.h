@@ -11,8 +11,9 @@ public:
     /// How far a crossing goes along x, in the water's own units.
     static constexpr float SwimDistance = 800;
 
-    /// Where its drawing sits in its school, from where it stands. Set before `Init`.
-    void SetFormation(Vec2 offset);
+    /// Where its drawing sits in its school, from where it stands, and how far down the water it swims, from 0 at
+    /// the top to 1 at the bottom: those higher up are farther, and look smaller.
+    void SetFormation(Vec2 offset, float depth = 1);
     /// The height that its drawing swims at, in the water's own units.
     float DrawnHeight() const;
     /// Its drawing in the world, while it crosses alive; none otherwise.
@@ -46,6 +47,7 @@ private:
     Ref<Tween> _Rise, _Faint;
     bool _Crossing = false, _Struck = false;
     float _Speed = 0; ///< Along x, in the water's units a second.
+    float _Size = 1;  ///< The scale that it swims at, nearest.
 };
 
 } // namespace wl
