@@ -289,6 +289,8 @@ std::vector<Vec2> FishingMgr::PlaceSchool(std::span<const Vec2> places, Vec2 ext
 {
     // The school is laid out in the world, where its drawings have their own shape, and then taken back into the
     // water's units, which are wider than they are tall.
+    if (places.empty())
+        return {};
     const Affine water = _Transform.Swimmers->WorldTransform();
     const Affine back = water.Inverse();
     const std::vector<Vec2> formation = Shoal::Formation(static_cast<int>(places.size()), extent, heading);
