@@ -258,8 +258,21 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& rect, const Affine&
     // else the middle would join a blended batch, and cutting it out would leave only more and smaller polygons, each
     // of which costs the rasterizer more a pixel than a large one.
     const Vec2 middleSize = (grid.Map(middle._Max) - grid.Map(middle._Min)) * ScaleOf(transform);
-    if (middle.IsEmpty() || middleSize.x * middleSize.y < LargeArea)
-        return draw(inked, blended);
+    if (middle.IsEmpty() || middleSize.x * middleSize.y < LargeArea) {
+        // A large picture with clear corners leaves them out, which saves more than the few corners cost. A picture of
+        // its own texture is left whole, which may then be sampled at the nearest pixel.
+        constexpr float MinTrimmedPixels = 64 * 64, MaxKept = 0.9f;
+        const Rect place{grid.Map(inked._Min), grid.Map(inked._Max)};
+        const Vec2 pixels = place.Size() * ScaleOf(transform) * pixelsPerUnit;
+        const bool sliced = paint._Sliced && picture._Slice.IsSet();
+        if (!isFull || sliced || !region._Shared || region._Kept > MaxKept || pixels.x * pixels.y < MinTrimmedPixels)
+            return draw(inked, blended);
+        Polygon shape(MakeQuad(place, region, Whole, paint._Tint));
+        for (const EdgeCut& cut : region._Cuts)
+            shape.Cut(place._Min + cut._Point * place.Size(), cut._Inward / place.Size());
+        shape.Transform(transform * flip);
+        return _List.Add(blended, shape.Corners());
+    }
     const std::array<float, 4> xs{inked._Min.x, middle._Min.x, middle._Max.x, inked._Max.x};
     const std::array<float, 4> ys{inked._Min.y, middle._Min.y, middle._Max.y, inked._Max.y};
     for (int y = 0; y < 3; ++y) {
