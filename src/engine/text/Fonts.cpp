@@ -169,6 +169,11 @@ void Grow(FT_Glyph& shape, float pixels)
 
 } // namespace
 
+FontRegion Fonts::Region()
+{
+    return static_cast<FontRegion>((regionalFace - 1) / FacesPerRegion);
+}
+
 void Fonts::SetRegion(FontRegion region)
 {
     regionalFace = 1 + static_cast<int>(region) * FacesPerRegion;

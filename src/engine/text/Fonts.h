@@ -33,6 +33,7 @@ public:
 
     /// Follows the game's language. Texts laid out earlier keep their forms.
     static void SetRegion(FontRegion region);
+    static FontRegion Region();
 
     static const Glyph& Find(char32_t character);
     /// What to add to the first glyph's advance when the second follows it, in ems.

@@ -1,11 +1,13 @@
 #include "engine/text/LineBreaks.h"
 
 #include "base/Log.h"
+#include "engine/text/Fonts.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace wl {
@@ -26,6 +28,28 @@ bool IsKatakana(char32_t c)
 bool IsHiragana(char32_t c)
 {
     return Within(c, 0x3041, 0x309F);
+}
+
+bool IsKanji(char32_t c)
+{
+    return Within(c, 0x4E00, 0x9FFF) || Within(c, 0x3400, 0x4DBF) || Within(c, 0xF900, 0xFAFF) ||
+           Within(c, 0x20000, 0x3FFFF) || c == U'々';
+}
+
+bool JoinsKanji(char32_t c)
+{
+    return IsKanji(c) || IsKatakana(c);
+}
+
+/// Whether the words [start, middle) and [middle, end) are one: a kanji word of one character is a suffix of the kanji
+/// or katakana word before it ("変更|後", "天秤|座"), or else a prefix of the one after it ("再|変更", "全|ステージ"),
+/// which the dictionary does not know as one word. It leans on one side only: "経験値|獲得量".
+bool IsAffixed(std::u32string_view text, std::size_t start, std::size_t middle, std::size_t end)
+{
+    const auto single = [&](std::size_t from, std::size_t to) { return to - from == 1 && IsKanji(text[from]); };
+    if (single(middle, end) && JoinsKanji(text[middle - 1]))
+        return true;
+    return single(start, middle) && JoinsKanji(text[middle]) && (start == 0 || !JoinsKanji(text[start - 1]));
 }
 
 /// "お" and "ご", which make the word after them polite.
@@ -90,9 +114,14 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text)
     std::vector<std::size_t> words{0};
     ForEachBoundary(*iterators._Words, characterAt, [&](std::size_t i) { words.push_back(i); });
     words.push_back(text.size());
+    // A label of kanji alone may be Japanese too.
+    const bool japanese = Fonts::Region() == FontRegion::Japanese ||
+                          std::ranges::any_of(text, [](char32_t c) { return IsHiragana(c) || IsKatakana(c); });
     for (std::size_t w = 1; w + 1 < words.size(); ++w) {
         const std::size_t i = words[w];
         if (breaks[i] == LineBreak::Never || (IsKatakana(text[i - 1]) && IsKatakana(text[i])))
+            continue;
+        if (japanese && IsAffixed(text, words[w - 1], i, words[w + 1]))
             continue;
         // An honorific prefix starts the word after it: "まばゆい|おひつじ", not "まばゆいお|ひつじ".
         if (i - words[w - 1] == 1 && IsHonorific(text[i - 1]))

@@ -22,7 +22,8 @@ enum class LineBreak : std::uint8_t {
 
 /// The line break before each character of `text`; the first is `Never`. The rules are the strict ones of Unicode's
 /// line breaking; Chinese and Japanese words are found in a dictionary, and a Japanese phrase runs from a word that
-/// does not start with hiragana to the next; an honorific "お" or "ご" is never parted from the word after it.
+/// does not start with hiragana to the next; an honorific "お" or "ご" is never parted from the word after it, nor a
+/// one-kanji prefix or suffix from its word.
 std::vector<LineBreak> FindLineBreaks(std::u32string_view text);
 
 } // namespace wl

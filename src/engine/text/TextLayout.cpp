@@ -104,14 +104,15 @@ bool IsDigit(char32_t c)
     return c >= U'0' && c <= U'9';
 }
 
-/// The letters of an amount's unit code, the A of "1.5A" or the BC of "2BC%", are set smaller than the figures, and a
-/// percent sign after them keeps a little away, so that "4.65A%" reads as an amount with its unit rather than as one
-/// word. Only a code right after the figures of a number that starts a word, or follows an "x", counts.
+/// The letters of an amount's unit code, the A of "1.5A", are set smaller than the figures, so that the amount reads
+/// as a number with its unit rather than as one word. In a percentage, "4.65A%", the code keeps the figures' size and
+/// stands a clear gap after them, so that "A%" reads as the unit of the whole and the letter as no typo. Only a code
+/// right after the figures of a number that starts a word, or follows an "x", counts.
 void SetUnitsApart(std::vector<Letter>& letters)
 {
     // Well above the x-height, so that a C or an S still reads as a capital.
     constexpr float UnitScale = 0.9f;
-    constexpr float PercentGap = 0.1f; ///< In ems.
+    constexpr float PercentGap = 0.16f; ///< In ems, between the figures and the code of a percentage.
     constexpr std::size_t LongestCode = 3;
     for (std::size_t i = 1; i < letters.size(); ++i) {
         if (!IsDigit(letters[i - 1]._Character) || letters[i]._Character < U'A' || letters[i]._Character > U'Z')
@@ -132,12 +133,14 @@ void SetUnitsApart(std::vector<Letter>& letters)
             ++end;
         if (end < letters.size() && (IsLatinLetter(letters[end]._Character) || IsDigit(letters[end]._Character)))
             continue;
-        for (std::size_t unit = i; unit < end; ++unit) {
-            letters[unit]._Placed._Scale = UnitScale;
-            letters[unit]._Placed._Advance *= UnitScale;
+        if (end < letters.size() && letters[end]._Character == U'%') {
+            letters[i - 1]._Placed._Advance += PercentGap;
+        } else {
+            for (std::size_t unit = i; unit < end; ++unit) {
+                letters[unit]._Placed._Scale = UnitScale;
+                letters[unit]._Placed._Advance *= UnitScale;
+            }
         }
-        if (end < letters.size() && letters[end]._Character == U'%')
-            letters[end - 1]._Placed._Advance += PercentGap;
         i = end;
     }
 }

@@ -7,6 +7,8 @@
 #include "model/online/CsvRow.h"
 #include "model/online/KeyedRows.h"
 
+#include <cmath>
+
 namespace wl {
 
 namespace {
@@ -80,7 +82,8 @@ void PowerFactor::SetPower()
 {
     stale = false;
     const double sum = Sum();
-    if (power > 0 && sum != power)
+    // The change is shown in whole units: one of less than a unit would read "(+0)", so it is not shown at all.
+    if (power > 0 && std::abs(sum - power) >= 1)
         Notice::PowerToast(sum, sum - power);
     power = sum;
     CounterFacts::Report(Stat::Cat_PowerUp, sum);

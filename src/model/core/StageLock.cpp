@@ -15,4 +15,9 @@ std::string StageLock::Describe() const
     return CSVMgr::GetString("UnLock_Stage", Config::GetValue(_ConfigKey, 0), Config::GetValue(_ConfigKey, 1));
 }
 
+std::string StageLock::DescribeShort() const
+{
+    return CSVMgr::GetString("UnLock_Stage_Short", Config::GetValue(_ConfigKey, 0), Config::GetValue(_ConfigKey, 1));
+}
+
 } // namespace wl

@@ -10,6 +10,8 @@ struct StageLock {
     bool IsLocked() const;
     /// What opens it, in words.
     std::string Describe() const;
+    /// The same in a few words, for a line beneath the feature's name.
+    std::string DescribeShort() const;
 
     std::string_view _ConfigKey;
 };

@@ -111,6 +111,11 @@ const Picture* Skill::GetTexture(int key)
     return ResourceMgr::GetTexture("Skill", _CSV.At(key)._Texture);
 }
 
+const Picture* Skill::GetShape(int key)
+{
+    return ResourceMgr::GetTexture("Skill", _CSV.At(key)._Texture + "_shape");
+}
+
 std::string Skill::GetDesc(int key, bool upValue)
 {
     const CSV& skill = _CSV.At(key);

@@ -53,6 +53,8 @@ public:
 
     static std::string GetName(int key);
     static const Picture* GetTexture(int key);
+    /// The picture's figure without its tile, which a silhouette would fill: "{icon}_shape". Cat skills have one.
+    static const Picture* GetShape(int key);
     /// With `upValue`, the numbers include the level bonus.
     static std::string GetDesc(int key, bool upValue);
     /// What the caster says; empty for a silent skill.

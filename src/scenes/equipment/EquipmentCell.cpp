@@ -6,12 +6,20 @@ namespace wl {
 
 WL_ELEMENT(EquipmentCell);
 
+namespace {
+
+/// On the foot's corner the tick stands this far up, clear of the copies bar below the frame.
+constexpr float FootTickBottom = 10;
+
+} // namespace
+
 void EquipmentCell::Bind(Layout& layout)
 {
     _Frame = layout["Frame"];
     _RankBox = layout["RankBox"];
     _TopRankBox = layout["TopRankBox"];
     _Equipped = layout["Equipped"];
+    _EquippedPlacement = _Equipped->GetPlacement();
     _Slider = layout.Optional("Progress");
     _Copies = layout.Optional("Copies");
     _Ready = layout.Optional("Ready");
@@ -42,6 +50,13 @@ void EquipmentCell::SetItem(const EquipmentEntry& entry)
 
 void EquipmentCell::SetMarks(bool equipped, bool upgradable)
 {
+    // The tick takes the top corner unless the rank stands there: then the foot's, which a guardian leaves free.
+    Placement placement = _EquippedPlacement;
+    if (_TopRankBox->IsActive()) {
+        placement._Top.reset();
+        placement._Bottom = FootTickBottom;
+    }
+    _Equipped->SetPlacement(placement);
     _Equipped->SetActive(equipped);
     _Frame->SetSelected(equipped);
     _Frame->SetDot(upgradable);

@@ -2,6 +2,7 @@
 /// copies held toward the next promotion. The bar follows the copies by itself.
 #pragma once
 
+#include "engine/scene/Placement.h"
 #include "model/equipment/EquipmentEntry.h"
 #include "scenes/core/Screen.h"
 
@@ -23,6 +24,7 @@ private:
     Ref<Label> _Copies;
     Ref<ProgressBar> _Slider;
     Ref<Node> _Equipped, _Ready;
+    Placement _EquippedPlacement; ///< The layout's, on the top corner.
     std::optional<EquipmentEntry> _Entry;
     int _ShownCopies = 0;
 };

@@ -68,10 +68,18 @@ TEST(TextLayout, BreaksChineseAndJapaneseBetweenWordsAndKeepsTheLineRules)
          "ためたマイレージを|すてきな品と|交換してね。"},
         {FontRegion::Japanese, "星の地図でつりざおを見つけてね", "星の地図でつりざおを|見つけてね"},
         {FontRegion::Japanese, "毎日ログインでボーナスがもらえるよ", "毎日ログインで|ボーナスがもらえるよ"},
-        {FontRegion::Japanese, "一二三四五六七八九っ十", "一二三四五六|七八九っ十"},
+        {FontRegion::Japanese, "一二三四五六七八九っ十", "一二三四五六七|八九っ十"},
         {FontRegion::Japanese, "一二三四五六七八九十。", "一二三四五六七八|九十。"},
         {FontRegion::Japanese, "「ねこ」「ねこ」「ねこ」「ねこ」", "「ねこ」「ねこ」|「ねこ」「ねこ」"},
         {FontRegion::Japanese, "まばゆいおひつじ", "まばゆい|おひつじ", 6},
+        // A one-kanji prefix or suffix stays with its word.
+        {FontRegion::Japanese, "変更後はしばらく再変更できません。", "変更後はしばらく|再変更できません。"},
+        {FontRegion::Japanese, "先に月の浜の全ステージをクリアしよう。", "先に月の浜の|全ステージを|クリアしよう。", 7},
+        {FontRegion::Japanese, "ほのかな天秤座のベルト", "ほのかな|天秤座の|ベルト", 6},
+        {FontRegion::Japanese, "輝く牡牛座のよろい II", "輝く牡牛座の|よろいII", 7},
+        {FontRegion::Japanese, "被ダメージ軽減と経験値獲得量", "被ダメージ軽減と|経験値獲得量", 9},
+        {FontRegion::Japanese, "経験値獲得量", "経験値|獲得量", 4},
+        {FontRegion::Japanese, "最大貯蔵量", "最大|貯蔵量", 4},
         {FontRegion::ChineseSimplified, "每天晚上，小猫都在码头一边钓鱼一边数星星。",
          "每天晚上，小猫|都在码头一边钓鱼|一边数星星。"},
         {FontRegion::ChineseTraditional, "每天晚上，小貓都在碼頭一邊釣魚一邊數星星。",
@@ -151,7 +159,7 @@ TEST(TextLayout, ColourCodesNestAndAreNotReadInLiteralText)
     EXPECT_EQ(LinesOf(TextLayout("[FF0000]a[-]", {._Literal = true}, {0, 0})), "[FF0000]a[-]");
 }
 
-TEST(TextLayout, SetsTheUnitCodeOfAnAmountSmaller)
+TEST(TextLayout, SetsTheUnitCodeOfAnAmountSmallerAndThatOfAPercentageApart)
 {
     // Which letters are set smaller, as "s", and which keep the size, as "-".
     const auto scales = [](std::string_view text, bool literal = false) {
@@ -162,17 +170,20 @@ TEST(TextLayout, SetsTheUnitCodeOfAnAmountSmaller)
         return marks;
     };
     const std::pair<const char*, const char*> cases[] = {
-        {"4.65A%", "----s-"}, {"1,000BC", "-----ss"},   {"x12A", "---s"}, {"1000E", "----s"},
+        {"4.65A%", "------"}, {"1,000BC", "-----ss"},   {"x12A", "---s"}, {"1000E", "----s"},
         {"Max12A", "------"}, {"CHAPTER1", "--------"}, {"R2D2", "----"}, {"10AM5", "-----"},
         {"3 A", "---"},       {"5ABCD", "-----"},       {"2x", "--"}};
     for (const auto& [text, marks] : cases)
         EXPECT_EQ(scales(text), marks) << text;
     EXPECT_EQ(scales("4A", true), "--");
 
-    // A percent sign keeps a little away from the code.
-    const auto advanceOfA = [](std::string_view text) { return TextLayout(text, {}, {0, 0}).Glyphs()[1]._Advance; };
-    EXPECT_GT(advanceOfA("1A%"), advanceOfA("1A"));
-    EXPECT_LT(advanceOfA("1A"), advanceOfA("AA"));
+    // The code of a percentage keeps its size and stands apart from the figures.
+    const auto advance = [](std::string_view text, int at) {
+        return TextLayout(text, {}, {0, 0}).Glyphs()[at]._Advance;
+    };
+    EXPECT_GT(advance("1A%", 0), advance("1A", 0));
+    EXPECT_EQ(advance("1A%", 1), advance("AA%", 1));
+    EXPECT_LT(advance("1A", 1), advance("AA", 1));
 }
 
 TEST(TextLayout, UsesTheRegionsFormsAndNoticesWhatNoFontHas)

@@ -116,6 +116,16 @@ TEST_F(PlayerTest, PowerCountsTheWholeRodAndIsToastedOnlyWhenItChanges)
     PowerFactor::_CatStat.Answer(*this, [](Stat) { return 60.0; });
     PowerFactor::SetPower();
     EXPECT_EQ(toasts, (std::vector<std::pair<double, double>>{{185, -20}}));
+
+    // A change of less than a unit, which would read "(+0)", is kept without a toast; the next whole one shows.
+    PowerFactor::_CatStat.Answer(*this, [](Stat) { return 60.2; });
+    PowerFactor::SetPower();
+    EXPECT_DOUBLE_EQ(PowerFactor::GetPower(), 185.4);
+    EXPECT_EQ(toasts.size(), 1u);
+    PowerFactor::_CatStat.Answer(*this, [](Stat) { return 61.0; });
+    PowerFactor::SetPower();
+    ASSERT_EQ(toasts.size(), 2u);
+    EXPECT_NEAR(toasts.back().second, 1.6, 1e-9);
 }
 
 /// Counts what combat power says, and to whom.

@@ -32,6 +32,7 @@ void RewardItem::Bind(Layout& layout)
 {
     _Label.Amount = layout["Amount"];
     _Label.Grade = layout["Grade"];
+    _Label.Caption = layout["Caption"];
     _Sprite.Box = layout["."];
     _Sprite.Picture = layout["Picture"];
     _PicturePlacement = _Sprite.Picture->GetNode().GetPlacement();
@@ -49,7 +50,13 @@ void RewardItem::Bind(Layout& layout)
 void RewardItem::SetItem(const Resource& reward, std::string_view amountFormat)
 {
     _Resource = reward;
-    _Label.Amount->SetText(reward.GetString(amountFormat));
+    const std::string amount = reward.GetString(amountFormat);
+    _Label.Amount->SetText(amount);
+    const DataType type = reward.GetDataType();
+    const bool named = amount.empty() && (type == DataType::Skin || type == DataType::FishingRodSkin);
+    _Label.Caption->SetActive(named);
+    if (named)
+        _Label.Caption->SetText(reward.GetName());
     _Sprite.Picture->SetPicture(reward.GetTexture());
     const bool zodiac = reward.GetDataType() == DataType::Zodiac;
     Node& picture = _Sprite.Picture->GetNode();
@@ -75,6 +82,7 @@ void RewardItem::SetItem(const Resource& reward, std::string_view amountFormat)
 void RewardItem::SetAmount(std::string_view text)
 {
     _Label.Amount->SetText(text);
+    _Label.Caption->SetActive(false);
 }
 
 void RewardItem::SetStars(int count)

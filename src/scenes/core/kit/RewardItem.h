@@ -16,7 +16,8 @@ public:
     void SetItem(const Resource& reward, std::string_view amountFormat = "x {0:n0}");
     const Resource& GetResource() const { return _Resource; }
 
-    /// These go on top of what `SetItem` has drawn; the next `SetItem` resets the amount and the stars only.
+    /// These go on top of what `SetItem` has drawn; the next `SetItem` resets the amount and the stars only. An
+    /// amount set here takes the place of the name that `SetItem` gives an outfit.
     void SetAmount(std::string_view text);
     void SetStars(int count);
     /// Dims it under a tick.
@@ -34,7 +35,7 @@ private:
     void Bind(Layout& layout) override;
 
     struct {
-        Ref<Label> Amount, Grade;
+        Ref<Label> Amount, Grade, Caption;
     } _Label;
     struct {
         Ref<Sprite> Picture, Box, GradeBox, Mark;

@@ -26,13 +26,15 @@ void RecipeView::SetRecipe(const Resource& product)
     _Name->SetText(product.GetName());
     for (int num = 0; num < std::ssize(_Material); ++num)
         _Material[num]->SetActive(num < product.GetSyntheticCnt());
+    // Each picture carries what one product takes of it, which a split also gives back.
     for (int num = 0; num < product.GetSyntheticCnt(); ++num) {
-        _Cells.at(num)->SetItem(product.GetSynthetic(num));
-        _Cells[num]->SetAmount("");
+        const Resource& ingredient = product.GetSynthetic(num);
+        _Cells.at(num)->SetItem(ingredient);
+        _Cells[num]->SetAmount("x" + SystemMgr::GetDoubleString(ingredient.GetDataValue(), true));
     }
 }
 
-void RecipeView::SetAmounts(std::string_view format, double count, std::string_view caption)
+void RecipeView::SetAmounts(std::string_view format, double count, std::string_view caption, bool spends)
 {
     _Caption->SetActive(!caption.empty());
     if (!caption.empty())
@@ -43,8 +45,9 @@ void RecipeView::SetAmounts(std::string_view format, double count, std::string_v
         const double needed = ingredient.GetDataValue() * count;
         _Amounts.at(num)->SetText(
             Format(format, SystemMgr::GetDoubleString(held, true), SystemMgr::GetDoubleString(needed, true)));
-        // At a count of 0 the need reads 0 too; what keeps even one from being made is still shown as short.
-        const double shortOf = caption.empty() ? needed : std::max(needed, ingredient.GetDataValue());
+        // At a count of 0 the need reads 0 too; what keeps even one from being made is still shown as short. What
+        // is only given back is never short.
+        const double shortOf = spends ? std::max(needed, ingredient.GetDataValue()) : 0;
         _Amounts[num]->SetColor(held < shortOf ? Palette::Bad : Palette::Text);
     }
 }

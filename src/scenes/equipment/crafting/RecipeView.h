@@ -10,8 +10,9 @@ class RecipeView : public Component {
 public:
     void SetRecipe(const Resource& product);
     /// `format` takes what is held of an ingredient, and what `count` products need of it; `caption` is the key of
-    /// the line that says so under the ingredients, or empty for none.
-    void SetAmounts(std::string_view format, double count, std::string_view caption);
+    /// the line that says so under the ingredients, or empty for none. Where the product `spends` its ingredients,
+    /// what is held of one is red when it is too little for the count, or for one product at a count of 0.
+    void SetAmounts(std::string_view format, double count, std::string_view caption, bool spends = true);
     void SetCount(double count);
     void Celebrate();
 

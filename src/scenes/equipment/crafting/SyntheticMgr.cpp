@@ -61,7 +61,7 @@ void SyntheticMgr::SetItem(double count)
     if (_Selected == Synthetic)
         _Recipe->SetAmounts("{0} / {1}", count, "Count_HaveNeed");
     else
-        _Recipe->SetAmounts("{0}", 0, "");
+        _Recipe->SetAmounts("{0}", 0, "Count_Have", false);
     SetLook(*_Confirm, ButtonLook::reward, count > 0);
 }
 

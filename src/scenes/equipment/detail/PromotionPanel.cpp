@@ -16,6 +16,9 @@ void PromotionPanel::Bind(Layout& layout)
     _Count = layout["Count"];
     _Upgrade = layout["Upgrade"];
     _Sparks = layout["Sparks"];
+    _Info = layout["Info"];
+    _Best = layout["Best"];
+    _Counter = layout["Counter"];
     HoldRepeat::Bind(layout, "Plus", [this] { return StepCount(1); });
     HoldRepeat::Bind(layout, "Minus", [this] { return StepCount(-1); });
     layout.OnClick("Max", [this] { SetUpgradeCnt(_MaxUpgradeCnt); });
@@ -29,6 +32,9 @@ void PromotionPanel::SetScreen()
     _Source->SetItem(_Entry);
     _Arrow->SetActive(promoted.has_value());
     _Target->SetActive(promoted.has_value());
+    _Info->SetActive(promoted.has_value());
+    _Counter->SetActive(promoted.has_value());
+    _Best->SetActive(!promoted);
     if (promoted)
         _Target->SetItem(*promoted);
     _MaxUpgradeCnt = _Entry.GetMaxUpgradeCnt();

@@ -17,7 +17,7 @@ private:
     void Click_Upgrade();
 
     Ref<EquipmentCell> _Source, _Target;
-    Ref<Node> _Arrow;
+    Ref<Node> _Arrow, _Info, _Best, _Counter;
     Ref<Label> _Count;
     Ref<Button> _Upgrade;
     Ref<Particles> _Sparks;

@@ -22,11 +22,12 @@ std::string BonusText(Stat stat, int level)
 
 void GrowItem::Bind(Layout& layout)
 {
-    _Label = {layout["Level"], layout["Name"], layout["MaxLevel"], layout["Lock/Text"]};
+    _Label = {layout["Level"], layout["Name"], layout["MaxLevel"], layout["Condition"]};
     _Bonus = layout["Bonus"];
     _Icon = layout["Tile/Icon"];
     _Buy = layout["Upgrade"];
     _LockObj = layout["Lock"];
+    _Figures = layout["Figures"];
     _Pointer = layout["Pointer"];
     _ParticleSystem = layout["Sparks"];
     HoldRepeat::Bind(layout, "Upgrade", [this] { return Upgrade(); });
@@ -69,7 +70,11 @@ void GrowItem::Update()
 
 void GrowItem::SetLock()
 {
-    _LockObj->SetActive(UpgradeStatus::IsLocked(_Stat));
+    const bool locked = UpgradeStatus::IsLocked(_Stat);
+    _LockObj->SetActive(locked);
+    // Hidden but in its place, so that the name stays where an open row has it.
+    _Figures->SetAlpha(locked ? 0 : 1);
+    _Icon->SetGrey(locked);
 }
 
 bool GrowItem::Upgrade()

@@ -26,7 +26,7 @@ private:
     Ref<StatChange> _Bonus;
     Ref<Sprite> _Icon;
     Ref<PriceButton> _Buy;
-    Ref<Node> _LockObj, _Pointer;
+    Ref<Node> _LockObj, _Pointer, _Figures;
     Ref<Particles> _ParticleSystem;
     Stat _Stat = Stat::None;
     Resource _Cost;

@@ -38,7 +38,7 @@ bool HasCatSkills()
 
 void GrowMgr::Bind(Layout& layout)
 {
-    _Label = {layout["Level"], layout["Percent"], layout["Points"], layout["HeaderPoints"], layout["TierName"]};
+    _Label = {layout["Level"], layout["Percent"], layout["Points"], layout["TierName"]};
     _Texture = {layout["Profile"], layout["TierEmblem"]};
     layout.OnClick("Portrait", WithClick([] { MyInfoMgr::Instance().Show(MyInfoMgr::Stats); }));
     _Dot = {layout["LevelUp/Dot"], layout["Promotion/Dot"]};
@@ -111,7 +111,6 @@ void GrowMgr::SetLevel()
     _Label.Percent->SetText(Format("({0:0.##}%)", share * 100));
     _Label.Level->SetText(CSVMgr::GetString("LV", CatLevel::GetLevel()));
     _Label.Points->SetText(ToText(Item::GetValue(Item::LevelPoint)));
-    _Label.HeaderPoints->SetText(_Label.Points->Text());
 }
 
 void GrowMgr::SetBadges()

@@ -42,7 +42,7 @@ private:
     void ToolTip_LvPoint();
 
     struct {
-        Ref<Label> Level, Percent, Points, HeaderPoints, Tier;
+        Ref<Label> Level, Percent, Points, Tier;
     } _Label;
     struct {
         Ref<Sprite> Profile, Tier;

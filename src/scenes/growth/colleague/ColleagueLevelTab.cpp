@@ -19,6 +19,8 @@ void ColleagueLevelTab::Bind(Layout& layout)
     _Stats = layout.All("Stat");
     _Material = layout["MaterialPrice"];
     _Stones = layout["StonePrice"];
+    _Cost = layout["Price/Cost"];
+    _Done = layout["Price/Done"];
     _Button = layout["LevelUp"];
     _Caption = layout["LevelUp/Caption"];
     _Sparks = layout["Sparks"];
@@ -34,6 +36,9 @@ void ColleagueLevelTab::SetScreen()
     SetStats(atMax);
     _Material->SetAmount(Item::ColleagueMaterial, atMax ? std::nullopt : std::optional(price._Material));
     _Stones->SetAmount(ColleagueType::GetItem(_IDX), atMax ? std::nullopt : std::optional(price._Stones));
+    // At the cap a price of nothing says less than a word of why.
+    _Cost->SetActive(!atMax);
+    _Done->SetActive(atMax);
     _Caption->SetKey(atMax ? "Max" : "Levelup");
     SetLook(*_Button, ButtonLook::primary, !atMax);
 }

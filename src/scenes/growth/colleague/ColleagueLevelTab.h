@@ -19,6 +19,7 @@ private:
 
     std::vector<Ref<StatChange>> _Stats;
     Ref<ItemCounter> _Material, _Stones;
+    Ref<Node> _Cost, _Done;
     Ref<Button> _Button;
     Ref<Label> _Caption;
     Ref<Particles> _Sparks;

@@ -30,6 +30,8 @@ void ColleagueTransTab::Bind(Layout& layout)
     _Slider = layout["PotentialBar"];
     _Material = layout["MaterialPrice"];
     _Stones = layout["StonePrice"];
+    _Cost = layout["Price/Cost"];
+    _Done = layout["Price/Done"];
     _Fill = layout["Fill"];
     _Transcend = layout["Transcend"];
     layout.OnClick("Fill", &ColleagueTransTab::Click_LatentFill);
@@ -86,6 +88,10 @@ void ColleagueTransTab::Update()
     _Label.Potential->SetText(last ? CSVMgr::GetString("Max")
                                    : Format("{0}/{1}", ColleagueType::GetPotential(_IDX), requirement));
     _Slider->SetValue(last ? 0 : ColleagueGrowth::GetPotentialShare(_IDX));
+    // After the last step there is nothing to pay or fill: one line says so, above the one button.
+    _Cost->SetActive(!last);
+    _Done->SetActive(last);
+    _Fill->SetActive(!last);
     SetLook(*_Fill, ButtonLook::secondary, !last && !full && ColleagueGrowth::CanPay(_IDX, price));
     SetLook(*_Transcend, ButtonLook::reward, !last && full);
 }

@@ -31,6 +31,7 @@ private:
     std::vector<Ref<Label>> _NoticeKinds, _NoticeNames;
     Ref<ProgressBar> _Slider;
     Ref<ItemCounter> _Material, _Stones;
+    Ref<Node> _Cost, _Done;
     Ref<Button> _Fill, _Transcend;
 };
 

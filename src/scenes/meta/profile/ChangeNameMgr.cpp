@@ -52,10 +52,16 @@ void ChangeNameMgr::SetButton()
 {
     const bool ready = Account::CanRename();
     _Change->SetAvailable(ready);
-    if (ready)
+    // While the counter recharges the button says how long to wait, in words, so that the time is not read as a price.
+    _Change->Caption().SetActive(ready);
+    if (ready) {
         _Change->SetPrice(Cost::GetCost(Cost::Nickname));
-    else
-        _Change->SetPrice(nullptr, SystemMgr::GetTime(ChargeItem::GetRemainTime(ChargeItem::Nickname), TimeUnits));
+        return;
+    }
+    std::string wait = SystemMgr::GetTime(ChargeItem::GetRemainTime(ChargeItem::Nickname), TimeUnits);
+    while (!wait.empty() && wait.back() == ' ')
+        wait.pop_back();
+    _Change->SetPrice(nullptr, CSVMgr::GetString("Profile_ChangeWait", wait));
 }
 
 void ChangeNameMgr::Click_Change()

@@ -31,7 +31,8 @@ void ExploreMgr::Bind(Layout& layout)
     for (int page = 0; page < ExplorePage::Count; ++page) {
         const ExploreMode& mode = ExploreMode::Get(page);
         const Layout tab = layout.In(fmt::format("Tab_{}", mode._Name));
-        _Tabs[page] = {tab["Button"], tab["Dot"], tab["Lock"], tab["Name"], tab["Condition"], layout[mode._Name]};
+        _Tabs[page] = {tab["Button"], tab["Icon"],      tab["Dot"],        tab["Lock"],
+                       tab["Name"],   tab["Condition"], layout[mode._Name]};
         _Tabs[page]._Page->SetMode(mode);
         tab.OnClick("Button", [this, page] { Click_Tab(page); });
     }
@@ -68,7 +69,8 @@ void ExploreMgr::SetScreen()
         tab._Locked = !mode.IsUnlocked();
         tab._Lock->SetActive(tab._Locked);
         tab._Name->SetActive(!tab._Locked);
-        tab._Condition->SetText(StageLock{unlock}.Describe());
+        tab._Icon->SetActive(!tab._Locked);
+        tab._Condition->SetText(StageLock{unlock}.DescribeShort());
     }
     TabSelect(ExplorePage::Mine);
     SetRedDots();

@@ -28,7 +28,7 @@ public:
 private:
     struct Tab {
         Ref<Sprite> _Button;
-        Ref<Node> _Dot, _Lock;
+        Ref<Node> _Icon, _Dot, _Lock;
         Ref<Label> _Name, _Condition;
         Ref<ModePage> _Page;
         bool _Locked = true;

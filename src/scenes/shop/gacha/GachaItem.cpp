@@ -36,6 +36,7 @@ void GachaItem::Bind(Layout& layout)
     _BonusItem = layout["Bonus"];
     _VideoDot = layout["AD/Dot"];
     _LockObj = layout["Lock"];
+    _Unlocked = {layout["LevelBar"], layout["Note"], layout["BonusColumn"], layout["Buttons"]};
     layout.OnClick("Gacha01", [this] { Click_Gacha(GachaOption::Single); });
     layout.OnClick("Gacha10", [this] { Click_Gacha(GachaOption::Ten); });
     layout.OnClick("AD", [this] { Click_Gacha(GachaOption::Video); });
@@ -53,7 +54,11 @@ void GachaItem::SetScreen()
     _Machine->SetPicture(Gacha::GetTexture(_GachaType));
     GachaRewardMgr::SetPrice(*_Button.Single, _GachaType, GachaOption::Single);
     GachaRewardMgr::SetPrice(*_Button.Ten, _GachaType, GachaOption::Ten);
-    _LockObj->SetActive(!GachaDraw::IsUnlocked(_GachaType));
+    const bool locked = !GachaDraw::IsUnlocked(_GachaType);
+    _LockObj->SetActive(locked);
+    for (const Ref<Node>& part : _Unlocked)
+        part->SetActive(!locked);
+    _Machine->SetGrey(locked);
     _Label.Lock->SetText(GachaDraw::GetLockText(_GachaType));
     _LevelBar->Set_GachaEXP(_GachaType);
     Set_BonusItem();

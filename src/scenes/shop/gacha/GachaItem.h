@@ -32,6 +32,7 @@ private:
     Ref<GachaLevelBar> _LevelBar;
     Ref<GradedItem> _BonusItem;
     Ref<Node> _VideoDot, _LockObj;
+    std::vector<Ref<Node>> _Unlocked; ///< What only an open draw shows: its level, note, bonus and buttons.
     int _GachaType = 0;
 };
 

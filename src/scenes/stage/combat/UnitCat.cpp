@@ -72,7 +72,7 @@ void UnitCat::CreateFishingRod()
     _BoneFollower.Tip->Attach(*_Skeleton.Rod, "g2");
     _BoneFollower.Hook->Attach(*_Skeleton.Rod, "g");
     _Skeleton.Rod->_OnEvent.Connect(*this, &UnitCat::HandleEvent);
-    // While the cat gets ready it puts the rod down: the same rod, still, where it can be seen.
+    // While the cat gets ready the fishing rod is put away; the cat keeps this one, still, in its paw.
     _Rest->DestroyChildren();
     Skeleton::Create(*_Rest, "Rod", skin).SetAnimation("stop", true);
 }

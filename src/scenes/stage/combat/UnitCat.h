@@ -98,7 +98,7 @@ private:
         Ref<Skeleton> Cat, Rod;
     } _Skeleton;
     Ref<Node> _Model, _Line;
-    Ref<Node> _Rest;               ///< Holds the rod while it is put down.
+    Ref<Node> _Rest;               ///< Holds the rod kept in the paw while the fishing one is put away.
     Ref<ProgressBar> _ProgressBar; ///< Only where fish bite back.
     Ref<Tween> _TweenAlpha;
     Ref<SkillSpeech> _Bubble;

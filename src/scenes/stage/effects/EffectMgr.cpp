@@ -50,6 +50,8 @@ Rect NumberSpread()
 void EffectMgr::Load(Attributes& attributes)
 {
     attributes.Read("floor", _Floor);
+    _RaisedFloor = _Floor;
+    attributes.Read("raisedFloor", _RaisedFloor);
 }
 
 void EffectMgr::Bind(Layout& layout)
@@ -121,7 +123,7 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
     const Rect flight = number.Show(type, damage, onCat);
     const Rect spread = onCat ? Rect{} : NumberSpread();
     Rect room = EffectRoom.Grown(-NumberInset);
-    room._Min.y = std::max(room._Min.y, _Floor);
+    room._Min.y = std::max(room._Min.y, _Raised ? _RaisedFloor : _Floor);
     const Rect starts{room._Min - flight._Min - spread._Min, room._Max - flight._Max - spread._Max};
     const Vec2 offset = NumberOffsets[onCat ? 0 : _NumbersShown];
     Vec2 start = Inside(starts, at.WorldPosition()) + offset;
@@ -149,6 +151,11 @@ void EffectMgr::CreateSkillEffect(Node& target, const std::string& key)
 void EffectMgr::CreateRillingGoldEffect(Node& at)
 {
     PlayParticles("Stage/RillingGoldEffect", at);
+}
+
+void EffectMgr::SetRaised(bool raised)
+{
+    _Raised = raised;
 }
 
 void EffectMgr::AddReward(const Resource& reward)

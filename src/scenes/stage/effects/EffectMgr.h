@@ -30,9 +30,12 @@ public:
     void AddRewards(const std::vector<Resource>& rewards);
     void CreateMissEffect(const Node& at, bool onCat);
     void CreateRillingGoldEffect(Node& at);
+    /// While a panel lifts the view, the cards below the water stand higher, and so does the lowest a number goes.
+    void SetRaised(bool raised);
 
 private:
-    /// `floor`: the lowest a damage number goes, in the world, where the scene has plates below the water.
+    /// `floor`: the lowest a damage number goes, in the world, where the scene has plates below the water;
+    /// `raisedFloor`: the same while the view is lifted.
     void Load(Attributes& attributes) override;
     void Bind(Layout& layout) override;
     void Update() override;
@@ -52,7 +55,8 @@ private:
     int _NumbersShown = 0;
     /// The cat's name and reeling gold, which the numbers on fish keep clear of; none in a scene without a cat.
     Ref<Node> _Labels;
-    float _Floor = -ScreenHeight;
+    float _Floor = -ScreenHeight, _RaisedFloor = -ScreenHeight;
+    bool _Raised = false;
 };
 
 } // namespace wl

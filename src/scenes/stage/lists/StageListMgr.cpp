@@ -61,6 +61,8 @@ void StageListItem::SetScreen()
     _Label.Move->SetKey(current ? "Progress" : "Move");
     _Sprite.Background->SetSprite(current ? "card_selected" : locked ? "card_off" : "card");
     SetLook(*_Sprite.Move, current ? ButtonLook::reward : ButtonLook::primary);
+    // A shut stage's lock takes the button's place, which it keeps in the row: no rim of the button shows round it.
+    _Sprite.Move->GetNode().SetAlpha(locked ? 0 : 1);
     _Cleared->SetActive(StageProgress::IsCleared(_Num));
     _Lock->SetActive(locked);
 }

@@ -13,6 +13,8 @@ WL_ELEMENT(QuestWidget);
 namespace {
 
 constexpr Color ClaimableText = Color::Hex(0x6B3A00);
+/// The tip keeps this far from the card, and from the window's edge.
+constexpr float InfoGap = 8, InfoMargin = 12;
 
 } // namespace
 
@@ -41,6 +43,22 @@ void QuestWidget::Update()
 {
     if (_Badge.IsDue())
         DrawClaimable();
+    if (_Obj.InfoBubble->IsActive())
+        PlaceInfo();
+}
+
+void QuestWidget::PlaceInfo()
+{
+    // The tip lies beside the card, in the open water of the other half: left of it where the card keeps to the right,
+    // and right of it while a panel has lifted the card to the left.
+    Node& bubble = *_Obj.InfoBubble;
+    Placement placement = bubble.GetPlacement();
+    const float width = GetNode().Size().x, reach = ScreenWidth - 2 * InfoMargin - width;
+    const bool right = GetNode().WorldPosition().x < 0;
+    placement._Left = right ? width + InfoGap : -reach;
+    placement._Right = right ? -reach : width + InfoGap;
+    if (placement._Left != bubble.GetPlacement()._Left)
+        bubble.SetPlacement(placement);
 }
 
 void QuestWidget::SetGuideQuest()

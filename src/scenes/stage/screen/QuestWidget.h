@@ -20,6 +20,7 @@ private:
     void Bind(Layout& layout) override;
     void Awake() override;
     void Update() override;
+    void PlaceInfo();
 
     void Change();
     void DrawClaimable();

@@ -4,6 +4,7 @@
 #include "model/stage/Badges.h"
 #include "model/stage/StageProgress.h"
 #include "scenes/core/Kit.h"
+#include "scenes/stage/effects/EffectMgr.h"
 #include "scenes/stage/screen/StageUIMgr.h"
 
 namespace wl {
@@ -121,12 +122,16 @@ void StageTabBar::OpenScroll()
 {
     for (const Ref<Tween>& riser : _Risers)
         riser->PlayForward();
+    if (EffectMgr* effects = EffectMgr::Find())
+        effects->SetRaised(true);
 }
 
 void StageTabBar::CloseScroll()
 {
     for (const Ref<Tween>& riser : _Risers)
         riser->JumpTo(0);
+    if (EffectMgr* effects = EffectMgr::Find())
+        effects->SetRaised(false);
 }
 
 } // namespace wl

@@ -21,18 +21,22 @@ private:
     void Update() override;
     void OnClick();
     void Set_Reward();
+    /// Puts the bubble above the star, or beside or below it where another star stands in the way.
+    void PlaceBubble();
 
     struct {
         Ref<Sprite> Star, Reward, Box;
     } _Sprite;
     Ref<Label> _Label;
-    Ref<Node> _Full;
+    Ref<Node> _Full, _Top;
     Ref<Particles> _Burst;
 
     int _Num = 0;
     std::optional<Orbit> _Orbit;
     StarProduction::Yield _Shown;
     Vec2 _PressedAt{0, 0};
+    float _TopY = 0, _BubbleY = 0; ///< Where the layout puts the bubble above the star.
+    int _Side = 0;                 ///< Of the bubble: above, right, left or below.
 };
 
 } // namespace wl

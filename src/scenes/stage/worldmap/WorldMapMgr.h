@@ -74,7 +74,7 @@ private:
         Ref<Sprite> Picture, Star, PerMinuteIcon, MaximumIcon, Match;
         Ref<ProgressBar> LevelBar;
         Ref<PriceButton> Upgrade;
-        Ref<Node> UpgradeCover, UpgradeDot;
+        Ref<Node> UpgradeCover, UpgradeDot, RateTag;
     } _Info;
     struct {
         Ref<Label> Enchant, Grade;

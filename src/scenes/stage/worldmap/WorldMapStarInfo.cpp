@@ -21,11 +21,11 @@ constexpr Color ProducingColour = Color::Hex(0x1E9E5A);
 
 void WorldMapMgr::BindStarInfo(const Layout& layout)
 {
-    _Info = {layout["Chapter"],      layout["Name"],       layout["Level"],    layout["Residents"],
-             layout["PerMinute"],    layout["Maximum"],    layout["Wanted"],   layout["Time"],
-             layout["Rate"],         layout["Picture"],    layout["Star"],     layout["PerMinuteIcon"],
-             layout["MaximumIcon"],  layout["Match"],      layout["LevelBar"], layout["Upgrade"],
-             layout["UpgradeCover"], layout["Upgrade/Dot"]};
+    _Info = {layout["Chapter"],      layout["Name"],        layout["Level"],    layout["Residents"],
+             layout["PerMinute"],    layout["Maximum"],     layout["Wanted"],   layout["Time"],
+             layout["Rate"],         layout["Picture"],     layout["Star"],     layout["PerMinuteIcon"],
+             layout["MaximumIcon"],  layout["Match"],       layout["LevelBar"], layout["Upgrade"],
+             layout["UpgradeCover"], layout["Upgrade/Dot"], layout["RateTag"]};
     const Layout guardian = layout.In("Guardian");
     _Guardian = {guardian["Enchant"],  guardian["Grade"], guardian["Portrait"], guardian["Box"],
                  guardian["GradeBox"], guardian["Cover"], guardian["Dot"]};
@@ -84,8 +84,9 @@ void WorldMapMgr::SetUpgradeButton()
     _Info.Upgrade->Caption().SetKey(atGate ? "Overcome" : "Upgrade");
     _Info.Upgrade->SetPrice(price.GetTexture(),
                             step == StarGrowth::Step::Max ? CSVMgr::GetString("Max") : price.GetString());
-    SetLook(_Info.Upgrade->GetButton(), atGate ? ButtonLook::reward : ButtonLook::primary);
+    SetLook(_Info.Upgrade->GetButton(), atGate ? ButtonLook::reward : ButtonLook::primary, Guardian::GetUnlock());
     _Info.Rate->SetText(atGate ? CSVMgr::GetString("Success_Rate", chance) : "");
+    _Info.RateTag->SetActive(atGate);
 }
 
 void WorldMapMgr::RefreshStarInfo()
