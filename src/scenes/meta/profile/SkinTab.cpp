@@ -82,6 +82,7 @@ void SkinItem::Bind(Layout& layout)
     _Picture = layout["Skin"];
     _Select = layout["Select"];
     _Cover = layout["NotOwned"];
+    _CoverNote = layout["NotOwnedNote"];
     _Worn = layout["Worn"];
     layout.OnClick("Detail", &SkinItem::Click_Detail);
     layout.OnClick("Select", &SkinItem::Click_Equip);
@@ -117,6 +118,7 @@ void SkinItem::SetScreen()
     _Picture->SetItem(Resource(tab.GetType(), _Key));
     _Picture->SetAmount("");
     _Cover->SetActive(!_Owned);
+    _CoverNote->SetActive(!_Owned);
     _Card->SetSprite(!_Owned ? "card_off" : _Key == tab.GetPick() ? "card_selected" : "card");
     SetLook(*_Select, ButtonLook::primary, _Owned);
 }

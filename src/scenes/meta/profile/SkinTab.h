@@ -56,7 +56,7 @@ private:
     Ref<Sprite> _Card;
     Ref<RewardItem> _Picture;
     Ref<Button> _Select;
-    Ref<Node> _Cover, _Worn;
+    Ref<Node> _Cover, _CoverNote, _Worn;
     int _Key = 0;
     bool _Owned = false;
 };

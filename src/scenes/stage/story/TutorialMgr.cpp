@@ -33,6 +33,10 @@ const Vec2 BelowWidget{0, -50};
 /// under the row, so that the paw hides neither the button's word nor the rows beside it.
 const Vec2 BelowRescueButton{78, -102};
 constexpr float ArmDown = -35;
+/// A tab of the bar at the window's foot is reached from above, the paw hanging down onto its picture, so that it
+/// hides neither the tab's word nor the tab beside it.
+const Vec2 AboveTab{0, 8};
+constexpr float ArmFromAbove = 165;
 
 /// The steps that tell the story play the dialogue whose key is one more than their number.
 enum class IntroStep { Opening, Starless, Lighthouse, Pantry, StarMaking, Shining, Nickname };
@@ -183,7 +187,9 @@ void TutorialMgr::Rescue()
     PutBack();
     switch (TakeStep<RescueStep>(RescueName)) {
     case RescueStep::Note: StartRoutine(Begin(next, "Tutorial_Rescue")); break;
-    case RescueStep::Tab: PointAt(StageTabBar::Instance().GetButton(StageTab::Friend), {0, 0}, next); break;
+    case RescueStep::Tab:
+        PointAt(StageTabBar::Instance().GetButton(StageTab::Friend), AboveTab, next, ArmFromAbove);
+        break;
     case RescueStep::Colleague:
         PointAt(ColleagueMgr::Instance().GetRow(FirstColleague), BelowRescueButton, next, ArmDown);
         break;
