@@ -127,6 +127,7 @@ Atlas::Entry& Atlas::Look(std::uint64_t key, const Picture& picture, Shade shade
             image = image.Halved();
             usedSize /= 2;
         }
+        std::tie(entry._Region._Cuts, entry._Region._Kept) = image.ClearCorners();
         if (shade == Shade::Grey)
             image.MakeGrey();
         else if (shade == Shade::Silhouette)

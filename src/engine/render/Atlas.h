@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "engine/render/Image.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,7 +15,6 @@ struct SDL_Texture;
 namespace wl {
 
 struct Glyph;
-struct Image;
 struct Picture;
 
 /// What becomes of a picture's colours in the atlas.
@@ -30,6 +30,9 @@ struct AtlasRegion {
     Vec2 _BottomLeft{}, _TopRight{}; ///< Texture coordinates.
     Rect _GlyphBox;                  ///< For a glyph: what the pixels cover, in ems from its origin.
     bool _Shared = false;            ///< Whether the texture is a page that holds others too.
+    /// For a picture: lines that cut off its clear corners, in fractions of the region, and the share that they leave.
+    std::vector<EdgeCut> _Cuts;
+    float _Kept = 1;
 
     /// The texture coordinates of a point given in fractions from the bottom left.
     Vec2 At(Vec2 fraction) const { return _BottomLeft + (_TopRight - _BottomLeft) * fraction; }

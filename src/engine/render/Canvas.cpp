@@ -250,24 +250,36 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& rect, const Affine&
             });
         });
     };
-    const Rect middle = isFull && paint._Tint.a >= 1 && !paint._Additive
+    const Rect middle = isFull && paint._Tint.a >= 1 && !paint._Additive && !region._Shared
                             ? OpaqueMiddle(picture, inked, texelsPerUnit, grid, texels)
                             : Rect{};
-    if (middle.IsEmpty())
-        return draw(inked, blended);
-    // Blending costs most of a pixel, so the opaque middle goes without; the eight parts around it share its edges, so
-    // that no pixel of a seam is missed or drawn twice. A large middle of a texture of its own is drawn in a batch of
-    // its own, which is then left unblended; on a shared page, or small, it would split the page's batches for little.
+    // Blending costs most of a pixel, so a large opaque middle of a texture of its own goes without, in a batch of its
+    // own; the eight parts around it share its edges, so that no pixel of a seam is missed or drawn twice. Anywhere
+    // else the middle would join a blended batch, and cutting it out would leave only more and smaller polygons, each
+    // of which costs the rasterizer more a pixel than a large one.
     const Vec2 middleSize = (grid.Map(middle._Max) - grid.Map(middle._Min)) * ScaleOf(transform);
-    const bool apart = !region._Shared && middleSize.x * middleSize.y >= LargeArea;
+    if (middle.IsEmpty() || middleSize.x * middleSize.y < LargeArea) {
+        // A large picture with clear corners leaves them out, which saves more than the few corners cost. A picture of
+        // its own texture is left whole, which may then be sampled at the nearest pixel.
+        constexpr float MinTrimmedPixels = 64 * 64, MaxKept = 0.9f;
+        const Rect place{grid.Map(inked._Min), grid.Map(inked._Max)};
+        const Vec2 pixels = place.Size() * ScaleOf(transform) * pixelsPerUnit;
+        const bool sliced = paint._Sliced && picture._Slice.IsSet();
+        if (!isFull || sliced || !region._Shared || region._Kept > MaxKept || pixels.x * pixels.y < MinTrimmedPixels)
+            return draw(inked, blended);
+        Polygon shape(MakeQuad(place, region, Whole, paint._Tint));
+        for (const EdgeCut& cut : region._Cuts)
+            shape.Cut(place._Min + cut._Point * place.Size(), cut._Inward / place.Size());
+        shape.Transform(transform * flip);
+        return _List.Add(blended, shape.Corners());
+    }
     const std::array<float, 4> xs{inked._Min.x, middle._Min.x, middle._Max.x, inked._Max.x};
     const std::array<float, 4> ys{inked._Min.y, middle._Min.y, middle._Max.y, inked._Max.y};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             const Rect part{{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}};
             Material material = blended;
-            material._Opaque = x == 1 && y == 1;
-            material._Apart = material._Opaque && apart;
+            material._Opaque = material._Apart = x == 1 && y == 1;
             if (!part.IsEmpty())
                 draw(part, material);
         }

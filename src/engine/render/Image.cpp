@@ -10,7 +10,9 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <ranges>
+#include <span>
 #include <sstream>
 
 namespace wl {
@@ -127,6 +129,89 @@ Image Image::Shrunk(const Rect& area, int width, int height) const
         }
     }
     return shrunk;
+}
+
+namespace {
+
+/// What is left of the unit square, as a polygon, on the inner side of each cut.
+std::vector<Vec2> KeptOfSquare(std::span<const EdgeCut> cuts)
+{
+    std::vector<Vec2> kept{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, next;
+    for (const EdgeCut& cut : cuts) {
+        const auto depth = [&](Vec2 point) { return Dot(point - cut._Point, cut._Inward); };
+        next.clear();
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            const Vec2 a = kept[i], b = kept[(i + 1) % kept.size()];
+            if (depth(a) >= 0)
+                next.push_back(a);
+            if (depth(a) * depth(b) < 0)
+                next.push_back(Lerp(a, b, depth(a) / (depth(a) - depth(b))));
+        }
+        kept.swap(next);
+    }
+    return kept;
+}
+
+float AreaOf(std::span<const Vec2> polygon)
+{
+    float twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+} // namespace
+
+std::pair<std::vector<EdgeCut>, float> Image::ClearCorners() const
+{
+    // The corners of the pixels that show, widened by one all round, as fractions up from the bottom left. The ends of
+    // each row hold every corner of their hull, which is all that a straight cut must keep.
+    std::vector<Vec2> ends;
+    const Vec2 size(_Width, _Height);
+    for (int y = 0; y < _Height; ++y) {
+        const Pixel* row = &_Pixels[std::size_t(y) * _Width];
+        const auto shows = [](const Pixel& pixel) { return pixel.a != 0; };
+        const Pixel* first = std::find_if(row, row + _Width, shows);
+        if (first == row + _Width)
+            continue;
+        const Pixel* last = std::find_if(std::reverse_iterator(row + _Width), std::reverse_iterator(row), shows).base();
+        const float left = float(first - row) - 1, right = float(last - row) + 1;
+        for (const float x : {left, right})
+            for (const float top : {float(y) - 1, float(y) + 2})
+                ends.push_back(Vec2(x, float(_Height) - top) / size);
+    }
+    if (ends.empty())
+        return {{}, 1};
+
+    // For each corner, of a few slopes, the cut that leaves least.
+    constexpr int Slopes = 11;
+    const std::array<Vec2, 4> corners{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
+    std::vector<EdgeCut> cuts;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 from = corners[corner];
+        const float quarter = Pi / 2, start = quarter * float(corner);
+        std::optional<EdgeCut> best;
+        float leastLeft = AreaOf(KeptOfSquare(cuts));
+        for (int slope = 1; slope <= Slopes; ++slope) {
+            // Pointing in from the corner: up and to the right from the bottom left, and round from there.
+            const float angle = start + quarter * float(slope) / float(Slopes + 1);
+            const Vec2 inward(std::cos(angle), std::sin(angle));
+            const Vec2 nearest = *std::ranges::min_element(ends, {}, [&](Vec2 end) { return Dot(end, inward); });
+            if (Dot(nearest - from, inward) <= 0)
+                continue;
+            cuts.push_back({nearest, inward});
+            if (const float left = AreaOf(KeptOfSquare(cuts)); left < leastLeft) {
+                leastLeft = left;
+                best = cuts.back();
+            }
+            cuts.pop_back();
+        }
+        if (best)
+            cuts.push_back(*best);
+    }
+    return {cuts, AreaOf(KeptOfSquare(cuts))};
 }
 
 Image Image::Bordered() const

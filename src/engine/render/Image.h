@@ -14,6 +14,12 @@ struct Pixel {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
 };
 
+/// A straight line across a picture, outside which it shows nothing: in fractions of the picture, from the bottom left.
+struct EdgeCut {
+    Vec2 _Point;
+    Vec2 _Inward; ///< Towards what it keeps.
+};
+
 /// Pixels in memory, top row first, with the colours already multiplied by the alpha so that they blend and scale
 /// cleanly.
 struct Image {
@@ -39,6 +45,9 @@ struct Image {
     /// The pixels of `area`, in pixels from the top left, shrunk to the given size: each new pixel the mean of the old
     /// ones that it covers, weighed by how much of each. Beyond the edge all is clear.
     Image Shrunk(const Rect& area, int width, int height) const;
+    /// Up to four lines that cut off the clear corners of the image, one a corner, keeping a pixel's margin round all
+    /// that it shows, so that smoothing loses nothing; and the share of the image that they leave.
+    std::pair<std::vector<EdgeCut>, float> ClearCorners() const;
     /// With its edge repeated once all round, so that smoothing takes nothing from its neighbours in an atlas.
     Image Bordered() const;
     void MakeGrey();

@@ -281,6 +281,33 @@ TEST_F(CanvasTest, AnOpaqueMiddleHidesWhatIsBehindWithoutASeamWhileTheRimStillBl
     }
 }
 
+TEST_F(CanvasTest, ALargePictureWithClearCornersLosesNoneOfWhatShows)
+{
+    // A green disc on clear, drawn large and turned, with or without a flip, over red.
+    constexpr int Side = 64;
+    Image disc(Side, Side);
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            const Vec2 from = Vec2(float(x), float(y)) + Vec2(0.5f, 0.5f) - Vec2(Side, Side) / 2.0f;
+            disc.At(x, y) = Length(from) < Side / 2.0f - 1 ? Pixel{0, 255, 0, 255} : Pixel{};
+        }
+    }
+    const TempFolder folder;
+    const Picture& picture = MountPicture(folder, "disc", disc);
+    const Rect rect = Rect::Around({0, 0}, {256, 256});
+    const Affine turned = Affine::From({0, 0}, 30);
+    for (const bool flipped : {false, true}) {
+        Draw([&](Canvas& canvas) {
+            canvas.DrawRect(Rect::Screen(), {}, Red);
+            canvas.DrawPicture(picture, rect, turned, {._FlipX = flipped, ._FlipY = flipped});
+        });
+        for (float degrees = 0; degrees < 360; degrees += 15) {
+            const Vec2 out(std::cos(Radians(degrees)), std::sin(Radians(degrees)));
+            ExpectPixels({{out * 110.0f, Green}, {out * 60.0f, Green}, {out * 140.0f, Red}});
+        }
+    }
+}
+
 TEST_F(CanvasTest, AGreyPictureKeepsItsLightAndASilhouetteOnlyItsShape)
 {
     const Picture* chequered = Pictures::Get("nowhere");
