@@ -29,8 +29,9 @@ TEST(ShoalTest, FormationKeepsEveryMemberApart)
                     EXPECT_TRUE(KeepApart(Rect::Around(places[a], extent), Rect::Around(places[b], extent)))
                         << members << " members, " << a << " and " << b;
             // The first leads the way; the school is centred on its middle.
-            if (members > 1)
+            if (members > 1) {
                 EXPECT_GT(places.front().x * heading, places.back().x * heading);
+            }
             EXPECT_NEAR(places.front().x, -places.back().x, 0.01f);
         }
     }
@@ -121,10 +122,11 @@ TEST(ShoalTest, SchoolsNeverPackWhileTheyCross)
             }
             for (size_t a = 0; a < swimmers.size(); ++a)
                 for (size_t b = a + 1; b < swimmers.size(); ++b)
-                    if (swimmers[a]._School != swimmers[b]._School)
+                    if (swimmers[a]._School != swimmers[b]._School) {
                         ASSERT_TRUE(KeepApart(swimmers[a]._Box, swimmers[b]._Box))
                             << "seed " << seed << ", schools " << swimmers[a]._School << " and " << swimmers[b]._School
                             << " at " << time << " s";
+                    }
             for (Swimmer& fish : swimmers) {
                 fish._Box = {fish._Box._Min + Vec2{fish._Speed * Frame, 0},
                              fish._Box._Max + Vec2{fish._Speed * Frame, 0}};
