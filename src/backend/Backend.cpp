@@ -35,9 +35,19 @@ Json ParseBody(const Request& request)
 }
 
 /// A refusal is an answer like any other: an error status would only make the game send the request again.
-Response Answer(const Json& error, const std::string& data)
+Response Answer(std::string_view error, const std::string& data)
 {
-    return {Response::Ok, "application/json", "{\"Error\":" + error.Dump() + ",\"Data\":" + data + '}'};
+    std::string body;
+    body.reserve(error.size() + data.size() + 20);
+    body.append("{\"Error\":").append(error).append(",\"Data\":").append(data) += '}';
+    return {Response::Ok, "application/json", std::move(body)};
+}
+
+/// The error block of every answer that was not refused, written once.
+const std::string& Accepted()
+{
+    static const std::string written = Json::Object({{"Post", "0"}, {"Code", ""}, {"Param", ""}}).Dump();
+    return written;
 }
 
 std::string Written(const Json& data)
@@ -83,10 +93,10 @@ Response Backend::Handle(const Request& request)
         return _Site.Get(request, _Status);
     }
     try {
-        return Answer(Json::Object({{"Post", "0"}, {"Code", ""}, {"Param", ""}}), Dispatch(request));
+        return Answer(Accepted(), Dispatch(request));
     } catch (const Refusal& refusal) {
         Log::Warn("Refused {:.60} from {}: {}", request._Path, request._Address, Json(refusal.what()).Dump());
-        return Answer(refusal.ToJson(), "{}");
+        return Answer(refusal.ToJson().Dump(), "{}");
     } catch (const std::exception& error) {
         // A full disk, say. Nothing was stored, and the game tells the player and tries again.
         Log::Error("{} failed: {}", request._Path, error.what());

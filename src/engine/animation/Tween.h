@@ -35,7 +35,10 @@ public:
     /// From 0 at its start to 1 at its end.
     float Progress() const { return _Progress; }
 
+    float Duration() const { return _Duration; }
     void SetDuration(float seconds) { _Duration = seconds; }
+    /// The wait before a forward run from the start.
+    void SetDelay(float seconds) { _Delay = seconds; }
     void SetMove(Vec2 from, Vec2 to) { _Move = {from, to}; }
     /// Where its move starts and ends, if it moves.
     const std::optional<std::pair<Vec2, Vec2>>& GetMove() const { return _Move; }

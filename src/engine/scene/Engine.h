@@ -50,6 +50,10 @@ public:
 
     /// Holds the frame steps and routines of everything outside a node, until called with null or the node is gone.
     void PauseAllBut(Node* node) { _Unpaused = node; }
+    /// A screen drawn over the game's own dialogs, as a platform's is, until called with null or the node is gone.
+    /// While it shows, the dialogs under it step back, so that one title and one frame show at a time.
+    void SetCover(Node* node) { _Cover = node; }
+    bool IsCovered() const { return _Cover && _Cover->IsActive(); }
 
     void SetFocus(bool focused);
     bool HasFocus() const { return _Focused; }
@@ -86,6 +90,7 @@ private:
     std::vector<std::shared_ptr<Task>> _Tasks;
     std::vector<Node*> _Destroyed;
     Ref<Node> _Unpaused;
+    Ref<Node> _Cover;
     float _FixedDebt = 0;
 
     int _TargetFrameRate = 60;

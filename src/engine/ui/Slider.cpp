@@ -27,14 +27,21 @@ void Slider::PointerDrag(const PointerEvent& event)
 {
     const Node& track = _Track->GetNode();
     const float before = Value();
-    SetValue(track.WorldTransform().Inverse().Apply(event._World).x / track.Size().x + 0.5f);
+    SetValue(track.WorldTransform().Inverse().Apply(event._World).x / Travel() + 0.5f);
     if (Value() != before && _OnChange)
         _OnChange(Value());
 }
 
 void Slider::LateUpdate()
 {
-    _Thumb->SetPosition({(Value() - 0.5f) * _Track->GetNode().Size().x, 0});
+    _Thumb->SetPosition({(Value() - 0.5f) * Travel(), 0});
+}
+
+float Slider::Travel() const
+{
+    const float track = _Track->GetNode().Size().x;
+    const float thumb = _Thumb->Size().x;
+    return thumb < track ? track - thumb : track;
 }
 
 } // namespace wl

@@ -25,6 +25,8 @@ public:
 private:
     void Bind(Layout& layout) override;
     void LateUpdate() override;
+    /// How far the thumb's middle moves from end to end: it stays within the track, so that its ends are the slider's.
+    float Travel() const;
 
     Ref<ProgressBar> _Track;
     Ref<Node> _Thumb;

@@ -16,8 +16,8 @@ void PopupBase::BeforeBind(Attributes& attributes, Layout& layout)
     attributes.Read("spaceStop", _SpaceStop);
     attributes.Read("sheet", _Sheet);
     attributes.Read("quiet", _Quiet);
-    if (const std::vector<Node*> sheet = layout.Named("Sheet"); !sheet.empty())
-        _SheetNode = sheet.front();
+    for (Node* sheet : layout.Named("Sheet"))
+        _SheetNodes.emplace_back(sheet);
     for (Node* visible : layout.Named("Visible"))
         _Visible.emplace_back(visible);
     if (_Visible.empty())
@@ -56,12 +56,21 @@ void PopupBase::Open(Action action)
         PopupMgr::AddSheet(*this);
     if (_Quiet)
         PopupMgr::AddQuiet(*this);
-    if (_SheetNode)
+    if (!_SheetNodes.empty())
         PopupMgr::AddPaper(*this);
     for (const Ref<Node>& visible : _Visible)
         visible->SetInteractive(true);
     Active(true);
     TweenFoward();
+}
+
+Node* PopupBase::Paper() const
+{
+    if (_SheetNodes.empty())
+        return nullptr;
+    const auto shown =
+        std::ranges::find_if(_SheetNodes, [](const Ref<Node>& sheet) { return sheet->IsActiveInHierarchy(); });
+    return (shown != _SheetNodes.end() ? *shown : _SheetNodes.front()).Get();
 }
 
 void PopupBase::Close(bool tween, Action action)

@@ -26,8 +26,9 @@ public:
     bool IsActive() const = delete;
     void SetActive(bool) = delete;
 
-    /// The paper that it stands on, named "Sheet" in its layout, if it has one.
-    Node* Paper() const { return _SheetNode.Get(); }
+    /// The paper that it stands on, named "Sheet" in its layout, if it has one. Of a screen that shows one of several,
+    /// the first that shows.
+    Node* Paper() const;
 
     /// The back key and every button named "Close" come here. It clicks and closes with the tween.
     virtual void Click_Close();
@@ -62,7 +63,7 @@ private:
     bool _SpaceStop = false;
     bool _Sheet = false;
     bool _Quiet = false;
-    Ref<Node> _SheetNode;
+    std::vector<Ref<Node>> _SheetNodes;
     std::vector<Ref<Node>> _Visible;
     std::vector<Ref<Tween>> _Tweener;
     std::vector<Ref<DynamicScroll>> _DynamicScroll;

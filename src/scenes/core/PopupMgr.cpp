@@ -1,6 +1,7 @@
 #include "scenes/core/PopupMgr.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 #include "model/core/SystemMgr.h"
 #include "model/online/CSVMgr.h"
@@ -152,7 +153,8 @@ PopupBase* PopupMgr::FrontPopup()
 
 void PopupMgr::FadeSheets(float step)
 {
-    const PopupBase* front = FrontSheet();
+    // A platform's screen over them all leaves none in front.
+    const PopupBase* front = Engine::Current().IsCovered() ? nullptr : FrontSheet();
     for (const Ref<PopupBase>& sheet : _Sheets) {
         Node& node = sheet->GetNode();
         if (sheet.Get() == front) {

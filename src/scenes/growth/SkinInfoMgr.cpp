@@ -7,10 +7,20 @@
 #include "scenes/growth/GrowthText.h"
 #include "scenes/growth/SkinModel.h"
 
+#include <algorithm>
+
 namespace wl {
 
 WL_ELEMENT(SkinInfoMgr);
 WL_ELEMENT(SkinStatItem);
+
+namespace {
+
+/// The stat list's cell, spacing and margin, as its layout gives them, and the rows that show without scrolling.
+constexpr float RowHeight = 56, RowGap = 6, ListMargin = 12;
+constexpr int RowsInView = 3;
+
+} // namespace
 
 void SkinInfoMgr::Bind(Layout& layout)
 {
@@ -18,6 +28,7 @@ void SkinInfoMgr::Bind(Layout& layout)
     _Preview = layout["Preview"];
     _Next = layout["Next"];
     _List = layout["Stats"];
+    _Inset = layout["StatsInset"];
     layout.OnClick("Next", &SkinInfoMgr::Click_Next);
 }
 
@@ -38,6 +49,9 @@ void SkinInfoMgr::SetScreen()
     _Label.Name->SetText(IsRod() ? FishingRodSkin::GetName(_Key) : Skin::GetName(_Key));
     _Label.NoStats->SetKey(IsRod() ? "Skin_Nostats" : "Skin1_Nostats");
     _Label.NoStats->SetActive(_StatList.empty());
+    // The inset fits its rows rather than leaving paper blank under them; without rows, it holds the word saying so.
+    const int rows = _StatList.empty() ? 2 : std::min(static_cast<int>(_StatList.size()), RowsInView);
+    _Inset->SetHeight(2 * ListMargin + rows * RowHeight + (rows - 1) * RowGap);
     _Preview->SetCostumeSkin(IsRod() ? Player::GetSkin() : _Key);
     _Preview->SetFishingRodSkin(IsRod() ? _Key : Player::GetFishingRodSkin());
 }

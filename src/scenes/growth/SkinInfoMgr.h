@@ -31,6 +31,7 @@ private:
     Ref<SkinModel> _Preview;
     Ref<Node> _Next;
     Ref<DynamicScroll> _List;
+    Ref<Node> _Inset;
     std::vector<Stat> _StatList;
     Action _Action;
     DataType _Type = DataType::Skin;

@@ -153,6 +153,7 @@ void SdkOverlay::Update()
     _Waiting.pop_front();
     _Open = Instantiate(screen._Prefab, Engine::Current().Persistent());
     screen._Fill(*_Open);
+    Engine::Current().SetCover(_Open.Get());
     if (screen._PausesGame)
         Engine::Current().PauseAllBut(_Open.Get());
 }

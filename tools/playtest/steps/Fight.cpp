@@ -37,8 +37,9 @@ const Step strike("strike", [](Session& session, Words&) {
     std::optional<Vec2> point;
     FishingMgr::Instance().GetNode().ForEach([&point](Node& node) {
         const auto* fish = node.IsActive() ? node.Find<SwimFish>() : nullptr;
-        if (fish && fish->GetHP() > 0 && (!point || std::abs(node.ScreenPosition().x) < std::abs(point->x)))
-            point = node.ScreenPosition();
+        const Vec2 at = fish ? fish->GetAnchor().ScreenPosition() : Vec2{};
+        if (fish && fish->GetHP() > 0 && (!point || std::abs(at.x) < std::abs(point->x)))
+            point = at;
     });
     if (!point)
         throw Error("No fish is swimming");

@@ -101,11 +101,20 @@ const Step status("status", SetStatus, Step::Prepares);
 const Step mail("mail", SendMail, Step::Prepares);
 const Step rival("rival", AddRival, Step::Prepares);
 
+/// `say NAME TEXT [rank N]`: a line from another player, who stands first in the ranking unless told. Each speaker
+/// keeps one portrait of the profile table's, picked from the name.
 const Step say("say", [](Session& session, Words& words) {
+    constexpr int Portraits = 17;
     const std::string name = words.Text();
-    Publish(session, PrefsMgr::GetChannel(),
-            Json::Object(
-                {{"type", "chat"}, {"ID", name}, {"Rank", 1}, {"name", name}, {"chat", words.Text()}, {"profile", 0}}));
+    const std::string line = words.Text();
+    const int rank = words.Skip("rank") ? words.Int() : 1;
+    int profile = 0;
+    for (const unsigned char letter : name)
+        profile = (profile + letter) % Portraits;
+    Publish(
+        session, PrefsMgr::GetChannel(),
+        Json::Object(
+            {{"type", "chat"}, {"ID", name}, {"Rank", rank}, {"name", name}, {"chat", line}, {"profile", profile}}));
 });
 
 const Step board("board", [](Session& session, Words& words) {

@@ -79,6 +79,19 @@ std::optional<float> BesideDialog(float height, std::optional<Span> other, Keep 
     return *std::ranges::min_element(places, {}, cost); // The first of equals: above the title.
 }
 
+/// Where a message stands without a dialog: over the stage just above the front panel, or, where a page leaves no room
+/// there, at the foot of the screen; over the middle of the water when no paper is open. It lies on no row of the
+/// paper.
+float BesidePaper(float height)
+{
+    const PopupBase* screen = PopupMgr::FrontPaper();
+    const Node* paper = screen ? screen->Paper() : nullptr;
+    if (!paper)
+        return Lane;
+    const float half = height / 2, above = SpanOf(*paper)._High + Gap + half;
+    return above + half <= BarFoot ? above : -ScreenHeight / 2 + 2 * Gap + half;
+}
+
 std::optional<Span> Shown(const Toast* toast, const Node& pill)
 {
     return toast && toast->isActive() ? std::optional(SpanOf(pill)) : std::nullopt;
@@ -123,7 +136,7 @@ void ToastMgr::Place()
     const PowerToastMgr* power = PowerToastMgr::Find();
     const std::optional<Span> other = power ? Shown(power, power->Pill()) : std::nullopt;
     const float half = _Pill->Size().y / 2;
-    float y = BesideDialog(2 * half, other, Keep::OffTabs).value_or(Lane);
+    float y = BesideDialog(2 * half, other, Keep::OffTabs).value_or(BesidePaper(2 * half));
     if (other && other->Overlap({y - half, y + half}) > 0)
         y = other->_High + Gap + half;
     _Lane->SetPosition({0, y});

@@ -124,7 +124,9 @@ void EventBtnItem::Update()
 {
     _Dot->SetActive(
         std::ranges::any_of(Columns, [this](auto column) { return EventMission::GetRewardable(_ProductID, column); }));
-    SetLook(GetNode().Get<Sprite>(), IsSelected() ? ButtonLook::violet : ButtonLook::paper);
+    const bool selected = IsSelected();
+    GetNode().Get<Button>().SetSprite(selected ? "main_title_back01" : "main_title_back02");
+    _Label->SetColor(selected ? Palette::White : Palette::Muted);
 }
 
 bool EventBtnItem::IsSelected() const

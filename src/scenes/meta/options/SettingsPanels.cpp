@@ -62,6 +62,7 @@ void SettingsPanel::OnChange(const Layout& layout, std::string_view button, Acti
 void SettingsPanel::OnChoice(const Layout& layout, const std::function<void(int)>& choose)
 {
     _Choices = layout.All("Choice");
+    _Markers = layout.All("Marker");
     for (int i = 0; i < std::ssize(_Choices); ++i)
         OnChange(layout, Format("Choice{0}", i), [choose, i] { choose(i); });
 }
@@ -70,6 +71,8 @@ void SettingsPanel::MarkChoice(int chosen)
 {
     for (int i = 0; i < std::ssize(_Choices); ++i)
         SetLook(*_Choices[i], i == chosen ? ButtonLook::reward : ButtonLook::violet);
+    for (int i = 0; i < std::ssize(_Markers); ++i)
+        _Markers[i]->SetActive(i == chosen);
 }
 
 Label& SettingsPanel::ChoiceCaption(int choice) const
@@ -110,15 +113,12 @@ void PushMgr::SetScreen()
 
 void LanguageMgr::Bind(Layout& layout)
 {
-    _Markers = layout.All("Marker");
     OnChoice(layout, ChangeLanguage);
 }
 
 void LanguageMgr::SetScreen()
 {
     MarkChoice(PrefsMgr::GetLanguage());
-    for (int i = 0; i < std::ssize(_Markers); ++i)
-        _Markers[i]->SetActive(i == PrefsMgr::GetLanguage());
 }
 
 void SafeMgr::Bind(Layout& layout)

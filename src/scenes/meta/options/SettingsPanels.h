@@ -17,13 +17,15 @@ protected:
 
     /// Makes a button click, change something and redraw the panel.
     void OnChange(const Layout& layout, std::string_view button, Action change);
-    /// The same for the buttons "Choice0", "Choice1" and so on, of which `MarkChoice` lights one.
+    /// The same for the buttons "Choice0", "Choice1" and so on, of which `MarkChoice` lights one and shows its tick,
+    /// "Marker0", "Marker1" and so on.
     void OnChoice(const Layout& layout, const std::function<void(int)>& choose);
     void MarkChoice(int chosen);
     Label& ChoiceCaption(int choice) const;
 
 private:
     std::vector<Ref<Button>> _Choices;
+    std::vector<Ref<Node>> _Markers;
 };
 
 class SoundMgr : public SingleTon<SoundMgr, SettingsPanel> {
@@ -43,8 +45,6 @@ class PushMgr : public SingleTon<PushMgr, SettingsPanel> {
 class LanguageMgr : public SingleTon<LanguageMgr, SettingsPanel> {
     void Bind(Layout& layout) override;
     void SetScreen() override;
-
-    std::vector<Ref<Node>> _Markers;
 };
 
 /// Automatic sleep, and its waiting time.

@@ -46,6 +46,7 @@ void PassBtnItem::OnClick()
 void PassItem::Bind(Layout& layout)
 {
     _Reward = {layout["Normal"], layout["Special"]};
+    _Name = {layout["NormalName"], layout["SpecialName"]};
     _Max = layout["Max"];
     _Progress = layout["Progress"];
     _Knob = layout["Knob"];
@@ -58,7 +59,15 @@ void PassItem::SetScreen()
     _ProductID = PassMgr::Instance().GetPass();
     _Max->SetText(std::to_string(PassMission::GetMax(_ProductID, _Num)));
     for (int track : PassMission::Tracks) {
-        _Reward[track]->SetItem(PassMission::GetReward(_ProductID, _Num, track), "x {0}");
+        const Resource reward = PassMission::GetReward(_ProductID, _Num, track);
+        _Reward[track]->SetItem(reward, "x {0}");
+        // Something without an amount is named under its picture, where the row has room for the whole name.
+        const bool named = reward.GetDataType() != DataType::None && reward.GetString("x {0}").empty();
+        _Name[track]->SetActive(named);
+        if (named) {
+            _Name[track]->SetText(reward.GetName());
+            _Reward[track]->SetAmount({});
+        }
         _Reward[track]->SetReceived(PassMission::GetData(_ProductID, _Num, track) != 0);
     }
     _Reward[PassMission::Special]->SetLocked(!PassMission::IsBought(_ProductID));

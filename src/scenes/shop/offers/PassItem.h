@@ -32,6 +32,7 @@ private:
     void Click_Reward(int track);
 
     std::vector<Ref<RewardItem>> _Reward; ///< By track.
+    std::vector<Ref<Label>> _Name;        ///< By track: the name of what has no amount.
     Ref<Label> _Max;
     Ref<Sprite> _Progress, _Knob;
     std::string _ProductID;

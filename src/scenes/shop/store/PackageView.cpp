@@ -4,6 +4,8 @@
 #include "scenes/core/Kit.h"
 #include "scenes/shop/store/ProductMarks.h"
 
+#include <algorithm>
+
 namespace wl {
 
 WL_ELEMENT_AS(PackageView, "PackageContents");
@@ -29,6 +31,7 @@ void PackageView::Bind(Layout& layout)
     _Cells = layout.All("Item");
     _Names = layout.All("ItemName");
     _Amounts = layout.All("ItemAmount");
+    _Extras = layout.All("Extra");
 }
 
 void PackageView::SetProduct(const std::string& productID, const std::vector<Resource>& rewards)
@@ -47,6 +50,9 @@ void PackageView::SetProduct(const std::string& productID, const std::vector<Res
         _Cells[i]->SetItem(rewards[i]);
         _Cells[i]->SetAmount("");
         _Names[i]->SetText(rewards[i].GetName());
+        const auto before = rewards.begin() + static_cast<std::ptrdiff_t>(i);
+        _Extras[i]->SetActive(std::any_of(
+            rewards.begin(), before, [&](const Resource& other) { return other.GetName() == rewards[i].GetName(); }));
         _Amounts[i]->SetText(rewards[i].GetString("x {0}"));
     }
 }

@@ -24,6 +24,8 @@ private:
     std::vector<Ref<Node>> _Slots;
     std::vector<Ref<RewardItem>> _Cells;
     std::vector<Ref<Label>> _Names, _Amounts;
+    /// The tags of the rewards that repeat one listed before them, which the package gives on top.
+    std::vector<Ref<Node>> _Extras;
 };
 
 } // namespace wl

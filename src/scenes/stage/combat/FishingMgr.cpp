@@ -2,7 +2,9 @@
 
 #include "engine/Random.h"
 #include "engine/layout/LayoutLibrary.h"
+#include "engine/render/Picture.h"
 #include "model/stage/Fish.h"
+#include "model/stage/Shoal.h"
 #include "model/stage/Stage.h"
 #include "model/stage/Targeting.h"
 #include "scenes/core/Kit.h"
@@ -31,24 +33,32 @@ constexpr Span<float> SpawnPause{0.5f, 1}, SummonPause{0.25f, 0.5f}, ScatterX{-5
 constexpr Span<int> GroupHeight{0, 110}, ScatterY{0, 101}, CrossingSeconds{10, 21}, Side{0, 2};
 constexpr float SpawnX = 400;
 
+/// The room a swimmer's drawing takes beyond its picture, for its sway and tilt.
+constexpr float SwayRoom = 6;
+/// A school that passes behind the hooked fish hides it, and counts for that much longer than one behind a swimmer.
+constexpr float HookedWeight = 6;
+
 /// Swimmers lower in the water are nearer, and are drawn over those above them.
-void KeepDepthOrder(Node& fish)
+void KeepDepthOrder(SwimFish& fish)
 {
     size_t index = 0;
-    for (const Node& other : fish.Parent()->Children()) {
-        if (&other == &fish)
+    for (const Node& other : fish.GetNode().Parent()->Children()) {
+        if (&other == &fish.GetNode())
             continue;
-        if (other.IsActive() && other.Position().y < fish.Position().y)
+        if (const SwimFish* swimmer = other.Find<SwimFish>();
+            other.IsActive() && swimmer && swimmer->DrawnHeight() < fish.DrawnHeight())
             break;
         ++index;
     }
-    fish.SetSiblingIndex(index);
+    fish.GetNode().SetSiblingIndex(index);
 }
 
 } // namespace
 
-void FishingMgr::BeforeBind(Attributes&, Layout& layout)
+void FishingMgr::BeforeBind(Attributes& attributes, Layout& layout)
 {
+    attributes.Read("swimTop", _SwimTop);
+    attributes.Read("swimFloor", _SwimFloor);
     _Transform = {layout["Back"], layout["Swimmers"], layout["Front"]};
     _Background = layout.All("Background");
     _UnitFish = layout["Fish"];
@@ -242,13 +252,63 @@ void FishingMgr::CreateSwimFish(School& school)
     const int height = GroupHeight.Draw();
     const int duration = CrossingSeconds.Draw();
     const float side = Side.Draw() == 0 ? -SpawnX : SpawnX;
+    std::vector<Shoal::Mover> others;
+    for (const School& other : _EnableSwimFish)
+        for (const Ref<SwimFish>& fish : other._Fish)
+            if (const std::optional<Shoal::Mover> mover = fish->GetMover())
+                others.push_back(*mover);
+    if (const std::optional<Rect> hooked = _UnitFish->DrawnBox(); hooked && _FishingState == FishingState::Fighting)
+        others.push_back({*hooked, 0, static_cast<float>(duration), HookedWeight});
+
+    std::vector<Vec2> places;
+    std::vector<Ref<SwimFish>> members;
+    Vec2 extent{};
     for (int left = Fish::GetRegen(school._FishKey); left > 0; --left) {
-        const Vec2 position{side + ScatterX.Draw(), height + ScatterY.Draw()};
+        const Vec2 position{side + ScatterX.Draw(), static_cast<float>(height + ScatterY.Draw())};
         auto& fish = EffectMgr::Instance().Take("Stage/SwimFish", *_Transform.Swimmers, position).Get<SwimFish>();
-        KeepDepthOrder(fish.GetNode());
+        fish.SetFormation({});
         fish.Init(school._FishKey, static_cast<float>(duration));
-        school._Fish.emplace_back(fish);
+        if (const std::optional<Shoal::Mover> mover = fish.GetMover())
+            extent = {std::max(extent.x, mover->_Box.Width() + SwayRoom),
+                      std::max(extent.y, mover->_Box.Height() + SwayRoom)};
+        places.push_back(position);
+        members.emplace_back(fish);
     }
+    float middle = 0;
+    const std::vector<Vec2> offsets = PlaceSchool(places, extent, side > 0 ? -1 : 1, duration, others, middle);
+    const float depth = (_SwimTop - middle) / (_SwimTop - _SwimFloor);
+    for (int member = 0; member < std::ssize(members); ++member) {
+        members[member]->SetFormation(offsets[member], depth);
+        KeepDepthOrder(*members[member]);
+        school._Fish.push_back(members[member]);
+    }
+}
+
+std::vector<Vec2> FishingMgr::PlaceSchool(std::span<const Vec2> places, Vec2 extent, float heading, float seconds,
+                                          std::span<const Shoal::Mover> others, float& height) const
+{
+    // The school is laid out in the world, where its drawings have their own shape, and then taken back into the
+    // water's units, which are wider than they are tall.
+    if (places.empty())
+        return {};
+    const Affine water = _Transform.Swimmers->WorldTransform();
+    const Affine back = water.Inverse();
+    const std::vector<Vec2> formation = Shoal::Formation(static_cast<int>(places.size()), extent, heading);
+    Rect box = Rect::Around(formation.front(), extent);
+    for (Vec2 place : formation)
+        box = box.Union(Rect::Around(place, extent));
+
+    Vec2 middle{};
+    for (Vec2 place : places)
+        middle += place / static_cast<float>(places.size());
+    const Vec2 start = water.Apply(middle);
+    const float speed = heading * SwimFish::SwimDistance * water._X.x / seconds;
+    height = Shoal::ChooseHeight(box, start.x, speed, seconds, start.y, _SwimFloor, _SwimTop, others);
+
+    std::vector<Vec2> offsets;
+    for (int member = 0; member < std::ssize(places); ++member)
+        offsets.push_back(back.Apply(Vec2{start.x, height} + formation[member]) - places[member]);
+    return offsets;
 }
 
 void FishingMgr::RemoveSwimFish(const std::string& fishKey, SwimFish& fish)

@@ -4,8 +4,11 @@
 /// Its layout is the template `FishingWorld`: `<FishingWorld scene="Lake" class="LakeMgr" cat="UnitCat"/>`.
 #pragma once
 
+#include <span>
+
 #include "base/Enum.h"
 #include "engine/scene/SingleTon.h"
+#include "model/stage/Shoal.h"
 
 namespace wl {
 
@@ -102,6 +105,10 @@ private:
     Routine CheckSwimFish();
     Routine CheckAddSwimFish(int groups);
     void CreateSwimFish(School& school);
+    /// Where each new swimmer's drawing sits from where it stands, so that the school keeps apart from what swims;
+    /// `height` gets the height in the world of the school's middle.
+    std::vector<Vec2> PlaceSchool(std::span<const Vec2> places, Vec2 extent, float heading, float seconds,
+                                  std::span<const Shoal::Mover> others, float& height) const;
     /// Whether the state may go on to that one.
     bool Allows(FishingState state) const;
     /// Goes on to that state, if it may.
@@ -115,6 +122,8 @@ private:
     std::vector<Ref<Sprite>> _Background;
     std::vector<Ref<ColleagueCat>> _Colleague;
     std::vector<School> _EnableSwimFish;
+    /// The heights in the world between which swimmers are drawn: below the pier's posts, above the plates.
+    float _SwimTop = -64, _SwimFloor = -310;
     FishingState _FishingState = FishingState::Idle;
 };
 

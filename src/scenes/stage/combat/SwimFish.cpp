@@ -13,7 +13,6 @@ WL_ELEMENT(SwimFish);
 
 namespace {
 
-constexpr float SwimDistance = 800;
 /// A living swim fish is half transparent; a struck one comes up whole.
 constexpr float SwimmingAlpha = 0.5f;
 constexpr float ColliderSize = 100; ///< At scale 1.
@@ -24,6 +23,10 @@ constexpr float GaugeWidth = 132, SmallestGauge = 0.4f, LargestGauge = 0.55f;
 constexpr float GaugeLift = 6;
 /// The share of its crossing over which a swimmer comes out of the murk at the start, and goes back into it at the end.
 constexpr float MurkShare = 0.08f;
+/// A swimmer is drawn no wider than this, so that three lanes of the larger ones fit in the water below the pier.
+constexpr float WidestSwimmer = 144;
+/// The size of a swimmer at the top of the water, to one at the bottom.
+constexpr float FarthestSize = 0.82f;
 /// A struck fish drifts to where the line is.
 constexpr float CollectX = 170;
 constexpr float CollectSeconds = 1;
@@ -46,6 +49,7 @@ void SwimFish::Bind(Layout& layout)
 {
     _Collider = layout["Collider"];
     _Gauge = layout["Gauge"];
+    _Formation = layout["Formation"];
     _ProgressBar = layout["Gauge/Health"];
     _Sprite = layout["Gauge/Element"];
     _Burst = layout["Burst"];
@@ -65,6 +69,7 @@ void SwimFish::Init(const std::string& fishKey, float duration)
     }
     _Trail->Clear();
     _DebuffList.clear();
+    _Struck = false;
     BeginLife(fishKey);
     CancelAllInvokes();
     ProgressBarHide();
@@ -81,6 +86,10 @@ void SwimFish::SetSkin()
     _Texture->SetPicture(picture);
     _Texture->GetNode().SetSize(extent);
     _Texture->SetColor(Color().WithAlpha(SwimmingAlpha));
+    // It swims at the size that it faints at, unless that is too wide.
+    Node& faint = *_Faint->GetNode().Parent();
+    _Size = std::min(faint.Scale().x, WidestSwimmer / extent.x);
+    faint.SetScale(_Size);
     // The health bar hangs just under the fish, and is no wider than a small one needs.
     _Gauge->SetPosition({0, -extent.y / 2 + GaugeLift});
     _Gauge->SetScale(std::clamp(extent.x / GaugeWidth, SmallestGauge, LargestGauge));
@@ -98,6 +107,7 @@ void SwimFish::MoveStart()
     const Vec2 from = Position();
     const bool leftward = from.x > 0;
     _Texture->SetFlip(!leftward); // The pictures face left.
+    _Speed = (leftward ? -SwimDistance : SwimDistance) / _Swim->Duration();
     _Swim->SetMove(from, from + Vec2(leftward ? -SwimDistance : SwimDistance, 0));
     _Swim->Restart();
     _Crossing = true;
@@ -109,7 +119,37 @@ void SwimFish::LateUpdate()
     if (!_Crossing)
         return;
     const float progress = _Swim->Progress();
-    GetNode().SetAlpha(std::clamp(std::min(progress, 1 - progress) / MurkShare, 0.0f, 1.0f));
+    const float murk = std::clamp(std::min(progress, 1 - progress) / MurkShare, 0.0f, 1.0f);
+    GetNode().SetAlpha(_Struck && progress < 0.5f ? 1.0f : murk);
+}
+
+void SwimFish::SetFormation(Vec2 offset, float depth)
+{
+    _Formation->SetPosition(offset);
+    _Faint->GetNode().Parent()->SetScale(_Size * std::lerp(FarthestSize, 1.0f, std::clamp(depth, 0.0f, 1.0f)));
+}
+
+float SwimFish::DrawnHeight() const
+{
+    return Position().y + _Formation->Position().y;
+}
+
+std::optional<Shoal::Mover> SwimFish::GetMover() const
+{
+    if (!_Crossing || !GetNode().IsActiveInHierarchy())
+        return std::nullopt;
+    const Node& picture = _Texture->GetNode();
+    const Affine world = picture.WorldTransform();
+    const float scale = GetNode().Parent()->WorldTransform()._X.x;
+    return Shoal::Mover{world.Bounds(Rect::Around({0, 0}, picture.Size())), _Speed * scale,
+                        (1 - _Swim->Progress()) * _Swim->Duration()};
+}
+
+void SwimFish::DamageEffect(DamageType type, double damage)
+{
+    _Struck = true;
+    LateUpdate();
+    UnitFish::DamageEffect(type, damage);
 }
 
 void SwimFish::MoveStop(bool)

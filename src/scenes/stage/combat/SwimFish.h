@@ -1,12 +1,24 @@
 /// A fish that crosses the water behind the hooked one. Skills can strike it; the scene says what that pays.
 #pragma once
 
+#include "model/stage/Shoal.h"
 #include "scenes/stage/combat/UnitFish.h"
 
 namespace wl {
 
 class SwimFish : public UnitFish {
 public:
+    /// How far a crossing goes along x, in the water's own units.
+    static constexpr float SwimDistance = 800;
+
+    /// Where its drawing sits in its school, from where it stands, and how far down the water it swims, from 0 at
+    /// the top to 1 at the bottom: those higher up are farther, and look smaller.
+    void SetFormation(Vec2 offset, float depth = 1);
+    /// The height that its drawing swims at, in the water's own units.
+    float DrawnHeight() const;
+    /// Its drawing in the world, while it crosses alive; none otherwise.
+    std::optional<Shoal::Mover> GetMover() const;
+
     /// Sets off from where it stands, and takes `duration` seconds to cross.
     void Init(const std::string& fishKey, float duration);
 
@@ -25,13 +37,17 @@ private:
     void Die() override;
     void Reward();
     void OnClick();
+    /// A struck fish comes out of the murk, so that what strikes it is seen to land on it.
+    void DamageEffect(DamageType type, double damage) override;
 
-    Ref<Node> _Collider, _Gauge;
+    Ref<Node> _Collider, _Gauge, _Formation;
     Ref<ProgressBar> _ProgressBar;
     Ref<Sprite> _Sprite;
     Ref<Particles> _Burst, _Trail;
     Ref<Tween> _Rise, _Faint;
-    bool _Crossing = false;
+    bool _Crossing = false, _Struck = false;
+    float _Speed = 0; ///< Along x, in the water's units a second.
+    float _Size = 1;  ///< The scale that it swims at, nearest.
 };
 
 } // namespace wl

@@ -138,6 +138,14 @@ double UnitFish::TakeDamage(double damage)
     return damage;
 }
 
+std::optional<Rect> UnitFish::DrawnBox() const
+{
+    const Node& picture = _Texture->GetNode();
+    if (!picture.IsActiveInHierarchy())
+        return std::nullopt;
+    return picture.WorldTransform().Bounds(Rect::Around({0, 0}, picture.Size()));
+}
+
 void UnitFish::DamageEffect(DamageType type, double damage)
 {
     EffectMgr::Instance().CreateDamageEffect(type, SystemMgr::GetDoubleString(damage, true), GetAnchor(), false);

@@ -34,6 +34,9 @@ public:
     virtual void MoveStart() = 0;
     virtual void MoveStop(bool landing) = 0;
 
+    /// The box of its drawing in the world, while it is shown.
+    std::optional<Rect> DrawnBox() const;
+
 protected:
     void BeforeBind(Attributes& attributes, Layout& layout) override;
 

@@ -44,14 +44,20 @@ Rect DamageEffect::Show(DamageType type, const std::string& damage, bool onCat)
     return {flight._Min - half, flight._Max + half};
 }
 
-void DamageEffect::Launch(Vec2 start)
+void DamageEffect::Launch(Vec2 start, float delay)
 {
     GetNode().SetWorldPosition(start);
     const Vec2 from = Position() + _Drop;
     _Drift->SetMove(from, from + _Way);
+    _Drift->SetDelay(delay);
     _Drift->Restart();
-    for (const Ref<Tween>& tween : _Flourish)
+    for (const Ref<Tween>& tween : _Flourish) {
+        tween->SetDelay(delay);
         tween->Restart();
+    }
+    // The drift shows it when its wait is over.
+    if (delay > 0)
+        GetNode().SetAlpha(0);
 }
 
 } // namespace wl

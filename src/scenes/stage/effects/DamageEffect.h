@@ -14,8 +14,8 @@ class DamageEffect : public Component {
 public:
     /// Shows the number, and gives the box that it will sweep from its start as it flies, in world units.
     Rect Show(DamageType type, const std::string& damage, bool onCat);
-    /// Sends it on its way from there, in world units.
-    void Launch(Vec2 start);
+    /// Sends it on its way from there, in world units, unseen until `delay` seconds have passed.
+    void Launch(Vec2 start, float delay = 0);
 
 private:
     void Bind(Layout& layout) override;

@@ -6,6 +6,7 @@
 #include "engine/layout/Attributes.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/LayoutLibrary.h"
+#include "engine/time/Time.h"
 #include "model/core/PrefsMgr.h"
 #include "model/core/ResourceMgr.h"
 #include "model/online/CSVMgr.h"
@@ -20,7 +21,9 @@ namespace {
 
 constexpr double RewardPause = 0.1;
 /// Numbers start from these in turn, so that those of one volley can all be read.
-constexpr Vec2 NumberOffsets[] = {{0, 0}, {84, 44}, {-84, -44}, {84, -44}, {-84, 44}};
+constexpr Vec2 NumberOffsets[] = {{0, 0}, {124, 44}, {-124, -44}, {124, -44}, {-124, 44}};
+/// The numbers of one volley come up one after another, this many seconds apart, so that each is seen to land.
+constexpr float VolleyStagger = 0.08f;
 /// Where the effects are drawn: the sky and the water, clear of the top bars and plates and of the bars below.
 constexpr Rect EffectRoom{{-ScreenWidth / 2, -ScreenHeight / 2 + 160}, {ScreenWidth / 2, ScreenHeight / 2 - 280}};
 /// How far inside it a number keeps, for its outline and the overshoot of its pop.
@@ -134,7 +137,9 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
         if (Rect{start + flight._Min, start + flight._Max}.Overlaps(labels))
             start.y = std::max(starts._Min.y, labels._Min.y - flight._Max.y - spread._Max.y) + offset.y;
     }
-    number.Launch(start);
+    _VolleyShown = _VolleyFrame == Time::Frame() ? _VolleyShown + 1 : 0;
+    _VolleyFrame = Time::Frame();
+    number.Launch(start, onCat ? 0 : static_cast<float>(_VolleyShown) * VolleyStagger);
 }
 
 void EffectMgr::CreateMissEffect(const Node& at, bool onCat)

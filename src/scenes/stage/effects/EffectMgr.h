@@ -53,6 +53,9 @@ private:
     std::deque<Resource> _RewardList;
     RoutineHandle _CheckReward;
     int _NumbersShown = 0;
+    /// The frame of the last number, and how many came before it in that frame.
+    int64_t _VolleyFrame = -1;
+    int _VolleyShown = 0;
     /// The cat's name and reeling gold, which the numbers on fish keep clear of; none in a scene without a cat.
     Ref<Node> _Labels;
     float _Floor = -ScreenHeight, _RaisedFloor = -ScreenHeight;

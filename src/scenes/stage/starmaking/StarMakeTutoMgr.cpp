@@ -3,6 +3,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/time/Time.h"
 #include "model/stage/NextStar.h"
+#include "scenes/core/PopupMgr.h"
 #include "scenes/stage/starmaking/StarHeartTutoMgr.h"
 #include "scenes/stage/starmaking/StarMakingBtn.h"
 
@@ -40,11 +41,15 @@ void StarMakeTutoMgr::Update()
     if (!IsOpen())
         return;
     StarMakingScreen::Update();
+    // While the narrator speaks over the pot, the row waits unseen rather than peeking out around her.
+    const bool told = PopupMgr::IsQuiet();
+    for (const Ref<StarMakingBtn>& element : _StarMakingBtn)
+        element->GetNode().SetAlpha(told ? 0.0f : 1.0f);
     // One paw at a time, on the first element still to go in, so that the player is led along the row.
     bool pointed = false;
     for (size_t i = 0; i < _Finger.size(); ++i) {
         const bool points = !pointed && !_StarMakingBtn[i]->Check();
-        _Finger[i]->SetActive(points);
+        _Finger[i]->SetActive(points && !told);
         pointed = pointed || points;
     }
     _StirFinger->SetActive(GetState() == StarMakingState::Mix);
