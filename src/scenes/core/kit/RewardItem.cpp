@@ -16,6 +16,8 @@ WL_ELEMENT(RewardItem);
 namespace {
 
 constexpr float KitCellSize = 108;
+/// How far a row of stars keeps from each side of its cell.
+constexpr float StarInset = 6;
 
 /// The reward popup's cell, 104 across, holds a picture of 80 within the template's margins, or of 100 for a zodiac
 /// piece, whose emblem has room of its own around it; a zodiac piece in any other cell keeps that proportion.
@@ -87,9 +89,20 @@ void RewardItem::SetAmount(std::string_view text)
 
 void RewardItem::SetStars(int count)
 {
-    const float step = _StarStep * std::min(1.f, GetNode().Size().x / KitCellSize);
+    if (_Stars.empty())
+        return;
+    const float width = GetNode().Size().x;
+    float step = _StarStep * std::min(1.f, width / KitCellSize), scale = 1;
+    // A full row stays within the cell's frame rather than running past its sides.
+    const float row = float(std::max(count - 1, 0)) * step + _Stars[0]->Size().x;
+    const float room = width - 2 * StarInset;
+    if (row > room && row > 0) {
+        step *= room / row;
+        scale *= room / row;
+    }
     for (int i = 0; i < std::ssize(_Stars); ++i) {
         _Stars[i]->SetActive(i < count);
+        _Stars[i]->SetScale(scale);
         _Stars[i]->SetPosition({(float(i) - float(count - 1) / 2) * step, 0}); // The row is centred.
     }
 }
