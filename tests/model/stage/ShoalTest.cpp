@@ -111,6 +111,7 @@ TEST(ShoalTest, SchoolsNeverPackWhileTheyCross)
                 for (Vec2 place : places)
                     box = box.Union(Rect::Around(place, extent));
                 std::vector<Shoal::Mover> others;
+                others.reserve(swimmers.size());
                 for (const Swimmer& fish : swimmers)
                     others.push_back({fish._Box, fish._Speed, fish._Seconds});
                 const float x = -heading * 264, speed = heading * 528 / seconds;

@@ -306,6 +306,7 @@ std::vector<Vec2> FishingMgr::PlaceSchool(std::span<const Vec2> places, Vec2 ext
     height = Shoal::ChooseHeight(box, start.x, speed, seconds, start.y, _SwimFloor, _SwimTop, others);
 
     std::vector<Vec2> offsets;
+    offsets.reserve(places.size());
     for (int member = 0; member < std::ssize(places); ++member)
         offsets.push_back(back.Apply(Vec2{start.x, height} + formation[member]) - places[member]);
     return offsets;

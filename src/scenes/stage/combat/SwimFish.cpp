@@ -7,6 +7,9 @@
 #include "scenes/stage/combat/FishingMgr.h"
 #include "scenes/stage/combat/UnitCat.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace wl {
 
 WL_ELEMENT(SwimFish);
@@ -27,6 +30,9 @@ constexpr float MurkShare = 0.08f;
 constexpr float WidestSwimmer = 144;
 /// The size of a swimmer at the top of the water, to one at the bottom.
 constexpr float FarthestSize = 0.82f;
+/// Swimmers sway out of step, each at its own pace within this share of the drawn pace either way, so that a school
+/// does not beat as one.
+constexpr float SwayPaceShare = 0.2f;
 /// A struck fish drifts to where the line is.
 constexpr float CollectX = 170;
 constexpr float CollectSeconds = 1;
@@ -56,6 +62,8 @@ void SwimFish::Bind(Layout& layout)
     _Trail = layout["Trail"];
     _Rise = layout["Rise"];
     _Faint = layout["Faint"];
+    _Sway = layout["Sway"];
+    _SwayPace = _Sway->Duration();
     _Swim->_OnFinished = [this](Tween&) { MoveStop(false); };
     _Faint->_OnFinished = [this](Tween&) { Reward(); };
     layout.OnClick("Collider", &SwimFish::OnClick);
@@ -75,6 +83,7 @@ void SwimFish::Init(const std::string& fishKey, float duration)
     ProgressBarHide();
     _Swim->SetDuration(duration);
     SetSkin();
+    SetSway();
     SetCollider();
     MoveStart();
 }
@@ -94,6 +103,17 @@ void SwimFish::SetSkin()
     _Gauge->SetPosition({0, -extent.y / 2 + GaugeLift});
     _Gauge->SetScale(std::clamp(extent.x / GaugeWidth, SmallestGauge, LargestGauge));
     _Sprite->SetSprite(GetElementIcon(GetAttribute()));
+}
+
+void SwimFish::SetSway()
+{
+    // The step is taken from where the swimmer comes in, which its school scatters, so that a screen plays the same
+    // each time. Only the look changes, so no draw of the game's dice is spent on it.
+    const Vec2 from = Position();
+    const float mix = std::abs(from.x * std::numbers::phi_v<float> + from.y * std::numbers::sqrt2_v<float>);
+    const float step = std::fmod(mix * std::numbers::phi_v<float>, 1.0f);
+    _Sway->SetDuration(_SwayPace * (1 + SwayPaceShare * (2 * step - 1)));
+    _Sway->JumpTo(step);
 }
 
 void SwimFish::SetCollider()

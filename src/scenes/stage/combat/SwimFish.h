@@ -32,6 +32,8 @@ private:
     /// A swimmer comes in and goes out through the murk, not through the edge of the window.
     void LateUpdate() override;
     void SetSkin();
+    /// Puts its sway out of step with the rest of its school.
+    void SetSway();
     void SetCollider();
     void ProgressBarHide();
     void Die() override;
@@ -44,7 +46,8 @@ private:
     Ref<ProgressBar> _ProgressBar;
     Ref<Sprite> _Sprite;
     Ref<Particles> _Burst, _Trail;
-    Ref<Tween> _Rise, _Faint;
+    Ref<Tween> _Rise, _Faint, _Sway;
+    float _SwayPace = 0; ///< Seconds of a sway as drawn.
     bool _Crossing = false, _Struck = false;
     float _Speed = 0; ///< Along x, in the water's units a second.
     float _Size = 1;  ///< The scale that it swims at, nearest.
