@@ -377,11 +377,13 @@ void Canvas::DrawText(const TextLayout& text, const Affine& transform, Color tin
     };
 
     // All the outlines first, or each would bite into the letter before it.
-    // They fade faster than the letters, through which they would otherwise show as a grey.
+    // They fade faster than the letters, through which they would otherwise show as a grey, unless the text asks to
+    // fade whole: then the ink stays as strong as the letters to the end.
     for (const PlacedGlyph& placed : glyphs) {
         const float alpha = Clamp01(tint.a * placed._Color.a);
         if (placed._Glyph && text.Outline() > 0)
-            drawGlyph(placed, text.Outline(), text.OutlineColor() * tint.WithAlpha(alpha * alpha));
+            drawGlyph(placed, text.Outline(),
+                      text.OutlineColor() * tint.WithAlpha(text.FadesWhole() ? alpha : alpha * alpha));
     }
     for (const PlacedGlyph& placed : glyphs) {
         if (placed._Glyph)

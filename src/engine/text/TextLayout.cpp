@@ -246,7 +246,7 @@ float AlignedStart(float length, float box, int alignment)
 } // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
-    : _FontSize(std::max(style._Size, 1.0f)), _OutlineColor(style._OutlineColor)
+    : _FontSize(std::max(style._Size, 1.0f)), _OutlineColor(style._OutlineColor), _FadeWhole(style._FadeWhole)
 {
     constexpr float ShrinkStep = 0.96f;
     std::vector<Letter> letters = Parse(DecodeUtf8(text), style);

@@ -48,6 +48,7 @@ public:
     Rect SymbolRect(const PlacedGlyph& symbol) const;
     float Outline() const { return _Outline; }
     Color OutlineColor() const { return _OutlineColor; }
+    bool FadesWhole() const { return _FadeWhole; }
 
 private:
     std::vector<PlacedGlyph> _Glyphs;
@@ -56,6 +57,7 @@ private:
     float _FontSize = 0;
     float _Outline = 0;
     Color _OutlineColor{0, 0, 0, 0};
+    bool _FadeWhole = false;
     bool _Cut = false;
     bool _LacksGlyph = false;
 };

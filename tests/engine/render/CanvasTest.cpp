@@ -124,6 +124,18 @@ TEST_F(CanvasTest, TextHasItsColoursItsOutlineAndOnlyTheGlyphsTypedSoFar)
     ExpectPixels({{stem(0), Red}, {stem(1), Green}, {stem(0) + Vec2(0, 75), Blue}, {stem(2), Black}});
 }
 
+TEST_F(CanvasTest, AFadingOutlineThinsFasterThanItsLettersUnlessTheTextFadesWhole)
+{
+    for (const auto& [whole, ink] : {std::pair{false, 0.25f}, {true, 0.5f}}) {
+        const TextLayout text(
+            "I", {._Size = 200, ._Color = Red, ._Outline = 10, ._OutlineColor = Blue, ._FadeWhole = whole}, {0, 0});
+        const Vec2 stem = (text.Caret(0) + text.Caret(1)) / 2.0f;
+        Draw([&](Canvas& canvas) { canvas.DrawText(text, {}, White.WithAlpha(0.5f)); });
+        SCOPED_TRACE(whole);
+        ExpectPixels({{stem + Vec2(0, 75), Blue * ink}});
+    }
+}
+
 TEST_F(CanvasTest, DrawsOnWhenTheAtlasHasOverflowed)
 {
     const TextStyle large{._Size = 200, ._Color = Red};

@@ -55,6 +55,8 @@ void EffectMgr::Load(Attributes& attributes)
     attributes.Read("floor", _Floor);
     _RaisedFloor = _Floor;
     attributes.Read("raisedFloor", _RaisedFloor);
+    attributes.Read("raisedPlatesEdge", _RaisedPlatesEdge);
+    attributes.Read("raisedOpenFloor", _RaisedOpenFloor);
 }
 
 void EffectMgr::Bind(Layout& layout)
@@ -126,10 +128,21 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
     const Rect flight = number.Show(type, damage, onCat);
     const Rect spread = onCat ? Rect{} : NumberSpread();
     Rect room = EffectRoom.Grown(-NumberInset);
-    room._Min.y = std::max(room._Min.y, _Raised ? _RaisedFloor : _Floor);
+    // While the view is lifted, the gold and the guide lie at the left only: beside them the water is open down to
+    // the panel, and a number is moved out from over them rather than up, where it would land on the cat.
+    const bool besidePlates = _Raised && _RaisedPlatesEdge < ScreenWidth / 2;
+    room._Min.y = std::max(room._Min.y, besidePlates ? _RaisedOpenFloor : _Raised ? _RaisedFloor : _Floor);
     const Rect starts{room._Min - flight._Min - spread._Min, room._Max - flight._Max - spread._Max};
     const Vec2 offset = NumberOffsets[onCat ? 0 : _NumbersShown];
     Vec2 start = Inside(starts, at.WorldPosition()) + offset;
+    if (besidePlates && start.x + flight._Min.x < _RaisedPlatesEdge + LabelGap &&
+        start.y + flight._Min.y < _RaisedFloor) {
+        const float beside = _RaisedPlatesEdge + LabelGap - flight._Min.x;
+        if (beside + flight._Max.x <= room._Max.x)
+            start.x = beside;
+        else
+            start.y = _RaisedFloor - flight._Min.y;
+    }
     // A number on a fish that swims near the pier would rise through the cat's name: the volley starts below them,
     // in the same order.
     if (_Labels && !onCat && _Labels->IsActiveInHierarchy()) {

@@ -59,6 +59,10 @@ private:
     /// The cat's name and reeling gold, which the numbers on fish keep clear of; none in a scene without a cat.
     Ref<Node> _Labels;
     float _Floor = -ScreenHeight, _RaisedFloor = -ScreenHeight;
+    /// `raisedPlatesEdge`: where the plates that `raisedFloor` keeps clear end to the right, when they do not span the
+    /// view; `raisedOpenFloor`: the lowest a number goes beside them, while the view is lifted.
+    float _RaisedPlatesEdge = ScreenWidth / 2;
+    float _RaisedOpenFloor = -ScreenHeight;
     bool _Raised = false;
 };
 
