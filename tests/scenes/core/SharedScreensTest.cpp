@@ -136,6 +136,7 @@ TEST_F(SharedScreens, OnlyTheFrontDialogShowsAndAToastStandsClearOfItUntilItGoes
     const float pillFoot = pill.WorldPosition().y - pill.Size().y / 2;
     const float pillTop = pill.WorldPosition().y + pill.Size().y / 2;
     EXPECT_TRUE(pillFoot > titleTop || pillTop < paperFoot) << "the toast covers the dialog";
+    EXPECT_GE(pillFoot - titleTop, 20) << "with room above, the toast reads as a second plate on the title";
     EXPECT_TRUE(toast.IsOpen());
 
     OneButtonMgr& message = OneButtonMgr::Instance();

@@ -61,6 +61,11 @@ std::optional<float> BesideDialog(float height, std::optional<Span> other, Keep 
         return std::nullopt;
     const Span sheet = SpanOf(*paper);
     const float half = height / 2;
+    // Where the dimmed band between the top bar and the title leaves room to spare, a message stands well apart from
+    // the title, so that it does not read as a second plate stacked on it.
+    if (const float y = sheet._High + TitleRise + 3 * Gap + half;
+        keep == Keep::OffTabs && !other && y + half <= BarFoot)
+        return y;
     std::vector<float> places{sheet._High + TitleRise + Gap + half, sheet._Low - Gap - half};
     if (other) {
         places.push_back(other->_High + Gap + half);
@@ -80,16 +85,17 @@ std::optional<float> BesideDialog(float height, std::optional<Span> other, Keep 
 }
 
 /// Where a message stands without a dialog: over the stage just above the front panel, or, where a page leaves no room
-/// there, at the foot of the screen; over the middle of the water when no paper is open. It lies on no row of the
-/// paper.
+/// there, over the page just above the row of captions or buttons at its foot; over the middle of the water when no
+/// paper is open.
 float BesidePaper(float height)
 {
     const PopupBase* screen = PopupMgr::FrontPaper();
     const Node* paper = screen ? screen->Paper() : nullptr;
-    if (!paper)
-        return Lane;
-    const float half = height / 2, above = SpanOf(*paper)._High + Gap + half;
-    return above + half <= BarFoot ? above : -ScreenHeight / 2 + 2 * Gap + half;
+    const float half = height / 2;
+    if (!paper || SpanOf(*paper)._High <= -ScreenHeight / 2)
+        return Lane; // None open, or it has slid away below the screen.
+    const float above = SpanOf(*paper)._High + Gap + half;
+    return above + half <= BarFoot ? above : TabTop + Gap + half;
 }
 
 std::optional<Span> Shown(const Toast* toast, const Node& pill)
