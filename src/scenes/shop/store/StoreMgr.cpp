@@ -26,6 +26,9 @@ void StoreMgr::Bind(Layout& layout)
 {
     _Tabs = layout["Tabs"];
     _StoreItem = layout.All("Page");
+    for (const Ref<StoreItem>& page : _StoreItem)
+        for (Node* room : Layout::Search(page->GetNode(), "Greeting/BonusRoom"))
+            _BonusRoom.emplace_back(room);
     _Bonus = layout["Bonus"];
     _BonusDot = layout["Bonus/Dot"];
     _Tabs->_OnTab = [this](int tab) {
@@ -94,8 +97,11 @@ void StoreMgr::Update()
     _Tabs->SetDot(Cash, wl::Item::GetRedDot(wl::Item::RedDot::StoreBuyable));
     _Tabs->SetDot(Time, StoreReward::GetRewardable());
     const int state = Player::GetFirstPurchase();
-    _Bonus->SetActive(state != FirstPurchase::Claimed &&
-                      (_Selected == Item || _Selected == Recommend || _Selected == Time));
+    const bool bonus =
+        state != FirstPurchase::Claimed && (_Selected == Item || _Selected == Recommend || _Selected == Time);
+    _Bonus->SetActive(bonus);
+    for (const Ref<Node>& room : _BonusRoom)
+        room->SetActive(bonus);
     _BonusDot->SetActive(state == FirstPurchase::Waiting);
     // The gift that it opens takes its place: the two would stand side by side under one name.
     const FirstPurchaseMgr* gift = FirstPurchaseMgr::Find();

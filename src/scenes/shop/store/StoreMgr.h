@@ -34,6 +34,7 @@ private:
     Ref<TabStrip> _Tabs;
     std::vector<Ref<StoreItem>> _StoreItem;
     Ref<Node> _Bonus, _BonusDot;
+    std::vector<Ref<Node>> _BonusRoom; ///< Keeps each page's greeting clear of the button.
     std::vector<std::string> _ProductList;
     int _Selected = Item;
     bool _Daily = true;
