@@ -53,8 +53,6 @@ Flow ReadFlow(Attributes& attributes, FlowKind kind)
     attributes.Read("sameFont", flow._SameFont);
     if (grid && (flow._Columns = attributes.Require<int>("columns")) < 1)
         attributes.Fail("a grid needs a column");
-    if (grid)
-        attributes.Read("balance", flow._Balance);
 
     const auto pad = attributes.Get<std::vector<float>>("pad", {0});
     if (pad.size() == 4) {

@@ -205,16 +205,13 @@ std::vector<Slot> ArrangeGrid(const Nodes& children, const Flow& flow, const Rec
     const Vec2 cell = GridCell(children, flow, area.Width());
     const Vec2 step = cell + flow._Gap;
     const auto columns = static_cast<size_t>(flow._Columns);
-    const size_t lines = GridLines(children, flow);
-    // Balanced, the lines stay as many as before and hold at most one cell more than the last.
-    const size_t perLine = flow._Balance ? (children.size() + lines - 1) / lines : columns;
-    const float top = Lead(flow._Along, area.Height() + flow._Gap - step.y * float(lines));
+    const float top = Lead(flow._Along, area.Height() + flow._Gap - step.y * float(GridLines(children, flow)));
     const float left = (area.Width() + flow._Gap - step.x * float(columns)) / 2;
     std::vector<Slot> slots;
     for (size_t i = 0; i < children.size(); ++i) {
-        const size_t line = i / perLine;
-        const size_t missing = columns - std::min(perLine, children.size() - line * perLine);
-        const float x = left + Lead(flow._Across, step.x * float(missing)) + step.x * float(i % perLine);
+        const size_t line = i / columns;
+        const size_t missing = columns - std::min(columns, children.size() - line * columns);
+        const float x = left + Lead(flow._Across, step.x * float(missing)) + step.x * float(i % columns);
         slots.push_back(SlotAt(children[i], area, {x, top + step.y * float(line)}, cell));
     }
     return slots;

@@ -33,7 +33,6 @@ struct Flow {
     Align _Across = Align::center; ///< For a grid: where a short last line goes.
     Align _Along = Align::center;
     int _Columns = 1;
-    bool _Balance = false;  ///< For a grid: its lines share the cells evenly, so that none is left with a lone one.
     bool _SameFont = false; ///< The labels below it that are set at one size shrink together, to the smallest of them.
 };
 

@@ -38,10 +38,6 @@ TEST_F(LayoutTest, PlacesByAnchorsAndFlows)
         {"<Grid fill='0' columns='3' gap='30' across='center'><Repeat count='3'><Node height='50'/></Repeat>"
          "<Node name='n'/></Grid>",
          "250 80 220 50"},
-        // Six to lines of five, balanced: three and three, and the last of them ends the second line.
-        {"<Grid fill='0' columns='5' gap='20' across='center' balance='true'><Repeat count='5'>"
-         "<Node size='100 50'/></Repeat><Node name='n' size='100 50'/></Grid>",
-         "430 70 100 50"},
     };
     for (const auto& [xml, box] : cases) {
         Build(xml);
