@@ -23,9 +23,8 @@ constexpr float SilhouetteAlpha = 0.8f;
 void CollectBookItem::Bind(Layout& layout)
 {
     _Cell = layout["Cell"];
-    _Sprite = {layout["."], layout["Cell"], layout["Cell/Picture"], layout["RankBox"]};
+    _Sprite = {layout["."], layout["Cell"], layout["Cell/Picture"], layout["RankBox"], layout["TopRankBox"]};
     _Name = layout["Name"];
-    _Rank = layout["RankBox/Rank"];
     _Cover = layout["Cover"];
     _Dot = layout["Claimable"];
     layout.OnClick(".", &CollectBookItem::OnClick);
@@ -51,11 +50,15 @@ void CollectBookItem::SetRank()
     const Resource& thing = _Entry._Thing;
     // A fish has no grade, and a zodiac cell writes its own.
     const bool hasPlate = !_Entry.IsFish() && thing.GetDataType() != DataType::Zodiac;
-    _Sprite.RankBox->SetActive(hasPlate);
+    // A guardian's rank is too long to share the foot with the lock, and it has no stars at the top.
+    const bool onTop = hasPlate && thing.GetDataType() == DataType::Guardian;
+    _Sprite.RankBox->SetActive(hasPlate && !onTop);
+    _Sprite.TopRankBox->SetActive(onTop);
     if (!hasPlate)
         return;
-    _Sprite.RankBox->SetSprite(Format("sub_box_label0{0}", Rarity::GradeOf(thing)));
-    _Rank->SetText(Rarity::Describe(thing));
+    Sprite& plate = onTop ? *_Sprite.TopRankBox : *_Sprite.RankBox;
+    plate.SetSprite(Format("sub_box_label0{0}", Rarity::GradeOf(thing)));
+    plate.GetNode().Get<Label>().SetText(Rarity::Describe(thing));
 }
 
 void CollectBookItem::Update()

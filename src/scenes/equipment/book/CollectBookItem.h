@@ -22,9 +22,9 @@ private:
 
     Ref<RewardItem> _Cell;
     struct {
-        Ref<Sprite> Card, Frame, Picture, RankBox;
+        Ref<Sprite> Card, Frame, Picture, RankBox, TopRankBox;
     } _Sprite;
-    Ref<Label> _Name, _Rank;
+    Ref<Label> _Name;
     Ref<Node> _Cover, _Dot;
     BookEntry _Entry;
     Drawn<int> _State;

@@ -16,6 +16,7 @@ void PromotionPanel::Bind(Layout& layout)
     _Count = layout["Count"];
     _Upgrade = layout["Upgrade"];
     _Sparks = layout["Sparks"];
+    _Shine = layout["Shine"];
     _Info = layout["Info"];
     _Best = layout["Best"];
     _Counter = layout["Counter"];
@@ -37,6 +38,9 @@ void PromotionPanel::SetScreen()
     _Best->SetActive(!promoted);
     if (promoted)
         _Target->SetItem(*promoted);
+    // The piece to be made, or the best one alone, stands in the light of its grade, where the sparks fly.
+    _Shine->SetColor(Palette::Grade((promoted ? *promoted : _Entry).GetGrade()));
+    _Shine->GetNode().SetPosition(promoted ? _Sparks->GetNode().Position() : Vec2{});
     _MaxUpgradeCnt = _Entry.GetMaxUpgradeCnt();
     SetUpgradeCnt(_MaxUpgradeCnt);
 }

@@ -21,6 +21,7 @@ private:
     Ref<Label> _Count;
     Ref<Button> _Upgrade;
     Ref<Particles> _Sparks;
+    Ref<Sprite> _Shine;
     int _MaxUpgradeCnt = 0;
     int _UpgradeCnt = 0;
 };
