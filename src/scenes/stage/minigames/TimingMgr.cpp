@@ -4,6 +4,7 @@
 #include "engine/layout/LayoutLibrary.h"
 #include "model/stage/MiniGameRules.h"
 #include "scenes/core/Kit.h"
+#include "scenes/stage/effects/EffectMgr.h"
 
 namespace wl {
 
@@ -20,6 +21,8 @@ void TimingItem::Bind(Layout& layout)
 {
     _Ring = layout["Ring"];
     _Glow = layout["Glow"];
+    EffectMgr::Instance().KeepClear(GetNode());
+    EffectMgr::Instance().KeepClear(*_Ring);
     layout["Shrink"].As<Tween>()._OnFinished = [](Tween&) { TimingMgr::Instance().FailMission(); };
     // The press is judged rather than the click, which would come a moment late.
     layout.OnPress(".", [this] { OnPress(); });
