@@ -21,8 +21,6 @@ void TimingItem::Bind(Layout& layout)
 {
     _Ring = layout["Ring"];
     _Glow = layout["Glow"];
-    EffectMgr::Instance().KeepClear(GetNode());
-    EffectMgr::Instance().KeepClear(*_Ring);
     layout["Shrink"].As<Tween>()._OnFinished = [](Tween&) { TimingMgr::Instance().FailMission(); };
     // The press is judged rather than the click, which would come a moment late.
     layout.OnPress(".", [this] { OnPress(); });
@@ -66,6 +64,9 @@ void TimingMgr::CreateNode(Vec2 position)
     ring.SetPosition(position);
     ring.SetSiblingIndex(0); // Where two overlap, the one that is due first lies on top.
     _TimingItem.emplace_back(ring.Get<TimingItem>());
+    // The numbers keep off the target and off the ring that closes on it, however wide it still is.
+    EffectMgr::Instance().KeepClear(ring);
+    EffectMgr::Instance().KeepClear(_TimingItem.back()->Ring());
 }
 
 void TimingMgr::SuccessMission(TimingItem& item)
