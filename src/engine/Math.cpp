@@ -1,6 +1,9 @@
 #include "engine/Math.h"
 
 #include <charconv>
+#include <vector>
+
+#include <glm/common.hpp>
 
 namespace wl {
 
@@ -18,6 +21,37 @@ Vec2 Rotated(Vec2 v, float degrees)
 Vec2 MoveTowards(Vec2 from, Vec2 to, float distance)
 {
     return Distance(from, to) <= distance ? to : from + Normalized(to - from) * distance;
+}
+
+Vec2 ShiftClear(const Rect& box, const Rect& room, std::span<const Rect> keepOff)
+{
+    const auto inside = [&](Vec2 shift) {
+        return glm::max(room._Min - box._Min, glm::min(shift, room._Max - box._Max));
+    };
+    const auto moved = [&](Vec2 shift) { return Rect{box._Min + shift, box._Max + shift}; };
+    const auto covered = [&](Vec2 shift) {
+        float area = 0;
+        for (const Rect& other : keepOff)
+            if (const Rect both = moved(shift).Intersection(other); !both.IsEmpty())
+                area += both.Width() * both.Height();
+        return std::floor(area); // Edges that meet after a move may overlap by a rounding error.
+    };
+    // Past each edge of what it covers; and, where that lands on another, past that one's edges too.
+    std::vector<Vec2> shifts{inside({0, 0})};
+    for (size_t tried = 0, round = 0; round < 2; ++round)
+        for (const size_t end = shifts.size(); tried < end; ++tried) {
+            const Vec2 from = shifts[tried];
+            const Rect at = moved(from);
+            for (const Rect& other : keepOff)
+                if (at.Overlaps(other))
+                    for (const Vec2 step : {Vec2(other._Min.x - at._Max.x, 0), Vec2(other._Max.x - at._Min.x, 0),
+                                            Vec2(0, other._Min.y - at._Max.y), Vec2(0, other._Max.y - at._Min.y)})
+                        shifts.push_back(inside(from + step));
+        }
+    return *std::ranges::min_element(shifts, [&](Vec2 a, Vec2 b) {
+        const float coverA = covered(a), coverB = covered(b);
+        return coverA != coverB ? coverA < coverB : Length(a) < Length(b);
+    });
 }
 
 Affine Affine::From(Vec2 position, float degrees, Vec2 scale)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace wl {
@@ -88,6 +89,11 @@ struct Rect {
     }
     bool operator==(const Rect&) const = default;
 };
+
+/// How far to move `box`, inside `room`, so that it covers as little of `keepOff` as it can: not at all if it is clear,
+/// else just past an edge of what it covers, the shortest such move among those that cover least. A room too small
+/// for it keeps it at its lower left.
+Vec2 ShiftClear(const Rect& box, const Rect& room, std::span<const Rect> keepOff);
 
 /// A transform of the plane: where the two axes and the origin go. `a * b` applies b first.
 struct Affine {

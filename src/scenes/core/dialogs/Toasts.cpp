@@ -21,6 +21,8 @@ namespace {
 /// Where a toast stands when no dialog is open: over the middle of the water, the grids and the maps, above the stage's
 /// balances and guide, and the rows of buttons and the tab bar that end the screens.
 constexpr float Lane = -150;
+/// How wide a message may be made to find room beside the plates over the stage.
+constexpr float NarrowLaneWidth = 300;
 /// Where the stage shows the power: the pill stands over it when nothing else is open there.
 constexpr Vec2 PowerSpot{-348, -286};
 /// The middle of a page's title row.
@@ -84,18 +86,79 @@ std::optional<float> BesideDialog(float height, std::optional<Span> other, Keep 
     return *std::ranges::min_element(places, {}, cost); // The first of equals: above the title.
 }
 
-/// Where a message stands without a dialog: over the stage just above the front panel, or, where a page leaves no room
-/// there, over the page just above the row of captions or buttons at its foot; over the middle of the water when no
-/// paper is open.
-float BesidePaper(float height)
+/// Where a node is seen, in the units of the screen, whatever the camera of its layer.
+Rect SeenBox(const Node& node)
 {
-    const PopupBase* screen = PopupMgr::FrontPaper();
+    const Rect box = node.WorldTransform().Bounds(Rect::Around({0, 0}, node.Size()));
+    return Rect::Around(node.ScreenPosition(), box.Size());
+}
+
+float CoveredArea(const Rect& box, std::span<const Rect> others)
+{
+    float area = 0;
+    for (const Rect& other : others)
+        if (const Rect both = box.Intersection(other); !both.IsEmpty())
+            area += both.Width() * both.Height();
+    return std::floor(area);
+}
+
+/// What a pill over a page would hide: whatever the page draws that does not reach all round the pill, as its own
+/// ground and the plates of its grids do.
+float CoveredOnPage(Node& page, const Rect& pill)
+{
+    float area = 0;
+    page.ForEach([&](Node& node) {
+        if (!node.GetWidget() || !node.IsActiveInHierarchy())
+            return;
+        const Rect box = SeenBox(node);
+        if (!box.Contains(pill))
+            area += CoveredArea(pill, std::span(&box, 1));
+    });
+    return area;
+}
+
+/// The height of the highest band of the page in front, between its top and the tab bar, where a pill of `size` hides
+/// nothing of the page nor of `keepOff`; none where every band hides something.
+std::optional<float> EmptyBandOn(PopupBase& screen, const Node& paper, Vec2 size, std::span<const Rect> keepOff)
+{
+    constexpr float Step = 8;
+    const float half = size.y / 2;
+    for (float y = std::min(SpanOf(paper)._High, BarFoot) - Gap - half; y - half >= TabTop + Gap; y -= Step) {
+        const Rect pill = Rect::Around({0, y}, size);
+        if (CoveredArea(pill, keepOff) == 0 && CoveredOnPage(screen.GetNode(), pill) == 0)
+            return y;
+    }
+    return std::nullopt;
+}
+
+/// Where a message stands without a dialog: over the stage just above the front panel, moved aside from the cat and the
+/// plates there; where they leave it no clear place, in the highest band of the page that it would leave whole, or
+/// else where it covers least of them. Where a page leaves no room above, it stands over the page just above the row
+/// of captions or buttons at its foot; over the middle of the water when no paper is open.
+struct Spot {
+    Vec2 _At;
+    bool _Clear = true;
+};
+
+Spot BesidePaper(Vec2 size, std::span<const Rect> keepOff)
+{
+    PopupBase* screen = PopupMgr::FrontPaper();
     const Node* paper = screen ? screen->Paper() : nullptr;
-    const float half = height / 2;
+    const float half = size.y / 2;
     if (!paper || SpanOf(*paper)._High <= -ScreenHeight / 2)
-        return Lane; // None open, or it has slid away below the screen.
-    const float above = SpanOf(*paper)._High + Gap + half;
-    return above + half <= BarFoot ? above : TabTop + Gap + half;
+        return {{0, Lane}}; // None open, or it has slid away below the screen.
+    const float top = SpanOf(*paper)._High;
+    const float above = top + Gap + half;
+    if (above + half > BarFoot)
+        return {{0, TabTop + Gap + half}};
+    const Rect pill = Rect::Around({0, above}, size);
+    const Rect band{{-ScreenWidth / 2 + Gap, top + Gap}, {ScreenWidth / 2 - Gap, BarFoot}};
+    const Vec2 aside = Vec2(0, above) + ShiftClear(pill, band, keepOff);
+    if (CoveredArea(Rect::Around(aside, size), keepOff) == 0)
+        return {aside};
+    if (const std::optional<float> y = EmptyBandOn(*screen, *paper, size, keepOff))
+        return {{0, *y}};
+    return {aside, false};
 }
 
 std::optional<Span> Shown(const Toast* toast, const Node& pill)
@@ -109,6 +172,7 @@ void ToastMgr::Bind(Layout& layout)
 {
     _Label = layout["Message"];
     _Lane = layout["Lane"];
+    _LaneWidth = _Lane->Size().x;
     _Pill = layout["Pill"];
 }
 
@@ -141,11 +205,41 @@ void ToastMgr::Place()
 {
     const PowerToastMgr* power = PowerToastMgr::Find();
     const std::optional<Span> other = power ? Shown(power, power->Pill()) : std::nullopt;
-    const float half = _Pill->Size().y / 2;
-    float y = BesideDialog(2 * half, other, Keep::OffTabs).value_or(BesidePaper(2 * half));
-    if (other && other->Overlap({y - half, y + half}) > 0)
-        y = other->_High + Gap + half;
-    _Lane->SetPosition({0, y});
+    _Lane->SetWidth(_LaneWidth);
+    _Label->GetNode().InvalidateSize();
+    Vec2 size = _Pill->Size();
+    std::erase_if(_KeepClear, [](const Ref<Node>& node) { return !node; });
+    std::vector<Rect> keepOff;
+    for (const Ref<Node>& node : _KeepClear)
+        if (node->IsActiveInHierarchy())
+            keepOff.push_back(SeenBox(*node).Grown(Gap));
+    Vec2 at{0, 0};
+    if (const std::optional<float> y = BesideDialog(size.y, other, Keep::OffTabs))
+        at.y = *y;
+    else if (const Spot spot = BesidePaper(size, keepOff); spot._Clear)
+        at = spot._At;
+    else {
+        // A long message that finds no room in one line may find it in two or three, beside the plates.
+        _Lane->SetWidth(NarrowLaneWidth);
+        _Label->GetNode().InvalidateSize(); // The lane's own width does not arrange what it holds again.
+        const Spot narrow = BesidePaper(_Pill->Size(), keepOff);
+        if (!narrow._Clear) {
+            _Lane->SetWidth(_LaneWidth);
+            _Label->GetNode().InvalidateSize();
+        }
+        at = narrow._Clear ? narrow._At : spot._At;
+        size = _Pill->Size();
+    }
+    const float half = size.y / 2;
+    if (other && other->Overlap({at.y - half, at.y + half}) > 0)
+        at = {0, other->_High + Gap + half};
+    _Lane->SetPosition(at);
+}
+
+void ToastMgr::KeepClear(Node& node)
+{
+    if (std::ranges::find(_KeepClear, Ref<Node>(node)) == _KeepClear.end())
+        _KeepClear.emplace_back(node);
 }
 
 void GuideToastMgr::Bind(Layout& layout)

@@ -15,12 +15,15 @@ protected:
 };
 
 /// A new message replaces the one that shows, and starts from the beginning. It stands clear of the dialog in front,
-/// above its title where there is room, and otherwise in a lane over the middle of the screen, above the controls at
-/// its foot; it leaves early when the dialog or screen that it was raised over changes.
+/// above its title where there is room, and otherwise over the stage above the page in front, clear of the cat and the
+/// plates beside it, or, where they leave no room, on the page where it shows nothing; it leaves early when the dialog
+/// or screen that it was raised over changes.
 class ToastMgr : public SingleTon<ToastMgr, Toast> {
 public:
     void Show(const std::string& message);
     const Node& Pill() const { return *_Pill; }
+    /// A message over the stage keeps clear of `node` while it shows. It is let go when destroyed.
+    static void KeepClear(Node& node);
 
 private:
     void Bind(Layout& layout) override;
@@ -31,12 +34,15 @@ private:
 
     Ref<Label> _Label;
     Ref<Node> _Lane, _Pill;
+    /// As wide as its layout makes it, unless it is narrowed to find room.
+    float _LaneWidth = 0;
     /// What was in front when it was raised; nothing until it has been seen once.
     struct Front {
         Ref<PopupBase> Sheet, Paper, Popup;
         bool operator==(const Front&) const = default;
     };
     std::optional<Front> _Front;
+    static inline std::vector<Ref<Node>> _KeepClear;
 };
 
 /// Announces a feature that has just opened.

@@ -16,6 +16,7 @@
 #include "model/stage/Badges.h"
 #include "scenes/core/Kit.h"
 #include "scenes/core/PopupMgr.h"
+#include "scenes/core/dialogs/Toasts.h"
 #include "scenes/core/dialogs/ToolTipMgr.h"
 #include "scenes/equipment/book/CollectBookMgr.h"
 #include "scenes/meta/achieve/AchieveMgr.h"
@@ -41,6 +42,8 @@ void TopMgr::Bind(Layout& layout)
     _Sprite = {layout["Profile"], layout["Dia/Icon"], layout["Emerald/Icon"], layout["Option"]};
     _Dot = {layout["Achieve/Dot"], layout["Mail/Dot"], layout["OptionDot"], layout["Event/Dot"], layout["Collect/Dot"]};
     _OptionPanel = layout["OptionPanel"];
+    for (const char* name : {"Mail", "Achieve"})
+        ToastMgr::KeepClear(layout[name].As<Node>());
     _Lock = layout["Lock"];
     _ProgressBar = layout["Exp"];
     _LevelUp = layout["LevelUp"];

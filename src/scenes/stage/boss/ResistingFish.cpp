@@ -4,6 +4,7 @@
 #include "scenes/core/Kit.h"
 #include "scenes/stage/boss/BossScreen.h"
 #include "scenes/stage/combat/UnitCat.h"
+#include "scenes/stage/effects/EffectMgr.h"
 
 namespace wl {
 
@@ -46,6 +47,9 @@ void ResistingFish::SetProgressBar()
 
 void ResistingFish::MoveStart()
 {
+    // The target comes up on the fish at each jump, and the numbers of the blows before would lie on it.
+    if (CanBeTapped())
+        EffectMgr::Instance().KeepClear(*_Target, true);
     Sweep(static_cast<float>(Boss::GetMoveDistance(_BossKey)), Boss::GetMoveSpd(_BossKey));
 }
 

@@ -150,6 +150,15 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
         if (Rect{start + flight._Min, start + flight._Max}.Overlaps(labels))
             start.y = std::max(starts._Min.y, labels._Min.y - flight._Max.y - spread._Max.y) + offset.y;
     }
+    // Nor does it land on what is to be read or tapped: it moves just past the edge of what it would cover.
+    std::vector<Rect> keepOff;
+    std::erase_if(_KeepClear, [](const Clear& clear) { return !clear._Node; });
+    for (const auto& [node, hidden] : _KeepClear)
+        if (node->IsActiveInHierarchy() || (hidden && node->Parent() && node->Parent()->IsActiveInHierarchy()))
+            keepOff.push_back(node->WorldTransform().Bounds(Rect::Around({0, 0}, node->Size())).Grown(LabelGap));
+    if (_Labels && !onCat && _Labels->IsActiveInHierarchy())
+        keepOff.push_back(Rect::Around(_Labels->WorldPosition(), _Labels->Size()).Grown(LabelGap));
+    start += ShiftClear({start + flight._Min, start + flight._Max}, room, keepOff);
     _VolleyShown = _VolleyFrame == Time::Frame() ? _VolleyShown + 1 : 0;
     _VolleyFrame = Time::Frame();
     number.Launch(start, onCat ? 0 : static_cast<float>(_VolleyShown) * VolleyStagger);
@@ -169,6 +178,12 @@ void EffectMgr::CreateSkillEffect(Node& target, const std::string& key)
 void EffectMgr::CreateRillingGoldEffect(Node& at)
 {
     PlayParticles("Stage/RillingGoldEffect", at);
+}
+
+void EffectMgr::KeepClear(Node& node, bool hidden)
+{
+    if (std::ranges::find(_KeepClear, Ref<Node>(node), &Clear::_Node) == _KeepClear.end())
+        _KeepClear.push_back({node, hidden});
 }
 
 void EffectMgr::SetRaised(bool raised)

@@ -30,6 +30,10 @@ public:
     void AddRewards(const std::vector<Resource>& rewards);
     void CreateMissEffect(const Node& at, bool onCat);
     void CreateRillingGoldEffect(Node& at);
+    /// The numbers keep clear of `node` while it shows: a stamp, a plate, a ring or a target to tap. With `hidden`,
+    /// also while it alone is hidden, for what may appear under the numbers that are in flight. It is let go when
+    /// destroyed.
+    void KeepClear(Node& node, bool hidden = false);
     /// While a panel lifts the view, the cards below the water stand higher, and so does the lowest a number goes.
     void SetRaised(bool raised);
 
@@ -58,6 +62,11 @@ private:
     int _VolleyShown = 0;
     /// The cat's name and reeling gold, which the numbers on fish keep clear of; none in a scene without a cat.
     Ref<Node> _Labels;
+    struct Clear {
+        Ref<Node> _Node;
+        bool _Hidden = false;
+    };
+    std::vector<Clear> _KeepClear;
     float _Floor = -ScreenHeight, _RaisedFloor = -ScreenHeight;
     /// `raisedPlatesEdge`: where the plates that `raisedFloor` keeps clear end to the right, when they do not span the
     /// view; `raisedOpenFloor`: the lowest a number goes beside them, while the view is lifted.

@@ -5,6 +5,7 @@
 #include "engine/ui/Shapes.h"
 #include "model/stage/MiniGameRules.h"
 #include "scenes/core/Kit.h"
+#include "scenes/stage/effects/EffectMgr.h"
 
 namespace wl {
 
@@ -58,6 +59,7 @@ void DrawingMgr::CreateNode(Vec2 position)
     Node& star = Instantiate("Boss/DrawingItem", *_Board);
     star.SetName(fmt::format("Star{}", _DrawingItem.size()));
     star.SetPosition(position);
+    EffectMgr::Instance().KeepClear(star);
     _DrawingItem.emplace_back(star.Get<DrawingItem>());
 }
 

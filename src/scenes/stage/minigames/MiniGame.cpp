@@ -55,6 +55,8 @@ void MiniGame::Show(MiniGameHost& host)
     _Marks.clear();
     for (int task = 0; task < _Tasks; ++task)
         _Marks.emplace_back(Instantiate("Boss/Mark", *_MarkRow).Get<Sprite>());
+    EffectMgr::Instance().KeepClear(*_MarkPlate);
+    EffectMgr::Instance().KeepClear(_Texture->GetNode());
     Open();
     StartMission();
 }

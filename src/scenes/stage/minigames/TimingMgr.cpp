@@ -4,6 +4,7 @@
 #include "engine/layout/LayoutLibrary.h"
 #include "model/stage/MiniGameRules.h"
 #include "scenes/core/Kit.h"
+#include "scenes/stage/effects/EffectMgr.h"
 
 namespace wl {
 
@@ -63,6 +64,9 @@ void TimingMgr::CreateNode(Vec2 position)
     ring.SetPosition(position);
     ring.SetSiblingIndex(0); // Where two overlap, the one that is due first lies on top.
     _TimingItem.emplace_back(ring.Get<TimingItem>());
+    // The numbers keep off the target and off the ring that closes on it, however wide it still is.
+    EffectMgr::Instance().KeepClear(ring);
+    EffectMgr::Instance().KeepClear(_TimingItem.back()->Ring());
 }
 
 void TimingMgr::SuccessMission(TimingItem& item)

@@ -9,6 +9,7 @@ class TimingItem : public Component {
 public:
     /// Whether a tap would hit it now.
     bool IsRipe() const;
+    Node& Ring() const { return *_Ring; }
 
 private:
     void Bind(Layout& layout) override;

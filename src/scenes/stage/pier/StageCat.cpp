@@ -1,6 +1,7 @@
 #include "scenes/stage/pier/StageCat.h"
 
 #include "scenes/core/Kit.h"
+#include "scenes/core/dialogs/Toasts.h"
 #include "scenes/meta/profile/MyInfoMgr.h"
 
 namespace wl {
@@ -11,6 +12,8 @@ void StageCat::Bind(Layout& layout)
 {
     _ParticleSystem = layout["LevelUp"];
     layout.OnClick("Touch", &StageCat::Click_Cat);
+    for (const char* name : {"Touch", "Labels"})
+        ToastMgr::KeepClear(layout[name].As<Node>());
 }
 
 void StageCat::SetLevelUp()

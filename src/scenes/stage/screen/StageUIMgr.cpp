@@ -48,6 +48,8 @@ void StageUIMgr::Bind(Layout& layout)
     _Quest = layout["Quest"];
     _Shortcuts = layout["Shortcuts"];
     _Buffs = layout["Buffs"];
+    for (const char* name : {"Gold", "Quest"})
+        ToastMgr::KeepClear(layout[name].As<Node>());
 
     _Tween.Stage->_OnFinished = _Tween.WorldMap->_OnFinished = [this](Tween& tween) { TweenEnd(tween); };
     _Tabs->SetRisers(layout.All("Rise"));
