@@ -105,10 +105,14 @@ private:
     Routine CheckSwimFish();
     Routine CheckAddSwimFish(int groups);
     void CreateSwimFish(School& school);
-    /// Where each new swimmer's drawing sits from where it stands, so that the school keeps apart from what swims;
-    /// `height` gets the height in the world of the school's middle.
-    std::vector<Vec2> PlaceSchool(std::span<const Vec2> places, Vec2 extent, float heading, float seconds,
-                                  std::span<const Shoal::Mover> others, float& height) const;
+    /// Where each new swimmer's drawing sits from where it stands, and its size in its school.
+    struct Placed {
+        std::vector<Vec2> _Offset;
+        std::vector<float> _Size;
+    };
+    /// Lays a school out as `look` throws, at a height as near to `wanted` as keeps it apart from what swims.
+    Placed PlaceSchool(std::span<const Vec2> places, Vec2 extent, float heading, float seconds, float wanted,
+                       uint64_t look, std::span<const Shoal::Mover> others) const;
     /// Whether the state may go on to that one.
     bool Allows(FishingState state) const;
     /// Goes on to that state, if it may.

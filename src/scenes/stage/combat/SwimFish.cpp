@@ -28,8 +28,8 @@ constexpr float GaugeLift = 6;
 constexpr float MurkShare = 0.08f;
 /// A swimmer is drawn no wider than this, so that three lanes of the larger ones fit in the water below the pier.
 constexpr float WidestSwimmer = 144;
-/// The size of a swimmer at the top of the water, to one at the bottom.
-constexpr float FarthestSize = 0.82f;
+/// The tint of the water's haze, which veils the farthest swimmers.
+constexpr Color Haze = Color::Hex(0x9FB4E6);
 /// Swimmers sway out of step, each at its own pace within this share of the drawn pace either way, so that a school
 /// does not beat as one.
 constexpr float SwayPaceShare = 0.2f;
@@ -143,10 +143,12 @@ void SwimFish::LateUpdate()
     GetNode().SetAlpha(_Struck && progress < 0.5f ? 1.0f : murk);
 }
 
-void SwimFish::SetFormation(Vec2 offset, float depth)
+void SwimFish::SetFormation(Vec2 offset, float size, float nearness)
 {
     _Formation->SetPosition(offset);
-    _Faint->GetNode().Parent()->SetScale(_Size * std::lerp(FarthestSize, 1.0f, std::clamp(depth, 0.0f, 1.0f)));
+    _Faint->GetNode().Parent()->SetScale(_Size * size);
+    const float haze = 1 - std::clamp(nearness, 0.0f, 1.0f);
+    _Texture->SetColor((Color() + (Haze - Color()) * haze).WithAlpha(SwimmingAlpha));
 }
 
 float SwimFish::DrawnHeight() const

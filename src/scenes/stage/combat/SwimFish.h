@@ -11,9 +11,9 @@ public:
     /// How far a crossing goes along x, in the water's own units.
     static constexpr float SwimDistance = 800;
 
-    /// Where its drawing sits in its school, from where it stands, and how far down the water it swims, from 0 at
-    /// the top to 1 at the bottom: those higher up are farther, and look smaller.
-    void SetFormation(Vec2 offset, float depth = 1);
+    /// Where its drawing sits in its school, from where it stands, its size to its nearest, and how near it swims,
+    /// from 0, the farthest, which the water's haze veils, to 1.
+    void SetFormation(Vec2 offset, float size = 1, float nearness = 1);
     /// The height that its drawing swims at, in the water's own units.
     float DrawnHeight() const;
     /// Its drawing in the world, while it crosses alive; none otherwise.
