@@ -250,18 +250,15 @@ float OverlapSeconds(const Mover& a, const Mover& b, float seconds)
     return std::max(0.0f, std::min(to, seconds) - std::max(from, 0.0f));
 }
 
-float ChooseHeight(std::span<const Rect> school, float x, float speed, float seconds, float wanted, float lowest,
-                   float highest, float keepFree, std::span<const Mover> others)
+Course ChooseHeight(std::span<const Rect> school, float x, float speed, float seconds, float wanted, float lowest,
+                    float highest, float keepFree, std::span<const Mover> others)
 {
     if (school.empty())
-        return wanted;
+        return {wanted, 0};
     Rect box = school.front();
     for (const Rect& member : school)
         box = box.Union(member);
     const float from = lowest - box._Min.y, to = highest - box._Max.y;
-    if (to <= from)
-        return (from + to) / 2;
-
     // What a school costs is the time for which its members overlap another: a little overlap is as bad as much.
     const auto cost = [&](float height) {
         float overlap = 0;
@@ -272,6 +269,9 @@ float ChooseHeight(std::span<const Rect> school, float x, float speed, float sec
         }
         return overlap;
     };
+    if (to <= from)
+        return {(from + to) / 2, cost((from + to) / 2)};
+
     // A school leaves room for another above or below it, where the water is deep enough for that.
     const bool leavesRoom = to - from >= keepFree;
     const auto allowed = [&](float height) {
@@ -296,7 +296,7 @@ float ChooseHeight(std::span<const Rect> school, float x, float speed, float sec
         consider(std::max(from, start - step));
         consider(std::min(to, start + step));
     }
-    return *best;
+    return {*best, bestCost};
 }
 
 } // namespace wl::Shoal

@@ -54,11 +54,17 @@ std::vector<Member> Formation(int members, Vec2 extent, float heading, Vec2 room
 /// other, as each keeps its speed.
 float OverlapSeconds(const Mover& a, const Mover& b, float seconds);
 
+/// Where a school swims, and for how long (by weight) it overlaps what is in the water.
+struct Course {
+    float _Height = 0;
+    float _Overlap = 0;
+};
+
 /// The height of the middle of a school, whose members' boxes about its middle are `school`, that sets off at `x` with
 /// `speed` for `seconds`: between `lowest` and `highest` (the boxes stay inside), leaving `keepFree` clear above or
 /// below it where the water is that deep, the height that overlaps what is in the water for the least time (by
 /// weight), and of those the nearest to `wanted`.
-float ChooseHeight(std::span<const Rect> school, float x, float speed, float seconds, float wanted, float lowest,
-                   float highest, float keepFree, std::span<const Mover> others);
+Course ChooseHeight(std::span<const Rect> school, float x, float speed, float seconds, float wanted, float lowest,
+                    float highest, float keepFree, std::span<const Mover> others);
 
 } // namespace wl::Shoal

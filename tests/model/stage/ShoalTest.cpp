@@ -98,19 +98,20 @@ TEST(ShoalTest, ASchoolSwimsWhereItIsWantedUnlessThatIsTaken)
 {
     const std::vector<Rect> school{Rect::Around({-50, 20}, {100, 50}), Rect::Around({60, -25}, {90, 40})};
     // Alone, it swims at the height wanted, with its members inside the water.
-    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(school, 250, -30, 15, -150, -300, -60, 0, {}), -150);
-    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(school, 250, -30, 15, -290, -300, -60, 0, {}), -255);
-    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(school, 250, -30, 15, 0, -300, -60, 0, {}), -105);
+    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(school, 250, -30, 15, -150, -300, -60, 0, {})._Height, -150);
+    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(school, 250, -30, 15, -290, -300, -60, 0, {})._Height, -255);
+    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(school, 250, -30, 15, 0, -300, -60, 0, {})._Height, -105);
     // Where it has not the room, it keeps the middle.
-    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(school, 250, -30, 15, 0, -100, -60, 0, {}), -80);
+    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(school, 250, -30, 15, 0, -100, -60, 0, {})._Height, -80);
     // It leaves room for another of 100 above or below it, where the water is that deep.
-    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(school, 250, -30, 15, -170, -300, -60, 100, {}), -155);
-    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(school, 250, -30, 15, -195, -300, -60, 100, {}), -205);
-    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(school, 250, -30, 15, -180, -300, -60, 200, {}), -180);
+    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(school, 250, -30, 15, -170, -300, -60, 100, {})._Height, -155);
+    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(school, 250, -30, 15, -195, -300, -60, 100, {})._Height, -205);
+    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(school, 250, -30, 15, -180, -300, -60, 200, {})._Height, -180);
     // A school that set off just before from the same side keeps its height, and a fish on the line keeps another.
     const Shoal::Mover ahead{Rect::Around({200, -105}, {200, 90}), -30, 14};
     const Shoal::Mover hooked{Rect::Around({120, -250}, {180, 120}), 0, 15, 6};
-    const float height = Shoal::ChooseHeight(school, 250, -40, 15, -110, -420, -60, 0, std::vector{ahead, hooked});
+    const float height =
+        Shoal::ChooseHeight(school, 250, -40, 15, -110, -420, -60, 0, std::vector{ahead, hooked})._Height;
     for (const Rect& member : school) {
         const Rect box{member._Min + Vec2{250, height}, member._Max + Vec2{250, height}};
         EXPECT_FLOAT_EQ(Shoal::OverlapSeconds({box, -40, 15}, ahead, 15), 0);
@@ -156,7 +157,8 @@ TEST(ShoalTest, SchoolsNeverPackWhileTheyCross)
                     others.push_back({fish._Box, fish._Speed, fish._Seconds});
                 const float x = -heading * 264, speed = heading * 528 / seconds;
                 const float height =
-                    Shoal::ChooseHeight(boxes, x, speed, seconds, wanted, Lowest, Highest, room.y + Gap / 2, others);
+                    Shoal::ChooseHeight(boxes, x, speed, seconds, wanted, Lowest, Highest, room.y + Gap / 2, others)
+                        ._Height;
                 for (const Rect& box : boxes)
                     swimmers.push_back(
                         {{box._Min + Vec2{x, height}, box._Max + Vec2{x, height}}, speed, seconds, schools});

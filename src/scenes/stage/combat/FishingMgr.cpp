@@ -293,16 +293,19 @@ void FishingMgr::CreateSwimFish(School& school)
     const float size = std::lerp(FarthestSize, NearestSize, nearness);
     const float wanted = std::lerp(_SwimTop, _SwimFloor, nearness) + look.Range(-1, 1) * HeightFreedom;
     const Placed placed =
-        PlaceSchool(places, extent * size, side > 0 ? -1 : 1, static_cast<float>(duration), wanted, seed + 1, others);
+        PlaceSchool(places, extent, size, side > 0 ? -1 : 1, static_cast<float>(duration), wanted, seed + 1, others);
+    // One that had to keep far off looks it.
+    const float haze = placed._Size < size ? 0 : nearness;
     for (int member = 0; member < std::ssize(members); ++member) {
-        members[member]->SetFormation(placed._Offset[member], size * placed._Size[member], nearness);
+        members[member]->SetFormation(placed._Offset[member], placed._Size * placed._Sizes[member], haze);
         KeepDepthOrder(*members[member]);
         school._Fish.push_back(members[member]);
     }
 }
 
-FishingMgr::Placed FishingMgr::PlaceSchool(std::span<const Vec2> places, Vec2 extent, float heading, float seconds,
-                                           float wanted, uint64_t look, std::span<const Shoal::Mover> others) const
+FishingMgr::Placed FishingMgr::PlaceSchool(std::span<const Vec2> places, Vec2 extent, float size, float heading,
+                                           float seconds, float wanted, uint64_t look,
+                                           std::span<const Shoal::Mover> others) const
 {
     // The school is laid out in the world, where its drawings have their own shape, and then taken back into the
     // water's units, which are wider than they are tall.
@@ -311,25 +314,43 @@ FishingMgr::Placed FishingMgr::PlaceSchool(std::span<const Vec2> places, Vec2 ex
         return placed;
     const Affine water = _Transform.Swimmers->WorldTransform();
     const Affine back = water.Inverse();
-    const Vec2 room{WidestSchool, (_SwimTop - _SwimFloor - Shoal::Gap) / 2};
-    const std::vector<Shoal::Member> formation =
-        Shoal::Formation(static_cast<int>(places.size()), extent, heading, room, look);
-    std::vector<Rect> boxes;
-    for (const Shoal::Member& member : formation)
-        boxes.push_back(Rect::Around(member._Place, extent * member._Size));
-
     Vec2 middle{};
     for (Vec2 place : places)
         middle += place / static_cast<float>(places.size());
     const Vec2 start = water.Apply(middle);
     const float speed = heading * SwimFish::SwimDistance * water._X.x / seconds;
-    // Each school leaves room for one more of any shape, above or below it.
-    const float height = Shoal::ChooseHeight(boxes, start.x, speed, seconds, wanted, _SwimFloor, _SwimTop,
-                                             room.y + Shoal::Gap / 2, others);
+    // Each school leaves room above or below it for one more of its kind, of any shape: a lone fish for a lone fish.
+    const float halfWater = (_SwimTop - _SwimFloor - Shoal::Gap) / 2;
+    const float keepFree = (places.size() > 1 ? halfWater : extent.y * NearestSize) + Shoal::Gap / 2;
 
+    // Where the school in its own shape would overlap something, as where the hooked fish leaves only a strip of
+    // water, it swims in single file, and then as far off as a school swims.
+    const struct {
+        float _Size, _Tall;
+    } shapes[] = {{size, halfWater}, {size, 0}, {FarthestSize, 0}};
+    std::optional<Shoal::Course> best;
+    std::vector<Shoal::Member> formation;
+    for (const auto& shape : shapes) {
+        const Vec2 drawn = extent * shape._Size;
+        const Vec2 room{WidestSchool, std::max(shape._Tall, drawn.y)};
+        std::vector<Shoal::Member> members =
+            Shoal::Formation(static_cast<int>(places.size()), drawn, heading, room, look);
+        std::vector<Rect> boxes;
+        for (const Shoal::Member& member : members)
+            boxes.push_back(Rect::Around(member._Place, drawn * member._Size));
+        const Shoal::Course course =
+            Shoal::ChooseHeight(boxes, start.x, speed, seconds, wanted, _SwimFloor, _SwimTop, keepFree, others);
+        if (!best || course._Overlap < best->_Overlap) {
+            best = course;
+            formation = std::move(members);
+            placed._Size = shape._Size;
+        }
+        if (best->_Overlap <= 0)
+            break;
+    }
     for (int member = 0; member < std::ssize(places); ++member) {
-        placed._Offset.push_back(back.Apply(Vec2{start.x, height} + formation[member]._Place) - places[member]);
-        placed._Size.push_back(formation[member]._Size);
+        placed._Offset.push_back(back.Apply(Vec2{start.x, best->_Height} + formation[member]._Place) - places[member]);
+        placed._Sizes.push_back(formation[member]._Size);
     }
     return placed;
 }

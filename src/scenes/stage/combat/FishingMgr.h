@@ -105,14 +105,16 @@ private:
     Routine CheckSwimFish();
     Routine CheckAddSwimFish(int groups);
     void CreateSwimFish(School& school);
-    /// Where each new swimmer's drawing sits from where it stands, and its size in its school.
+    /// Where each new swimmer's drawing sits from where it stands, and its size in its school; and the school's size.
     struct Placed {
         std::vector<Vec2> _Offset;
-        std::vector<float> _Size;
+        std::vector<float> _Sizes;
+        float _Size = 1;
     };
-    /// Lays a school out as `look` throws, at a height as near to `wanted` as keeps it apart from what swims.
-    Placed PlaceSchool(std::span<const Vec2> places, Vec2 extent, float heading, float seconds, float wanted,
-                       uint64_t look, std::span<const Shoal::Mover> others) const;
+    /// Lays a school out as `look` throws, at `size` times the members' `extent` or smaller, at a height as near to
+    /// `wanted` as keeps it apart from what swims.
+    Placed PlaceSchool(std::span<const Vec2> places, Vec2 extent, float size, float heading, float seconds,
+                       float wanted, uint64_t look, std::span<const Shoal::Mover> others) const;
     /// Whether the state may go on to that one.
     bool Allows(FishingState state) const;
     /// Goes on to that state, if it may.
