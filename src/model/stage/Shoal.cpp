@@ -22,6 +22,8 @@ constexpr float SmallestMember = 0.8f, LargestMember = 1.04f;
 constexpr int Attempts = 24;
 constexpr float SearchStep = 4;
 constexpr float Spare = 0.5f;
+/// A member that finds no room in the school falls in behind it, up to this share of its length further back.
+constexpr float FallBackLag = 0.4f;
 /// How often a school leaves one of its members straggling behind.
 constexpr float StragglerShare = 0.35f;
 
@@ -65,9 +67,11 @@ public:
                 if (const Member member{{x, y}, size};
                     Fits(member) && (!nearest || Distance(member._Place, wanted) < Distance(nearest->_Place, wanted)))
                     nearest = member;
-        // A little beyond the gap, so that rounding does not close it.
+        // A little beyond the gap, so that rounding does not close it, and unevenly, so that a school that has to
+        // fall in line is not a row of even steps.
+        const float lag = Gap + 2 * Spare + _Dice.Range(0, FallBackLag) * _Extent.x;
         _School.push_back(
-            nearest.value_or(Member{{std::min(0.0f, Rear()) - Gap - 2 * Spare - half, Clamped(wanted.y, size)}, size}));
+            nearest.value_or(Member{{std::min(0.0f, Rear()) - lag - half, Clamped(wanted.y, size)}, size}));
     }
 
     /// Where the school's rear is, and how wide it is.

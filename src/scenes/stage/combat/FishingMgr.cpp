@@ -42,6 +42,8 @@ constexpr float FarthestSize = 0.58f, NearestSize = 1.04f;
 /// How much of a school's depth is left to chance rather than to its speed, and how far its height may stray from
 /// its depth, in the world's units.
 constexpr float DepthFreedom = 0.3f, HeightFreedom = 24;
+/// A school in single file wanders up and down within this many times a member's height.
+constexpr float FileRoom = 1.4f;
 /// A school is no longer than this, so that it crosses the window nearly whole.
 constexpr float WidestSchool = 400;
 
@@ -332,7 +334,7 @@ FishingMgr::Placed FishingMgr::PlaceSchool(std::span<const Vec2> places, Vec2 ex
     std::vector<Shoal::Member> formation;
     for (const auto& shape : shapes) {
         const Vec2 drawn = extent * shape._Size;
-        const Vec2 room{WidestSchool, std::max(shape._Tall, drawn.y)};
+        const Vec2 room{WidestSchool, std::max(shape._Tall, drawn.y * FileRoom)};
         std::vector<Shoal::Member> members =
             Shoal::Formation(static_cast<int>(places.size()), drawn, heading, room, look);
         std::vector<Rect> boxes;
