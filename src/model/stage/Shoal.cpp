@@ -22,6 +22,8 @@ constexpr float SmallestMember = 0.8f, LargestMember = 1.04f;
 constexpr int Attempts = 24;
 constexpr float SearchStep = 4;
 constexpr float Spare = 0.5f;
+/// A school in single file wanders up and down within this many times a member's height.
+constexpr float FileRoom = 1.4f;
 /// A member that finds no room in the school falls in behind it, up to this share of its length further back.
 constexpr float FallBackLag = 0.4f;
 /// How often a school leaves one of its members straggling behind.
@@ -301,6 +303,31 @@ Course ChooseHeight(std::span<const Rect> school, float x, float speed, float se
         consider(std::min(to, start + step));
     }
     return {*best, bestCost};
+}
+
+Laid Lay(int members, Vec2 extent, float size, float farthest, Vec2 room, uint64_t look, const Crossing& crossing,
+         const Water& water)
+{
+    const struct {
+        float _Size, _Tall;
+    } shapes[] = {{size, room.y}, {size, 0}, {farthest, 0}};
+    std::optional<Laid> best;
+    for (const auto& shape : shapes) {
+        const Vec2 drawn = extent * shape._Size;
+        Laid laid{Formation(members, drawn, crossing._Speed < 0 ? -1.0f : 1.0f,
+                            {room.x, std::max(shape._Tall, drawn.y * FileRoom)}, look),
+                  shape._Size};
+        std::vector<Rect> boxes;
+        for (const Member& member : laid._Members)
+            boxes.push_back(Rect::Around(member._Place, drawn * member._Size));
+        laid._Course = ChooseHeight(boxes, crossing._X, crossing._Speed, crossing._Seconds, crossing._Wanted,
+                                    water._Lowest, water._Highest, water._KeepFree, water._Others);
+        if (!best || laid._Course._Overlap < best->_Course._Overlap)
+            best = std::move(laid);
+        if (best->_Course._Overlap <= 0)
+            break;
+    }
+    return *best;
 }
 
 } // namespace wl::Shoal

@@ -67,4 +67,29 @@ struct Course {
 Course ChooseHeight(std::span<const Rect> school, float x, float speed, float seconds, float wanted, float lowest,
                     float highest, float keepFree, std::span<const Mover> others);
 
+/// How a school crosses: it sets off at `_X` with `_Speed` for `_Seconds`, as near to the height `_Wanted` as it may.
+struct Crossing {
+    float _X = 0, _Speed = 0, _Seconds = 0, _Wanted = 0;
+};
+
+/// The water a school crosses: between `_Lowest` and `_Highest`, what is in it, and how much room a school leaves
+/// free above or below it for another.
+struct Water {
+    float _Lowest = 0, _Highest = 0, _KeepFree = 0;
+    std::span<const Mover> _Others;
+};
+
+/// A school laid out, its members' size, and its course.
+struct Laid {
+    std::vector<Member> _Members;
+    float _Size = 1;
+    Course _Course;
+};
+
+/// Lays a school out as `look` throws and finds it a course: in its own shape at `size` times `extent` within
+/// `room`; where that would overlap something, as where the hooked fish leaves only a strip of water, in single file;
+/// and then in single file at `farthest` times `extent`. Of these, the first that overlaps the least.
+Laid Lay(int members, Vec2 extent, float size, float farthest, Vec2 room, uint64_t look, const Crossing& crossing,
+         const Water& water);
+
 } // namespace wl::Shoal

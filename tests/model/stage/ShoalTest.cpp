@@ -119,6 +119,35 @@ TEST(ShoalTest, ASchoolSwimsWhereItIsWantedUnlessThatIsTaken)
     }
 }
 
+/// Where the hooked fish leaves only a strip of water above it, a school takes the strip in single file, at its own
+/// size where that fits and farther off where it does not; in open water it keeps its own shape.
+TEST(ShoalTest, ASchoolTakesTheStripThatTheHookedFishLeaves)
+{
+    const Vec2 extent{60, 40}, room{400, 115};
+    const Shoal::Crossing crossing{264, -35, 15, -150};
+    const struct {
+        float _HookedTop, _Size;
+    } cases[] = {{-125, 0.9f}, {-112, 0.6f}};
+    for (const auto& test : cases) {
+        const std::vector<Shoal::Mover> hooked{{{{70, -295}, {290, test._HookedTop}}, 0, 15, 6}};
+        for (uint64_t look = 0; look < 10; ++look) {
+            const Shoal::Laid laid =
+                Shoal::Lay(6, extent, 0.9f, 0.6f, room, look, crossing, {-310, -64, room.y + Gap / 2, hooked});
+            EXPECT_FLOAT_EQ(laid._Course._Overlap, 0) << test._HookedTop << ", look " << look;
+            EXPECT_FLOAT_EQ(laid._Size, test._Size) << test._HookedTop << ", look " << look;
+            for (const Shoal::Member& member : laid._Members) {
+                const Rect box = Rect::Around(member._Place + Vec2{crossing._X, laid._Course._Height},
+                                              extent * laid._Size * member._Size);
+                EXPECT_GE(box._Min.y, test._HookedTop + Gap / 2);
+                EXPECT_LE(box._Max.y, -64);
+            }
+        }
+    }
+    const Shoal::Laid open = Shoal::Lay(6, extent, 0.9f, 0.6f, room, 1, crossing, {-310, -64, 0, {}});
+    EXPECT_FLOAT_EQ(open._Size, 0.9f);
+    EXPECT_FLOAT_EQ(open._Course._Height, -150);
+}
+
 /// Schools of every shape and depth set off as the spawner sends them, two at a time; over many frames no two fish of
 /// different schools come close, while they cross.
 TEST(ShoalTest, SchoolsNeverPackWhileTheyCross)

@@ -42,8 +42,6 @@ constexpr float FarthestSize = 0.58f, NearestSize = 1.04f;
 /// How much of a school's depth is left to chance rather than to its speed, and how far its height may stray from
 /// its depth, in the world's units.
 constexpr float DepthFreedom = 0.3f, HeightFreedom = 24;
-/// A school in single file wanders up and down within this many times a member's height.
-constexpr float FileRoom = 1.4f;
 /// A school is no longer than this, so that it crosses the window nearly whole.
 constexpr float WidestSchool = 400;
 
@@ -325,34 +323,14 @@ FishingMgr::Placed FishingMgr::PlaceSchool(std::span<const Vec2> places, Vec2 ex
     const float halfWater = (_SwimTop - _SwimFloor - Shoal::Gap) / 2;
     const float keepFree = (places.size() > 1 ? halfWater : extent.y * NearestSize) + Shoal::Gap / 2;
 
-    // Where the school in its own shape would overlap something, as where the hooked fish leaves only a strip of
-    // water, it swims in single file, and then as far off as a school swims.
-    const struct {
-        float _Size, _Tall;
-    } shapes[] = {{size, halfWater}, {size, 0}, {FarthestSize, 0}};
-    std::optional<Shoal::Course> best;
-    std::vector<Shoal::Member> formation;
-    for (const auto& shape : shapes) {
-        const Vec2 drawn = extent * shape._Size;
-        const Vec2 room{WidestSchool, std::max(shape._Tall, drawn.y * FileRoom)};
-        std::vector<Shoal::Member> members =
-            Shoal::Formation(static_cast<int>(places.size()), drawn, heading, room, look);
-        std::vector<Rect> boxes;
-        for (const Shoal::Member& member : members)
-            boxes.push_back(Rect::Around(member._Place, drawn * member._Size));
-        const Shoal::Course course =
-            Shoal::ChooseHeight(boxes, start.x, speed, seconds, wanted, _SwimFloor, _SwimTop, keepFree, others);
-        if (!best || course._Overlap < best->_Overlap) {
-            best = course;
-            formation = std::move(members);
-            placed._Size = shape._Size;
-        }
-        if (best->_Overlap <= 0)
-            break;
-    }
+    const Shoal::Laid laid =
+        Shoal::Lay(static_cast<int>(places.size()), extent, size, FarthestSize, {WidestSchool, halfWater}, look,
+                   {start.x, speed, seconds, wanted}, {_SwimFloor, _SwimTop, keepFree, others});
+    placed._Size = laid._Size;
     for (int member = 0; member < std::ssize(places); ++member) {
-        placed._Offset.push_back(back.Apply(Vec2{start.x, best->_Height} + formation[member]._Place) - places[member]);
-        placed._Sizes.push_back(formation[member]._Size);
+        placed._Offset.push_back(back.Apply(Vec2{start.x, laid._Course._Height} + laid._Members[member]._Place) -
+                                 places[member]);
+        placed._Sizes.push_back(laid._Members[member]._Size);
     }
     return placed;
 }
