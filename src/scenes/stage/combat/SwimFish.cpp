@@ -26,8 +26,8 @@ constexpr float GaugeWidth = 132, SmallestGauge = 0.4f, LargestGauge = 0.55f;
 constexpr float GaugeLift = 6;
 /// The share of its crossing over which a swimmer comes out of the murk at the start, and goes back into it at the end.
 constexpr float MurkShare = 0.08f;
-/// A swimmer is drawn no wider than this, so that three lanes of the larger ones fit in the water below the pier.
-constexpr float WidestSwimmer = 144;
+/// A swimmer is drawn no wider than this, so that the larger ones, a few at a time, find room to pass each other.
+constexpr float WidestSwimmer = 120;
 /// The tint of the water's haze, which veils the farthest swimmers.
 constexpr Color Haze = Color::Hex(0x9FB4E6);
 /// Swimmers sway out of step, each at its own pace within this share of the drawn pace either way, so that a school
