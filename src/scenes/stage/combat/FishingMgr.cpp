@@ -42,6 +42,9 @@ constexpr float FarthestSize = 0.58f, NearestSize = 1.04f;
 /// How much of a school's depth is left to chance rather than to its speed, and how far its height may stray from
 /// its depth, in the world's units.
 constexpr float DepthFreedom = 0.3f, HeightFreedom = 24;
+/// Kin numbers are drawn below this, which any family's count of drawings up to eight divides; and so many of a
+/// school wear another drawing than the rest.
+constexpr float KinTurns = 840, OddKinShare = 0.25f;
 /// A school is no longer than this, so that it crosses the window nearly whole.
 constexpr float WidestSchool = 400;
 
@@ -264,17 +267,24 @@ void FishingMgr::CreateSwimFish(School& school)
         for (const Ref<SwimFish>& fish : other._Fish)
             if (const std::optional<Shoal::Mover> mover = fish->GetMover())
                 others.push_back(*mover);
+    // While the cat casts, the next fish will bite about where the last one fought, so a school keeps clear of that.
     if (const std::optional<Rect> hooked = _UnitFish->DrawnBox(); hooked && _FishingState == FishingState::Fighting)
-        others.push_back({*hooked, 0, static_cast<float>(duration), HookedWeight});
+        _HookedBox = hooked;
+    if (_HookedBox && (_FishingState == FishingState::Fighting || _FishingState == FishingState::Casting))
+        others.push_back({*_HookedBox, 0, static_cast<float>(duration), HookedWeight});
 
     std::vector<Vec2> places;
     std::vector<Ref<SwimFish>> members;
     std::vector<float> numbers{static_cast<float>(height), static_cast<float>(duration), side};
+    // A school wears mostly one drawing of its species' family, with now and then one of its kin among it.
+    Shoal::LookDice kinDice(Shoal::LookSeed(numbers));
+    const int kin = static_cast<int>(kinDice.Range(0, KinTurns));
     Vec2 extent{};
     for (int left = Fish::GetRegen(school._FishKey); left > 0; --left) {
         const Vec2 position{side + ScatterX.Draw(), static_cast<float>(height + ScatterY.Draw())};
         auto& fish = EffectMgr::Instance().Take("Stage/SwimFish", *_Transform.Swimmers, position).Get<SwimFish>();
         fish.SetFormation({});
+        fish.SetKin(kinDice.Chance(OddKinShare) ? kin + 1 : kin);
         fish.Init(school._FishKey, static_cast<float>(duration));
         if (const std::optional<Shoal::Mover> mover = fish.GetMover())
             extent = {std::max(extent.x, mover->_Box.Width() + SwayRoom),

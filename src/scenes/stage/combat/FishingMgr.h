@@ -128,6 +128,8 @@ private:
     std::vector<Ref<Sprite>> _Background;
     std::vector<Ref<ColleagueCat>> _Colleague;
     std::vector<School> _EnableSwimFish;
+    /// Where the hooked fish was last drawn while it fought.
+    std::optional<Rect> _HookedBox;
     /// The heights in the world between which swimmers are drawn: below the pier's posts, above the plates.
     float _SwimTop = -64, _SwimFloor = -310;
     FishingState _FishingState = FishingState::Idle;

@@ -37,15 +37,14 @@ constexpr float SwayPaceShare = 0.2f;
 constexpr float CollectX = 170;
 constexpr float CollectSeconds = 1;
 
-/// A school mixes the drawings of its species' family: the picture, then those named after it with "_2", "_3" and on,
-/// in turn. Only the look changes, so no draw of the game's dice is spent on it.
-const Picture* NextOfFamily(const Picture* picture)
+/// The drawings of a species' family: the picture, then those named after it with "_2", "_3" and on. A fish wears
+/// the one that its kin number comes to, in turn.
+const Picture* OfFamily(const Picture* picture, int kin)
 {
-    static int turn = 0;
     int members = 1;
     while (Pictures::Find(fmt::format("{}_{}", picture->_Name, members + 1)))
         ++members;
-    const int member = turn++ % members;
+    const int member = kin % members;
     return member == 0 ? picture : Pictures::Find(fmt::format("{}_{}", picture->_Name, member + 1));
 }
 
@@ -90,7 +89,7 @@ void SwimFish::Init(const std::string& fishKey, float duration)
 
 void SwimFish::SetSkin()
 {
-    const Picture* picture = NextOfFamily(Fish::GetTexture(_FishKey));
+    const Picture* picture = OfFamily(Fish::GetTexture(_FishKey), _Kin);
     const Vec2 extent = picture->_Size * Fish::GetScale(_FishKey);
     _Texture->SetPicture(picture);
     _Texture->GetNode().SetSize(extent);

@@ -19,6 +19,10 @@ public:
     /// Its drawing in the world, while it crosses alive; none otherwise.
     std::optional<Shoal::Mover> GetMover() const;
 
+    /// Which drawing of its species' family it wears from its next `Init`: the species' own for 0, then its kin in
+    /// turn. Only the look changes.
+    void SetKin(int kin) { _Kin = std::max(0, kin); }
+
     /// Sets off from where it stands, and takes `duration` seconds to cross.
     void Init(const std::string& fishKey, float duration);
 
@@ -51,6 +55,7 @@ private:
     bool _Crossing = false, _Struck = false;
     float _Speed = 0; ///< Along x, in the water's units a second.
     float _Size = 1;  ///< The scale that it swims at, nearest.
+    int _Kin = 0;
 };
 
 } // namespace wl
