@@ -26,6 +26,8 @@ constexpr float Spare = 0.5f;
 constexpr float FileRoom = 1.4f;
 /// A member that finds no room in the school falls in behind it, up to this share of its length further back.
 constexpr float FallBackLag = 0.4f;
+/// How often a school is a cloud, and how often a string where it may be one; the rest are knots.
+constexpr float CloudShare = 0.4f, StringShare = 0.3f;
 /// How often a school leaves one of its members straggling behind.
 constexpr float StragglerShare = 0.35f;
 
@@ -217,10 +219,10 @@ std::vector<Member> Formation(int members, Vec2 extent, float heading, Vec2 room
     const int laidOut = straggler ? members - 1 : members;
     const bool stringFits = laidOut * (extent.x + Gap * 1.5f) < room.x;
     const float shapeThrow = dice.Range(0, 1);
-    const Shape shape = laidOut < 3                       ? Shape::Knots
-                        : shapeThrow < 0.4f               ? Shape::Cloud
-                        : shapeThrow < 0.7f && stringFits ? Shape::String
-                                                          : Shape::Knots;
+    const Shape shape = laidOut < 3                                           ? Shape::Knots
+                        : shapeThrow < CloudShare                             ? Shape::Cloud
+                        : shapeThrow < CloudShare + StringShare && stringFits ? Shape::String
+                                                                              : Shape::Knots;
     auto [school, fits] = LayOut(shape, sizes, straggler, extent, room, dice);
     for (const Shape tighter : {Shape::Knots, Shape::Zigzag})
         if (!fits)
