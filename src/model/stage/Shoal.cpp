@@ -320,6 +320,7 @@ Laid Lay(int members, Vec2 extent, float size, float farthest, Vec2 room, uint64
                             {room.x, std::max(shape._Tall, drawn.y * FileRoom)}, look),
                   shape._Size};
         std::vector<Rect> boxes;
+        boxes.reserve(laid._Members.size());
         for (const Member& member : laid._Members)
             boxes.push_back(Rect::Around(member._Place, drawn * member._Size));
         laid._Course = ChooseHeight(boxes, crossing._X, crossing._Speed, crossing._Seconds, crossing._Wanted,

@@ -21,6 +21,7 @@ bool KeepApart(const Rect& a, const Rect& b)
 std::vector<Rect> Boxes(const std::vector<Shoal::Member>& school, Vec2 extent)
 {
     std::vector<Rect> boxes;
+    boxes.reserve(school.size());
     for (const Shoal::Member& member : school)
         boxes.push_back(Rect::Around(member._Place, extent * member._Size));
     return boxes;
