@@ -1,6 +1,8 @@
-/// Where a new school of swimmers draws itself, so that its fish and those already crossing keep apart.
+/// Where a new school of swimmers draws itself, so that its fish and those already crossing keep apart, and so that
+/// the water reads as a living sea: schools of many shapes, spaced unevenly, nearer or farther.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -20,18 +22,74 @@ struct Mover {
     float _Weight = 1;
 };
 
-/// The places of a school's members about its middle, in the order that they join: a zigzag of two rows whose
-/// neighbours keep `Gap` apart, the first one ahead when the school swims towards `heading`'s sign.
-std::vector<Vec2> Formation(int members, Vec2 extent, float heading);
+/// One fish of a school: where it swims about the school's middle, and its size to that of the school.
+struct Member {
+    Vec2 _Place;
+    float _Size = 1;
+};
+
+/// Dice for the look alone, so that the game's own draws stay as they are. The same seed gives the same throws.
+class LookDice {
+public:
+    explicit LookDice(uint64_t seed) : _State(seed) {}
+    /// From `min` to `max`.
+    float Range(float min, float max);
+    /// Whether a throw comes under that share.
+    bool Chance(float share) { return Range(0, 1) < share; }
+
+private:
+    uint64_t _State;
+};
+
+/// A seed for the look from the numbers that a school was given.
+uint64_t LookSeed(std::span<const float> numbers);
+
+/// A school's members about its middle, in the order that they join, the first ahead when the school swims towards
+/// `heading`'s sign: a loose cloud, a string or a few small knots, with uneven spacing and sizes and at times a
+/// straggler, as `look` throws. `extent` is a member's box at size 1; members keep `Gap` apart, and the school stays
+/// within `room` (a lone fish larger than that is its own size).
+std::vector<Member> Formation(int members, Vec2 extent, float heading, Vec2 room, uint64_t look);
 
 /// For how many of the next `seconds` the two boxes come closer than `Gap` side by side, or half that one above the
 /// other, as each keeps its speed.
 float OverlapSeconds(const Mover& a, const Mover& b, float seconds);
 
-/// The height of the middle of a school, whose box about its middle is `box`, that sets off at `x` with `speed` for
-/// `seconds`: between `lowest` and `highest` (the box's edges stay inside), the height that overlaps what is in the
-/// water for the least time (by weight), and of those the nearest to `wanted`.
-float ChooseHeight(const Rect& box, float x, float speed, float seconds, float wanted, float lowest, float highest,
-                   std::span<const Mover> others);
+/// Where a school swims, and for how long (by weight) it overlaps what is in the water.
+struct Course {
+    float _Height = 0;
+    float _Overlap = 0;
+};
+
+/// The height of the middle of a school, whose members' boxes about its middle are `school`, that sets off at `x` with
+/// `speed` for `seconds`: between `lowest` and `highest` (the boxes stay inside), leaving `keepFree` clear above or
+/// below it where the water is that deep, the height that overlaps what is in the water for the least time (by
+/// weight), and of those the nearest to `wanted`.
+Course ChooseHeight(std::span<const Rect> school, float x, float speed, float seconds, float wanted, float lowest,
+                    float highest, float keepFree, std::span<const Mover> others);
+
+/// How a school crosses: it sets off at `_X` with `_Speed` for `_Seconds`, as near to the height `_Wanted` as it may.
+struct Crossing {
+    float _X = 0, _Speed = 0, _Seconds = 0, _Wanted = 0;
+};
+
+/// The water a school crosses: between `_Lowest` and `_Highest`, what is in it, and how much room a school leaves
+/// free above or below it for another.
+struct Water {
+    float _Lowest = 0, _Highest = 0, _KeepFree = 0;
+    std::span<const Mover> _Others;
+};
+
+/// A school laid out, its members' size, and its course.
+struct Laid {
+    std::vector<Member> _Members;
+    float _Size = 1;
+    Course _Course;
+};
+
+/// Lays a school out as `look` throws and finds it a course: in its own shape at `size` times `extent` within
+/// `room`; where that would overlap something, as where the hooked fish leaves only a strip of water, in single file;
+/// and then in single file at `farthest` times `extent`. Of these, the first that overlaps the least.
+Laid Lay(int members, Vec2 extent, float size, float farthest, Vec2 room, uint64_t look, const Crossing& crossing,
+         const Water& water);
 
 } // namespace wl::Shoal

@@ -17,22 +17,56 @@ bool KeepApart(const Rect& a, const Rect& b)
     return side || above;
 }
 
-TEST(ShoalTest, FormationKeepsEveryMemberApart)
+/// The box of each member of a school about its middle.
+std::vector<Rect> Boxes(const std::vector<Shoal::Member>& school, Vec2 extent)
 {
-    const Vec2 extent{61, 42};
+    std::vector<Rect> boxes;
+    boxes.reserve(school.size());
+    for (const Shoal::Member& member : school)
+        boxes.push_back(Rect::Around(member._Place, extent * member._Size));
+    return boxes;
+}
+
+Rect Bounds(std::span<const Rect> boxes)
+{
+    Rect bounds = boxes.front();
+    for (const Rect& box : boxes)
+        bounds = bounds.Union(box);
+    return bounds;
+}
+
+TEST(ShoalTest, FormationsKeepApartInsideTheirRoomAndDiffer)
+{
+    const Vec2 extent{61, 42}, room{400, 115};
     for (int members = 1; members <= 7; ++members) {
-        for (const float heading : {-1.0f, 1.0f}) {
-            const std::vector<Vec2> places = Shoal::Formation(members, extent, heading);
-            ASSERT_EQ(std::ssize(places), members);
+        std::vector<float> widths, sizes;
+        for (uint64_t look = 0; look < 60; ++look) {
+            const float heading = look % 2 == 0 ? -1.0f : 1.0f;
+            const std::vector<Shoal::Member> school = Shoal::Formation(members, extent, heading, room, look);
+            ASSERT_EQ(std::ssize(school), members);
+            const std::vector<Rect> boxes = Boxes(school, extent);
             for (int a = 0; a < members; ++a)
                 for (int b = a + 1; b < members; ++b)
-                    EXPECT_TRUE(KeepApart(Rect::Around(places[a], extent), Rect::Around(places[b], extent)))
-                        << members << " members, " << a << " and " << b;
-            // The first leads the way; the school is centred on its middle.
-            if (members > 1) {
-                EXPECT_GT(places.front().x * heading, places.back().x * heading);
-            }
-            EXPECT_NEAR(places.front().x, -places.back().x, 0.01f);
+                    ASSERT_TRUE(KeepApart(boxes[a], boxes[b]))
+                        << members << " members, look " << look << ", " << a << " and " << b;
+            // About its middle, inside its room, and the first leads the way.
+            const Rect bounds = Bounds(boxes);
+            EXPECT_NEAR(bounds.Centre().x, 0, 0.01f);
+            EXPECT_NEAR(bounds.Centre().y, 0, 0.01f);
+            EXPECT_LE(bounds.Height(), room.y + 0.01f) << members << " members, look " << look;
+            EXPECT_LE(bounds.Width(), room.x + 0.01f) << members << " members, look " << look;
+            for (const Shoal::Member& member : school)
+                EXPECT_GE(school.front()._Place.x * heading, member._Place.x * heading);
+            widths.push_back(std::round(bounds.Width()));
+            for (const Shoal::Member& member : school)
+                sizes.push_back(member._Size);
+        }
+        // Schools of one count are not all one shape, nor their members all one size.
+        std::ranges::sort(widths);
+        std::ranges::sort(sizes);
+        if (members > 1) {
+            EXPECT_GT(std::ranges::unique(widths).begin() - widths.begin(), 10) << members << " members";
+            EXPECT_LT(sizes.front() + 0.1f, sizes.back()) << members << " members";
         }
     }
 }
@@ -61,26 +95,62 @@ TEST(ShoalTest, OverlapSeconds)
     }
 }
 
-TEST(ShoalTest, ASchoolTakesAFreeLaneAndKeepsClearOfTheHookedFish)
+TEST(ShoalTest, ASchoolSwimsWhereItIsWantedUnlessThatIsTaken)
 {
-    const Rect box = Rect::Around({0, 0}, {200, 90});
-    // Alone, it takes the lane nearest to where it was asked to swim; the water holds two.
-    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(box, 250, -30, 15, -150, -300, -60, {}), -105);
-    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(box, 250, -30, 15, -240, -300, -60, {}), -255);
-    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(box, 250, -30, 15, 0, -300, -60, {}), -105);
+    const std::vector<Rect> school{Rect::Around({-50, 20}, {100, 50}), Rect::Around({60, -25}, {90, 40})};
+    // Alone, it swims at the height wanted, with its members inside the water.
+    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(school, 250, -30, 15, -150, -300, -60, 0, {})._Height, -150);
+    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(school, 250, -30, 15, -290, -300, -60, 0, {})._Height, -255);
+    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(school, 250, -30, 15, 0, -300, -60, 0, {})._Height, -105);
     // Where it has not the room, it keeps the middle.
-    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(box, 250, -30, 15, 0, -100, -60, {}), -80);
-    // A school that set off just before from the same side keeps its lane, and a fish on the line keeps another.
+    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(school, 250, -30, 15, 0, -100, -60, 0, {})._Height, -80);
+    // It leaves room for another of 100 above or below it, where the water is that deep.
+    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(school, 250, -30, 15, -170, -300, -60, 100, {})._Height, -155);
+    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(school, 250, -30, 15, -195, -300, -60, 100, {})._Height, -205);
+    EXPECT_FLOAT_EQ(Shoal::ChooseHeight(school, 250, -30, 15, -180, -300, -60, 200, {})._Height, -180);
+    // A school that set off just before from the same side keeps its height, and a fish on the line keeps another.
     const Shoal::Mover ahead{Rect::Around({200, -105}, {200, 90}), -30, 14};
-    const Shoal::Mover hooked{Rect::Around({120, -200}, {180, 120}), 0, 15, 6};
-    const float height = Shoal::ChooseHeight(box, 250, -40, 15, -110, -420, -60, std::vector{ahead, hooked});
-    const Rect school{box._Min + Vec2{250, height}, box._Max + Vec2{250, height}};
-    EXPECT_FLOAT_EQ(Shoal::OverlapSeconds({school, -40, 15}, ahead, 15), 0);
-    EXPECT_FLOAT_EQ(Shoal::OverlapSeconds({school, -40, 15}, hooked, 15), 0);
+    const Shoal::Mover hooked{Rect::Around({120, -250}, {180, 120}), 0, 15, 6};
+    const float height =
+        Shoal::ChooseHeight(school, 250, -40, 15, -110, -420, -60, 0, std::vector{ahead, hooked})._Height;
+    for (const Rect& member : school) {
+        const Rect box{member._Min + Vec2{250, height}, member._Max + Vec2{250, height}};
+        EXPECT_FLOAT_EQ(Shoal::OverlapSeconds({box, -40, 15}, ahead, 15), 0);
+        EXPECT_FLOAT_EQ(Shoal::OverlapSeconds({box, -40, 15}, hooked, 15), 0);
+    }
 }
 
-/// Schools set off as the spawner sends them, as many at a time as the water has lanes for; over many frames no
-/// two fish of different schools come close, while they cross.
+/// Where the hooked fish leaves only a strip of water above it, a school takes the strip in single file, at its own
+/// size where that fits and farther off where it does not; in open water it keeps its own shape.
+TEST(ShoalTest, ASchoolTakesTheStripThatTheHookedFishLeaves)
+{
+    const Vec2 extent{60, 40}, room{400, 115};
+    const Shoal::Crossing crossing{264, -35, 15, -150};
+    const struct {
+        float _HookedTop, _Size;
+    } cases[] = {{-125, 0.9f}, {-112, 0.6f}};
+    for (const auto& test : cases) {
+        const std::vector<Shoal::Mover> hooked{{{{70, -295}, {290, test._HookedTop}}, 0, 15, 6}};
+        for (uint64_t look = 0; look < 10; ++look) {
+            const Shoal::Laid laid =
+                Shoal::Lay(6, extent, 0.9f, 0.6f, room, look, crossing, {-310, -64, room.y + Gap / 2, hooked});
+            EXPECT_FLOAT_EQ(laid._Course._Overlap, 0) << test._HookedTop << ", look " << look;
+            EXPECT_FLOAT_EQ(laid._Size, test._Size) << test._HookedTop << ", look " << look;
+            for (const Shoal::Member& member : laid._Members) {
+                const Rect box = Rect::Around(member._Place + Vec2{crossing._X, laid._Course._Height},
+                                              extent * laid._Size * member._Size);
+                EXPECT_GE(box._Min.y, test._HookedTop + Gap / 2);
+                EXPECT_LE(box._Max.y, -64);
+            }
+        }
+    }
+    const Shoal::Laid open = Shoal::Lay(6, extent, 0.9f, 0.6f, room, 1, crossing, {-310, -64, 0, {}});
+    EXPECT_FLOAT_EQ(open._Size, 0.9f);
+    EXPECT_FLOAT_EQ(open._Course._Height, -150);
+}
+
+/// Schools of every shape and depth set off as the spawner sends them, two at a time; over many frames no two fish of
+/// different schools come close, while they cross.
 TEST(ShoalTest, SchoolsNeverPackWhileTheyCross)
 {
     const Vec2 extent{67, 48};
@@ -106,18 +176,22 @@ TEST(ShoalTest, SchoolsNeverPackWhileTheyCross)
                 const float seconds = static_cast<float>(std::uniform_int_distribution(10, 20)(dice));
                 const int members = std::uniform_int_distribution(5, 7)(dice);
                 const float wanted = std::uniform_real_distribution(Lowest, Highest)(dice);
-                const std::vector<Vec2> places = Shoal::Formation(members, extent, heading);
-                Rect box = Rect::Around(places.front(), extent);
-                for (Vec2 place : places)
-                    box = box.Union(Rect::Around(place, extent));
+                const float size = std::uniform_real_distribution(0.62f, 0.96f)(dice);
+                const Vec2 room{400, (Highest - Lowest - Gap) / 2};
+                const std::vector<Shoal::Member> school =
+                    Shoal::Formation(members, extent * size, heading, room, dice());
+                const std::vector<Rect> boxes = Boxes(school, extent * size);
                 std::vector<Shoal::Mover> others;
                 others.reserve(swimmers.size());
                 for (const Swimmer& fish : swimmers)
                     others.push_back({fish._Box, fish._Speed, fish._Seconds});
                 const float x = -heading * 264, speed = heading * 528 / seconds;
-                const float height = Shoal::ChooseHeight(box, x, speed, seconds, wanted, Lowest, Highest, others);
-                for (Vec2 place : places)
-                    swimmers.push_back({Rect::Around(place + Vec2{x, height}, extent), speed, seconds, schools});
+                const float height =
+                    Shoal::ChooseHeight(boxes, x, speed, seconds, wanted, Lowest, Highest, room.y + Gap / 2, others)
+                        ._Height;
+                for (const Rect& box : boxes)
+                    swimmers.push_back(
+                        {{box._Min + Vec2{x, height}, box._Max + Vec2{x, height}}, speed, seconds, schools});
                 ++schools;
                 nextSpawn = time + std::uniform_real_distribution(0.5f, 1.0f)(dice);
             }

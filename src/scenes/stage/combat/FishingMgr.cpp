@@ -37,6 +37,16 @@ constexpr float SpawnX = 400;
 constexpr float SwayRoom = 6;
 /// A school that passes behind the hooked fish hides it, and counts for that much longer than one behind a swimmer.
 constexpr float HookedWeight = 6;
+/// The size of a school at the top of the water, the farthest, and at the bottom, the nearest.
+constexpr float FarthestSize = 0.58f, NearestSize = 1.04f;
+/// How much of a school's depth is left to chance rather than to its speed, and how far its height may stray from
+/// its depth, in the world's units.
+constexpr float DepthFreedom = 0.3f, HeightFreedom = 24;
+/// Kin numbers are drawn below this, which any family's count of drawings up to eight divides; and so many of a
+/// school wear another drawing than the rest.
+constexpr float KinTurns = 840, OddKinShare = 0.25f;
+/// A school is no longer than this, so that it crosses the window nearly whole.
+constexpr float WidestSchool = 400;
 
 /// Swimmers lower in the water are nearer, and are drawn over those above them.
 void KeepDepthOrder(SwimFish& fish)
@@ -257,59 +267,82 @@ void FishingMgr::CreateSwimFish(School& school)
         for (const Ref<SwimFish>& fish : other._Fish)
             if (const std::optional<Shoal::Mover> mover = fish->GetMover())
                 others.push_back(*mover);
+    // While the cat casts, the next fish will bite about where the last one fought, so a school keeps clear of that.
     if (const std::optional<Rect> hooked = _UnitFish->DrawnBox(); hooked && _FishingState == FishingState::Fighting)
-        others.push_back({*hooked, 0, static_cast<float>(duration), HookedWeight});
+        _HookedBox = hooked;
+    if (_HookedBox && (_FishingState == FishingState::Fighting || _FishingState == FishingState::Casting))
+        others.push_back({*_HookedBox, 0, static_cast<float>(duration), HookedWeight});
 
     std::vector<Vec2> places;
     std::vector<Ref<SwimFish>> members;
+    std::vector<float> numbers{static_cast<float>(height), static_cast<float>(duration), side};
+    // A school wears mostly one drawing of its species' family, with now and then one of its kin among it.
+    Shoal::LookDice kinDice(Shoal::LookSeed(numbers));
+    const int kin = static_cast<int>(kinDice.Range(0, KinTurns));
     Vec2 extent{};
     for (int left = Fish::GetRegen(school._FishKey); left > 0; --left) {
         const Vec2 position{side + ScatterX.Draw(), static_cast<float>(height + ScatterY.Draw())};
         auto& fish = EffectMgr::Instance().Take("Stage/SwimFish", *_Transform.Swimmers, position).Get<SwimFish>();
         fish.SetFormation({});
+        fish.SetKin(kinDice.Chance(OddKinShare) ? kin + 1 : kin);
         fish.Init(school._FishKey, static_cast<float>(duration));
         if (const std::optional<Shoal::Mover> mover = fish.GetMover())
             extent = {std::max(extent.x, mover->_Box.Width() + SwayRoom),
                       std::max(extent.y, mover->_Box.Height() + SwayRoom)};
         places.push_back(position);
+        numbers.insert(numbers.end(), {position.x, position.y});
         members.emplace_back(fish);
     }
-    float middle = 0;
-    const std::vector<Vec2> offsets = PlaceSchool(places, extent, side > 0 ? -1 : 1, duration, others, middle);
-    const float depth = (_SwimTop - middle) / (_SwimTop - _SwimFloor);
+    const uint64_t seed = Shoal::LookSeed(numbers);
+    Shoal::LookDice look(seed);
+    // The slower a school, the farther it swims: higher up the water, smaller and hazier, with now and then one out
+    // of turn so that depth is not only a matter of speed.
+    const float slowness = static_cast<float>(duration - CrossingSeconds._From) /
+                           static_cast<float>(CrossingSeconds._To - 1 - CrossingSeconds._From);
+    const float nearness = std::clamp(std::lerp(1 - slowness, look.Range(0, 1), DepthFreedom), 0.0f, 1.0f);
+    const float size = std::lerp(FarthestSize, NearestSize, nearness);
+    const float wanted = std::lerp(_SwimTop, _SwimFloor, nearness) + look.Range(-1, 1) * HeightFreedom;
+    const Placed placed =
+        PlaceSchool(places, extent, size, side > 0 ? -1 : 1, static_cast<float>(duration), wanted, seed + 1, others);
+    // One that had to keep far off looks it.
+    const float haze = placed._Size < size ? 0 : nearness;
     for (int member = 0; member < std::ssize(members); ++member) {
-        members[member]->SetFormation(offsets[member], depth);
+        members[member]->SetFormation(placed._Offset[member], placed._Size * placed._Sizes[member], haze);
         KeepDepthOrder(*members[member]);
         school._Fish.push_back(members[member]);
     }
 }
 
-std::vector<Vec2> FishingMgr::PlaceSchool(std::span<const Vec2> places, Vec2 extent, float heading, float seconds,
-                                          std::span<const Shoal::Mover> others, float& height) const
+FishingMgr::Placed FishingMgr::PlaceSchool(std::span<const Vec2> places, Vec2 extent, float size, float heading,
+                                           float seconds, float wanted, uint64_t look,
+                                           std::span<const Shoal::Mover> others) const
 {
     // The school is laid out in the world, where its drawings have their own shape, and then taken back into the
     // water's units, which are wider than they are tall.
+    Placed placed;
     if (places.empty())
-        return {};
+        return placed;
     const Affine water = _Transform.Swimmers->WorldTransform();
     const Affine back = water.Inverse();
-    const std::vector<Vec2> formation = Shoal::Formation(static_cast<int>(places.size()), extent, heading);
-    Rect box = Rect::Around(formation.front(), extent);
-    for (Vec2 place : formation)
-        box = box.Union(Rect::Around(place, extent));
-
     Vec2 middle{};
     for (Vec2 place : places)
         middle += place / static_cast<float>(places.size());
     const Vec2 start = water.Apply(middle);
     const float speed = heading * SwimFish::SwimDistance * water._X.x / seconds;
-    height = Shoal::ChooseHeight(box, start.x, speed, seconds, start.y, _SwimFloor, _SwimTop, others);
+    // Each school leaves room above or below it for one more of its kind, of any shape: a lone fish for a lone fish.
+    const float halfWater = (_SwimTop - _SwimFloor - Shoal::Gap) / 2;
+    const float keepFree = (places.size() > 1 ? halfWater : extent.y * NearestSize) + Shoal::Gap / 2;
 
-    std::vector<Vec2> offsets;
-    offsets.reserve(places.size());
-    for (int member = 0; member < std::ssize(places); ++member)
-        offsets.push_back(back.Apply(Vec2{start.x, height} + formation[member]) - places[member]);
-    return offsets;
+    const Shoal::Laid laid =
+        Shoal::Lay(static_cast<int>(places.size()), extent, size, FarthestSize, {WidestSchool, halfWater}, look,
+                   {start.x, speed, seconds, wanted}, {_SwimFloor, _SwimTop, keepFree, others});
+    placed._Size = laid._Size;
+    for (int member = 0; member < std::ssize(places); ++member) {
+        placed._Offset.push_back(back.Apply(Vec2{start.x, laid._Course._Height} + laid._Members[member]._Place) -
+                                 places[member]);
+        placed._Sizes.push_back(laid._Members[member]._Size);
+    }
+    return placed;
 }
 
 void FishingMgr::RemoveSwimFish(const std::string& fishKey, SwimFish& fish)

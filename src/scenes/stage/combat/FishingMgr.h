@@ -105,10 +105,16 @@ private:
     Routine CheckSwimFish();
     Routine CheckAddSwimFish(int groups);
     void CreateSwimFish(School& school);
-    /// Where each new swimmer's drawing sits from where it stands, so that the school keeps apart from what swims;
-    /// `height` gets the height in the world of the school's middle.
-    std::vector<Vec2> PlaceSchool(std::span<const Vec2> places, Vec2 extent, float heading, float seconds,
-                                  std::span<const Shoal::Mover> others, float& height) const;
+    /// Where each new swimmer's drawing sits from where it stands, and its size in its school; and the school's size.
+    struct Placed {
+        std::vector<Vec2> _Offset;
+        std::vector<float> _Sizes;
+        float _Size = 1;
+    };
+    /// Lays a school out as `look` throws, at `size` times the members' `extent` or smaller, at a height as near to
+    /// `wanted` as keeps it apart from what swims.
+    Placed PlaceSchool(std::span<const Vec2> places, Vec2 extent, float size, float heading, float seconds,
+                       float wanted, uint64_t look, std::span<const Shoal::Mover> others) const;
     /// Whether the state may go on to that one.
     bool Allows(FishingState state) const;
     /// Goes on to that state, if it may.
@@ -122,6 +128,8 @@ private:
     std::vector<Ref<Sprite>> _Background;
     std::vector<Ref<ColleagueCat>> _Colleague;
     std::vector<School> _EnableSwimFish;
+    /// Where the hooked fish was last drawn while it fought.
+    std::optional<Rect> _HookedBox;
     /// The heights in the world between which swimmers are drawn: below the pier's posts, above the plates.
     float _SwimTop = -64, _SwimFloor = -310;
     FishingState _FishingState = FishingState::Idle;

@@ -26,10 +26,10 @@ constexpr float GaugeWidth = 132, SmallestGauge = 0.4f, LargestGauge = 0.55f;
 constexpr float GaugeLift = 6;
 /// The share of its crossing over which a swimmer comes out of the murk at the start, and goes back into it at the end.
 constexpr float MurkShare = 0.08f;
-/// A swimmer is drawn no wider than this, so that three lanes of the larger ones fit in the water below the pier.
-constexpr float WidestSwimmer = 144;
-/// The size of a swimmer at the top of the water, to one at the bottom.
-constexpr float FarthestSize = 0.82f;
+/// A swimmer is drawn no wider than this, so that the larger ones, a few at a time, find room to pass each other.
+constexpr float WidestSwimmer = 120;
+/// The tint of the water's haze, which veils the farthest swimmers.
+constexpr Color Haze = Color::Hex(0x9FB4E6);
 /// Swimmers sway out of step, each at its own pace within this share of the drawn pace either way, so that a school
 /// does not beat as one.
 constexpr float SwayPaceShare = 0.2f;
@@ -37,15 +37,14 @@ constexpr float SwayPaceShare = 0.2f;
 constexpr float CollectX = 170;
 constexpr float CollectSeconds = 1;
 
-/// A school mixes the drawings of its species' family: the picture, then those named after it with "_2", "_3" and on,
-/// in turn. Only the look changes, so no draw of the game's dice is spent on it.
-const Picture* NextOfFamily(const Picture* picture)
+/// The drawings of a species' family: the picture, then those named after it with "_2", "_3" and on. A fish wears
+/// the one that its kin number comes to, in turn.
+const Picture* OfFamily(const Picture* picture, int kin)
 {
-    static int turn = 0;
     int members = 1;
     while (Pictures::Find(fmt::format("{}_{}", picture->_Name, members + 1)))
         ++members;
-    const int member = turn++ % members;
+    const int member = kin % members;
     return member == 0 ? picture : Pictures::Find(fmt::format("{}_{}", picture->_Name, member + 1));
 }
 
@@ -90,7 +89,7 @@ void SwimFish::Init(const std::string& fishKey, float duration)
 
 void SwimFish::SetSkin()
 {
-    const Picture* picture = NextOfFamily(Fish::GetTexture(_FishKey));
+    const Picture* picture = OfFamily(Fish::GetTexture(_FishKey), _Kin);
     const Vec2 extent = picture->_Size * Fish::GetScale(_FishKey);
     _Texture->SetPicture(picture);
     _Texture->GetNode().SetSize(extent);
@@ -143,10 +142,12 @@ void SwimFish::LateUpdate()
     GetNode().SetAlpha(_Struck && progress < 0.5f ? 1.0f : murk);
 }
 
-void SwimFish::SetFormation(Vec2 offset, float depth)
+void SwimFish::SetFormation(Vec2 offset, float size, float nearness)
 {
     _Formation->SetPosition(offset);
-    _Faint->GetNode().Parent()->SetScale(_Size * std::lerp(FarthestSize, 1.0f, std::clamp(depth, 0.0f, 1.0f)));
+    _Faint->GetNode().Parent()->SetScale(_Size * size);
+    const float haze = 1 - std::clamp(nearness, 0.0f, 1.0f);
+    _Texture->SetColor((Color() + (Haze - Color()) * haze).WithAlpha(SwimmingAlpha));
 }
 
 float SwimFish::DrawnHeight() const

@@ -11,13 +11,17 @@ public:
     /// How far a crossing goes along x, in the water's own units.
     static constexpr float SwimDistance = 800;
 
-    /// Where its drawing sits in its school, from where it stands, and how far down the water it swims, from 0 at
-    /// the top to 1 at the bottom: those higher up are farther, and look smaller.
-    void SetFormation(Vec2 offset, float depth = 1);
+    /// Where its drawing sits in its school, from where it stands, its size to its nearest, and how near it swims,
+    /// from 0, the farthest, which the water's haze veils, to 1.
+    void SetFormation(Vec2 offset, float size = 1, float nearness = 1);
     /// The height that its drawing swims at, in the water's own units.
     float DrawnHeight() const;
     /// Its drawing in the world, while it crosses alive; none otherwise.
     std::optional<Shoal::Mover> GetMover() const;
+
+    /// Which drawing of its species' family it wears from its next `Init`: the species' own for 0, then its kin in
+    /// turn. Only the look changes.
+    void SetKin(int kin) { _Kin = std::max(0, kin); }
 
     /// Sets off from where it stands, and takes `duration` seconds to cross.
     void Init(const std::string& fishKey, float duration);
@@ -51,6 +55,7 @@ private:
     bool _Crossing = false, _Struck = false;
     float _Speed = 0; ///< Along x, in the water's units a second.
     float _Size = 1;  ///< The scale that it swims at, nearest.
+    int _Kin = 0;
 };
 
 } // namespace wl
