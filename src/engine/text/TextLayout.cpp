@@ -33,6 +33,7 @@ struct Line {
 struct Lines {
     std::vector<Line> _Lines;
     float _Width = 0;
+    bool _SplitsCompound = false;
     bool _SplitsWord = false;
 };
 
@@ -146,13 +147,14 @@ void SetUnitsApart(std::vector<Letter>& letters)
 }
 
 /// The longest line from `first` that is no wider than `limit` ems and ends at the best break, but at least one letter.
-/// A line ends between phrases rather than between words where that leaves it at least half full.
+/// A line ends between phrases rather than between words where that leaves it at least half full, and splits a
+/// compound only where it has no other break.
 Line NextLine(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, std::size_t first, float limit,
-              bool& splitsWord)
+              Lines& lines)
 {
     constexpr float HalfFull = 0.5f;
     Line line{first, first, 0};
-    std::optional<Line> phrase, word, within;
+    std::optional<Line> phrase, word, compound, within;
     for (float pen = 0; line._End < letters.size(); ++line._End) {
         const Letter& letter = letters[line._End];
         if (letter._Character == U'\n')
@@ -163,6 +165,8 @@ Line NextLine(const std::vector<Letter>& letters, const std::vector<LineBreak>& 
                 phrase = line;
             if (kind >= LineBreak::Word)
                 word = line;
+            if (kind >= LineBreak::Compound)
+                compound = line;
             if (kind >= LineBreak::Within)
                 within = line;
         }
@@ -174,7 +178,11 @@ Line NextLine(const std::vector<Letter>& letters, const std::vector<LineBreak>& 
                 return *phrase;
             if (word)
                 return *word;
-            splitsWord = true;
+            if (compound) {
+                lines._SplitsCompound = true;
+                return *compound;
+            }
+            lines._SplitsWord = true;
             return within.value_or(line);
         }
         line._Width = pen;
@@ -186,14 +194,14 @@ Lines BreakLines(const std::vector<Letter>& letters, const std::vector<LineBreak
 {
     Lines lines;
     for (std::size_t first = 0; first < letters.size(); first = lines._Lines.back()._End) {
-        lines._Lines.push_back(NextLine(letters, breaks, first, limit, lines._SplitsWord));
+        lines._Lines.push_back(NextLine(letters, breaks, first, limit, lines));
         lines._Width = std::max(lines._Width, lines._Lines.back()._Width);
     }
     return lines;
 }
 
-/// Wrapped lines whose last one is short enough to look stray, narrowed as far as their number and whole words allow,
-/// so that the text reads as one block.
+/// Wrapped lines whose last one is short enough to look stray, narrowed as far as their number and whole words and
+/// compounds allow, so that the text reads as one block.
 Lines Balanced(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, Lines lines)
 {
     constexpr float Stray = 0.34f;
@@ -202,7 +210,8 @@ Lines Balanced(const std::vector<Letter>& letters, const std::vector<LineBreak>&
     if (count < 2 || lines._Lines.back()._Width >= lines._Width * Stray)
         return lines;
     const auto keeps = [&](const Lines& narrower) {
-        return narrower._Lines.size() == count && (lines._SplitsWord || !narrower._SplitsWord);
+        return narrower._Lines.size() == count && (lines._SplitsWord || !narrower._SplitsWord) &&
+               (lines._SplitsCompound || !narrower._SplitsCompound);
     };
     float fits = lines._Width, fails = lines._Width / static_cast<float>(count);
     for (int step = 0; step < Steps; ++step) {
