@@ -115,9 +115,15 @@ public:
             if ((JoinsKanji(before) && JoinsKanji(after)) || (IsFigure(before) && IsKanji(after)))
                 return LineBreak::Compound;
             const bool inVerb = IsKanji(after) && at >= 2 && IsKanji(_Text[at - 2]) && EndsStem(before);
-            return inVerb ? LineBreak::Compound : LineBreak::Phrase;
+            if (inVerb)
+                return LineBreak::Compound;
+            const std::u32string_view last = Word(w - 1);
+            const bool inTe = last == U"て" || last.ends_with(U"って") || last.ends_with(U"んで");
+            return EndsClause(before) || inTe ? LineBreak::Clause : LineBreak::Phrase;
         }
-        if (EndsClause(before) || (_Particles[w - 1] && !_Particles[w]))
+        if (EndsClause(before))
+            return LineBreak::Clause;
+        if (_Particles[w - 1] && !_Particles[w])
             return LineBreak::Phrase;
         // A polite noun starts a phrase of its own: "あたたかい|お茶".
         if (IsHonorific(after) && at + 1 < _Text.size() && IsKanji(_Text[at + 1]))

@@ -33,6 +33,7 @@ struct Line {
 struct Lines {
     std::vector<Line> _Lines;
     float _Width = 0;
+    bool _StopsShort = false; ///< Some line ends at a better break before one that a tight setting would take.
     bool _SplitsCompound = false;
     bool _SplitsWord = false;
 };
@@ -146,22 +147,32 @@ void SetUnitsApart(std::vector<Letter>& letters)
     }
 }
 
+/// How full a line must be to end at a better break than the last one that fits, as shares of its room.
+struct Fill {
+    float _Clause, _Phrase;
+};
+/// Lines end between clauses and phrases where one is in reach...
+constexpr Fill Tidy{0.6f, 1 / 3.0f};
+/// ... unless that takes more lines than when they stop short only for a phrase that leaves them half full.
+constexpr Fill Tight{Unlimited, 0.5f};
+
 /// The longest line from `first` that is no wider than `limit` ems and ends at the best break, but at least one letter.
-/// A line ends between phrases rather than between words where that leaves it at least half full, and splits a
-/// compound only where it has no other break.
+/// A line ends between clauses, or else between phrases rather than between words, where that leaves it `fill` full,
+/// and splits a compound only where it has no other break.
 Line NextLine(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, std::size_t first, float limit,
-              Lines& lines)
+              Fill fill, Lines& lines)
 {
-    constexpr float HalfFull = 0.5f;
     Line line{first, first, 0};
-    std::optional<Line> phrase, word, compound, within;
+    std::optional<Line> clause, phrase, word, compound, within;
     for (float pen = 0; line._End < letters.size(); ++line._End) {
         const Letter& letter = letters[line._End];
         if (letter._Character == U'\n')
             return {first, line._End + 1, line._Width};
         if (line._End > first) {
             const LineBreak kind = breaks[line._End];
-            if (kind == LineBreak::Phrase)
+            if (kind == LineBreak::Clause)
+                clause = line;
+            if (kind >= LineBreak::Phrase)
                 phrase = line;
             if (kind >= LineBreak::Word)
                 word = line;
@@ -174,8 +185,15 @@ Line NextLine(const std::vector<Letter>& letters, const std::vector<LineBreak>& 
         if (IsBlank(letter._Character))
             continue;
         if (pen > limit && line._End > first) {
-            if (phrase && (phrase->_End == word->_End || phrase->_Width >= limit * HalfFull))
+            if (clause && clause->_Width >= limit * fill._Clause) {
+                lines._StopsShort = lines._StopsShort || clause->_End != phrase->_End;
+                return *clause;
+            }
+            if (phrase && (phrase->_End == word->_End || phrase->_Width >= limit * fill._Phrase)) {
+                lines._StopsShort =
+                    lines._StopsShort || (phrase->_End != word->_End && phrase->_Width < limit * Tight._Phrase);
                 return *phrase;
+            }
             if (word)
                 return *word;
             if (compound) {
@@ -190,12 +208,18 @@ Line NextLine(const std::vector<Letter>& letters, const std::vector<LineBreak>& 
     return line;
 }
 
-Lines BreakLines(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, float limit)
+Lines BreakLines(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, float limit,
+                 Fill fill = Tidy)
 {
     Lines lines;
     for (std::size_t first = 0; first < letters.size(); first = lines._Lines.back()._End) {
-        lines._Lines.push_back(NextLine(letters, breaks, first, limit, lines));
+        lines._Lines.push_back(NextLine(letters, breaks, first, limit, fill, lines));
         lines._Width = std::max(lines._Width, lines._Lines.back()._Width);
+    }
+    if (lines._StopsShort && fill._Phrase < Tight._Phrase) {
+        Lines tight = BreakLines(letters, breaks, limit, Tight);
+        if (tight._Lines.size() < lines._Lines.size())
+            return tight;
     }
     return lines;
 }

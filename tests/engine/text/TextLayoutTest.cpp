@@ -94,6 +94,11 @@ TEST(TextLayout, BreaksChineseAndJapaneseBetweenWordsAndKeepsTheLineRules)
         {FontRegion::Japanese, "新しく見つけたものをタップして報酬を受け取ろう。",
          "新しく|見つけたものを|タップして|報酬を|受け取ろう。", 7},
         {FontRegion::Japanese, "もう一度お試しください。", "もう一度|お試し|ください。", 7},
+        // A line that is well filled ends with its clause, and a third full with its phrase, unless that costs a line.
+        {FontRegion::Japanese, "光った！残りも釣りあげて、星をぜんぶ空に返すよ！",
+         "光った！残りも釣りあげて、|星をぜんぶ空に返すよ！", 16},
+        {FontRegion::Japanese, "ステージをクリアして報酬をもらおう。", "ステージをクリアして|報酬をもらおう。", 13},
+        {FontRegion::Japanese, "ばあちゃんが選んだとっておきだよ。", "ばあちゃんが|選んだとっておきだよ。", 14},
         {FontRegion::ChineseSimplified, "每天晚上，小猫都在码头一边钓鱼一边数星星。",
          "每天晚上，小猫|都在码头一边钓鱼|一边数星星。"},
         {FontRegion::ChineseTraditional, "每天晚上，小貓都在碼頭一邊釣魚一邊數星星。",
