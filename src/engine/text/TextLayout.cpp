@@ -33,7 +33,6 @@ struct Line {
 struct Lines {
     std::vector<Line> _Lines;
     float _Width = 0;
-    bool _StopsShort = false; ///< Some line ends at a better break before one that a tight setting would take.
     bool _SplitsCompound = false;
     bool _SplitsWord = false;
 };
@@ -152,22 +151,29 @@ struct Fill {
     float _Clause, _Phrase;
 };
 /// Lines end between clauses and phrases where one is in reach...
-constexpr Fill Tidy{0.6f, 1 / 3.0f};
+constexpr Fill Tidy{0.5f, 1 / 3.0f};
 /// ... unless that takes more lines than when they stop short only for a phrase that leaves them half full.
 constexpr Fill Tight{Unlimited, 0.5f};
+
+struct Ending {
+    Line _Line;
+    bool _StopsShort = false; ///< Before the break that a tight setting would take.
+    bool _SplitsCompound = false;
+    bool _SplitsWord = false;
+};
 
 /// The longest line from `first` that is no wider than `limit` ems and ends at the best break, but at least one letter.
 /// A line ends between clauses, or else between phrases rather than between words, where that leaves it `fill` full,
 /// and splits a compound only where it has no other break.
-Line NextLine(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, std::size_t first, float limit,
-              Fill fill, Lines& lines)
+Ending NextLine(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, std::size_t first,
+                float limit, Fill fill)
 {
     Line line{first, first, 0};
     std::optional<Line> clause, phrase, word, compound, within;
     for (float pen = 0; line._End < letters.size(); ++line._End) {
         const Letter& letter = letters[line._End];
         if (letter._Character == U'\n')
-            return {first, line._End + 1, line._Width};
+            return {{first, line._End + 1, line._Width}};
         if (line._End > first) {
             const LineBreak kind = breaks[line._End];
             if (kind == LineBreak::Clause)
@@ -185,41 +191,48 @@ Line NextLine(const std::vector<Letter>& letters, const std::vector<LineBreak>& 
         if (IsBlank(letter._Character))
             continue;
         if (pen > limit && line._End > first) {
-            if (clause && clause->_Width >= limit * fill._Clause) {
-                lines._StopsShort = lines._StopsShort || clause->_End != phrase->_End;
-                return *clause;
-            }
-            if (phrase && (phrase->_End == word->_End || phrase->_Width >= limit * fill._Phrase)) {
-                lines._StopsShort =
-                    lines._StopsShort || (phrase->_End != word->_End && phrase->_Width < limit * Tight._Phrase);
-                return *phrase;
-            }
+            if (clause && clause->_Width >= limit * fill._Clause)
+                return {*clause, clause->_End != phrase->_End};
+            if (phrase && (phrase->_End == word->_End || phrase->_Width >= limit * fill._Phrase))
+                return {*phrase, phrase->_End != word->_End && phrase->_Width < limit * Tight._Phrase};
             if (word)
-                return *word;
-            if (compound) {
-                lines._SplitsCompound = true;
-                return *compound;
-            }
-            lines._SplitsWord = true;
-            return within.value_or(line);
+                return {*word};
+            if (compound)
+                return {*compound, false, true};
+            return {within.value_or(line), false, false, true};
         }
         line._Width = pen;
     }
-    return line;
+    return {line};
 }
 
-Lines BreakLines(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, float limit,
-                 Fill fill = Tidy)
+/// How many lines the text from `first` takes when set tight.
+std::size_t TightLineCount(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, std::size_t first,
+                           float limit)
+{
+    std::size_t count = 0;
+    for (; first < letters.size(); ++count)
+        first = NextLine(letters, breaks, first, limit, Tight)._Line._End;
+    return count;
+}
+
+/// Tidy lines, each set tight where ending it tidily would make the text take more lines than a tight setting.
+Lines BreakLines(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, float limit)
 {
     Lines lines;
+    std::optional<std::size_t> tightCount;
     for (std::size_t first = 0; first < letters.size(); first = lines._Lines.back()._End) {
-        lines._Lines.push_back(NextLine(letters, breaks, first, limit, fill, lines));
-        lines._Width = std::max(lines._Width, lines._Lines.back()._Width);
-    }
-    if (lines._StopsShort && fill._Phrase < Tight._Phrase) {
-        Lines tight = BreakLines(letters, breaks, limit, Tight);
-        if (tight._Lines.size() < lines._Lines.size())
-            return tight;
+        Ending ending = NextLine(letters, breaks, first, limit, Tidy);
+        if (ending._StopsShort) {
+            if (!tightCount)
+                tightCount = TightLineCount(letters, breaks, 0, limit);
+            if (lines._Lines.size() + 1 + TightLineCount(letters, breaks, ending._Line._End, limit) > *tightCount)
+                ending = NextLine(letters, breaks, first, limit, Tight);
+        }
+        lines._Lines.push_back(ending._Line);
+        lines._Width = std::max(lines._Width, ending._Line._Width);
+        lines._SplitsCompound = lines._SplitsCompound || ending._SplitsCompound;
+        lines._SplitsWord = lines._SplitsWord || ending._SplitsWord;
     }
     return lines;
 }
