@@ -112,7 +112,7 @@ public:
         const char32_t before = _Text[at - 1], after = _Text[at];
         const std::u32string_view word = Word(w);
         if (!IsHiragana(after)) {
-            if ((JoinsKanji(before) && JoinsKanji(after)) || (IsFigure(before) && IsKanji(after)))
+            if ((JoinsKanji(before) && JoinsKanji(after)) || ((IsFigure(before) || before == U'%') && IsKanji(after)))
                 return LineBreak::Compound;
             const bool inVerb = IsKanji(after) && at >= 2 && IsKanji(_Text[at - 2]) && EndsStem(before);
             if (inVerb)

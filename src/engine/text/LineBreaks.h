@@ -17,9 +17,10 @@ enum class LineBreak : std::uint8_t {
             ///< this one.
     Within, ///< Inside a word: between Korean letters, in a run of katakana, in a Chinese or Japanese word.
     Compound, ///< Between the words of a Japanese compound, a run of kanji and katakana ("放置|報酬"), or between a
-              ///< figure and its counter ("24|時間"): only where the whole would not fit on the line.
-    Word,     ///< Between Japanese words of one phrase, before the kana that ends it: "し|ながら".
-    Phrase,   ///< Between words, or between the phrases of Japanese.
+              ///< figure and its counter or its verb ("24|時間", "60%|減る"): only where the whole would not fit on the
+              ///< line.
+    Word,   ///< Between Japanese words of one phrase, before the kana that ends it: "し|ながら".
+    Phrase, ///< Between words, or between the phrases of Japanese.
     Clause, ///< Between Japanese clauses: after a stop or a comma, or a verb in "て" that ends one ("して|報酬を").
 };
 

@@ -87,6 +87,7 @@ TEST(TextLayout, BreaksChineseAndJapaneseBetweenWordsAndKeepsTheLineRules)
         {FontRegion::Japanese, "特別報酬を受け取ったパスは返金できません。",
          "特別報酬を|受け取ったパスは|返金できません。", 8},
         {FontRegion::Japanese, "最大2匹に150%のダメージ。", "最大2匹に|150%の|ダメージ。", 6},
+        {FontRegion::Japanese, "生産量が60%減ります。", "生産量が|60%減ります。", 8},
         {FontRegion::Japanese, "留守の間も、ネコは最大8時間釣りを続けます。",
          "留守の間も、ネコは|最大8時間釣りを|続けます。", 9},
         {FontRegion::Japanese, "SR以下の同じ装備を3個ずつすべて合成しますか？",
