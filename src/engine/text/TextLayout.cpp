@@ -151,7 +151,7 @@ struct Fill {
     float _Clause, _Phrase;
 };
 /// Lines end between clauses and phrases where one is in reach...
-constexpr Fill Tidy{0.5f, 1 / 3.0f};
+constexpr Fill Tidy{0.4f, 1 / 3.0f};
 /// ... unless that takes more lines than when they stop short only for a phrase that leaves them half full.
 constexpr Fill Tight{Unlimited, 0.5f};
 
