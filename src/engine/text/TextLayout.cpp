@@ -206,27 +206,45 @@ Ending NextLine(const std::vector<Letter>& letters, const std::vector<LineBreak>
     return {line};
 }
 
-/// How many lines the text from `first` takes when set tight.
-std::size_t TightLineCount(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, std::size_t first,
-                           float limit)
-{
-    std::size_t count = 0;
-    for (; first < letters.size(); ++count)
-        first = NextLine(letters, breaks, first, limit, Tight)._Line._End;
-    return count;
-}
+/// How many lines the text takes from each letter on when set tight, found as they are asked for.
+class TightLineCounts {
+public:
+    TightLineCounts(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, float limit)
+        : _Letters(letters), _Breaks(breaks), _Limit(limit), _Counts(letters.size() + 1, Unknown)
+    {
+        _Counts.back() = 0;
+    }
+
+    std::size_t From(std::size_t first)
+    {
+        std::vector<std::size_t> starts;
+        std::size_t at = first;
+        for (; _Counts[at] == Unknown; at = NextLine(_Letters, _Breaks, at, _Limit, Tight)._Line._End)
+            starts.push_back(at);
+        for (std::size_t count = _Counts[at]; !starts.empty(); starts.pop_back())
+            _Counts[starts.back()] = ++count;
+        return _Counts[first];
+    }
+
+private:
+    static constexpr std::size_t Unknown = std::numeric_limits<std::size_t>::max();
+    const std::vector<Letter>& _Letters;
+    const std::vector<LineBreak>& _Breaks;
+    float _Limit;
+    std::vector<std::size_t> _Counts;
+};
 
 /// Tidy lines, each set tight where ending it tidily would make the text take more lines than a tight setting.
 Lines BreakLines(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, float limit)
 {
     Lines lines;
-    std::optional<std::size_t> tightCount;
+    std::optional<TightLineCounts> tight;
     for (std::size_t first = 0; first < letters.size(); first = lines._Lines.back()._End) {
         Ending ending = NextLine(letters, breaks, first, limit, Tidy);
         if (ending._StopsShort) {
-            if (!tightCount)
-                tightCount = TightLineCount(letters, breaks, 0, limit);
-            if (lines._Lines.size() + 1 + TightLineCount(letters, breaks, ending._Line._End, limit) > *tightCount)
+            if (!tight)
+                tight.emplace(letters, breaks, limit);
+            if (lines._Lines.size() + 1 + tight->From(ending._Line._End) > tight->From(0))
                 ending = NextLine(letters, breaks, first, limit, Tight);
         }
         lines._Lines.push_back(ending._Line);
