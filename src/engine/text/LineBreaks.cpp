@@ -4,11 +4,11 @@
 #include "engine/text/Fonts.h"
 
 #include <unicode/brkiter.h>
-#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 namespace wl {
 namespace {
@@ -52,11 +52,109 @@ bool IsAffixed(std::u32string_view text, std::size_t start, std::size_t middle, 
     return single(start, middle) && JoinsKanji(text[middle]) && (start == 0 || !JoinsKanji(text[start - 1]));
 }
 
+bool IsFigure(char32_t c)
+{
+    return Within(c, U'0', U'9') || Within(c, U'０', U'９');
+}
+
+/// Blanks and the marks that end a clause, after which a phrase starts even with a particle.
+bool EndsClause(char32_t c)
+{
+    return IsBlank(c) || std::u32string_view(U"、。，．！？!?,.:;：；…").find(c) != std::u32string_view::npos;
+}
+
+/// Kana that end the stem of a verb inside a compound word, not a phrase: "受け|取る", "取り|消す". The "く" and "い"
+/// of adjectives, and the particles, end a phrase ("早く|釣れる", "魚を|釣る"), and are not among them.
+bool EndsStem(char32_t c)
+{
+    return std::u32string_view(U"きけりちみめえせびぎ").find(c) != std::u32string_view::npos;
+}
+
 /// "お" and "ご", which make the word after them polite.
 bool IsHonorific(char32_t c)
 {
     return c == U'お' || c == U'ご';
 }
+
+/// The particles that end a Japanese phrase, as the dictionary parts them from the word before them.
+bool IsParticle(std::u32string_view word)
+{
+    static constexpr std::u32string_view Particles[] = {
+        U"が",   U"を",   U"に",   U"は",   U"へ",   U"と",   U"で",   U"も",   U"や",   U"の",     U"か",
+        U"から", U"まで", U"より", U"ので", U"のに", U"けど", U"ずつ", U"だけ", U"ほど", U"など",   U"しか",
+        U"では", U"には", U"とは", U"でも", U"にも", U"とも", U"への", U"での", U"との", U"からの", U"までの"};
+    return std::ranges::find(Particles, word) != std::end(Particles);
+}
+
+/// The words of a Japanese text, from where each starts to where the next does, and which of them are particles. The
+/// dictionary parts a kana word that it does not know into single letters, which a particle never follows: the "は"
+/// of "こ|は|く" is none.
+class JapaneseWords {
+public:
+    JapaneseWords(std::u32string_view text, const std::vector<std::size_t>& starts)
+        : _Text(text), _Starts(starts), _Particles(starts.size() - 1, false)
+    {
+        for (std::size_t w = 1; w < _Particles.size(); ++w) {
+            const bool afterLetter = Length(w - 1) == 1 && IsHiragana(_Text[_Starts[w - 1]]);
+            // No particle follows "が" or "を": the "も" of "が|もらえる" starts a word. A "か" right after kanji ends
+            // its stem: "吹かれた".
+            const bool follows = _Particles[w - 1] ? Word(w - 1) != U"が" && Word(w - 1) != U"を" : !afterLetter;
+            const char32_t before = _Text[_Starts[w] - 1];
+            _Particles[w] = IsParticle(Word(w)) && !EndsClause(before) && follows &&
+                            (Word(w) != U"か" || !IsKanji(before)) && !StartsUnknownWord(w);
+        }
+    }
+
+    /// How well a line ends before word `w`, which the line rules allow.
+    LineBreak Before(std::size_t w) const
+    {
+        const std::size_t at = _Starts[w];
+        const char32_t before = _Text[at - 1], after = _Text[at];
+        const std::u32string_view word = Word(w);
+        if (!IsHiragana(after)) {
+            if ((JoinsKanji(before) && JoinsKanji(after)) || ((IsFigure(before) || before == U'%') && IsKanji(after)))
+                return LineBreak::Compound;
+            const bool inVerb = IsKanji(after) && at >= 2 && IsKanji(_Text[at - 2]) && EndsStem(before);
+            if (inVerb)
+                return LineBreak::Compound;
+            const std::u32string_view last = Word(w - 1);
+            const bool inTe = last == U"て" || last.ends_with(U"って") || last.ends_with(U"んで");
+            return EndsClause(before) || inTe ? LineBreak::Clause : LineBreak::Phrase;
+        }
+        if (EndsClause(before))
+            return LineBreak::Clause;
+        if (_Particles[w - 1] && !_Particles[w])
+            return LineBreak::Phrase;
+        // A polite noun starts a phrase of its own: "あたたかい|お茶".
+        if (IsHonorific(after) && at + 1 < _Text.size() && IsKanji(_Text[at + 1]))
+            return LineBreak::Phrase;
+        if (_Particles[w] || IsParticle(word))
+            return LineBreak::Compound;
+        // A noun and the "する" that makes it a verb ("合成|しました", "タップ|して"), a verb in "て" and the verb that
+        // helps it ("して|います"), and "ながら" and "ください" may part; particles and okurigana stay with their word.
+        const bool afterNoun = IsKatakana(before) || (IsKanji(before) && at >= 2 && IsKanji(_Text[at - 2]));
+        const bool isSuru =
+            std::u32string_view(U"しすさせ").find(after) != std::u32string_view::npos || word.starts_with(U"でき");
+        const bool helps =
+            before == U'て' || before == U'で' || word.starts_with(U"ながら") || word.starts_with(U"くだ");
+        return (afterNoun && isSuru) || helps ? LineBreak::Word : LineBreak::Compound;
+    }
+
+private:
+    /// A particle before a lone kana is rather the start of a word that the dictionary does not know: "も|ら|えます".
+    bool StartsUnknownWord(std::size_t w) const
+    {
+        return w + 1 < _Particles.size() && Length(w + 1) == 1 && IsHiragana(_Text[_Starts[w + 1]]) &&
+               !IsParticle(Word(w + 1));
+    }
+
+    std::size_t Length(std::size_t w) const { return _Starts[w + 1] - _Starts[w]; }
+    std::u32string_view Word(std::size_t w) const { return _Text.substr(_Starts[w], Length(w)); }
+
+    std::u32string_view _Text;
+    const std::vector<std::size_t>& _Starts;
+    std::vector<bool> _Particles;
+};
 
 /// One of each iterator a thread, since they are slow to make and keep the text that they were last given.
 struct Iterators {
@@ -117,6 +215,7 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text)
     // A label of kanji alone may be Japanese too.
     const bool japanese = Fonts::Region() == FontRegion::Japanese ||
                           std::ranges::any_of(text, [](char32_t c) { return IsHiragana(c) || IsKatakana(c); });
+    const JapaneseWords japaneseWords(text, words);
     for (std::size_t w = 1; w + 1 < words.size(); ++w) {
         const std::size_t i = words[w];
         if (breaks[i] == LineBreak::Never || (IsKatakana(text[i - 1]) && IsKatakana(text[i])))
@@ -126,9 +225,7 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text)
         // An honorific prefix starts the word after it: "まばゆい|おひつじ", not "まばゆいお|ひつじ".
         if (i - words[w - 1] == 1 && IsHonorific(text[i - 1]))
             continue;
-        const bool endsPhrase =
-            !IsHiragana(text[i]) || IsBlank(text[i - 1]) || u_ispunct(static_cast<UChar32>(text[i - 1]));
-        breaks[i] = endsPhrase ? LineBreak::Phrase : LineBreak::Word;
+        breaks[i] = japanese ? japaneseWords.Before(w) : LineBreak::Phrase;
     }
     // They keep a reference to the text, which lives only as long as this call.
     static const icu::UnicodeString Nothing;

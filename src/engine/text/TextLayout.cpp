@@ -33,6 +33,7 @@ struct Line {
 struct Lines {
     std::vector<Line> _Lines;
     float _Width = 0;
+    bool _SplitsCompound = false;
     bool _SplitsWord = false;
 };
 
@@ -145,24 +146,44 @@ void SetUnitsApart(std::vector<Letter>& letters)
     }
 }
 
+/// How full a line must be to end at a better break than the last one that fits, as shares of its room.
+struct Fill {
+    float _Clause, _Phrase;
+};
+/// Lines end between clauses and phrases where one is in reach...
+constexpr Fill Tidy{0.4f, 1 / 3.0f};
+/// ... unless that takes more lines than when they stop short only for a phrase that leaves them half full.
+constexpr Fill Tight{Unlimited, 0.5f};
+
+struct Ending {
+    Line _Line;
+    bool _StopsShort = false; ///< Before the break that a tight setting would take.
+    bool _SplitsCompound = false;
+    bool _SplitsWord = false;
+};
+
 /// The longest line from `first` that is no wider than `limit` ems and ends at the best break, but at least one letter.
-/// A line ends between phrases rather than between words where that leaves it at least half full.
-Line NextLine(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, std::size_t first, float limit,
-              bool& splitsWord)
+/// A line ends between clauses, or else between phrases rather than between words, where that leaves it `fill` full,
+/// and splits a compound only where it has no other break.
+Ending NextLine(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, std::size_t first,
+                float limit, Fill fill)
 {
-    constexpr float HalfFull = 0.5f;
     Line line{first, first, 0};
-    std::optional<Line> phrase, word, within;
+    std::optional<Line> clause, phrase, word, compound, within;
     for (float pen = 0; line._End < letters.size(); ++line._End) {
         const Letter& letter = letters[line._End];
         if (letter._Character == U'\n')
-            return {first, line._End + 1, line._Width};
+            return {{first, line._End + 1, line._Width}};
         if (line._End > first) {
             const LineBreak kind = breaks[line._End];
-            if (kind == LineBreak::Phrase)
+            if (kind == LineBreak::Clause)
+                clause = line;
+            if (kind >= LineBreak::Phrase)
                 phrase = line;
             if (kind >= LineBreak::Word)
                 word = line;
+            if (kind >= LineBreak::Compound)
+                compound = line;
             if (kind >= LineBreak::Within)
                 within = line;
         }
@@ -170,30 +191,72 @@ Line NextLine(const std::vector<Letter>& letters, const std::vector<LineBreak>& 
         if (IsBlank(letter._Character))
             continue;
         if (pen > limit && line._End > first) {
-            if (phrase && (phrase->_End == word->_End || phrase->_Width >= limit * HalfFull))
-                return *phrase;
+            if (clause && clause->_Width >= limit * fill._Clause)
+                return {*clause, clause->_End != phrase->_End};
+            if (phrase && (phrase->_End == word->_End || phrase->_Width >= limit * fill._Phrase))
+                return {*phrase, phrase->_End != word->_End && phrase->_Width < limit * Tight._Phrase};
             if (word)
-                return *word;
-            splitsWord = true;
-            return within.value_or(line);
+                return {*word};
+            if (compound)
+                return {*compound, false, true};
+            return {within.value_or(line), false, false, true};
         }
         line._Width = pen;
     }
-    return line;
+    return {line};
 }
 
+/// How many lines the text takes from each letter on when set tight, found as they are asked for.
+class TightLineCounts {
+public:
+    TightLineCounts(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, float limit)
+        : _Letters(letters), _Breaks(breaks), _Limit(limit), _Counts(letters.size() + 1, Unknown)
+    {
+        _Counts.back() = 0;
+    }
+
+    std::size_t From(std::size_t first)
+    {
+        std::vector<std::size_t> starts;
+        std::size_t at = first;
+        for (; _Counts[at] == Unknown; at = NextLine(_Letters, _Breaks, at, _Limit, Tight)._Line._End)
+            starts.push_back(at);
+        for (std::size_t count = _Counts[at]; !starts.empty(); starts.pop_back())
+            _Counts[starts.back()] = ++count;
+        return _Counts[first];
+    }
+
+private:
+    static constexpr std::size_t Unknown = std::numeric_limits<std::size_t>::max();
+    const std::vector<Letter>& _Letters;
+    const std::vector<LineBreak>& _Breaks;
+    float _Limit;
+    std::vector<std::size_t> _Counts;
+};
+
+/// Tidy lines, each set tight where ending it tidily would make the text take more lines than a tight setting.
 Lines BreakLines(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, float limit)
 {
     Lines lines;
+    std::optional<TightLineCounts> tight;
     for (std::size_t first = 0; first < letters.size(); first = lines._Lines.back()._End) {
-        lines._Lines.push_back(NextLine(letters, breaks, first, limit, lines._SplitsWord));
-        lines._Width = std::max(lines._Width, lines._Lines.back()._Width);
+        Ending ending = NextLine(letters, breaks, first, limit, Tidy);
+        if (ending._StopsShort) {
+            if (!tight)
+                tight.emplace(letters, breaks, limit);
+            if (lines._Lines.size() + 1 + tight->From(ending._Line._End) > tight->From(0))
+                ending = NextLine(letters, breaks, first, limit, Tight);
+        }
+        lines._Lines.push_back(ending._Line);
+        lines._Width = std::max(lines._Width, ending._Line._Width);
+        lines._SplitsCompound = lines._SplitsCompound || ending._SplitsCompound;
+        lines._SplitsWord = lines._SplitsWord || ending._SplitsWord;
     }
     return lines;
 }
 
-/// Wrapped lines whose last one is short enough to look stray, narrowed as far as their number and whole words allow,
-/// so that the text reads as one block.
+/// Wrapped lines whose last one is short enough to look stray, narrowed as far as their number and whole words and
+/// compounds allow, so that the text reads as one block.
 Lines Balanced(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, Lines lines)
 {
     constexpr float Stray = 0.34f;
@@ -202,7 +265,8 @@ Lines Balanced(const std::vector<Letter>& letters, const std::vector<LineBreak>&
     if (count < 2 || lines._Lines.back()._Width >= lines._Width * Stray)
         return lines;
     const auto keeps = [&](const Lines& narrower) {
-        return narrower._Lines.size() == count && (lines._SplitsWord || !narrower._SplitsWord);
+        return narrower._Lines.size() == count && (lines._SplitsWord || !narrower._SplitsWord) &&
+               (lines._SplitsCompound || !narrower._SplitsCompound);
     };
     float fits = lines._Width, fails = lines._Width / static_cast<float>(count);
     for (int step = 0; step < Steps; ++step) {

@@ -33,7 +33,7 @@ TEST(TextLayout, WrapsAsEachLanguageDoes)
         {"고양이가 낚시를 해요", "고양이가|낚시를해요"},
         {"小猫在钓鱼。好", "小猫在|钓鱼。好"},
         {"ねこがいる「つり」", "ねこがいる|「つり」"},
-        {"猫が釣「り」だよ", "猫が釣「り」|だよ"},
+        {"ねこは「つり」が好き", "ねこは|「つり」が|好き"},
         {"あいうえキャット", "あいうえ|キャット"},
         {"ねこのアップ", "ねこの|アップ"},
         {"ねこがいるよ", "ねこが|いるよ"},
@@ -56,7 +56,8 @@ TEST(TextLayout, BreaksChineseAndJapaneseBetweenWordsAndKeepsTheLineRules)
 {
     // The box holds ten full-width characters unless a case says fewer. Words and phrases stay whole ("しながら",
     // "すてきな"), "お" stays with the word that it makes polite, and no line starts with a small kana or a closing
-    // mark.
+    // mark. A run of kanji and katakana, a figure and its counter, and a word and its particles or okurigana part only
+    // where nothing else is in reach.
     const struct {
         FontRegion _Region;
         const char *_Text, *_Lines;
@@ -68,7 +69,7 @@ TEST(TextLayout, BreaksChineseAndJapaneseBetweenWordsAndKeepsTheLineRules)
          "ためたマイレージを|すてきな品と|交換してね。"},
         {FontRegion::Japanese, "星の地図でつりざおを見つけてね", "星の地図でつりざおを|見つけてね"},
         {FontRegion::Japanese, "毎日ログインでボーナスがもらえるよ", "毎日ログインで|ボーナスがもらえるよ"},
-        {FontRegion::Japanese, "一二三四五六七八九っ十", "一二三四五六七|八九っ十"},
+        {FontRegion::Japanese, "ジャジャジャジャジャジャ", "ジャジャ|ジャジャ|ジャジャ", 5},
         {FontRegion::Japanese, "一二三四五六七八九十。", "一二三四五六七八|九十。"},
         {FontRegion::Japanese, "「ねこ」「ねこ」「ねこ」「ねこ」", "「ねこ」「ねこ」|「ねこ」「ねこ」"},
         {FontRegion::Japanese, "まばゆいおひつじ", "まばゆい|おひつじ", 6},
@@ -80,6 +81,26 @@ TEST(TextLayout, BreaksChineseAndJapaneseBetweenWordsAndKeepsTheLineRules)
         {FontRegion::Japanese, "被ダメージ軽減と経験値獲得量", "被ダメージ軽減と|経験値獲得量", 9},
         {FontRegion::Japanese, "経験値獲得量", "経験値|獲得量", 4},
         {FontRegion::Japanese, "最大貯蔵量", "最大|貯蔵量", 4},
+        {FontRegion::Japanese, "初回購入特典", "初回購入|特典", 4},
+        {FontRegion::Japanese, "動画を見ずに動画報酬がもらえます。広告バフも無期限になります。",
+         "動画を見ずに|動画報酬が|もらえます。|広告バフも無期限に|なります。", 9},
+        {FontRegion::Japanese, "特別報酬を受け取ったパスは返金できません。",
+         "特別報酬を|受け取ったパスは|返金できません。", 8},
+        {FontRegion::Japanese, "最大2匹に150%のダメージ。", "最大2匹に|150%の|ダメージ。", 6},
+        {FontRegion::Japanese, "生産量が60%減ります。", "生産量が|60%減ります。", 8},
+        {FontRegion::Japanese, "留守の間も、ネコは最大8時間釣りを続けます。",
+         "留守の間も、ネコは|最大8時間釣りを|続けます。", 9},
+        {FontRegion::Japanese, "SR以下の同じ装備を3個ずつすべて合成しますか？",
+         "SR以下の|同じ装備を|3個ずつ|すべて合成|しますか？", 6},
+        {FontRegion::Japanese, "新しく見つけたものをタップして報酬を受け取ろう。",
+         "新しく|見つけたものを|タップして|報酬を|受け取ろう。", 7},
+        {FontRegion::Japanese, "もう一度お試しください。", "もう一度|お試し|ください。", 7},
+        // A line that is two fifths full ends with its clause, and a third full with its phrase, unless that costs a
+        // line.
+        {FontRegion::Japanese, "光った！残りも釣りあげて、星をぜんぶ空に返すよ！",
+         "光った！残りも釣りあげて、|星をぜんぶ空に返すよ！", 16},
+        {FontRegion::Japanese, "ステージをクリアして報酬をもらおう。", "ステージをクリアして|報酬をもらおう。", 13},
+        {FontRegion::Japanese, "ばあちゃんが選んだとっておきだよ。", "ばあちゃんが|選んだとっておきだよ。", 14},
         {FontRegion::ChineseSimplified, "每天晚上，小猫都在码头一边钓鱼一边数星星。",
          "每天晚上，小猫|都在码头一边钓鱼|一边数星星。"},
         {FontRegion::ChineseTraditional, "每天晚上，小貓都在碼頭一邊釣魚一邊數星星。",
