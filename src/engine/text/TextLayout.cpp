@@ -5,6 +5,7 @@
 #include "engine/text/Fonts.h"
 #include "engine/text/LineBreaks.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace wl {
@@ -264,9 +265,14 @@ Lines Balanced(const std::vector<Letter>& letters, const std::vector<LineBreak>&
     const std::size_t count = lines._Lines.size();
     if (count < 2 || lines._Lines.back()._Width >= lines._Width * Stray)
         return lines;
+    // A letter alone on the last line strays more than a compound parted before its last letters.
+    const Line& last = lines._Lines.back();
+    const bool alone = std::count_if(letters.begin() + static_cast<std::ptrdiff_t>(last._First),
+                                     letters.begin() + static_cast<std::ptrdiff_t>(last._End),
+                                     [](const Letter& letter) { return !IsBlank(letter._Character); }) == 1;
     const auto keeps = [&](const Lines& narrower) {
         return narrower._Lines.size() == count && (lines._SplitsWord || !narrower._SplitsWord) &&
-               (lines._SplitsCompound || !narrower._SplitsCompound);
+               (alone || lines._SplitsCompound || !narrower._SplitsCompound);
     };
     float fits = lines._Width, fails = lines._Width / static_cast<float>(count);
     for (int step = 0; step < Steps; ++step) {

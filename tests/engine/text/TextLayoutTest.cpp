@@ -95,6 +95,8 @@ TEST(TextLayout, BreaksChineseAndJapaneseBetweenWordsAndKeepsTheLineRules)
         {FontRegion::Japanese, "新しく見つけたものをタップして報酬を受け取ろう。",
          "新しく|見つけたものを|タップして|報酬を|受け取ろう。", 7},
         {FontRegion::Japanese, "もう一度お試しください。", "もう一度|お試し|ください。", 7},
+        // Rather than leave one letter alone, a word parts from its particle.
+        {FontRegion::Japanese, "クローバーの竿", "クローバー|の竿", 6},
         // A line that is two fifths full ends with its clause, and a third full with its phrase, unless that costs a
         // line.
         {FontRegion::Japanese, "光った！残りも釣りあげて、星をぜんぶ空に返すよ！",
