@@ -181,10 +181,117 @@ std::optional<Json> Json::TryParse(std::string_view text)
     return builder.Take();
 }
 
+namespace {
+
+constexpr int Compact = -1;
+
+std::string DumpDocument(const Document& document)
+{
+    return document.dump(Compact, ' ', /*ensure_ascii=*/false, Document::error_handler_t::replace);
+}
+
+/// The bytes that follow a lead byte of UTF-8, and the range of the first of them, which rules out long forms,
+/// surrogates and what lies past the last code point.
+struct Sequence {
+    int _Following;
+    unsigned char _Low = 0x80, _High = 0xBF;
+};
+
+std::optional<Sequence> SequenceOf(unsigned char lead)
+{
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return Sequence{1};
+    if (lead == 0xE0)
+        return Sequence{2, 0xA0};
+    if (lead == 0xED)
+        return Sequence{2, 0x80, 0x9F};
+    if (lead >= 0xE1 && lead <= 0xEF)
+        return Sequence{2};
+    if (lead == 0xF0)
+        return Sequence{3, 0x90};
+    if (lead == 0xF4)
+        return Sequence{3, 0x80, 0x8F};
+    if (lead >= 0xF1 && lead <= 0xF3)
+        return Sequence{3};
+    return std::nullopt;
+}
+
+/// Whether the text stands between quotes as it is: valid UTF-8 with nothing to escape, as nearly every text is.
+bool IsPlain(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            if (byte < 0x20 || byte == '"' || byte == '\\')
+                return false;
+            continue;
+        }
+        const std::optional<Sequence> sequence = SequenceOf(byte);
+        if (!sequence || i + sequence->_Following >= text.size())
+            return false;
+        for (int next = 1; next <= sequence->_Following; ++next) {
+            const auto following = static_cast<unsigned char>(text[i + next]);
+            const bool first = next == 1;
+            if (following < (first ? sequence->_Low : 0x80) || following > (first ? sequence->_High : 0xBF))
+                return false;
+        }
+        i += sequence->_Following;
+    }
+    return true;
+}
+
+void WriteText(std::string_view text, std::string& out)
+{
+    if (!IsPlain(text)) {
+        out += DumpDocument(Document(text));
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+/// Writes the text that the document of the value would give, without making the document.
+void Write(const Json& value, std::string& out)
+{
+    if (value.IsObject()) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, member] : value.Members()) {
+            if (!std::exchange(first, false))
+                out += ',';
+            WriteText(key, out);
+            out += ':';
+            Write(member, out);
+        }
+        out += '}';
+    } else if (value.IsArray()) {
+        out += '[';
+        bool first = true;
+        for (const Json& item : value) {
+            if (!std::exchange(first, false))
+                out += ',';
+            Write(item, out);
+        }
+        out += ']';
+    } else if (value.IsInteger()) {
+        out += std::to_string(value.AsLong());
+    } else if (value.IsString()) {
+        WriteText(value.AsString(), out);
+    } else if (value.IsNumber() || value.IsBool()) {
+        out += DumpDocument(ToDocument(value));
+    } else {
+        out += "null";
+    }
+}
+
+} // namespace
+
 std::string Json::Dump() const
 {
-    constexpr int Compact = -1;
-    return ToDocument(*this).dump(Compact, ' ', /*ensure_ascii=*/false, Document::error_handler_t::replace);
+    std::string out;
+    Write(*this, out);
+    return out;
 }
 
 std::string Json::AsString() const

@@ -99,8 +99,12 @@ TEST_F(Tables, AnAccountHoldsNoMoreRowsOfATableThanItsRoom)
         return Send(path, writer._Token, body.Dump())["Error"]["Code"] == "Server_BadRequest";
     };
     const Json extraSlot = Json::Object({{"Table", "T_CatSkillSlot"}, {"CatSkillSlot", slots}, {"SkillKey", 1}});
+    Json wholeExtraSlot = extraSlot;
+    wholeExtraSlot.Set("Extend", 0); // every column, which the server writes without reading the stored row
     EXPECT_TRUE(refused(client, "legacy/UpsertTable", extraSlot));
+    EXPECT_TRUE(refused(client, "legacy/UpsertTable", wholeExtraSlot));
     EXPECT_FALSE(refused(other, "legacy/UpsertTable", extraSlot));
+    Upsert(client, "T_CatSkillSlot", {{"CatSkillSlot", 1}, {"SkillKey", 3}, {"Extend", 1}});
     Upsert(client, "T_CatSkillSlot", {{"CatSkillSlot", 0}, {"SkillKey", 2}});
 
     // A draw that would overfill the bag stores none of its pieces.
@@ -112,6 +116,7 @@ TEST_F(Tables, AnAccountHoldsNoMoreRowsOfATableThanItsRoom)
     const Json home = HomeOf(client);
     EXPECT_EQ(home["CatSkillSlot"].Size(), slots);
     EXPECT_EQ(home["CatSkillSlot"][0]["SkillKey"], 2);
+    EXPECT_EQ(home["CatSkillSlot"][1], Json::Object({{"CatSkillSlot", 1}, {"SkillKey", 3}, {"Extend", 1}}));
     EXPECT_EQ(home["ItemEquip"].Size(), 0);
 
     // Purchases that are never finished: a finished one makes room for the next.

@@ -42,6 +42,29 @@ TEST(Json, WhatJsonCannotHoldStillGivesValidText)
     EXPECT_EQ(back, Json::Array({Limits::max(), 0, "a\uFFFD"}));
 }
 
+TEST(Json, DumpsCompactTextWithOnlyWhatMustBeEscaped)
+{
+    using Limits = std::numeric_limits<double>;
+    const struct {
+        Json _Value;
+        std::string _Text;
+    } cases[] = {
+        {Json::Object({{"a", 1}, {"b", Json::Array({true, Json(), "x"})}, {"c", Json::Object()}, {"d", Json::Array()}}),
+         R"({"a":1,"b":[true,null,"x"],"c":{},"d":[]})"},
+        {"q\"\\\n\t\x01\x7F", R"("q\"\\\n\t\u0001)"
+                              "\x7F\""},
+        {Json::Object({{"k\"ey", "caf\xC3\xA9 \xE7\x8C\xAB \xF0\x9F\x90\x9F"}}),
+         "{\"k\\\"ey\":\"caf\xC3\xA9 \xE7\x8C\xAB \xF0\x9F\x90\x9F\"}"},
+        {"a\xFF", "\"a\xEF\xBF\xBD\""},
+        {"\xC3", "\"\xEF\xBF\xBD\""},
+        {Json::Array({0.1 + 0.2, 1.0, -0.0, 1e300, 2.5e-7, Limits::quiet_NaN(), Limits::infinity()}),
+         "[0.30000000000000004,1.0,-0.0,1e+300,2.5e-07,0.0,1.7976931348623157e+308]"},
+        {Json::Array({std::numeric_limits<std::int64_t>::min(), 0, false}), "[-9223372036854775808,0,false]"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(value.Dump(), text);
+}
+
 TEST(Json, RefusesWhatIsNotJsonOrIsNestedTooDeep)
 {
     constexpr size_t Depth = 200000;

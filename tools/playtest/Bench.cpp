@@ -19,6 +19,7 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <span>
 #include <thread>
 
 #include <unistd.h>
@@ -131,13 +132,24 @@ double ResidentMegabytes()
     return resident * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-Launch MeasureStage(Session& session, Json& figures)
+void MeasureUndrawn(Session& session, Json& figures)
 {
     StartLateGame(session);
     for (int round = 0; round < Rounds; ++round) {
         const double seconds = SimulatedSeconds / Rounds;
         AddSample(figures, "sim_speed", seconds / WallSeconds([&] { session.Run(seconds); }));
     }
+}
+
+Launch MeasureSimulation(Session& session, Json& figures)
+{
+    MeasureUndrawn(session, figures);
+    return Launch::Last;
+}
+
+Launch MeasureStage(Session& session, Json& figures)
+{
+    MeasureUndrawn(session, figures);
 
     session.SetDrawn(true);
     Display& display = session.GetDisplay();
@@ -287,6 +299,7 @@ using Measure = Launch (*)(Session&, Json&);
 /// Each one plays in processes of its own.
 constexpr std::array<Measure, 6> Measures{MeasureStage,  MeasureAttendance, MeasureList,
                                           MeasureMemory, MeasureStart,      MeasureServer};
+constexpr Measure UndrawnOnly = MeasureSimulation;
 
 } // namespace
 
@@ -298,13 +311,15 @@ void AddSample(Json& figures, std::string_view name, double value)
     figures.Set("samples", samples);
 }
 
-Json RunBench(const SessionOptions& options)
+Json RunBench(const SessionOptions& options, bool undrawnOnly)
 {
     // The figures are gathered in a file, since each part runs in processes of its own.
     const ScratchFolder folder;
     const std::filesystem::path file = folder.Path() / "figures.json";
     const auto read = [&] { return Json::Parse(TryReadFile(file).value_or("{}")); };
-    for (const Measure measure : Measures) {
+    const std::span<const Measure> measures =
+        undrawnOnly ? std::span<const Measure>(&UndrawnOnly, 1) : std::span<const Measure>(Measures);
+    for (const Measure measure : measures) {
         const auto play = [&](Session& session) {
             Json figures = read();
             const Launch next = measure(session, figures);
@@ -315,7 +330,8 @@ Json RunBench(const SessionOptions& options)
             throw Error("The benchmark could not be played");
     }
     Json figures = read();
-    AddSample(figures, "busiest_draw_calls", BusiestDrawCalls(options, folder.Path() / "draw-calls"));
+    if (!undrawnOnly)
+        AddSample(figures, "busiest_draw_calls", BusiestDrawCalls(options, folder.Path() / "draw-calls"));
     // The server's figures come with their medians and spread already.
     Json summary = Summary(figures["samples"]), spread = summary["spread"];
     for (const auto& [name, value] : figures.Members()) {

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace wl::backend {
 
 namespace {
@@ -77,11 +79,23 @@ Json RowStore::Find(std::string_view table, const Json& key) const
     return data.IsNull() ? Json() : Json::Parse(data.AsString());
 }
 
+bool RowStore::Exists(const Table& schema, const Json& key) const
+{
+    return _Database
+               .Value("SELECT count(*) FROM game_rows WHERE account = ? AND kind = ? AND row_key = ?",
+                      {_Account, schema._Name, KeyOf(schema, key)})
+               .AsInt() > 0;
+}
+
 void RowStore::Upsert(std::string_view table, const Json& columns)
 {
     const Table& schema = Table::Named(table);
-    const Json stored = Find(table, columns);
-    if (stored.IsNull() && schema._KeyCount > 0 &&
+    // A write of every column, as the game's usually are, needs nothing of the stored row but whether there is one.
+    const bool whole =
+        std::ranges::all_of(schema._Columns, [&](const Column& column) { return columns.Has(column._Name); });
+    const Json stored = whole ? Json() : Find(table, columns);
+    const auto isNew = [&] { return whole ? !Exists(schema, columns) : stored.IsNull(); };
+    if (schema._KeyCount > 0 && isNew() &&
         _Database.Value("SELECT count(*) FROM game_rows WHERE account = ? AND kind = ?", {_Account, table}).AsInt() >=
             schema._MostRows)
         throw Refusal::Malformed(

@@ -41,6 +41,50 @@ const Multi& SharedMulti()
 
 std::vector<std::weak_ptr<HttpTransfer>> unfinished;
 
+/// Handles of ended transfers, reset and kept for the next ones, which then skip making and freeing one each time.
+/// Shared like the multi, for a transfer that outlives main gives its handle back.
+class EasyPool {
+public:
+    EasyPool() = default;
+    EasyPool(const EasyPool&) = delete;
+    EasyPool& operator=(const EasyPool&) = delete;
+    ~EasyPool()
+    {
+        for (CURL* easy : _Idle)
+            curl_easy_cleanup(easy);
+    }
+
+    CURL* Take()
+    {
+        if (_Idle.empty())
+            return curl_easy_init();
+        CURL* easy = _Idle.back();
+        _Idle.pop_back();
+        return easy;
+    }
+
+    void Give(CURL* easy)
+    {
+        if (!easy)
+            return;
+        if (_Idle.size() >= MostIdle)
+            return curl_easy_cleanup(easy);
+        curl_easy_reset(easy);
+        _Idle.push_back(easy);
+    }
+
+private:
+    /// As many as are on the wire at once in a busy frame.
+    static constexpr std::size_t MostIdle = 8;
+    std::vector<CURL*> _Idle;
+};
+
+const std::shared_ptr<EasyPool>& SharedPool()
+{
+    static const auto pool = std::make_shared<EasyPool>();
+    return pool;
+}
+
 /// Adds the certificates that the player trusts to those of the system.
 CURLcode TrustCertificates(CURL*, void* context, void*)
 {
@@ -78,6 +122,8 @@ public:
     ~HttpTransfer()
     {
         curl_multi_remove_handle(_Multi.get(), _Easy.get());
+        // The list of headers must outlive the handle's use of it, which a reset ends.
+        _Pool->Give(_Easy.release());
         CloseOutput();
     }
     HttpTransfer(const HttpTransfer&) = delete;
@@ -234,8 +280,9 @@ private:
     std::FILE* _Output = nullptr;
     std::size_t _ReceivedBytes = 0;
     Multi _Multi = SharedMulti();
+    std::shared_ptr<EasyPool> _Pool = SharedPool();
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _Headers{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _Easy{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _Easy{_Pool->Take(), curl_easy_cleanup};
     bool _OnTheWire = false;
     std::string _WireError;
     std::string _Received;

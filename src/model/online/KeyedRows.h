@@ -83,6 +83,8 @@ public:
     int Size() const { return static_cast<int>(_Keys.size()); }
     bool IsEmpty() const { return _Keys.empty(); }
     const std::vector<Key>& Keys() const { return _Keys; }
+    /// The rows in the order of their keys, for a question that any order answers: cheaper to walk than file order.
+    const std::map<Key, Row>& ByKey() const { return _Rows; }
 
     /// Null when the key has no row.
     const Row* Find(const Key& key) const

@@ -116,7 +116,8 @@ int Star::GetOvercomePer(int key)
 
 bool Star::CheckGuardian(int star, int guardian)
 {
-    return std::ranges::any_of(_Data.Keys(), [=](int key) { return key != star && GetGuardian(key) == guardian; });
+    return std::ranges::any_of(
+        _Data.ByKey(), [=](const auto& entry) { return entry.first != star && entry.second._Guardian == guardian; });
 }
 
 } // namespace wl
