@@ -14,10 +14,19 @@ void Box::Load(Attributes& attributes)
     Widget::Load(attributes);
     attributes.Read("to", _Bottom);
     attributes.Read("clip", _Clips);
+    if (_Bottom && _Bottom->a > _Color.a) {
+        _Top = _Color;
+        _Color = *_Bottom;
+        _Bottom.reset();
+    }
 }
 
 void Box::Draw(Canvas& canvas, const DrawState& state)
 {
+    if (_Top) {
+        const Color top = _Top->WithAlpha(_Top->a * state._Tint.a / _Color.a);
+        return canvas.DrawGradient(state._Box, state._Transform, top, state._Tint);
+    }
     if (!_Bottom)
         return canvas.DrawRect(state._Box, state._Transform, state._Tint);
     const Color bottom = _Bottom->WithAlpha(_Bottom->a * state._Tint.a / _Color.a);

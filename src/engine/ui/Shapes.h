@@ -16,6 +16,9 @@ private:
     void Load(Attributes& attributes) override;
 
     std::optional<Color> _Bottom;
+    /// A gradient that fades in downwards keeps its opaque end as the widget's colour, since the view skips what is
+    /// tinted clear; this is then its faint top.
+    std::optional<Color> _Top;
     bool _Clips = false;
 };
 
