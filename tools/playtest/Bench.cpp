@@ -285,8 +285,12 @@ Json Summary(const Json& samples)
 using Measure = Launch (*)(Session&, Json&);
 
 /// Each one plays in processes of its own.
-constexpr std::array<Measure, 6> Measures{MeasureStage,  MeasureAttendance, MeasureList,
-                                          MeasureMemory, MeasureStart,      MeasureServer};
+constexpr std::array<std::pair<std::string_view, Measure>, 6> Measures{{{"stage", MeasureStage},
+                                                                        {"attendance", MeasureAttendance},
+                                                                        {"list", MeasureList},
+                                                                        {"memory", MeasureMemory},
+                                                                        {"start", MeasureStart},
+                                                                        {"server", MeasureServer}}};
 
 } // namespace
 
@@ -298,13 +302,25 @@ void AddSample(Json& figures, std::string_view name, double value)
     figures.Set("samples", samples);
 }
 
-Json RunBench(const SessionOptions& options)
+std::vector<std::string> BenchParts()
 {
+    std::vector<std::string> names;
+    for (const auto& [name, measure] : Measures)
+        names.emplace_back(name);
+    names.emplace_back("tours");
+    return names;
+}
+
+Json RunBench(const SessionOptions& options, const std::vector<std::string>& parts)
+{
+    const auto wanted = [&](std::string_view name) { return parts.empty() || std::ranges::count(parts, name) > 0; };
     // The figures are gathered in a file, since each part runs in processes of its own.
     const ScratchFolder folder;
     const std::filesystem::path file = folder.Path() / "figures.json";
     const auto read = [&] { return Json::Parse(TryReadFile(file).value_or("{}")); };
-    for (const Measure measure : Measures) {
+    for (const auto& [name, measure] : Measures) {
+        if (!wanted(name))
+            continue;
         const auto play = [&](Session& session) {
             Json figures = read();
             const Launch next = measure(session, figures);
@@ -315,7 +331,8 @@ Json RunBench(const SessionOptions& options)
             throw Error("The benchmark could not be played");
     }
     Json figures = read();
-    AddSample(figures, "busiest_draw_calls", BusiestDrawCalls(options, folder.Path() / "draw-calls"));
+    if (wanted("tours"))
+        AddSample(figures, "busiest_draw_calls", BusiestDrawCalls(options, folder.Path() / "draw-calls"));
     // The server's figures come with their medians and spread already.
     Json summary = Summary(figures["samples"]), spread = summary["spread"];
     for (const auto& [name, value] : figures.Members()) {

@@ -19,7 +19,9 @@ namespace wl::playtest {
 /// - `start_s`: wall seconds, drawn and at normal speed, from a returning player's launch to the first cast;
 /// - `busiest_draw_calls`: the most that any shot of any tour took.
 /// Under `spread`, the lowest and the highest round of each figure that has more than one.
-Json RunBench(const SessionOptions& options);
+/// `parts` names those of `BenchParts` to measure; none measures all.
+Json RunBench(const SessionOptions& options, const std::vector<std::string>& parts = {});
+std::vector<std::string> BenchParts();
 
 /// Adds a round's value of a figure to those gathered in `figures`.
 void AddSample(Json& figures, std::string_view name, double value);
