@@ -237,7 +237,7 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& rect, const Affine&
     const Rect inked = fitted ? Atlas::FittedInked(picture, pixelsPerUnit) : picture._Inked;
     const std::optional<Vec2> texels =
         fitted ? std::optional(Round(inked.Size() * picture._Size * pixelsPerUnit)) : std::nullopt;
-    const Material blended{region._Texture, paint._Additive, false, isFull && IsUpright(transform)};
+    const Material blended{region._Texture, paint._Additive, false, IsUpright(transform)};
     const auto draw = [&](const Rect& shown, const Material& material) {
         grid.ForEachCell(shown, [&](const Rect& part, const Rect& place) {
             const Quad quad =
@@ -327,7 +327,9 @@ void Canvas::DrawGradient(const Rect& rect, const Affine& transform, Color top, 
     const AtlasRegion& white = _Atlas.Find(*Pictures::White(), 0, Shade::Full);
     Quad quad = MakeQuad(rect, white, Whole, bottom);
     quad[2]._Color = quad[3]._Color = top;
-    _List.Add({bounds.Width() * bounds.Height() > LargeArea ? nullptr : white._Texture, false, opaque},
+    _List.Add({._Texture = bounds.Width() * bounds.Height() > LargeArea ? nullptr : white._Texture,
+               ._Opaque = opaque,
+               ._Plain = true},
               Transformed(quad, transform));
 }
 
@@ -353,7 +355,8 @@ void Canvas::DrawPolyline(std::span<const Vec2> points, float width, const Affin
         for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
             rib[lane] = {onScreen[i] + across * lanes[lane].first, white.At(Whole.Centre()), lanes[lane].second};
             if (i > 0 && lane > 0)
-                _List.Add({white._Texture}, Quad{previous[lane - 1], rib[lane - 1], rib[lane], previous[lane]});
+                _List.Add({._Texture = white._Texture, ._Plain = true},
+                          Quad{previous[lane - 1], rib[lane - 1], rib[lane], previous[lane]});
         }
         previous = rib;
     }

@@ -8,6 +8,8 @@ namespace {
 
 /// Smaller coverings would cost more to test than they save.
 constexpr float MinCoveringArea = ScreenWidth * ScreenHeight / 20;
+/// Unsmoothed, a part of this size saves more than the draw of a batch of its own costs.
+constexpr float MinSharpArea = ScreenWidth * ScreenHeight / 40;
 
 /// Takes from `visible` what `cover` hides, where a rect is left.
 void Subtract(Rect& visible, const Rect& cover)
@@ -94,18 +96,22 @@ void DrawList::PopClip()
 bool DrawList::LiesOnPixels(SDL_Texture* texture, std::span<const Vertex> corners) const
 {
     constexpr float Exact = 1e-3f;
-    const auto whole = [](Vec2 value) {
-        return std::abs(value.x - std::round(value.x)) < Exact && std::abs(value.y - std::round(value.y)) < Exact;
-    };
     int width = 0, height = 0;
-    if (corners.size() != 4 || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0)
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0)
         return false;
     const Vec2 textureSize(width, height);
-    const Vec2 first = ToPixels(corners[0]._Position), across = ToPixels(corners[2]._Position) - first;
-    const Vec2 texels = (corners[2]._Uv - corners[0]._Uv) * textureSize;
-    return whole(first) && whole(corners[0]._Uv * textureSize) &&
-           std::abs(std::abs(across.x) - std::abs(texels.x)) < Exact &&
-           std::abs(std::abs(across.y) - std::abs(texels.y)) < Exact;
+    // Each axis of the screen follows the same axis of the texture, one to one or mirrored, and a whole number of
+    // pixels apart: the pixels' centres then fall on those of the texture.
+    const auto follows = [&](int axis, float sense) {
+        const auto offset = [&](const Vertex& corner) {
+            return ToPixels(corner._Position)[axis] - sense * corner._Uv[axis] * textureSize[axis];
+        };
+        const float first = offset(corners[0]);
+        return std::abs(first - std::round(first)) < Exact && std::ranges::all_of(corners, [&](const Vertex& corner) {
+                   return std::abs(offset(corner) - first) < Exact;
+               });
+    };
+    return (follows(0, 1) || follows(0, -1)) && (follows(1, 1) || follows(1, -1));
 }
 
 void DrawList::Add(Material material, std::span<const Vertex> corners)
@@ -113,7 +119,8 @@ void DrawList::Add(Material material, std::span<const Vertex> corners)
     if (corners.size() < 3)
         return;
     // Sampling the nearest pixel is exact only where smoothing would find each screen pixel on one of the picture's.
-    material._Nearest = material._Nearest && material._Texture && LiesOnPixels(material._Texture, corners);
+    material._Nearest =
+        material._Texture && (material._Plain || (material._Nearest && LiesOnPixels(material._Texture, corners)));
     Rect bounds{corners[0]._Position, corners[0]._Position};
     for (const Vertex& corner : corners) {
         if (!std::isfinite(corner._Position.x + corner._Position.y))
@@ -214,21 +221,29 @@ void DrawList::End()
     }
 }
 
-DrawList::Batch& DrawList::BatchFor(Material material, const Cells& cells)
+DrawList::Batch& DrawList::BatchFor(Material material, const Cells& cells, bool large)
 {
+    // Smoothing costs a third of a pixel. What is large and needs none keeps out of a batch that needs it, and keeps
+    // what needs it out of its own; anything smaller goes where it may, since each batch costs a draw of its own.
+    const bool keptSharp = large && material._Nearest;
     for (std::size_t i = _BatchCount; i-- > 0;) {
-        if (Material& joined = _Batches[i]._Material; joined.Joins(material)) {
+        Batch& batch = _Batches[i];
+        Material& joined = batch._Material;
+        const bool sharpEnough = material._Nearest ? !keptSharp || joined._Nearest : !batch._KeptSharp;
+        if (joined.Joins(material) && sharpEnough) {
             joined._Opaque = joined._Opaque && material._Opaque;
             joined._Nearest = joined._Nearest && material._Nearest;
-            return _Batches[i];
+            batch._KeptSharp = batch._KeptSharp || keptSharp;
+            return batch;
         }
-        if (_Batches[i].Touches(cells))
+        if (batch.Touches(cells))
             break;
     }
     if (_BatchCount == _Batches.size())
         _Batches.emplace_back();
     Batch& batch = _Batches[_BatchCount++];
     batch._Material = material;
+    batch._KeptSharp = keptSharp;
     batch._Vertices.clear();
     batch._Indices.clear();
     batch._Touched = {};
@@ -243,7 +258,7 @@ void DrawList::Append(const Item& item, const Rect& visible, std::span<const Ver
     Material material = item._Material;
     material._Additive = material._Additive && !_Atlas.IsPremultiplied();
     const Cells cells(visible);
-    Batch& batch = BatchFor(material, cells);
+    Batch& batch = BatchFor(material, cells, visible.Width() * visible.Height() >= MinSharpArea);
     for (int row = cells._FirstRow; row <= cells._LastRow; ++row)
         batch._Touched[row] |= cells._Columns;
 

@@ -20,6 +20,8 @@ struct Material {
     bool _Opaque = false;
     /// Lies straight, and may be sampled at the nearest pixel where its pixels fall one to one on the screen's.
     bool _Nearest = false;
+    /// Shows one colour of the texture wherever it lies, so that sampling the nearest pixel is always exact.
+    bool _Plain = false;
 
     /// Keeps out of the batches of what is not, so that it is drawn unblended whatever is drawn beside it.
     bool _Apart = false;
@@ -81,6 +83,8 @@ private:
     };
     struct Batch {
         Material _Material;
+        /// Holds so much that needs no smoothing that nothing which does may join it.
+        bool _KeptSharp = false;
         std::vector<SDL_Vertex> _Vertices;
         std::vector<int> _Indices;
         std::array<std::uint64_t, Cells::Rows> _Touched{};
@@ -89,11 +93,11 @@ private:
     };
 
     void TrimCovered();
-    Batch& BatchFor(Material material, const Cells& cells);
+    Batch& BatchFor(Material material, const Cells& cells, bool large);
     void Append(const Item& item, const Rect& visible, std::span<const Vertex> corners);
     SDL_Vertex Convert(const Vertex& corner, bool additive) const;
     Vec2 ToPixels(Vec2 position) const;
-    /// Whether a straight quad of a texture shows its pixels at their own size, each on one of the screen's.
+    /// Whether a straight polygon of a texture shows its pixels at their own size, each on one of the screen's.
     bool LiesOnPixels(SDL_Texture* texture, std::span<const Vertex> corners) const;
 
     SDL_Renderer* _Renderer;

@@ -234,6 +234,34 @@ TEST_F(CanvasTest, APictureOfMorePixelsThanTheScreensIsShrunkOnceToLandOnThemAtI
                   {{3.5f, 1.5f}, Red * (2 / 3.0f) + Blue * (1 / 3.0f)}});
 }
 
+TEST_F(CanvasTest, PicturesOfOnePageAreSmoothedOnlyWhereTheyAreScaled)
+{
+    // Large enough to be worth drawing unsmoothed in a batch of its own, small enough to share a page.
+    constexpr int Side = 160;
+    Image stripes(Side, Side);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x)
+            stripes.At(x, y) = x % 2 ? Pixel{0, 0, 255, 255} : Pixel{255, 0, 0, 255};
+    const TempFolder folder;
+    const Picture& picture = MountPicture(folder, "wide-stripes", stripes);
+
+    const Rect first{{-300, -300}, {-300 + Side, -300 + Side}}, last{{100, 100}, {100 + Side, 100 + Side}};
+    const Rect scaled{{-200, -200}, {-200 + 1.5f * Side, -200 + 1.5f * Side}};
+    Draw([&](Canvas& canvas) {
+        canvas.DrawPicture(picture, first, {});
+        canvas.DrawPicture(picture, scaled, {});
+        canvas.DrawPicture(picture, last, {});
+    });
+    // The two at their own size share a batch, which the scaled one between them does not overlap.
+    EXPECT_EQ(_Display.DrawCalls(), 2);
+    constexpr Color Purple{0.5f, 0, 0.5f};
+    ExpectPixels({{first._Min + Vec2(0.5f, 0.5f), Red},
+                  {first._Min + Vec2(1.5f, 0.5f), Blue},
+                  {last._Min + Vec2(0.5f, 0.5f), Red},
+                  {last._Min + Vec2(1.5f, 0.5f), Blue},
+                  {scaled._Min + Vec2(1.5f, 0.5f), Purple}});
+}
+
 TEST_F(CanvasTest, AnOpaqueRectLeavesAFrameOfWhatIsBelowItWithoutASeam)
 {
     const Rect middle = Rect::Around({40, -60}, {300, 400}), right = Rect::Around({260, -60}, {140, 400});
