@@ -101,6 +101,20 @@ struct SliceGrid {
         _Magnification = slice.IsSet() ? Vec2(shrink, shrink) : rect.Size() / picture._Size;
     }
 
+    /// Of the three spans an axis, the most that one stretches the picture.
+    Vec2 LargestMagnification(const Picture& picture) const
+    {
+        Vec2 largest(0, 0);
+        for (int span = 0; span < Spans; ++span) {
+            const Vec2 from = (_From[span + 1] - _From[span]) * picture._Size, to = _To[span + 1] - _To[span];
+            for (const int axis : {0, 1}) {
+                if (from[axis] > 0)
+                    largest[axis] = std::max(largest[axis], to[axis] / from[axis]);
+            }
+        }
+        return largest;
+    }
+
     float Map(int axis, int span, float fraction) const
     {
         const float from = _From[span][axis], length = _From[span + 1][axis] - from;
@@ -224,9 +238,6 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& rect, const Affine&
 
     const SliceGrid grid(picture, rect, paint._Sliced ? picture._Slice : Slice{});
     const Affine flip = Flip(rect, paint);
-    if (isFull && paint._Tint.a >= 1 && !paint._Additive && IsUpright(transform) && !picture._Opaque.IsEmpty())
-        _List.Cover((transform * flip).Bounds({grid.Map(picture._Opaque._Min), grid.Map(picture._Opaque._Max)}));
-
     const float pixelsPerUnit = _List.PixelsPerUnit();
     const bool fitted = IsFitted(picture, grid, transform, pixelsPerUnit);
     const Vec2 scale = grid._Magnification * ScaleOf(transform) * pixelsPerUnit;
@@ -234,6 +245,12 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& rect, const Affine&
     const AtlasRegion& region = fitted ? _Atlas.FindFitted(picture, pixelsPerUnit, ShadeOf(paint))
                                        : _Atlas.Find(picture, halvings, ShadeOf(paint));
     const float texelsPerUnit = fitted ? pixelsPerUnit : picture._Density / float(1 << halvings);
+    if (isFull && paint._Tint.a >= 1 && !paint._Additive && IsUpright(transform) && !picture._Opaque.IsEmpty()) {
+        // Smoothing takes in the pixels beside one, and shrinking may already have mixed one in.
+        const Vec2 drawnTexel = grid.LargestMagnification(picture) * ScaleOf(transform) / texelsPerUnit;
+        _List.Cover((transform * flip).Bounds({grid.Map(picture._Opaque._Min), grid.Map(picture._Opaque._Max)}),
+                    2 * std::max(drawnTexel.x, drawnTexel.y) + 1 / pixelsPerUnit);
+    }
     const Rect inked = fitted ? Atlas::FittedInked(picture, pixelsPerUnit) : picture._Inked;
     const std::optional<Vec2> texels =
         fitted ? std::optional(Round(inked.Size() * picture._Size * pixelsPerUnit)) : std::nullopt;

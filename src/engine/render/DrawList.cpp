@@ -77,6 +77,7 @@ void DrawList::Begin(const SDL_Rect& viewport)
     _Corners.clear();
     _Items.clear();
     _Coverings.clear();
+    _Hidden.clear();
     _Fill.reset();
     _BatchCount = 0;
 }
@@ -134,11 +135,16 @@ void DrawList::Add(Material material, std::span<const Vertex> corners)
     _Corners.insert(_Corners.end(), corners.begin(), corners.end());
 }
 
-void DrawList::Cover(const Rect& rect)
+void DrawList::Cover(const Rect& rect, float margin)
 {
-    const Rect covered = WithinRounding(rect.Intersection(Clip()));
-    if (!covered.IsEmpty() && covered.Width() * covered.Height() >= MinCoveringArea)
+    const auto large = [](const Rect& covered) {
+        return !covered.IsEmpty() && covered.Width() * covered.Height() >= MinCoveringArea;
+    };
+    if (const Rect covered = WithinRounding(rect.Intersection(Clip())); large(covered))
         _Coverings.push_back({covered, _Items.size()});
+    const Vec2 inset(margin, margin);
+    if (const Rect hidden = Rect{rect._Min + inset, rect._Max - inset}.Intersection(Clip()); large(hidden))
+        _Hidden.push_back(hidden);
 }
 
 void DrawList::Fill(Color color)
@@ -146,7 +152,50 @@ void DrawList::Fill(Color color)
     _Corners.clear();
     _Items.clear();
     _Coverings.clear();
+    _Hidden.clear();
     _Fill = color;
+}
+
+std::vector<SDL_Rect> DrawList::Uncovered() const
+{
+    // Beyond so many pieces, clearing all costs less than working out what is left.
+    constexpr std::size_t MaxPieces = 64;
+    if (_Fill)
+        return {};
+    std::vector<SDL_Rect> bare{_Viewport}, left;
+    for (const Rect& hidden : _Hidden) {
+        // The pixels whose centres lie within, which are drawn whole.
+        constexpr float Hair = 1e-3f;
+        const Vec2 topLeft = ToPixels({hidden._Min.x, hidden._Max.y}),
+                   bottomRight = ToPixels({hidden._Max.x, hidden._Min.y});
+        const int left0 = int(std::ceil(topLeft.x - 0.5f + Hair)), top = int(std::ceil(topLeft.y - 0.5f + Hair));
+        const int right = int(std::floor(bottomRight.x - 0.5f - Hair)) + 1,
+                  bottom = int(std::floor(bottomRight.y - 0.5f - Hair)) + 1;
+        if (right <= left0 || bottom <= top)
+            continue;
+        const SDL_Rect cover{left0, top, right - left0, bottom - top};
+        left.clear();
+        for (const SDL_Rect& piece : bare) {
+            SDL_Rect shared;
+            if (SDL_IntersectRect(&piece, &cover, &shared) != SDL_TRUE) {
+                left.push_back(piece);
+                continue;
+            }
+            const SDL_Rect around[] = {
+                {piece.x, piece.y, piece.w, shared.y - piece.y},
+                {piece.x, shared.y + shared.h, piece.w, piece.y + piece.h - shared.y - shared.h},
+                {piece.x, shared.y, shared.x - piece.x, shared.h},
+                {shared.x + shared.w, shared.y, piece.x + piece.w - shared.x - shared.w, shared.h}};
+            for (const SDL_Rect& rest : around) {
+                if (rest.w > 0 && rest.h > 0)
+                    left.push_back(rest);
+            }
+        }
+        bare.swap(left);
+        if (bare.size() > MaxPieces)
+            return {_Viewport};
+    }
+    return bare;
 }
 
 void DrawList::TrimCovered()

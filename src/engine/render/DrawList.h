@@ -48,12 +48,15 @@ public:
     const Rect& Clip() const { return _Clips.back(); }
 
     void Add(Material material, std::span<const Vertex> corners);
-    /// Promises that what is added next hides all that was added so far within `rect`.
-    void Cover(const Rect& rect);
+    /// Promises that what is added next hides all that was added so far within `rect`, and lets no light through at
+    /// all further than `margin` inside its edges.
+    void Cover(const Rect& rect, float margin = 0);
     /// Paints the whole screen one opaque colour over all that was added so far. Clearing costs far less than a
     /// polygon as large.
     void Fill(Color color);
     const std::optional<Color>& Filled() const { return _Fill; }
+    /// The parts of the viewport, in pixels, that nothing opaque hides: only they need clearing before the batches.
+    std::vector<SDL_Rect> Uncovered() const;
 
     /// Makes the batches, which `Submit` draws.
     void End();
@@ -107,6 +110,7 @@ private:
     std::vector<Vertex> _Corners;
     std::vector<Item> _Items;
     std::vector<Covering> _Coverings;
+    std::vector<Rect> _Hidden; ///< Where what is added hides the backdrop wholly, in whatever order.
     std::vector<Rect> _Pieces;
     std::optional<Color> _Fill;
     std::vector<Batch> _Batches; ///< Those beyond the count are kept for their memory.

@@ -262,6 +262,41 @@ TEST_F(CanvasTest, PicturesOfOnePageAreSmoothedOnlyWhereTheyAreScaled)
                   {scaled._Min + Vec2(1.5f, 0.5f), Purple}});
 }
 
+TEST_F(CanvasTest, WhatAFrameShowsDoesNotHangOnTheFrameBefore)
+{
+    // Opaque but for a rim that lets half the light through.
+    constexpr int Side = 32, Rim = 4;
+    Image framed(Side, Side, {128, 128, 128, 128});
+    for (int y = Rim; y < Side - Rim; ++y)
+        for (int x = Rim; x < Side - Rim; ++x)
+            framed.At(x, y) = {0, 255, 0, 255};
+    const TempFolder folder;
+    const Picture& picture = MountPicture(folder, "framed", framed, Rim);
+
+    // Two opaque halves, a gap between them, and the rim and its seam with the middle, where smoothing mixes them.
+    const Rect top{{-360, 10}, {360, 640}}, bottom{{-360, -640}, {360, -10}};
+    std::vector<Vec2> points{{0, 0}, {0, 300}, {0, -300}};
+    for (float in = 0.5f; in < 150; in += 3)
+        points.push_back({bottom._Min.x + in, -300});
+    const auto seen = [&](Color before) {
+        Canvas& first = _Display.BeginFrame();
+        first.DrawRect(Rect::Screen(), {}, before);
+        _Display.EndFrame();
+        Canvas& canvas = _Display.BeginFrame();
+        canvas.DrawRect(top, {}, Green);
+        canvas.DrawPicture(picture, bottom, {});
+        _Display.EndFrame();
+        std::vector<Color> colours;
+        for (const Vec2 point : points)
+            colours.push_back(_Display.ReadPixel(point));
+        return colours;
+    };
+    const std::vector<Color> afterBlack = seen(Black), afterWhite = seen(White);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        EXPECT_EQ(afterBlack[i], afterWhite[i]) << fmt::format("at {}, {}", points[i].x, points[i].y);
+    EXPECT_EQ(afterBlack[2], Green);
+}
+
 TEST_F(CanvasTest, AnOpaqueRectLeavesAFrameOfWhatIsBelowItWithoutASeam)
 {
     const Rect middle = Rect::Around({40, -60}, {300, 400}), right = Rect::Around({260, -60}, {140, 400});
