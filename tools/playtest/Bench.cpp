@@ -19,7 +19,6 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
-#include <span>
 #include <thread>
 
 #include <unistd.h>
@@ -296,10 +295,15 @@ Json Summary(const Json& samples)
 
 using Measure = Launch (*)(Session&, Json&);
 
-/// Each one plays in processes of its own.
-constexpr std::array<Measure, 6> Measures{MeasureStage,  MeasureAttendance, MeasureList,
-                                          MeasureMemory, MeasureStart,      MeasureServer};
-constexpr Measure UndrawnOnly = MeasureSimulation;
+/// Each one plays in processes of its own. The stage's also times the undrawn game, which "undrawn" times alone.
+constexpr std::string_view UndrawnAlone = "undrawn";
+constexpr std::array<std::pair<std::string_view, Measure>, 7> Measures{{{UndrawnAlone, MeasureSimulation},
+                                                                        {"stage", MeasureStage},
+                                                                        {"attendance", MeasureAttendance},
+                                                                        {"list", MeasureList},
+                                                                        {"memory", MeasureMemory},
+                                                                        {"start", MeasureStart},
+                                                                        {"server", MeasureServer}}};
 
 } // namespace
 
@@ -311,15 +315,27 @@ void AddSample(Json& figures, std::string_view name, double value)
     figures.Set("samples", samples);
 }
 
-Json RunBench(const SessionOptions& options, bool undrawnOnly)
+std::vector<std::string> BenchParts()
 {
+    std::vector<std::string> names;
+    for (const auto& [name, measure] : Measures)
+        names.emplace_back(name);
+    names.emplace_back("tours");
+    return names;
+}
+
+Json RunBench(const SessionOptions& options, const std::vector<std::string>& parts)
+{
+    const auto wanted = [&](std::string_view name) {
+        return parts.empty() ? name != UndrawnAlone : std::ranges::count(parts, name) > 0;
+    };
     // The figures are gathered in a file, since each part runs in processes of its own.
     const ScratchFolder folder;
     const std::filesystem::path file = folder.Path() / "figures.json";
     const auto read = [&] { return Json::Parse(TryReadFile(file).value_or("{}")); };
-    const std::span<const Measure> measures =
-        undrawnOnly ? std::span<const Measure>(&UndrawnOnly, 1) : std::span<const Measure>(Measures);
-    for (const Measure measure : measures) {
+    for (const auto& [name, measure] : Measures) {
+        if (!wanted(name))
+            continue;
         const auto play = [&](Session& session) {
             Json figures = read();
             const Launch next = measure(session, figures);
@@ -330,7 +346,7 @@ Json RunBench(const SessionOptions& options, bool undrawnOnly)
             throw Error("The benchmark could not be played");
     }
     Json figures = read();
-    if (!undrawnOnly)
+    if (wanted("tours"))
         AddSample(figures, "busiest_draw_calls", BusiestDrawCalls(options, folder.Path() / "draw-calls"));
     // The server's figures come with their medians and spread already.
     Json summary = Summary(figures["samples"]), spread = summary["spread"];

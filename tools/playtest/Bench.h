@@ -18,9 +18,10 @@ namespace wl::playtest {
 /// - `rss_drawn_mb`: resident memory once the stage, a boss and the sleep screen have been drawn;
 /// - `start_s`: wall seconds, drawn and at normal speed, from a returning player's launch to the first cast;
 /// - `busiest_draw_calls`: the most that any shot of any tour took.
-/// Under `spread`, the lowest and the highest round of each figure that has more than one. `undrawnOnly` measures
-/// `sim_speed` alone.
-Json RunBench(const SessionOptions& options, bool undrawnOnly = false);
+/// Under `spread`, the lowest and the highest round of each figure that has more than one.
+/// `parts` names those of `BenchParts` to measure; none measures all.
+Json RunBench(const SessionOptions& options, const std::vector<std::string>& parts = {});
+std::vector<std::string> BenchParts();
 
 /// Adds a round's value of a figure to those gathered in `figures`.
 void AddSample(Json& figures, std::string_view name, double value);

@@ -53,8 +53,8 @@ int main(int argc, char** argv)
         app.add_subcommand("check", "Build every layout, and look up the texts and pictures that it names");
         CLI::App* bench =
             app.add_subcommand("bench", "Measure the game's speed, and print the figures as a line of JSON");
-        bool undrawnOnly = false;
-        bench->add_flag("--undrawn", undrawnOnly, "Measure only how fast the game plays undrawn");
+        std::vector<std::string> benchParts;
+        bench->add_option("--only", benchParts, "Measure only these parts")->check(CLI::IsMember(BenchParts()));
         CLI::App* monkey = app.add_subcommand("monkey", "Play at random while the clock jumps and the network fails");
         monkey->add_option("--minutes", minutes, "Of game time")->capture_default_str();
         CLI::App* kills =
@@ -82,7 +82,7 @@ int main(int argc, char** argv)
         if (app.got_subcommand("traffic"))
             return CompareTraffic(options) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (bench->parsed()) {
-            fmt::print("{}\n", RunBench(options, undrawnOnly).Dump());
+            fmt::print("{}\n", RunBench(options, benchParts).Dump());
             return EXIT_SUCCESS;
         }
         return AuditLayouts().empty() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -101,6 +101,20 @@ struct SliceGrid {
         _Magnification = slice.IsSet() ? Vec2(shrink, shrink) : rect.Size() / picture._Size;
     }
 
+    /// Of the three spans an axis, the most that one stretches the picture.
+    Vec2 LargestMagnification(const Picture& picture) const
+    {
+        Vec2 largest(0, 0);
+        for (int span = 0; span < Spans; ++span) {
+            const Vec2 from = (_From[span + 1] - _From[span]) * picture._Size, to = _To[span + 1] - _To[span];
+            for (const int axis : {0, 1}) {
+                if (from[axis] > 0)
+                    largest[axis] = std::max(largest[axis], to[axis] / from[axis]);
+            }
+        }
+        return largest;
+    }
+
     float Map(int axis, int span, float fraction) const
     {
         const float from = _From[span][axis], length = _From[span + 1][axis] - from;
@@ -224,9 +238,6 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& rect, const Affine&
 
     const SliceGrid grid(picture, rect, paint._Sliced ? picture._Slice : Slice{});
     const Affine flip = Flip(rect, paint);
-    if (isFull && paint._Tint.a >= 1 && !paint._Additive && IsUpright(transform) && !picture._Opaque.IsEmpty())
-        _List.Cover((transform * flip).Bounds({grid.Map(picture._Opaque._Min), grid.Map(picture._Opaque._Max)}));
-
     const float pixelsPerUnit = _List.PixelsPerUnit();
     const bool fitted = IsFitted(picture, grid, transform, pixelsPerUnit);
     const Vec2 scale = grid._Magnification * ScaleOf(transform) * pixelsPerUnit;
@@ -234,10 +245,16 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& rect, const Affine&
     const AtlasRegion& region = fitted ? _Atlas.FindFitted(picture, pixelsPerUnit, ShadeOf(paint))
                                        : _Atlas.Find(picture, halvings, ShadeOf(paint));
     const float texelsPerUnit = fitted ? pixelsPerUnit : picture._Density / float(1 << halvings);
+    if (isFull && paint._Tint.a >= 1 && !paint._Additive && IsUpright(transform) && !picture._Opaque.IsEmpty()) {
+        // Smoothing takes in the pixels beside one, and shrinking may already have mixed one in.
+        const Vec2 drawnTexel = grid.LargestMagnification(picture) * ScaleOf(transform) / texelsPerUnit;
+        _List.Cover((transform * flip).Bounds({grid.Map(picture._Opaque._Min), grid.Map(picture._Opaque._Max)}),
+                    2 * std::max(drawnTexel.x, drawnTexel.y) + 1 / pixelsPerUnit);
+    }
     const Rect inked = fitted ? Atlas::FittedInked(picture, pixelsPerUnit) : picture._Inked;
     const std::optional<Vec2> texels =
         fitted ? std::optional(Round(inked.Size() * picture._Size * pixelsPerUnit)) : std::nullopt;
-    const Material blended{region._Texture, paint._Additive, false, isFull && IsUpright(transform)};
+    const Material blended{region._Texture, paint._Additive, false, IsUpright(transform)};
     const auto draw = [&](const Rect& shown, const Material& material) {
         grid.ForEachCell(shown, [&](const Rect& part, const Rect& place) {
             const Quad quad =
@@ -327,7 +344,9 @@ void Canvas::DrawGradient(const Rect& rect, const Affine& transform, Color top, 
     const AtlasRegion& white = _Atlas.Find(*Pictures::White(), 0, Shade::Full);
     Quad quad = MakeQuad(rect, white, Whole, bottom);
     quad[2]._Color = quad[3]._Color = top;
-    _List.Add({bounds.Width() * bounds.Height() > LargeArea ? nullptr : white._Texture, false, opaque},
+    _List.Add({._Texture = bounds.Width() * bounds.Height() > LargeArea ? nullptr : white._Texture,
+               ._Opaque = opaque,
+               ._Plain = true},
               Transformed(quad, transform));
 }
 
@@ -353,7 +372,8 @@ void Canvas::DrawPolyline(std::span<const Vec2> points, float width, const Affin
         for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
             rib[lane] = {onScreen[i] + across * lanes[lane].first, white.At(Whole.Centre()), lanes[lane].second};
             if (i > 0 && lane > 0)
-                _List.Add({white._Texture}, Quad{previous[lane - 1], rib[lane - 1], rib[lane], previous[lane]});
+                _List.Add({._Texture = white._Texture, ._Plain = true},
+                          Quad{previous[lane - 1], rib[lane - 1], rib[lane], previous[lane]});
         }
         previous = rib;
     }

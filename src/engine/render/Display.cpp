@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include <numeric>
+
 #ifdef __SANITIZE_ADDRESS__
 /// Keeps the graphics driver loaded to the end. Once it is unloaded, what its globals held looks leaked.
 extern "C" int dlclose(void*) noexcept
@@ -186,24 +188,33 @@ struct Display::State {
     void Draw() const
     {
         SDL_Renderer* renderer = _Renderer.get();
-        SDL_SetRenderDrawColor(renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
-        SDL_RenderClear(renderer);
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        const bool whole = _Viewport.w == width && _Viewport.h == height;
+        // The margins are painted over whatever lies there, so only the game's part needs a colour first.
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         if (const std::optional<Color>& fill = _List.Filled()) {
             const auto byte = [](float value) { return static_cast<Uint8>(std::lround(Clamp01(value) * 255)); };
             SDL_SetRenderDrawColor(renderer, byte(fill->r), byte(fill->g), byte(fill->b), SDL_ALPHA_OPAQUE);
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             // A clear ignores the viewport, so it may only paint what the game fills.
-            int width = 0, height = 0;
-            SDL_GetRendererOutputSize(renderer, &width, &height);
-            if (_Viewport.w == width && _Viewport.h == height)
+            if (whole)
                 SDL_RenderClear(renderer);
             else
                 SDL_RenderFillRect(renderer, &_Viewport);
+        } else {
+            // A software renderer writes every pixel of a clear, some twentieth of a stage frame's work, so what the
+            // game hides with opaque pictures goes without.
+            SDL_SetRenderDrawColor(renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
+            const std::vector<SDL_Rect> bare = _List.Uncovered();
+            const int bareArea = std::accumulate(bare.begin(), bare.end(), 0,
+                                                 [](int sum, const SDL_Rect& rect) { return sum + rect.w * rect.h; });
+            if (2 * bareArea > _Viewport.w * _Viewport.h)
+                SDL_RenderClear(renderer);
+            else if (!bare.empty())
+                SDL_RenderFillRects(renderer, bare.data(), int(bare.size()));
         }
         _List.Submit();
-        int width = 0, height = 0;
-        SDL_GetRendererOutputSize(renderer, &width, &height);
-        if (_Viewport.w != width || _Viewport.h != height)
+        if (!whole)
             DrawMargins(renderer, _Viewport, width, height);
     }
 

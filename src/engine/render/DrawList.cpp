@@ -8,6 +8,8 @@ namespace {
 
 /// Smaller coverings would cost more to test than they save.
 constexpr float MinCoveringArea = ScreenWidth * ScreenHeight / 20;
+/// Unsmoothed, a part of this size saves more than the draw of a batch of its own costs.
+constexpr float MinSharpArea = ScreenWidth * ScreenHeight / 40;
 
 /// Takes from `visible` what `cover` hides, where a rect is left.
 void Subtract(Rect& visible, const Rect& cover)
@@ -75,6 +77,7 @@ void DrawList::Begin(const SDL_Rect& viewport)
     _Corners.clear();
     _Items.clear();
     _Coverings.clear();
+    _Hidden.clear();
     _Fill.reset();
     _BatchCount = 0;
 }
@@ -94,18 +97,22 @@ void DrawList::PopClip()
 bool DrawList::LiesOnPixels(SDL_Texture* texture, std::span<const Vertex> corners) const
 {
     constexpr float Exact = 1e-3f;
-    const auto whole = [](Vec2 value) {
-        return std::abs(value.x - std::round(value.x)) < Exact && std::abs(value.y - std::round(value.y)) < Exact;
-    };
     int width = 0, height = 0;
-    if (corners.size() != 4 || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0)
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0)
         return false;
     const Vec2 textureSize(width, height);
-    const Vec2 first = ToPixels(corners[0]._Position), across = ToPixels(corners[2]._Position) - first;
-    const Vec2 texels = (corners[2]._Uv - corners[0]._Uv) * textureSize;
-    return whole(first) && whole(corners[0]._Uv * textureSize) &&
-           std::abs(std::abs(across.x) - std::abs(texels.x)) < Exact &&
-           std::abs(std::abs(across.y) - std::abs(texels.y)) < Exact;
+    // Each axis of the screen follows the same axis of the texture, one to one or mirrored, and a whole number of
+    // pixels apart: the pixels' centres then fall on those of the texture.
+    const auto follows = [&](int axis, float sense) {
+        const auto offset = [&](const Vertex& corner) {
+            return ToPixels(corner._Position)[axis] - sense * corner._Uv[axis] * textureSize[axis];
+        };
+        const float first = offset(corners[0]);
+        return std::abs(first - std::round(first)) < Exact && std::ranges::all_of(corners, [&](const Vertex& corner) {
+                   return std::abs(offset(corner) - first) < Exact;
+               });
+    };
+    return (follows(0, 1) || follows(0, -1)) && (follows(1, 1) || follows(1, -1));
 }
 
 void DrawList::Add(Material material, std::span<const Vertex> corners)
@@ -113,7 +120,8 @@ void DrawList::Add(Material material, std::span<const Vertex> corners)
     if (corners.size() < 3)
         return;
     // Sampling the nearest pixel is exact only where smoothing would find each screen pixel on one of the picture's.
-    material._Nearest = material._Nearest && material._Texture && LiesOnPixels(material._Texture, corners);
+    material._Nearest =
+        material._Texture && (material._Plain || (material._Nearest && LiesOnPixels(material._Texture, corners)));
     Rect bounds{corners[0]._Position, corners[0]._Position};
     for (const Vertex& corner : corners) {
         if (!std::isfinite(corner._Position.x + corner._Position.y))
@@ -127,11 +135,16 @@ void DrawList::Add(Material material, std::span<const Vertex> corners)
     _Corners.insert(_Corners.end(), corners.begin(), corners.end());
 }
 
-void DrawList::Cover(const Rect& rect)
+void DrawList::Cover(const Rect& rect, float margin)
 {
-    const Rect covered = WithinRounding(rect.Intersection(Clip()));
-    if (!covered.IsEmpty() && covered.Width() * covered.Height() >= MinCoveringArea)
+    const auto large = [](const Rect& covered) {
+        return !covered.IsEmpty() && covered.Width() * covered.Height() >= MinCoveringArea;
+    };
+    if (const Rect covered = WithinRounding(rect.Intersection(Clip())); large(covered))
         _Coverings.push_back({covered, _Items.size()});
+    const Vec2 inset(margin, margin);
+    if (const Rect hidden = Rect{rect._Min + inset, rect._Max - inset}.Intersection(Clip()); large(hidden))
+        _Hidden.push_back(hidden);
 }
 
 void DrawList::Fill(Color color)
@@ -139,7 +152,50 @@ void DrawList::Fill(Color color)
     _Corners.clear();
     _Items.clear();
     _Coverings.clear();
+    _Hidden.clear();
     _Fill = color;
+}
+
+std::vector<SDL_Rect> DrawList::Uncovered() const
+{
+    // Beyond so many pieces, clearing all costs less than working out what is left.
+    constexpr std::size_t MaxPieces = 64;
+    if (_Fill)
+        return {};
+    std::vector<SDL_Rect> bare{_Viewport}, left;
+    for (const Rect& hidden : _Hidden) {
+        // The pixels whose centres lie within, which are drawn whole.
+        constexpr float Hair = 1e-3f;
+        const Vec2 topLeft = ToPixels({hidden._Min.x, hidden._Max.y}),
+                   bottomRight = ToPixels({hidden._Max.x, hidden._Min.y});
+        const int left0 = int(std::ceil(topLeft.x - 0.5f + Hair)), top = int(std::ceil(topLeft.y - 0.5f + Hair));
+        const int right = int(std::floor(bottomRight.x - 0.5f - Hair)) + 1,
+                  bottom = int(std::floor(bottomRight.y - 0.5f - Hair)) + 1;
+        if (right <= left0 || bottom <= top)
+            continue;
+        const SDL_Rect cover{left0, top, right - left0, bottom - top};
+        left.clear();
+        for (const SDL_Rect& piece : bare) {
+            SDL_Rect shared;
+            if (SDL_IntersectRect(&piece, &cover, &shared) != SDL_TRUE) {
+                left.push_back(piece);
+                continue;
+            }
+            const SDL_Rect around[] = {
+                {piece.x, piece.y, piece.w, shared.y - piece.y},
+                {piece.x, shared.y + shared.h, piece.w, piece.y + piece.h - shared.y - shared.h},
+                {piece.x, shared.y, shared.x - piece.x, shared.h},
+                {shared.x + shared.w, shared.y, piece.x + piece.w - shared.x - shared.w, shared.h}};
+            for (const SDL_Rect& rest : around) {
+                if (rest.w > 0 && rest.h > 0)
+                    left.push_back(rest);
+            }
+        }
+        bare.swap(left);
+        if (bare.size() > MaxPieces)
+            return {_Viewport};
+    }
+    return bare;
 }
 
 void DrawList::TrimCovered()
@@ -214,21 +270,29 @@ void DrawList::End()
     }
 }
 
-DrawList::Batch& DrawList::BatchFor(Material material, const Cells& cells)
+DrawList::Batch& DrawList::BatchFor(Material material, const Cells& cells, bool large)
 {
+    // Smoothing costs a third of a pixel. What is large and needs none keeps out of a batch that needs it, and keeps
+    // what needs it out of its own; anything smaller goes where it may, since each batch costs a draw of its own.
+    const bool keptSharp = large && material._Nearest;
     for (std::size_t i = _BatchCount; i-- > 0;) {
-        if (Material& joined = _Batches[i]._Material; joined.Joins(material)) {
+        Batch& batch = _Batches[i];
+        Material& joined = batch._Material;
+        const bool sharpEnough = material._Nearest ? !keptSharp || joined._Nearest : !batch._KeptSharp;
+        if (joined.Joins(material) && sharpEnough) {
             joined._Opaque = joined._Opaque && material._Opaque;
             joined._Nearest = joined._Nearest && material._Nearest;
-            return _Batches[i];
+            batch._KeptSharp = batch._KeptSharp || keptSharp;
+            return batch;
         }
-        if (_Batches[i].Touches(cells))
+        if (batch.Touches(cells))
             break;
     }
     if (_BatchCount == _Batches.size())
         _Batches.emplace_back();
     Batch& batch = _Batches[_BatchCount++];
     batch._Material = material;
+    batch._KeptSharp = keptSharp;
     batch._Vertices.clear();
     batch._Indices.clear();
     batch._Touched = {};
@@ -243,7 +307,7 @@ void DrawList::Append(const Item& item, const Rect& visible, std::span<const Ver
     Material material = item._Material;
     material._Additive = material._Additive && !_Atlas.IsPremultiplied();
     const Cells cells(visible);
-    Batch& batch = BatchFor(material, cells);
+    Batch& batch = BatchFor(material, cells, visible.Width() * visible.Height() >= MinSharpArea);
     for (int row = cells._FirstRow; row <= cells._LastRow; ++row)
         batch._Touched[row] |= cells._Columns;
 

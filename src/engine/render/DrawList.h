@@ -20,6 +20,8 @@ struct Material {
     bool _Opaque = false;
     /// Lies straight, and may be sampled at the nearest pixel where its pixels fall one to one on the screen's.
     bool _Nearest = false;
+    /// Shows one colour of the texture wherever it lies, so that sampling the nearest pixel is always exact.
+    bool _Plain = false;
 
     /// Keeps out of the batches of what is not, so that it is drawn unblended whatever is drawn beside it.
     bool _Apart = false;
@@ -46,12 +48,15 @@ public:
     const Rect& Clip() const { return _Clips.back(); }
 
     void Add(Material material, std::span<const Vertex> corners);
-    /// Promises that what is added next hides all that was added so far within `rect`.
-    void Cover(const Rect& rect);
+    /// Promises that what is added next hides all that was added so far within `rect`, and lets no light through at
+    /// all further than `margin` inside its edges.
+    void Cover(const Rect& rect, float margin = 0);
     /// Paints the whole screen one opaque colour over all that was added so far. Clearing costs far less than a
     /// polygon as large.
     void Fill(Color color);
     const std::optional<Color>& Filled() const { return _Fill; }
+    /// The parts of the viewport, in pixels, that nothing opaque hides: only they need clearing before the batches.
+    std::vector<SDL_Rect> Uncovered() const;
 
     /// Makes the batches, which `Submit` draws.
     void End();
@@ -81,6 +86,8 @@ private:
     };
     struct Batch {
         Material _Material;
+        /// Holds so much that needs no smoothing that nothing which does may join it.
+        bool _KeptSharp = false;
         std::vector<SDL_Vertex> _Vertices;
         std::vector<int> _Indices;
         std::array<std::uint64_t, Cells::Rows> _Touched{};
@@ -89,11 +96,11 @@ private:
     };
 
     void TrimCovered();
-    Batch& BatchFor(Material material, const Cells& cells);
+    Batch& BatchFor(Material material, const Cells& cells, bool large);
     void Append(const Item& item, const Rect& visible, std::span<const Vertex> corners);
     SDL_Vertex Convert(const Vertex& corner, bool additive) const;
     Vec2 ToPixels(Vec2 position) const;
-    /// Whether a straight quad of a texture shows its pixels at their own size, each on one of the screen's.
+    /// Whether a straight polygon of a texture shows its pixels at their own size, each on one of the screen's.
     bool LiesOnPixels(SDL_Texture* texture, std::span<const Vertex> corners) const;
 
     SDL_Renderer* _Renderer;
@@ -103,6 +110,7 @@ private:
     std::vector<Vertex> _Corners;
     std::vector<Item> _Items;
     std::vector<Covering> _Coverings;
+    std::vector<Rect> _Hidden; ///< Where what is added hides the backdrop wholly, in whatever order.
     std::vector<Rect> _Pieces;
     std::optional<Color> _Fill;
     std::vector<Batch> _Batches; ///< Those beyond the count are kept for their memory.

@@ -234,6 +234,69 @@ TEST_F(CanvasTest, APictureOfMorePixelsThanTheScreensIsShrunkOnceToLandOnThemAtI
                   {{3.5f, 1.5f}, Red * (2 / 3.0f) + Blue * (1 / 3.0f)}});
 }
 
+TEST_F(CanvasTest, PicturesOfOnePageAreSmoothedOnlyWhereTheyAreScaled)
+{
+    // Large enough to be worth drawing unsmoothed in a batch of its own, small enough to share a page.
+    constexpr int Side = 160;
+    Image stripes(Side, Side);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x)
+            stripes.At(x, y) = x % 2 ? Pixel{0, 0, 255, 255} : Pixel{255, 0, 0, 255};
+    const TempFolder folder;
+    const Picture& picture = MountPicture(folder, "wide-stripes", stripes);
+
+    const Rect first{{-300, -300}, {-300 + Side, -300 + Side}}, last{{100, 100}, {100 + Side, 100 + Side}};
+    const Rect scaled{{-200, -200}, {-200 + 1.5f * Side, -200 + 1.5f * Side}};
+    Draw([&](Canvas& canvas) {
+        canvas.DrawPicture(picture, first, {});
+        canvas.DrawPicture(picture, scaled, {});
+        canvas.DrawPicture(picture, last, {});
+    });
+    // The two at their own size share a batch, which the scaled one between them does not overlap.
+    EXPECT_EQ(_Display.DrawCalls(), 2);
+    constexpr Color Purple{0.5f, 0, 0.5f};
+    ExpectPixels({{first._Min + Vec2(0.5f, 0.5f), Red},
+                  {first._Min + Vec2(1.5f, 0.5f), Blue},
+                  {last._Min + Vec2(0.5f, 0.5f), Red},
+                  {last._Min + Vec2(1.5f, 0.5f), Blue},
+                  {scaled._Min + Vec2(1.5f, 0.5f), Purple}});
+}
+
+TEST_F(CanvasTest, WhatAFrameShowsDoesNotHangOnTheFrameBefore)
+{
+    // Opaque but for a rim that lets half the light through.
+    constexpr int Side = 32, Rim = 4;
+    Image framed(Side, Side, {128, 128, 128, 128});
+    for (int y = Rim; y < Side - Rim; ++y)
+        for (int x = Rim; x < Side - Rim; ++x)
+            framed.At(x, y) = {0, 255, 0, 255};
+    const TempFolder folder;
+    const Picture& picture = MountPicture(folder, "framed", framed, Rim);
+
+    // Two opaque halves, a gap between them, and the rim and its seam with the middle, where smoothing mixes them.
+    const Rect top{{-360, 10}, {360, 640}}, bottom{{-360, -640}, {360, -10}};
+    std::vector<Vec2> points{{0, 0}, {0, 300}, {0, -300}};
+    for (float in = 0.5f; in < 150; in += 3)
+        points.push_back({bottom._Min.x + in, -300});
+    const auto seen = [&](Color before) {
+        Canvas& first = _Display.BeginFrame();
+        first.DrawRect(Rect::Screen(), {}, before);
+        _Display.EndFrame();
+        Canvas& canvas = _Display.BeginFrame();
+        canvas.DrawRect(top, {}, Green);
+        canvas.DrawPicture(picture, bottom, {});
+        _Display.EndFrame();
+        std::vector<Color> colours;
+        for (const Vec2 point : points)
+            colours.push_back(_Display.ReadPixel(point));
+        return colours;
+    };
+    const std::vector<Color> afterBlack = seen(Black), afterWhite = seen(White);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        EXPECT_EQ(afterBlack[i], afterWhite[i]) << fmt::format("at {}, {}", points[i].x, points[i].y);
+    EXPECT_EQ(afterBlack[2], Green);
+}
+
 TEST_F(CanvasTest, AnOpaqueRectLeavesAFrameOfWhatIsBelowItWithoutASeam)
 {
     const Rect middle = Rect::Around({40, -60}, {300, 400}), right = Rect::Around({260, -60}, {140, 400});
