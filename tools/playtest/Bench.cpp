@@ -318,6 +318,7 @@ void AddSample(Json& figures, std::string_view name, double value)
 std::vector<std::string> BenchParts()
 {
     std::vector<std::string> names;
+    names.reserve(Measures.size() + 1);
     for (const auto& [name, measure] : Measures)
         names.emplace_back(name);
     names.emplace_back("tours");

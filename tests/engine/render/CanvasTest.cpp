@@ -287,6 +287,7 @@ TEST_F(CanvasTest, WhatAFrameShowsDoesNotHangOnTheFrameBefore)
         canvas.DrawPicture(picture, bottom, {});
         _Display.EndFrame();
         std::vector<Color> colours;
+        colours.reserve(points.size());
         for (const Vec2 point : points)
             colours.push_back(_Display.ReadPixel(point));
         return colours;
