@@ -23,19 +23,22 @@ Vec2 MoveTowards(Vec2 from, Vec2 to, float distance)
     return Distance(from, to) <= distance ? to : from + Normalized(to - from) * distance;
 }
 
+float CoveredArea(const Rect& box, std::span<const Rect> others)
+{
+    float area = 0;
+    for (const Rect& other : others)
+        if (const Rect both = box.Intersection(other); !both.IsEmpty())
+            area += both.Width() * both.Height();
+    return std::floor(area);
+}
+
 Vec2 ShiftClear(const Rect& box, const Rect& room, std::span<const Rect> keepOff)
 {
     const auto inside = [&](Vec2 shift) {
         return glm::max(room._Min - box._Min, glm::min(shift, room._Max - box._Max));
     };
     const auto moved = [&](Vec2 shift) { return Rect{box._Min + shift, box._Max + shift}; };
-    const auto covered = [&](Vec2 shift) {
-        float area = 0;
-        for (const Rect& other : keepOff)
-            if (const Rect both = moved(shift).Intersection(other); !both.IsEmpty())
-                area += both.Width() * both.Height();
-        return std::floor(area); // Edges that meet after a move may overlap by a rounding error.
-    };
+    const auto covered = [&](Vec2 shift) { return CoveredArea(moved(shift), keepOff); };
     // Past each edge of what it covers; and, where that lands on another, past that one's edges too.
     std::vector<Vec2> shifts{inside({0, 0})};
     for (size_t tried = 0, round = 0; round < 2; ++round)

@@ -90,6 +90,10 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// How much of `box` the rects of `others` cover, summed, in whole units: edges that meet after a move may overlap by
+/// a rounding error.
+float CoveredArea(const Rect& box, std::span<const Rect> others);
+
 /// How far to move `box`, inside `room`, so that it covers as little of `keepOff` as it can: not at all if it is clear,
 /// else just past an edge of what it covers, the shortest such move among those that cover least. A room too small
 /// for it keeps it at its lower left.

@@ -93,15 +93,6 @@ Rect SeenBox(const Node& node)
     return Rect::Around(node.ScreenPosition(), box.Size());
 }
 
-float CoveredArea(const Rect& box, std::span<const Rect> others)
-{
-    float area = 0;
-    for (const Rect& other : others)
-        if (const Rect both = box.Intersection(other); !both.IsEmpty())
-            area += both.Width() * both.Height();
-    return std::floor(area);
-}
-
 /// What a pill over a page would hide: whatever the page draws that does not reach all round the pill, as its own
 /// ground and the plates of its grids do.
 float CoveredOnPage(Node& page, const Rect& pill)
