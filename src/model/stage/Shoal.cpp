@@ -33,11 +33,6 @@ constexpr float StragglerShare = 0.35f;
 
 enum class Shape { Cloud, String, Knots, Zigzag };
 
-float Distance(Vec2 a, Vec2 b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 bool KeepApart(const Member& a, const Member& b, Vec2 extent)
 {
     const Rect one = Rect::Around(a._Place, extent * a._Size), other = Rect::Around(b._Place, extent * b._Size);
