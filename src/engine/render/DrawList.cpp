@@ -162,23 +162,23 @@ std::vector<SDL_Rect> DrawList::Uncovered() const
     constexpr std::size_t MaxPieces = 64;
     if (_Fill)
         return {};
-    std::vector<SDL_Rect> bare{_Viewport}, left;
+    std::vector<SDL_Rect> bare{_Viewport}, remaining;
     for (const Rect& hidden : _Hidden) {
         // The pixels whose centres lie within, which are drawn whole.
         constexpr float Hair = 1e-3f;
         const Vec2 topLeft = ToPixels({hidden._Min.x, hidden._Max.y}),
                    bottomRight = ToPixels({hidden._Max.x, hidden._Min.y});
-        const int left0 = int(std::ceil(topLeft.x - 0.5f + Hair)), top = int(std::ceil(topLeft.y - 0.5f + Hair));
+        const int left = int(std::ceil(topLeft.x - 0.5f + Hair)), top = int(std::ceil(topLeft.y - 0.5f + Hair));
         const int right = int(std::floor(bottomRight.x - 0.5f - Hair)) + 1,
                   bottom = int(std::floor(bottomRight.y - 0.5f - Hair)) + 1;
-        if (right <= left0 || bottom <= top)
+        if (right <= left || bottom <= top)
             continue;
-        const SDL_Rect cover{left0, top, right - left0, bottom - top};
-        left.clear();
+        const SDL_Rect cover{left, top, right - left, bottom - top};
+        remaining.clear();
         for (const SDL_Rect& piece : bare) {
             SDL_Rect shared;
             if (SDL_IntersectRect(&piece, &cover, &shared) != SDL_TRUE) {
-                left.push_back(piece);
+                remaining.push_back(piece);
                 continue;
             }
             const SDL_Rect around[] = {
@@ -188,10 +188,10 @@ std::vector<SDL_Rect> DrawList::Uncovered() const
                 {shared.x + shared.w, shared.y, piece.x + piece.w - shared.x - shared.w, shared.h}};
             for (const SDL_Rect& rest : around) {
                 if (rest.w > 0 && rest.h > 0)
-                    left.push_back(rest);
+                    remaining.push_back(rest);
             }
         }
-        bare.swap(left);
+        bare.swap(remaining);
         if (bare.size() > MaxPieces)
             return {_Viewport};
     }
