@@ -147,7 +147,7 @@ void SwimFish::SetFormation(Vec2 offset, float size, float nearness)
     _Formation->SetPosition(offset);
     _Faint->GetNode().Parent()->SetScale(_Size * size);
     const float haze = 1 - std::clamp(nearness, 0.0f, 1.0f);
-    _Texture->SetColor((Color() + (Haze - Color()) * haze).WithAlpha(SwimmingAlpha));
+    _Texture->SetColor(Lerp(Color(), Haze, haze).WithAlpha(SwimmingAlpha));
 }
 
 float SwimFish::DrawnHeight() const
