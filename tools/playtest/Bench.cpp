@@ -295,8 +295,11 @@ Json Summary(const Json& samples)
 
 using Measure = Launch (*)(Session&, Json&);
 
-/// Each one plays in processes of its own. The stage's also times the undrawn game, which "undrawn" times alone.
+/// The part that times the undrawn game alone, which the stage's times too, and so runs only when named.
 constexpr std::string_view UndrawnAlone = "undrawn";
+/// The part that counts the draw calls of every tour's shots, which runs after the others.
+constexpr std::string_view ToursPart = "tours";
+/// Each one plays in processes of its own.
 constexpr std::array<std::pair<std::string_view, Measure>, 7> Measures{{{UndrawnAlone, MeasureSimulation},
                                                                         {"stage", MeasureStage},
                                                                         {"attendance", MeasureAttendance},
@@ -321,7 +324,7 @@ std::vector<std::string> BenchParts()
     names.reserve(Measures.size() + 1);
     for (const auto& [name, measure] : Measures)
         names.emplace_back(name);
-    names.emplace_back("tours");
+    names.emplace_back(ToursPart);
     return names;
 }
 
@@ -347,7 +350,7 @@ Json RunBench(const SessionOptions& options, const std::vector<std::string>& par
             throw Error("The benchmark could not be played");
     }
     Json figures = read();
-    if (wanted("tours"))
+    if (wanted(ToursPart))
         AddSample(figures, "busiest_draw_calls", BusiestDrawCalls(options, folder.Path() / "draw-calls"));
     // The server's figures come with their medians and spread already.
     Json summary = Summary(figures["samples"]), spread = summary["spread"];
