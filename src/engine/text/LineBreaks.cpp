@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace wl {
@@ -215,7 +216,9 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text)
     // A label of kanji alone may be Japanese too.
     const bool japanese = Fonts::Region() == FontRegion::Japanese ||
                           std::ranges::any_of(text, [](char32_t c) { return IsHiragana(c) || IsKatakana(c); });
-    const JapaneseWords japaneseWords(text, words);
+    std::optional<JapaneseWords> japaneseWords;
+    if (japanese)
+        japaneseWords.emplace(text, words);
     for (std::size_t w = 1; w + 1 < words.size(); ++w) {
         const std::size_t i = words[w];
         if (breaks[i] == LineBreak::Never || (IsKatakana(text[i - 1]) && IsKatakana(text[i])))
@@ -225,7 +228,7 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text)
         // An honorific prefix starts the word after it: "まばゆい|おひつじ", not "まばゆいお|ひつじ".
         if (i - words[w - 1] == 1 && IsHonorific(text[i - 1]))
             continue;
-        breaks[i] = japanese ? japaneseWords.Before(w) : LineBreak::Phrase;
+        breaks[i] = japaneseWords ? japaneseWords->Before(w) : LineBreak::Phrase;
     }
     // They keep a reference to the text, which lives only as long as this call.
     static const icu::UnicodeString Nothing;
