@@ -193,14 +193,15 @@ Ending NextLine(const std::vector<Letter>& letters, const std::vector<LineBreak>
             continue;
         if (pen > limit && line._End > first) {
             if (clause && clause->_Width >= limit * fill._Clause)
-                return {*clause, clause->_End != phrase->_End};
+                return {._Line = *clause, ._StopsShort = clause->_End != phrase->_End};
             if (phrase && (phrase->_End == word->_End || phrase->_Width >= limit * fill._Phrase))
-                return {*phrase, phrase->_End != word->_End && phrase->_Width < limit * Tight._Phrase};
+                return {._Line = *phrase,
+                        ._StopsShort = phrase->_End != word->_End && phrase->_Width < limit * Tight._Phrase};
             if (word)
                 return {*word};
             if (compound)
-                return {*compound, false, true};
-            return {within.value_or(line), false, false, true};
+                return {._Line = *compound, ._SplitsCompound = true};
+            return {._Line = within.value_or(line), ._SplitsWord = true};
         }
         line._Width = pen;
     }
