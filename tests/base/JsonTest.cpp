@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 namespace wl {
 namespace {
@@ -40,6 +41,31 @@ TEST(Json, WhatJsonCannotHoldStillGivesValidText)
     using Limits = std::numeric_limits<double>;
     const Json back = Json::Parse(Json::Array({Limits::infinity(), Limits::quiet_NaN(), "a\xFF"}).Dump());
     EXPECT_EQ(back, Json::Array({Limits::max(), 0, "a\uFFFD"}));
+}
+
+TEST(Json, DumpsMalformedUtf8AsReplacementsAndKeepsTheEdgesOfWellFormedUtf8)
+{
+    // Each malformed one would otherwise reach the text as it is, which no reader then parses.
+    const char* const malformed[] = {
+        "\x80",             // a following byte with no lead
+        "\xC0\xAF",         // a long form of "/"
+        "\xE0\x80\xAF",     // a long form in three bytes
+        "\xF0\x80\x80\xAF", // and in four
+        "\xED\xA0\x80",     // a surrogate
+        "\xF4\x90\x80\x80", // past the last code point
+        "\xF5\x80\x80\x80", // a lead byte that no code point has
+        "\xE7\x8Cx",        // cut short before another letter
+        "\xF0\x9F\x90",     // cut short by the end
+    };
+    for (const std::string text : malformed) {
+        const std::optional<Json> back = Json::TryParse(Json(text).Dump());
+        ASSERT_TRUE(back) << Json(text).Dump();
+        EXPECT_NE(back->AsString().find("\uFFFD"), std::string::npos) << back->AsString();
+    }
+    const char* const wellFormed[] = {"\xC2\x80",     "\xE0\xA0\x80",     "\xED\x9F\xBF",
+                                      "\xEE\x80\x80", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF"};
+    for (const std::string text : wellFormed)
+        EXPECT_EQ(Json(text).Dump(), '"' + text + '"');
 }
 
 TEST(Json, DumpsCompactTextWithOnlyWhatMustBeEscaped)
