@@ -119,6 +119,15 @@ TEST_F(Http, AnOversizedRequestGetsARefusalAndNotAnErrorStatus)
     EXPECT_EQ(Json::Parse(request.Body())["Error"]["Post"].AsString(), "18");
 }
 
+TEST_F(Http, ARequestAfterAPostKeepsNothingOfIt)
+{
+    // Ended transfers hand their connections on: a get that kept the post's body would be posted.
+    EXPECT_EQ(Await(HttpRequest::Post(_Url + "/account/syncTime", "{}", {{"Token", "a"}})).ErrorText(), "");
+    const HttpRequest info = Await(HttpRequest::Get(_Url + "/ServerInfo"));
+    ASSERT_EQ(info.ErrorText(), "");
+    EXPECT_TRUE(Json::Parse(info.Body()).Has("Live")) << info.Body();
+}
+
 TEST_F(Http, InjectedFaultsPlayOutInPumpedTime)
 {
     using enum NetFault::Kind;
