@@ -64,6 +64,8 @@ public:
     Affine LocalTransform() const;
     Affine WorldTransform() const;
     Vec2 WorldPosition() const { return WorldTransform()._Origin; }
+    /// The box in the world that its size covers about it.
+    Rect WorldBounds() const { return WorldTransform().Bounds(Rect::Around({0, 0}, Size())); }
     void SetWorldPosition(Vec2 position);
     /// Where it is seen: its world position through the camera of its layer, if that has one.
     Vec2 ScreenPosition() const;

@@ -89,8 +89,7 @@ std::optional<float> BesideDialog(float height, std::optional<Span> other, Keep 
 /// Where a node is seen, in the units of the screen, whatever the camera of its layer.
 Rect SeenBox(const Node& node)
 {
-    const Rect box = node.WorldTransform().Bounds(Rect::Around({0, 0}, node.Size()));
-    return Rect::Around(node.ScreenPosition(), box.Size());
+    return Rect::Around(node.ScreenPosition(), node.WorldBounds().Size());
 }
 
 /// What a pill over a page would hide: whatever the page draws that does not reach all round the pill, as its own

@@ -143,7 +143,7 @@ std::optional<Rect> UnitFish::DrawnBox() const
     const Node& picture = _Texture->GetNode();
     if (!picture.IsActiveInHierarchy())
         return std::nullopt;
-    return picture.WorldTransform().Bounds(Rect::Around({0, 0}, picture.Size()));
+    return picture.WorldBounds();
 }
 
 void UnitFish::DamageEffect(DamageType type, double damage)

@@ -155,7 +155,7 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
     std::erase_if(_KeepClear, [](const Clear& clear) { return !clear._Node; });
     for (const auto& [node, hidden] : _KeepClear)
         if (node->IsActiveInHierarchy() || (hidden && node->Parent() && node->Parent()->IsActiveInHierarchy()))
-            keepOff.push_back(node->WorldTransform().Bounds(Rect::Around({0, 0}, node->Size())).Grown(LabelGap));
+            keepOff.push_back(node->WorldBounds().Grown(LabelGap));
     if (_Labels && !onCat && _Labels->IsActiveInHierarchy())
         keepOff.push_back(Rect::Around(_Labels->WorldPosition(), _Labels->Size()).Grown(LabelGap));
     start += ShiftClear({start + flight._Min, start + flight._Max}, room, keepOff);
