@@ -63,10 +63,9 @@ std::optional<float> BesideDialog(float height, std::optional<Span> other, Keep 
         return std::nullopt;
     const Span sheet = SpanOf(*paper);
     const float half = height / 2;
-    // Where the dimmed band between the top bar and the title leaves room to spare, a message stands well apart from
-    // the title, so that it does not read as a second plate stacked on it.
-    if (const float y = sheet._High + TitleRise + 3 * Gap + half;
-        keep == Keep::OffTabs && !other && y + half <= BarFoot)
+    // Where the dimmed band between the top bar and the title leaves room to spare, a pill stands well apart from the
+    // title, so that it does not read as a second plate stacked on it.
+    if (const float y = sheet._High + TitleRise + 3 * Gap + half; !other && y + half <= BarFoot)
         return y;
     std::vector<float> places{sheet._High + TitleRise + Gap + half, sheet._Low - Gap - half};
     if (other) {
