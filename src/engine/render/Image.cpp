@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <ranges>
@@ -79,23 +82,95 @@ Image Image::Halved() const
 
 namespace {
 
-/// For each pixel of a row of `to`, the pixels of a row of `from` that it covers and how much of each.
+/// For each pixel of a row of `to`, the pixels of a row of `from` that it covers and how much of each, all in one run.
 struct AreaWeights {
     std::vector<int> _First;
-    std::vector<std::vector<float>> _Weights;
+    /// Where the weights of each pixel begin in `_Weights`, and, last, where they all end.
+    std::vector<int> _Begin;
+    std::vector<float> _Weights;
 
     /// `to` pixels over `from` pixels between `first` and `last`, which may lie beyond them.
-    AreaWeights(int from, double first, double last, int to) : _First(to), _Weights(to)
+    AreaWeights(int from, double first, double last, int to) : _First(to), _Begin(to + 1)
     {
         const double step = (last - first) / to;
         for (int i = 0; i < to; ++i) {
             const double start = first + i * step, end = start + step;
             _First[i] = std::clamp(int(std::floor(start)), 0, from - 1);
+            _Begin[i] = int(_Weights.size());
             for (int j = _First[i]; j < from && j < end; ++j)
-                _Weights[i].push_back(float(std::max(0.0, std::min(end, j + 1.0) - std::max(start, double(j))) / step));
+                _Weights.push_back(float(std::max(0.0, std::min(end, j + 1.0) - std::max(start, double(j))) / step));
         }
+        _Begin[to] = int(_Weights.size());
+    }
+
+    std::span<const float> Of(int i) const { return std::span(_Weights).subspan(_Begin[i], _Begin[i + 1] - _Begin[i]); }
+    /// The first pixel that any weighs, and one past the last.
+    std::pair<int, int> Span() const
+    {
+        int low = std::numeric_limits<int>::max(), high = 0;
+        for (std::size_t i = 0; i < _First.size(); ++i) {
+            if (const int count = _Begin[i + 1] - _Begin[i]; count > 0) {
+                low = std::min(low, _First[i]);
+                high = std::max(high, _First[i] + count);
+            }
+        }
+        return {std::min(low, high), high};
     }
 };
+
+// Vectors of the compiler's, which each target turns into its own instructions.
+using Floats = float __attribute__((vector_size(16)));
+using Ints = std::int32_t __attribute__((vector_size(16)));
+using Shorts = std::int16_t __attribute__((vector_size(16)));
+using Bytes = std::uint8_t __attribute__((vector_size(16)));
+
+Floats LoadFloats(const float* from)
+{
+    Floats loaded;
+    std::memcpy(&loaded, from, sizeof loaded);
+    return loaded;
+}
+
+/// Adds `weight` times each of the bytes to the sums, sixteen at a time. Each sum takes its terms in the same order as
+/// one at a time would, so the result is the same to the bit.
+void AddWeighed(const std::uint8_t* bytes, float weight, float* sums, int count)
+{
+    int i = 0;
+    for (const Bytes noBytes{}; i + 16 <= count; i += 16) {
+        Bytes sixteen;
+        std::memcpy(&sixteen, bytes + i, sizeof sixteen);
+        // Widened by interleaving with zeros, to 16 bits and then to 32.
+        const Shorts noShorts{};
+        const Shorts low =
+            Shorts(__builtin_shufflevector(sixteen, noBytes, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+        const Shorts high = Shorts(
+            __builtin_shufflevector(sixteen, noBytes, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
+        const std::array<Ints, 4> quarters{Ints(__builtin_shufflevector(low, noShorts, 0, 8, 1, 9, 2, 10, 3, 11)),
+                                           Ints(__builtin_shufflevector(low, noShorts, 4, 12, 5, 13, 6, 14, 7, 15)),
+                                           Ints(__builtin_shufflevector(high, noShorts, 0, 8, 1, 9, 2, 10, 3, 11)),
+                                           Ints(__builtin_shufflevector(high, noShorts, 4, 12, 5, 13, 6, 14, 7, 15))};
+        for (std::size_t k = 0; k < quarters.size(); ++k) {
+            float* to = sums + i + 4 * k;
+            const Floats sum = LoadFloats(to) + __builtin_convertvector(quarters[k], Floats) * weight;
+            std::memcpy(to, &sum, sizeof sum);
+        }
+    }
+    for (; i < count; ++i)
+        sums[i] += float(bytes[i]) * weight;
+}
+
+/// Each to the nearest whole number, halves away from zero as `std::lround` takes them, from 0 to 255.
+Pixel RoundedPixel(Floats sums)
+{
+    const Floats low{}, high = low + float(Full);
+    const Floats clamped = sums < low ? low : sums > high ? high : sums;
+    Ints whole = __builtin_convertvector(clamped, Ints); // Towards zero, and what is cut off is exact.
+    whole -= clamped - __builtin_convertvector(whole, Floats) >= 0.5f;
+    // The low byte of each.
+    static_assert(std::endian::native == std::endian::little);
+    const Bytes bytes = Bytes(whole);
+    return std::bit_cast<Pixel>(__builtin_shufflevector(bytes, bytes, 0, 4, 8, 12));
+}
 
 } // namespace
 
@@ -104,28 +179,28 @@ Image Image::Shrunk(const Rect& area, int width, int height) const
     width = std::max(width, 1);
     height = std::max(height, 1);
     const AreaWeights across(_Width, area._Min.x, area._Max.x, width), down(_Height, area._Min.y, area._Max.y, height);
-    // A row at a time: down into floats, then across.
+    // A row at a time: down into floats, then across. Only the columns that some pixel covers are summed.
+    const auto [firstColumn, endColumn] = across.Span();
+    const int count = (endColumn - firstColumn) * 4;
     Image shrunk(width, height);
     std::vector<float> row(std::size_t(_Width) * 4);
-    const auto byte = [](float value) { return Byte(std::clamp(int(std::lround(value)), 0, Full)); };
+    float* const sums = row.data() + std::ptrdiff_t(firstColumn) * 4;
     for (int y = 0; y < height; ++y) {
-        std::ranges::fill(row, 0.0f);
-        for (std::size_t k = 0; k < down._Weights[y].size(); ++k) {
-            const float w = down._Weights[y][k];
-            const Pixel* from = &_Pixels[(down._First[y] + k) * std::size_t(_Width)];
-            for (int x = 0; x < _Width; ++x) {
-                float* to = &row[std::size_t(x) * 4];
-                to[0] += from[x].r * w, to[1] += from[x].g * w, to[2] += from[x].b * w, to[3] += from[x].a * w;
-            }
+        std::fill_n(sums, count, 0.0f);
+        const std::span<const float> weights = down.Of(y);
+        for (std::size_t k = 0; k < weights.size(); ++k) {
+            const Pixel* from = &_Pixels[(down._First[y] + k) * std::size_t(_Width) + firstColumn];
+            AddWeighed(reinterpret_cast<const std::uint8_t*>(from), weights[k], sums, count);
         }
+        Pixel* to = &shrunk.At(0, y);
         for (int x = 0; x < width; ++x) {
-            std::array<float, 4> sum{};
-            for (std::size_t k = 0; k < across._Weights[x].size(); ++k) {
-                const float* p = &row[(across._First[x] + k) * 4];
-                const float w = across._Weights[x][k];
-                sum[0] += p[0] * w, sum[1] += p[1] * w, sum[2] += p[2] * w, sum[3] += p[3] * w;
+            Floats sum{};
+            const float* from = &row[std::size_t(across._First[x]) * 4];
+            for (const float weight : across.Of(x)) {
+                sum += LoadFloats(from) * weight;
+                from += 4;
             }
-            shrunk.At(x, y) = {byte(sum[0]), byte(sum[1]), byte(sum[2]), byte(sum[3])};
+            to[x] = RoundedPixel(sum);
         }
     }
     return shrunk;
