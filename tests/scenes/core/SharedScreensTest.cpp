@@ -154,5 +154,29 @@ TEST_F(SharedScreens, OnlyTheFrontDialogShowsAndAToastStandsClearOfItUntilItGoes
     EXPECT_EQ(question.GetNode().Alpha(), 1) << "the dialog behind does not come back";
 }
 
+TEST_F(SharedScreens, APowerToastBesideADialogKeepsClearOfWhatTheStageKeepsClear)
+{
+    TwoButtonMgr& question = TwoButtonMgr::Instance();
+    question.Show({"Guidance", "asked", "Cancel", "OK", {}, {}});
+    Wait(0.3);
+    PowerToastMgr& power = PowerToastMgr::Instance();
+    const Node& pill = *Layout::Search(power.GetNode(), "Pill").at(0);
+    power.Show(1000, 10);
+    Wait(0.1);
+    const auto box = [](const Node& node) { return Rect::Around(node.WorldPosition(), node.Size()); };
+    // A plate of the stage right where the power stood: it moves aside.
+    Node& plate = _Engine.Persistent().AddChild("Plate");
+    plate.SetSize({600, 100});
+    plate.SetPosition(pill.WorldPosition());
+    ToastMgr::KeepClear(plate);
+    power.Show(1010, 10);
+    Wait(0.1);
+    EXPECT_FALSE(box(pill).Overlaps(box(plate))) << "the power covers a plate that the stage keeps clear";
+    const Node& paper = *question.Paper();
+    const Rect sheet = box(paper);
+    EXPECT_TRUE(box(pill)._Min.y > sheet._Max.y + 40 || box(pill)._Max.y < sheet._Min.y)
+        << "the power covers the dialog";
+}
+
 } // namespace
 } // namespace wl

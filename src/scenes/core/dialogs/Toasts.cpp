@@ -53,10 +53,14 @@ Span SpanOf(const Node& node)
 /// away from the tab bar.
 enum class Keep { OffTop, OffTabs };
 
-/// The height at which a pill of `height` stands beside the front dialog: just above its title, or just below its
-/// paper, wherever it covers least of the bars and none of `other`, a pill already shown. None without a dialog.
-std::optional<float> BesideDialog(float height, std::optional<Span> other, Keep keep)
+float CoveredArea(const Rect& box, std::span<const Rect> others);
+
+/// The height at which a pill of `size` stands beside the front dialog: just above its title, or just below its
+/// paper, wherever it covers least of the bars and of `keepOff`, and none of `other`, a pill already shown. None
+/// without a dialog.
+std::optional<float> BesideDialog(Vec2 size, std::optional<Span> other, Keep keep, std::span<const Rect> keepOff = {})
 {
+    const float height = size.y;
     const PopupBase* dialog = PopupMgr::FrontSheet();
     const Node* paper = dialog ? dialog->Paper() : nullptr;
     if (!paper)
@@ -80,7 +84,7 @@ std::optional<float> BesideDialog(float height, std::optional<Span> other, Keep 
                         4 * (height - pill.Overlap(screen)) + 8 * pill.Overlap({sheet._Low, sheet._High + TitleRise});
         if (other)
             covered += 8 * pill.Overlap(*other);
-        return covered;
+        return covered + 8 * CoveredArea(Rect::Around({0, y}, size), keepOff) / size.x;
     };
     return *std::ranges::min_element(places, {}, cost); // The first of equals: above the title.
 }
@@ -197,13 +201,9 @@ void ToastMgr::Place()
     _Lane->SetWidth(_LaneWidth);
     _Label->GetNode().InvalidateSize();
     Vec2 size = _Pill->Size();
-    std::erase_if(_KeepClear, [](const Ref<Node>& node) { return !node; });
-    std::vector<Rect> keepOff;
-    for (const Ref<Node>& node : _KeepClear)
-        if (node->IsActiveInHierarchy())
-            keepOff.push_back(SeenBox(*node).Grown(Gap));
+    const std::vector<Rect> keepOff = KeptClear();
     Vec2 at{0, 0};
-    if (const std::optional<float> y = BesideDialog(size.y, other, Keep::OffTabs))
+    if (const std::optional<float> y = BesideDialog(size, other, Keep::OffTabs))
         at.y = *y;
     else if (const Spot spot = BesidePaper(size, keepOff); spot._Clear)
         at = spot._At;
@@ -223,6 +223,16 @@ void ToastMgr::Place()
     if (other && other->Overlap({at.y - half, at.y + half}) > 0)
         at = {0, other->_High + Gap + half};
     _Lane->SetPosition(at);
+}
+
+std::vector<Rect> ToastMgr::KeptClear()
+{
+    std::erase_if(_KeepClear, [](const Ref<Node>& node) { return !node; });
+    std::vector<Rect> keepOff;
+    for (const Ref<Node>& node : _KeepClear)
+        if (node->IsActiveInHierarchy())
+            keepOff.push_back(SeenBox(*node).Grown(Gap));
+    return keepOff;
 }
 
 void ToastMgr::KeepClear(Node& node)
@@ -293,7 +303,8 @@ void PowerToastMgr::Place()
     const ToastMgr* toast = ToastMgr::Find();
     const std::optional<Span> other = toast ? Shown(toast, toast->Pill()) : std::nullopt;
     const Vec2 size = _Pill->Size();
-    if (const std::optional<float> y = BesideDialog(size.y, other, Keep::OffTop)) {
+    const std::vector<Rect> keepOff = ToastMgr::KeptClear();
+    if (const std::optional<float> y = BesideDialog(size, other, Keep::OffTop, keepOff)) {
         _Pill->SetPosition({0, *y});
         return;
     }
@@ -304,12 +315,25 @@ void PowerToastMgr::Place()
         return;
     }
     // Between the top bar and a panel, or in a page's title row, or else just below the top bar.
-    float y = BarFoot - Gap - size.y / 2;
-    if (const float top = paper ? SpanOf(*paper)._High : y; top > BarFoot)
-        y = PageHeader;
-    else if (top + Gap + size.y / 2 < y)
+    const float half = size.y / 2;
+    float y = BarFoot - Gap - half;
+    const float top = paper ? SpanOf(*paper)._High : y;
+    if (top > BarFoot) {
+        _Pill->SetPosition({0, PageHeader});
+        return;
+    }
+    if (top + Gap + half < y)
         y = (top + BarFoot) / 2;
-    _Pill->SetPosition({0, y});
+    // Over the stage it stands aside from the cat and the plates there; where they leave it no room above the panel,
+    // it stands below a panel that leaves room there, or else where it hides least of them.
+    const Rect pill = Rect::Around({0, y}, size);
+    const Rect band{{-ScreenWidth / 2 + Gap, std::min(top + Gap, pill._Min.y)}, {ScreenWidth / 2 - Gap, BarFoot}};
+    Vec2 at = Vec2(0, y) + ShiftClear(pill, band, keepOff);
+    if (CoveredArea(Rect::Around(at, size), keepOff) > 0 && paper) {
+        if (const float below = SpanOf(*paper)._Low - Gap - half; below - half >= TabTop + Gap)
+            at = {0, below};
+    }
+    _Pill->SetPosition(at);
 }
 
 } // namespace wl

@@ -24,6 +24,8 @@ public:
     const Node& Pill() const { return *_Pill; }
     /// A message over the stage keeps clear of `node` while it shows. It is let go when destroyed.
     static void KeepClear(Node& node);
+    /// Where what a message keeps clear of is seen, with a margin.
+    static std::vector<Rect> KeptClear();
 
 private:
     void Bind(Layout& layout) override;

@@ -27,10 +27,11 @@ std::string LevelText(int level)
     return CSVMgr::GetString("LV", level);
 }
 
-void SetCell(RewardItem& cell, const Resource& thing, std::string_view caption = {})
+/// A worn thing shows no amount: it is one of its kind.
+void SetCell(RewardItem& cell, const Resource& thing)
 {
     cell.SetItem(thing);
-    cell.SetAmount(caption);
+    cell.SetAmount({});
 }
 
 } // namespace
@@ -42,6 +43,7 @@ void WornTab::Bind(Layout& layout)
     _Skin = layout["Skin"];
     _FishingRodSkin = layout["FishingRodSkin"];
     _Treasures = layout.All("Treasure");
+    _TreasureLevels = layout.All("TreasureLevel", "Text");
     _Colleagues = layout.All("Colleague");
     _Artifacts = layout["Artifacts"];
     _Zodiac = layout["ZodiacSlots"];
@@ -54,7 +56,9 @@ void WornTab::SetScreen()
     SetCell(*_Skin, {DataType::Skin, Player::GetSkin()});
     SetCell(*_FishingRodSkin, {DataType::FishingRodSkin, Player::GetFishingRodSkin()});
     for (int i = 0; i < std::ssize(_Treasures); ++i)
-        SetCell(*_Treasures[i], {DataType::Treasure, i}, LevelText(Treasure::GetEnchant(i)));
+        SetCell(*_Treasures[i], {DataType::Treasure, i});
+    for (int i = 0; i < std::ssize(_TreasureLevels); ++i)
+        _TreasureLevels[i]->SetText(LevelText(Treasure::GetEnchant(i)));
     for (int i = 0; i < std::ssize(_Colleagues); ++i)
         SetColleague(i);
     const int guardian = Player::GetGuardian();
@@ -80,7 +84,7 @@ void WornTab::SetColleague(int key)
 void SkillInfoItem::Bind(Layout& layout)
 {
     _Icon = layout["Icon"];
-    _Level = layout["Level"];
+    _Level = layout["Level/Text"];
     layout.OnClick("Icon", &SkillInfoItem::OnClick);
 }
 

@@ -48,7 +48,7 @@ void StageUIMgr::Bind(Layout& layout)
     _Quest = layout["Quest"];
     _Shortcuts = layout["Shortcuts"];
     _Buffs = layout["Buffs"];
-    for (const char* name : {"Gold", "Quest"})
+    for (const char* name : {"Gold", "Quest", "Gauge"})
         ToastMgr::KeepClear(layout[name].As<Node>());
 
     _Tween.Stage->_OnFinished = _Tween.WorldMap->_OnFinished = [this](Tween& tween) { TweenEnd(tween); };
