@@ -22,6 +22,9 @@ constexpr double RevealSeconds = 0.5;
 /// The machine stands this far above the cards, unless there are more rows than leave it room.
 constexpr float MachineLift = 190;
 constexpr int RowsUnderMachine = 3;
+/// Room between the machine's foot and the level bar, beyond what the cards' resting place leaves; a short block
+/// of cards drops to split it evenly above and below, so that the sheet holds no bare band.
+constexpr float SpareBelow = 320;
 
 int CountRows(int cards)
 {
@@ -127,6 +130,9 @@ void GachaRewardMgr::PlaceScenery(int rows)
     _Obj.Rattling->SetActive(false);
     _Sprite.Resting->SetActive(rows <= RowsUnderMachine);
     _Sprite.Resting->SetPosition({0, float(rows) * CardStep.y / 2 + MachineLift});
+    const float drop = rows <= RowsUnderMachine ? (SpareBelow - float(rows) * CardStep.y / 2) / 2 : 0;
+    _Obj.Cards->SetPosition({0, -drop});
+    _Burst->SetPosition({0, -drop});
     _Burst->Play();
     if (std::ranges::any_of(_RewardArray,
                             [](const Resource& result) { return GachaDraw::GetReveal(result) >= RareType::SSR; }))
