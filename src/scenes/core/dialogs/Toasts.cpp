@@ -53,8 +53,6 @@ Span SpanOf(const Node& node)
 /// away from the tab bar.
 enum class Keep { OffTop, OffTabs };
 
-float CoveredArea(const Rect& box, std::span<const Rect> others);
-
 /// The height at which a pill of `size` stands beside the front dialog: just above its title, or just below its
 /// paper, wherever it covers least of the bars and of `keepOff`, and none of `other`, a pill already shown. None
 /// without a dialog.
@@ -68,8 +66,9 @@ std::optional<float> BesideDialog(Vec2 size, std::optional<Span> other, Keep kee
     const Span sheet = SpanOf(*paper);
     const float half = height / 2;
     // Where the dimmed band between the top bar and the title leaves room to spare, a pill stands well apart from the
-    // title, so that it does not read as a second plate stacked on it.
-    if (const float y = sheet._High + TitleRise + 3 * Gap + half; !other && y + half <= BarFoot)
+    // title, so that it does not read as a second plate stacked on it, unless it would hide what the stage keeps clear.
+    if (const float y = sheet._High + TitleRise + 3 * Gap + half;
+        !other && y + half <= BarFoot && CoveredArea(Rect::Around({0, y}, size), keepOff) == 0)
         return y;
     std::vector<float> places{sheet._High + TitleRise + Gap + half, sheet._Low - Gap - half};
     if (other) {
