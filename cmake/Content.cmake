@@ -22,7 +22,7 @@ add_custom_target(content ALL COMMAND pack all ${PROJECT_SOURCE_DIR}/content ${W
 wl_sources(check_sources tools/check)
 add_library(data_checks STATIC ${check_sources})
 target_link_libraries(data_checks PUBLIC pack_steps model backend)
-target_precompile_headers(data_checks PRIVATE ${WL_PRECOMPILED})
+wl_precompile(data_checks floors)
 
 add_executable(check-data tools/check/main/main.cpp)
 target_link_libraries(check-data PRIVATE data_checks)

@@ -4,6 +4,19 @@ set(WL_PRECOMPILED <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem
     <set> <span> <string> <string_view> <unordered_map> <vector> <fmt/core.h>
     <glm/vec2.hpp>)
 
+# Precompiles the common headers and EXTRA for a target, or, where a target of the same KEY did so already, takes its
+# header. One is some hundred megabytes, so the targets whose options and defines agree share one.
+#   wl_precompile(TARGET KEY [EXTRA...])
+function(wl_precompile target key)
+    get_property(donor GLOBAL PROPERTY WL_PRECOMPILED_${key})
+    if(donor)
+        target_precompile_headers(${target} REUSE_FROM ${donor})
+    else()
+        target_precompile_headers(${target} PRIVATE ${WL_PRECOMPILED} ${ARGN})
+        set_property(GLOBAL PROPERTY WL_PRECOMPILED_${key} ${target})
+    endif()
+endfunction()
+
 function(wl_sources result folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/${folder}/main/")
@@ -51,7 +64,12 @@ function(wl_floor name)
     target_include_directories(${name}_objects PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name}_objects PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
     list(TRANSFORM arg_PRECOMPILED PREPEND ${PROJECT_SOURCE_DIR}/src/)
-    target_precompile_headers(${name}_objects PRIVATE ${WL_PRECOMPILED} ${arg_PRECOMPILED})
+    # The logger's defines, the platform layer's and the kit set three floors apart.
+    if(name MATCHES "^(base|engine|scenes)$")
+        wl_precompile(${name}_objects ${name} ${arg_PRECOMPILED})
+    else()
+        wl_precompile(${name}_objects floors)
+    endif()
     target_link_libraries(${name} INTERFACE ${name}_objects
         "$<FILTER:$<TARGET_OBJECTS:${name}_objects>,EXCLUDE,cmake_pch>")
     # A screen's source is mostly the kit's headers, which its floor precompiles, so its batches can be small.
@@ -82,6 +100,6 @@ function(wl_tool name)
         add_executable(${name} ${sources})
         target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tools)
         target_link_libraries(${name} PRIVATE ${ARGN})
-        target_precompile_headers(${name} PRIVATE ${WL_PRECOMPILED})
+        wl_precompile(${name} floors)
     endif()
 endfunction()
