@@ -22,6 +22,17 @@ constexpr float StarInset = 6;
 /// The reward popup's cell, 104 across, holds a picture of 80 within the template's margins, or of 100 for a zodiac
 /// piece, whose emblem has room of its own around it; a zodiac piece in any other cell keeps that proportion.
 constexpr float ZodiacPictureShare = 100.f / 104;
+/// The picture stands this far above a foot that shows, but keeps at least this share of the cell's height, so that
+/// in a small cell the foot takes a corner of the picture rather than most of it.
+constexpr float FootGap = 2;
+constexpr float MinPictureShare = 0.52f;
+
+/// How high a node anchored to the foot of its parent reaches.
+float TopOf(const Node& node)
+{
+    const Placement& at = node.GetPlacement();
+    return at._Bottom.value_or(0) + at._Height.value_or(0);
+}
 
 } // namespace
 
@@ -35,6 +46,8 @@ void RewardItem::Bind(Layout& layout)
     _Label.Amount = layout["Amount"];
     _Label.Grade = layout["Grade"];
     _Label.Caption = layout["Caption"];
+    _Foot = layout["Foot"];
+    _CaptionBand = layout["CaptionBand"];
     _Sprite.Box = layout["."];
     _Sprite.Picture = layout["Picture"];
     _PicturePlacement = _Sprite.Picture->GetNode().GetPlacement();
@@ -56,18 +69,12 @@ void RewardItem::SetItem(const Resource& reward, std::string_view amountFormat)
     _Label.Amount->SetText(amount);
     const DataType type = reward.GetDataType();
     const bool named = amount.empty() && (type == DataType::Skin || type == DataType::FishingRodSkin);
-    _Label.Caption->SetActive(named);
+    _CaptionBand->SetActive(named);
     if (named)
         _Label.Caption->SetText(reward.GetName());
     _Sprite.Picture->SetPicture(reward.GetTexture());
     const bool zodiac = reward.GetDataType() == DataType::Zodiac;
-    Node& picture = _Sprite.Picture->GetNode();
-    if (!zodiac) {
-        picture.SetPlacement(_PicturePlacement);
-    } else {
-        const float side = GetNode().Size().x * ZodiacPictureShare;
-        picture.SetPlacement(Placement{._Width = side, ._Height = side});
-    }
+    PlacePicture();
     const std::optional<Rarity> rarity = Rarity::Of(reward);
     _Sprite.Box->SetSprite(rarity ? fmt::format("color_box0{}", rarity->_Grade) : "color_box");
     SetStars(rarity ? rarity->_Stars : 0);
@@ -84,7 +91,37 @@ void RewardItem::SetItem(const Resource& reward, std::string_view amountFormat)
 void RewardItem::SetAmount(std::string_view text)
 {
     _Label.Amount->SetText(text);
-    _Label.Caption->SetActive(false);
+    _CaptionBand->SetActive(false);
+    PlacePicture();
+}
+
+void RewardItem::KeepClear(float top, float bottom)
+{
+    _TopClear = top;
+    _FootClear = bottom;
+    PlacePicture();
+}
+
+void RewardItem::PlacePicture()
+{
+    const bool amount = !_Label.Amount->Text().empty();
+    _Foot->SetActive(amount);
+    Node& picture = _Sprite.Picture->GetNode();
+    const float side = GetNode().Size().x;
+    if (_Resource.GetDataType() == DataType::Zodiac) {
+        const float zodiacSide = side * ZodiacPictureShare;
+        picture.SetPlacement(Placement{._Width = zodiacSide, ._Height = zodiacSide});
+        return;
+    }
+    Placement at = _PicturePlacement;
+    const float top = std::max(at._Top.value_or(0), _TopClear);
+    at._Top = top;
+    const float foot = std::max(_FootClear, _CaptionBand->IsActive() ? TopOf(*_CaptionBand)
+                                            : amount                 ? TopOf(*_Foot)
+                                                                     : 0);
+    if (foot > 0)
+        at._Bottom = std::max(at._Bottom.value_or(0), std::min(foot + FootGap, side * (1 - MinPictureShare) - top));
+    picture.SetPlacement(at);
 }
 
 void RewardItem::SetStars(int count)

@@ -54,6 +54,11 @@ void CollectBookItem::SetRank()
     const bool onTop = hasPlate && thing.GetDataType() == DataType::Guardian;
     _Sprite.RankBox->SetActive(hasPlate && !onTop);
     _Sprite.TopRankBox->SetActive(onTop);
+    // The picture stands clear of the plate.
+    const Placement& top = _Sprite.TopRankBox->GetNode().GetPlacement();
+    const Placement& foot = _Sprite.RankBox->GetNode().GetPlacement();
+    _Cell->KeepClear(onTop ? top._Top.value_or(0) + top._Height.value_or(0) : 0,
+                     hasPlate && !onTop ? foot._Bottom.value_or(0) + foot._Height.value_or(0) : 0);
     if (!hasPlate)
         return;
     Sprite& plate = onTop ? *_Sprite.TopRankBox : *_Sprite.RankBox;
