@@ -25,7 +25,7 @@ constexpr float ZodiacPictureShare = 100.f / 104;
 /// The picture stands this far above a foot that shows, but keeps at least this share of the cell's height, so that
 /// in a small cell the foot takes a corner of the picture rather than most of it.
 constexpr float FootGap = 2;
-constexpr float MinPictureShare = 0.52f;
+constexpr float MinPictureShare = 0.54f;
 
 /// How high a node anchored to the foot of its parent reaches.
 float TopOf(const Node& node)
