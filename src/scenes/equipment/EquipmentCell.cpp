@@ -45,8 +45,7 @@ void EquipmentCell::SetItem(const EquipmentEntry& entry)
     plate.GetNode().Get<Label>().SetText(entry.GetGradeName());
     plate.SetSprite(Format("sub_box_label0{0}", entry.GetGrade()));
     // The picture stands below a plate at the top, as it stands above the foot.
-    const Placement& top = _TopRankBox->GetNode().GetPlacement();
-    _Frame->KeepClear(onTop ? top._Top.value_or(0) + top._Height.value_or(0) : 0, 0);
+    _Frame->KeepClear(&_TopRankBox->GetNode(), nullptr);
     if (_Slider)
         SetCopies();
 }

@@ -27,10 +27,19 @@ constexpr float ZodiacPictureShare = 100.f / 104;
 constexpr float FootGap = 2;
 constexpr float MinPictureShare = 0.54f;
 
-/// How high a node anchored to the foot of its parent reaches.
-float TopOf(const Node& node)
+/// How far into its parent a node anchored to the parent's top or foot reaches; nothing while it is hidden.
+float ReachFromTop(const Node* node)
 {
-    const Placement& at = node.GetPlacement();
+    if (!node || !node->IsActive())
+        return 0;
+    const Placement& at = node->GetPlacement();
+    return at._Top.value_or(0) + at._Height.value_or(0);
+}
+float ReachFromFoot(const Node* node)
+{
+    if (!node || !node->IsActive())
+        return 0;
+    const Placement& at = node->GetPlacement();
     return at._Bottom.value_or(0) + at._Height.value_or(0);
 }
 
@@ -95,11 +104,19 @@ void RewardItem::SetAmount(std::string_view text)
     PlacePicture();
 }
 
-void RewardItem::KeepClear(float top, float bottom)
+void RewardItem::KeepClear(const Node* top, const Node* foot)
 {
-    _TopClear = top;
-    _FootClear = bottom;
+    _TopClear = ReachFromTop(top);
+    _FootClear = ReachFromFoot(foot);
     PlacePicture();
+}
+
+float RewardItem::CaptionReach() const
+{
+    // The band is as high as the name's lines, so it is measured, but only for the few things that are named.
+    if (!_CaptionBand->IsActive())
+        return 0;
+    return _CaptionBand->GetPlacement()._Bottom.value_or(0) + _CaptionBand->Size().y;
 }
 
 void RewardItem::PlacePicture()
@@ -116,9 +133,7 @@ void RewardItem::PlacePicture()
     Placement at = _PicturePlacement;
     const float top = std::max(at._Top.value_or(0), _TopClear);
     at._Top = top;
-    const float foot = std::max(_FootClear, _CaptionBand->IsActive() ? TopOf(*_CaptionBand)
-                                            : amount                 ? TopOf(*_Foot)
-                                                                     : 0);
+    const float foot = std::max({_FootClear, CaptionReach(), amount ? ReachFromFoot(&*_Foot) : 0.f});
     if (foot > 0)
         at._Bottom = std::max(at._Bottom.value_or(0), std::min(foot + FootGap, side * (1 - MinPictureShare) - top));
     picture.SetPlacement(at);

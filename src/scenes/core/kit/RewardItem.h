@@ -20,9 +20,9 @@ public:
     /// amount set here takes the place of the name that `SetItem` gives an outfit.
     void SetAmount(std::string_view text);
     void SetStars(int count);
-    /// Keeps the picture clear of bands of these heights at the top and at the foot, for plates that a screen lays
-    /// there. The foot of an amount is kept clear in any case.
-    void KeepClear(float top, float bottom);
+    /// Keeps the picture clear of a plate that a screen lays at its top and of one at its foot, while they show; the
+    /// foot of an amount is kept clear in any case. Either may be null.
+    void KeepClear(const Node* top, const Node* foot);
     /// Dims it under a tick.
     void SetReceived(bool received) { _Received->SetActive(received); }
     /// Dims it under a lock.
@@ -38,6 +38,7 @@ private:
     void Bind(Layout& layout) override;
     /// Shows the foot while there is an amount, and fits the picture between the top band and the foot.
     void PlacePicture();
+    float CaptionReach() const;
 
     struct {
         Ref<Label> Amount, Grade, Caption;

@@ -55,10 +55,7 @@ void CollectBookItem::SetRank()
     _Sprite.RankBox->SetActive(hasPlate && !onTop);
     _Sprite.TopRankBox->SetActive(onTop);
     // The picture stands clear of the plate.
-    const Placement& top = _Sprite.TopRankBox->GetNode().GetPlacement();
-    const Placement& foot = _Sprite.RankBox->GetNode().GetPlacement();
-    _Cell->KeepClear(onTop ? top._Top.value_or(0) + top._Height.value_or(0) : 0,
-                     hasPlate && !onTop ? foot._Bottom.value_or(0) + foot._Height.value_or(0) : 0);
+    _Cell->KeepClear(&_Sprite.TopRankBox->GetNode(), &_Sprite.RankBox->GetNode());
     if (!hasPlate)
         return;
     Sprite& plate = onTop ? *_Sprite.TopRankBox : *_Sprite.RankBox;
