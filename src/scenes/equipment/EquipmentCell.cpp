@@ -44,6 +44,8 @@ void EquipmentCell::SetItem(const EquipmentEntry& entry)
     Sprite& plate = onTop ? *_TopRankBox : *_RankBox;
     plate.GetNode().Get<Label>().SetText(entry.GetGradeName());
     plate.SetSprite(Format("sub_box_label0{0}", entry.GetGrade()));
+    // The picture stands below a plate at the top, as it stands above the foot.
+    _Frame->KeepClear(&_TopRankBox->GetNode(), nullptr);
     if (_Slider)
         SetCopies();
 }

@@ -22,6 +22,26 @@ constexpr float StarInset = 6;
 /// The reward popup's cell, 104 across, holds a picture of 80 within the template's margins, or of 100 for a zodiac
 /// piece, whose emblem has room of its own around it; a zodiac piece in any other cell keeps that proportion.
 constexpr float ZodiacPictureShare = 100.f / 104;
+/// The picture stands this far above a foot that shows, but keeps at least this share of the cell's height, so that
+/// in a small cell the foot takes a corner of the picture rather than most of it.
+constexpr float FootGap = 2;
+constexpr float MinPictureShare = 0.54f;
+
+/// How far into its parent a node anchored to the parent's top or foot reaches; nothing while it is hidden.
+float ReachFromTop(const Node* node)
+{
+    if (!node || !node->IsActive())
+        return 0;
+    const Placement& at = node->GetPlacement();
+    return at._Top.value_or(0) + at._Height.value_or(0);
+}
+float ReachFromFoot(const Node* node)
+{
+    if (!node || !node->IsActive())
+        return 0;
+    const Placement& at = node->GetPlacement();
+    return at._Bottom.value_or(0) + at._Height.value_or(0);
+}
 
 } // namespace
 
@@ -35,6 +55,8 @@ void RewardItem::Bind(Layout& layout)
     _Label.Amount = layout["Amount"];
     _Label.Grade = layout["Grade"];
     _Label.Caption = layout["Caption"];
+    _Foot = layout["Foot"];
+    _CaptionBand = layout["CaptionBand"];
     _Sprite.Box = layout["."];
     _Sprite.Picture = layout["Picture"];
     _PicturePlacement = _Sprite.Picture->GetNode().GetPlacement();
@@ -56,18 +78,12 @@ void RewardItem::SetItem(const Resource& reward, std::string_view amountFormat)
     _Label.Amount->SetText(amount);
     const DataType type = reward.GetDataType();
     const bool named = amount.empty() && (type == DataType::Skin || type == DataType::FishingRodSkin);
-    _Label.Caption->SetActive(named);
+    _CaptionBand->SetActive(named);
     if (named)
         _Label.Caption->SetText(reward.GetName());
     _Sprite.Picture->SetPicture(reward.GetTexture());
     const bool zodiac = reward.GetDataType() == DataType::Zodiac;
-    Node& picture = _Sprite.Picture->GetNode();
-    if (!zodiac) {
-        picture.SetPlacement(_PicturePlacement);
-    } else {
-        const float side = GetNode().Size().x * ZodiacPictureShare;
-        picture.SetPlacement(Placement{._Width = side, ._Height = side});
-    }
+    PlacePicture();
     const std::optional<Rarity> rarity = Rarity::Of(reward);
     _Sprite.Box->SetSprite(rarity ? fmt::format("color_box0{}", rarity->_Grade) : "color_box");
     SetStars(rarity ? rarity->_Stars : 0);
@@ -84,7 +100,43 @@ void RewardItem::SetItem(const Resource& reward, std::string_view amountFormat)
 void RewardItem::SetAmount(std::string_view text)
 {
     _Label.Amount->SetText(text);
-    _Label.Caption->SetActive(false);
+    _CaptionBand->SetActive(false);
+    PlacePicture();
+}
+
+void RewardItem::KeepClear(const Node* top, const Node* foot)
+{
+    _TopClear = ReachFromTop(top);
+    _FootClear = ReachFromFoot(foot);
+    PlacePicture();
+}
+
+float RewardItem::CaptionReach() const
+{
+    // The band is as high as the name's lines, so it is measured, but only for the few things that are named.
+    if (!_CaptionBand->IsActive())
+        return 0;
+    return _CaptionBand->GetPlacement()._Bottom.value_or(0) + _CaptionBand->Size().y;
+}
+
+void RewardItem::PlacePicture()
+{
+    const bool amount = !_Label.Amount->Text().empty();
+    _Foot->SetActive(amount);
+    Node& picture = _Sprite.Picture->GetNode();
+    const float side = GetNode().Size().x;
+    if (_Resource.GetDataType() == DataType::Zodiac) {
+        const float zodiacSide = side * ZodiacPictureShare;
+        picture.SetPlacement(Placement{._Width = zodiacSide, ._Height = zodiacSide});
+        return;
+    }
+    Placement at = _PicturePlacement;
+    const float top = std::max(at._Top.value_or(0), _TopClear);
+    at._Top = top;
+    const float foot = std::max({_FootClear, CaptionReach(), amount ? ReachFromFoot(&*_Foot) : 0.f});
+    if (foot > 0)
+        at._Bottom = std::max(at._Bottom.value_or(0), std::min(foot + FootGap, side * (1 - MinPictureShare) - top));
+    picture.SetPlacement(at);
 }
 
 void RewardItem::SetStars(int count)

@@ -20,6 +20,9 @@ public:
     /// amount set here takes the place of the name that `SetItem` gives an outfit.
     void SetAmount(std::string_view text);
     void SetStars(int count);
+    /// Keeps the picture clear of a plate that a screen lays at its top and of one at its foot, while they show; the
+    /// foot of an amount is kept clear in any case. Either may be null.
+    void KeepClear(const Node* top, const Node* foot);
     /// Dims it under a tick.
     void SetReceived(bool received) { _Received->SetActive(received); }
     /// Dims it under a lock.
@@ -33,6 +36,9 @@ private:
     /// `starStep`: how far apart its stars stand in a cell of the kit's own size; a smaller cell keeps the proportion.
     void Load(Attributes& attributes) override;
     void Bind(Layout& layout) override;
+    /// Shows the foot while there is an amount, and fits the picture between the top band and the foot.
+    void PlacePicture();
+    float CaptionReach() const;
 
     struct {
         Ref<Label> Amount, Grade, Caption;
@@ -41,10 +47,11 @@ private:
         Ref<Sprite> Picture, Box, GradeBox, Mark;
     } _Sprite;
     std::vector<Ref<Node>> _Stars;
-    Ref<Node> _Zodiac, _Received, _Locked, _Dot, _Selected;
+    Ref<Node> _Foot, _CaptionBand, _Zodiac, _Received, _Locked, _Dot, _Selected;
     Placement _PicturePlacement; ///< The template's, which a zodiac piece's larger picture leaves.
     Resource _Resource;
     float _StarStep = 32;
+    float _TopClear = 0, _FootClear = 0;
 };
 
 } // namespace wl

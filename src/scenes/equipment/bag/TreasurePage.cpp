@@ -17,9 +17,9 @@ void TreasurePage::SetScroll()
 
 void TreasureItem::Bind(Layout& layout)
 {
-    _Label = {layout["Name"],  layout["Stat"],   layout["Now"],
-              layout["Next"],  layout["Chance"], layout["Enchant/Caption"],
-              layout["Level"], layout["Limit"]};
+    _Label = {layout["Name"], layout["Stat"],   layout["Now"],
+              layout["Next"], layout["Chance"], layout["Enchant/Caption"],
+              layout["Limit"]};
     _Cell = layout["Cell"];
     _Enchant = layout["Enchant"];
     _Rise = layout["Rise"];
@@ -39,15 +39,15 @@ void TreasureItem::SetScreen()
     const double pieces = Treasure::GetValue(_Num);
     const bool canRise = !Treasure::IsMaxEnchant(_Num);
 
+    // The level stands in the place of an amount.
     _Cell->SetItem({DataType::Treasure, _Num});
-    _Cell->SetAmount("");
+    _Cell->SetAmount(CSVMgr::GetString("LV", level));
     _Label.Name->SetText(Treasure::GetName(_Num));
     _Label.Stat->SetKey(NameOf(stat));
     _Label.Now->SetText(SystemMgr::StatString(stat, Treasure::GetStatValue(_Num, 0)));
     _Label.Next->SetText(SystemMgr::StatString(stat, Treasure::GetStatValue(_Num, 1)));
     _Label.Chance->SetText(CSVMgr::GetString("Success_Rate", UpgradeTreasure::GetLvPer(level)));
     _Label.Pieces->SetText(canRise ? CSVMgr::GetString("Enchant_Count", pieces) : "");
-    _Label.Level->SetText(CSVMgr::GetString("LV", level));
     _Label.Limit->SetText(CSVMgr::GetString("LV_Limit", Treasure::GetUpgradeLimit(_Num)));
     SetLook(*_Enchant, ButtonLook::primary, canRise);
     _Rise->SetActive(canRise);

@@ -22,7 +22,7 @@ private:
     void Click_Create();
 
     struct {
-        Ref<Label> Name, Stat, Now, Next, Chance, Pieces, Level, Limit;
+        Ref<Label> Name, Stat, Now, Next, Chance, Pieces, Limit;
     } _Label;
     Ref<RewardItem> _Cell;
     Ref<Sprite> _Enchant;

@@ -54,6 +54,8 @@ void CollectBookItem::SetRank()
     const bool onTop = hasPlate && thing.GetDataType() == DataType::Guardian;
     _Sprite.RankBox->SetActive(hasPlate && !onTop);
     _Sprite.TopRankBox->SetActive(onTop);
+    // The picture stands clear of the plate.
+    _Cell->KeepClear(&_Sprite.TopRankBox->GetNode(), &_Sprite.RankBox->GetNode());
     if (!hasPlate)
         return;
     Sprite& plate = onTop ? *_Sprite.TopRankBox : *_Sprite.RankBox;

@@ -16,7 +16,6 @@ void RecipeView::Bind(Layout& layout)
     _Material = layout.All("Material");
     _Cells = layout.All("Material");
     _Amounts = layout.All("Material", "Held");
-    _Each = layout.All("Material", "Each");
 }
 
 void RecipeView::SetRecipe(const Resource& product)
@@ -31,8 +30,7 @@ void RecipeView::SetRecipe(const Resource& product)
     for (int num = 0; num < product.GetSyntheticCnt(); ++num) {
         const Resource& ingredient = product.GetSynthetic(num);
         _Cells.at(num)->SetItem(ingredient);
-        _Cells[num]->SetAmount("");
-        _Each.at(num)->SetText("x" + SystemMgr::GetDoubleString(ingredient.GetDataValue(), true));
+        _Cells[num]->SetAmount("x" + SystemMgr::GetDoubleString(ingredient.GetDataValue(), true));
     }
 }
 

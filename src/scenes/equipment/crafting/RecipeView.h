@@ -24,7 +24,7 @@ private:
     Ref<Particles> _Sparks;
     std::vector<Ref<Node>> _Material;
     std::vector<Ref<RewardItem>> _Cells;
-    std::vector<Ref<Label>> _Amounts, _Each;
+    std::vector<Ref<Label>> _Amounts;
     Resource _Recipe;
 };
 

@@ -16,6 +16,7 @@ void ZodiacSlotItem::Bind(Layout& layout)
 {
     _Frame = layout["Frame"];
     _Enchant = layout["Level"];
+    _EnchantPlate = layout["LevelPlate"];
 }
 
 void ZodiacSlotItem::SetItem(int id, bool synthetic)
@@ -37,6 +38,7 @@ void ZodiacSlotItem::SetKind(int kind, int step, std::string_view caption)
 {
     _Frame->SetItem({DataType::Zodiac, kind, double(step)});
     _Enchant->SetText(caption);
+    _EnchantPlate->SetActive(!caption.empty());
 }
 
 void ZodiacSlotItem::ShowToolTip() const

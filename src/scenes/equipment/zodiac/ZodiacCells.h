@@ -24,6 +24,7 @@ private:
 
     Ref<RewardItem> _Frame;
     Ref<Label> _Enchant;
+    Ref<Node> _EnchantPlate;
     int _ID = 0;
 };
 

@@ -96,6 +96,7 @@ void ColleagueSkillMgr::SetSkill(int slot)
 {
     const int skill = SkillSlot::GetSkill(slot);
     _SlotLevels[slot]->SetText(skill > 0 ? CSVMgr::GetString("LV", Skill::GetLV(skill)) : "");
+    _SlotLevels[slot]->GetNode().Parent()->SetActive(skill > 0);
     _SlotIcons[slot]->SetPicture(skill > 0 ? Skill::GetTexture(skill) : nullptr);
     _SlotLocks[slot]->SetSprite(skill > 0 ? "Empty" : GetLockSprite(SkillSlot::GetState(slot)));
 }

@@ -43,7 +43,6 @@ void WornTab::Bind(Layout& layout)
     _Skin = layout["Skin"];
     _FishingRodSkin = layout["FishingRodSkin"];
     _Treasures = layout.All("Treasure");
-    _TreasureLevels = layout.All("TreasureLevel", "Text");
     _Colleagues = layout.All("Colleague");
     _Artifacts = layout["Artifacts"];
     _Zodiac = layout["ZodiacSlots"];
@@ -55,10 +54,11 @@ void WornTab::SetScreen()
     _FishingRod->SetItem({DataType::FishingRod, Player::GetFishingRod()});
     SetCell(*_Skin, {DataType::Skin, Player::GetSkin()});
     SetCell(*_FishingRodSkin, {DataType::FishingRodSkin, Player::GetFishingRodSkin()});
-    for (int i = 0; i < std::ssize(_Treasures); ++i)
-        SetCell(*_Treasures[i], {DataType::Treasure, i});
-    for (int i = 0; i < std::ssize(_TreasureLevels); ++i)
-        _TreasureLevels[i]->SetText(LevelText(Treasure::GetEnchant(i)));
+    // A treasure's level stands in the place of an amount.
+    for (int i = 0; i < std::ssize(_Treasures); ++i) {
+        _Treasures[i]->SetItem({DataType::Treasure, i});
+        _Treasures[i]->SetAmount(LevelText(Treasure::GetEnchant(i)));
+    }
     for (int i = 0; i < std::ssize(_Colleagues); ++i)
         SetColleague(i);
     const int guardian = Player::GetGuardian();

@@ -18,7 +18,6 @@ private:
     Ref<EquipmentCell> _FishingRod, _Guardian;
     Ref<RewardItem> _Skin, _FishingRodSkin;
     std::vector<Ref<RewardItem>> _Treasures;
-    std::vector<Ref<Label>> _TreasureLevels;
     std::vector<Ref<Sprite>> _Colleagues;
     Ref<DynamicScroll> _Artifacts, _Zodiac, _Skills;
 };

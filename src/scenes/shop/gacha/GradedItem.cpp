@@ -26,6 +26,7 @@ void GradedItem::SetItem(const Resource& reward, bool showRarity)
         _Cell->SetStars(0);
     const std::optional<Rarity> rarity = Rarity::Of(reward);
     _Tag->SetActive(showRarity && rarity && reward.GetDataType() != DataType::Zodiac);
+    _Cell->KeepClear(nullptr, &_Tag->GetNode());
     if (!_Tag->IsActive())
         return;
     _Tag->SetSprite(fmt::format("sub_box_label0{}", rarity->_Grade));

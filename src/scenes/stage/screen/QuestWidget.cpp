@@ -21,6 +21,7 @@ constexpr float InfoGap = 8, InfoMargin = 12;
 void QuestWidget::Bind(Layout& layout)
 {
     _Label = {layout["Title"], layout["Goal"], layout["Progress"], layout["Amount"], layout["Info"]};
+    _AmountPlate = layout["AmountPlate"];
     _Obj.Claimable = layout["Claimable"];
     _Obj.Pointer = layout["Pointer"];
     _Obj.InfoBubble = layout["GuideInfo"];
@@ -81,6 +82,7 @@ void QuestWidget::Change()
     _Label.Goal->SetText(progress._Info);
     _Label.Progress->SetText(Format("{0} / {1}", progress._Value, progress._Goal));
     _Label.Amount->SetText(_Reward.GetString());
+    _AmountPlate->SetActive(!_Label.Amount->Text().empty());
     _RewardIcon->SetPicture(_Reward.GetTexture());
     _ProgressBar->SetValue(progress._Value / progress._Goal);
     _Obj.Done->SetActive(progress._Value >= progress._Goal);

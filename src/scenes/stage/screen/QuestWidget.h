@@ -40,6 +40,7 @@ private:
         Ref<Node> Claimable, Pointer, InfoBubble, StageClearHint, Done;
     } _Obj;
     Ref<Sprite> _Button, _RewardIcon;
+    Ref<Node> _AmountPlate;
     Ref<ProgressBar> _ProgressBar;
 
     Quest _Quest;
