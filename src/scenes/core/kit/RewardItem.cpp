@@ -22,10 +22,10 @@ constexpr float StarInset = 6;
 /// The reward popup's cell, 104 across, holds a picture of 80 within the template's margins, or of 100 for a zodiac
 /// piece, whose emblem has room of its own around it; a zodiac piece in any other cell keeps that proportion.
 constexpr float ZodiacPictureShare = 100.f / 104;
-/// The picture stands this far above a foot that shows, but keeps at least this share of the cell's height, so that
-/// in a small cell the foot takes a corner of the picture rather than most of it.
+/// The picture stands this far above a foot that shows, but keeps the share of the cell's height that the popup's
+/// picture has (80 of 104), so that the foot's pill takes a corner of the picture rather than shrinking it.
 constexpr float FootGap = 2;
-constexpr float MinPictureShare = 0.54f;
+constexpr float MinPictureShare = 80.f / 104;
 
 /// How far into its parent a node anchored to the parent's top or foot reaches; nothing while it is hidden.
 float ReachFromTop(const Node* node)
