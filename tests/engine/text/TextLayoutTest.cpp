@@ -161,6 +161,46 @@ TEST(TextLayout, EndsALineThatIsStillTooLongInAnEllipsis)
     EXPECT_EQ(LinesOf(TextLayout("Milo : Hi", style, {200, 30})), "Milo:Hi");
 }
 
+TEST(TextLayout, SetsACaptionOnOneLineDownTheTypeScaleThenOnTwoThenEndsItInAnEllipsis)
+{
+    const TextStyle style{._Size = 28, ._LineHeight = 1.05f, ._Wrap = true, ._Steps = {20, 24, 28, 34}};
+    const auto width = [](const char* text, float size) {
+        return TextLayout(text, {._Size = size, ._Shrink = false}, {0, 0}).Size().x;
+    };
+    const char* text = "Privacy Policy";
+    const float word = std::max(width("Privacy", 28), width("Policy", 28)) + 1;
+    struct Case {
+        Vec2 _Box;
+        float _Size;
+        const char* _Lines;
+    };
+    const Case cases[] = {
+        {{width(text, 28) + 1, 40}, 28, "PrivacyPolicy"},
+        // Rather than two lines at its own size, one a step down; and not at a size between the steps.
+        {{width(text, 28) - 1, 80}, 24, "PrivacyPolicy"},
+        {{width(text, 24) - 1, 80}, 20, "PrivacyPolicy"},
+        {{width(text, 18) + 1, 80}, 18, "PrivacyPolicy"},
+        // Two lines take the largest size at which they keep clear of the top and bottom.
+        {{word, 80}, 28, "Privacy|Policy"},
+        {{word, 60}, 20, "Privacy|Policy"},
+    };
+    for (const auto& [box, size, lines] : cases) {
+        const TextLayout laid(text, style, box);
+        EXPECT_EQ(laid.FontSize(), size) << box.x << " x " << box.y;
+        EXPECT_EQ(LinesOf(laid), lines) << box.x << " x " << box.y;
+        EXPECT_FALSE(laid.IsCut());
+    }
+
+    // Where two lines are too tall, it is cut, or shortened where it may be.
+    EXPECT_TRUE(TextLayout(text, style, {word, 30}).IsCut());
+    TextStyle shortened = style;
+    shortened._Ellipsis = true;
+    const TextLayout preview(text, shortened, {word, 30});
+    EXPECT_FALSE(preview.IsCut());
+    EXPECT_EQ(preview.FontSize(), 18);
+    EXPECT_THAT(LinesOf(preview), testing::AllOf(testing::StartsWith("Priv"), testing::EndsWith("…")));
+}
+
 TEST(TextLayout, AlignsInItsBoxOrAboutTheOrigin)
 {
     const auto bounds = [](TextAlign align, TextVAlign vAlign, Vec2 box) {
