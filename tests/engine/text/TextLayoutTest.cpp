@@ -52,6 +52,25 @@ TEST(TextLayout, WrapsAsEachLanguageDoes)
     }
 }
 
+TEST(TextLayout, EndsALineOfSpacedTextWithItsSentenceOrClauseWhereOneIsInReach)
+{
+    const TextStyle style{._Size = 20, ._Wrap = true, ._Shrink = false};
+    const auto width = [&](const char* text) { return TextLayout(text, style, {0, 0}).Size().x; };
+    const std::pair<const char*, const char*> cases[] = {
+        {"Welcome to the pier! A gift from Granny Luna.", "Welcometothepier!|AgiftfromGrannyLuna."},
+        {"1A is 1,000, 1B is 1,000A, 1C is 1,000B.", "1Ais1,000,1Bis1,000A,|1Cis1,000B."},
+    };
+    for (const auto& [text, lines] : cases) {
+        // Room for all but the last word on the first line.
+        const std::string_view whole(text);
+        const float room = width(std::string(whole.substr(0, whole.rfind(' '))).c_str()) + 1;
+        EXPECT_EQ(LinesOf(TextLayout(text, style, {room, 0})), lines);
+    }
+    // A clause that would leave its line too short does not end it.
+    EXPECT_EQ(LinesOf(TextLayout("Oh! The lanterns are lit tonight", style, {width("Oh! The lanterns are") + 1, 0})),
+              "Oh!Thelanternsare|littonight");
+}
+
 TEST(TextLayout, BreaksChineseAndJapaneseBetweenWordsAndKeepsTheLineRules)
 {
     // The box holds ten full-width characters unless a case says fewer. Words and phrases stay whole ("しながら",
