@@ -228,7 +228,9 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text)
         // An honorific prefix starts the word after it: "まばゆい|おひつじ", not "まばゆいお|ひつじ".
         if (i - words[w - 1] == 1 && IsHonorific(text[i - 1]))
             continue;
-        breaks[i] = japaneseWords ? japaneseWords->Before(w) : LineBreak::Phrase;
+        // Spaced text ends a clause at a blank after its mark: "the pier!|A gift", "1,000A,|1C is".
+        const bool afterClause = i >= 2 && IsBlank(text[i - 1]) && !IsBlank(text[i - 2]) && EndsClause(text[i - 2]);
+        breaks[i] = japaneseWords ? japaneseWords->Before(w) : afterClause ? LineBreak::Clause : LineBreak::Phrase;
     }
     // They keep a reference to the text, which lives only as long as this call.
     static const icu::UnicodeString Nothing;

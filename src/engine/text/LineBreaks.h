@@ -21,7 +21,8 @@ enum class LineBreak : std::uint8_t {
               ///< line.
     Word,   ///< Between Japanese words of one phrase, before the kana that ends it: "し|ながら".
     Phrase, ///< Between words, or between the phrases of Japanese.
-    Clause, ///< Between Japanese clauses: after a stop or a comma, or a verb in "て" that ends one ("して|報酬を").
+    Clause, ///< Between clauses: after a stop or a comma, the blank after one in spaced text, or a Japanese verb in
+            ///< "て" that ends one ("して|報酬を").
 };
 
 /// The line break before each character of `text`; the first is `Never`. The rules are the strict ones of Unicode's

@@ -307,6 +307,35 @@ bool Fits(const Lines& lines, float size, const TextStyle& style, Vec2 room)
     return lines._Lines.empty() || (lines._Width * size <= room.x && height * size <= room.y);
 }
 
+/// The size of a caption on a control, and its lines, if it can keep to one line at its size or a smaller one of
+/// `_Steps`, or else to two that keep their words and leave room above and below: the size is the largest that does.
+std::optional<float> FitCaption(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks,
+                                const TextStyle& style, Vec2 room, float smallest, Lines& lines)
+{
+    // Two lines that touch the control's top and bottom read as one crammed block.
+    constexpr float TwoLineRoom = 0.8f;
+    constexpr std::size_t MostLines = 2;
+    std::vector<float> sizes{style._Size};
+    for (auto step = style._Steps.rbegin(); step != style._Steps.rend(); ++step)
+        if (*step < sizes.back() && *step > smallest)
+            sizes.push_back(*step);
+    if (smallest < sizes.back())
+        sizes.push_back(smallest);
+    lines = BreakLines(letters, breaks, Unlimited);
+    for (const float size : sizes)
+        if (Fits(lines, size, style, room))
+            return size;
+    if (!style._Wrap)
+        return std::nullopt;
+    for (const float size : sizes) {
+        lines = BreakLines(letters, breaks, room.x / size);
+        if (lines._Lines.size() <= MostLines && !lines._SplitsWord &&
+            Fits(lines, size, style, {room.x, room.y * TwoLineRoom}))
+            return size;
+    }
+    return std::nullopt;
+}
+
 /// Where something of that length starts in a box about the origin, if it keeps to the low end (0), the middle (1) or
 /// the high end (2).
 float AlignedStart(float length, float box, int alignment)
@@ -334,18 +363,31 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
         return BreakLines(letters, breaks, style._Wrap ? room.x / size : Unlimited);
     };
 
-    // A little shrinking looks better than a split word, but a word that is far too long is split at full size.
-    constexpr float SmallestForWholeWords = 0.75f;
-    const bool keepsWords = !breakAt(std::max(smallest, fullSize * SmallestForWholeWords))._SplitsWord;
-    Lines lines = breakAt(_FontSize);
-    while (_FontSize > smallest && (!Fits(lines, _FontSize, style, room) || (keepsWords && lines._SplitsWord))) {
-        _FontSize = std::max(smallest, _FontSize * ShrinkStep);
+    Lines lines;
+    const std::optional<float> captionSize =
+        style._Steps.empty() ? std::nullopt : FitCaption(letters, breaks, style, room, smallest, lines);
+    if (captionSize) {
+        _FontSize = *captionSize;
+    } else {
+        // A little shrinking looks better than a split word, but a word that is far too long is split at full size.
+        constexpr float SmallestForWholeWords = 0.75f;
+        const bool keepsWords = !breakAt(std::max(smallest, fullSize * SmallestForWholeWords))._SplitsWord;
         lines = breakAt(_FontSize);
+        while (_FontSize > smallest && (!Fits(lines, _FontSize, style, room) || (keepsWords && lines._SplitsWord))) {
+            _FontSize = std::max(smallest, _FontSize * ShrinkStep);
+            lines = breakAt(_FontSize);
+        }
+        // A caption that can keep neither to one line nor to two ends in "…", when it may, at the smallest size.
+        if (!Fits(lines, _FontSize, style, room) && style._Ellipsis && !style._Steps.empty()) {
+            _FontSize = smallest;
+            lines = BreakLines(letters, breaks, Unlimited);
+        }
     }
     _Cut = !Fits(lines, _FontSize, style, room);
-    if (_Cut && style._Ellipsis && !style._Wrap && lines._Lines.size() == 1 && lines._Width * _FontSize > room.x) {
+    if (_Cut && style._Ellipsis && (!style._Wrap || !style._Steps.empty()) && lines._Lines.size() == 1 &&
+        lines._Width * _FontSize > room.x) {
         Ellipsize(letters, room.x / _FontSize);
-        lines = breakAt(_FontSize);
+        lines = BreakLines(letters, breaks, Unlimited);
         _Cut = !Fits(lines, _FontSize, style, room);
     }
     if (style._Wrap && !_Cut)

@@ -3,6 +3,7 @@
 #include "engine/Math.h"
 
 #include <string>
+#include <vector>
 
 namespace wl {
 
@@ -26,7 +27,10 @@ struct TextStyle {
     bool _Shrink = true;    ///< Lowers the size, as far as `_MinSize`, until the text fits its box.
     float _MinSize = 18;    ///< The smallest type that reads on a phone held at arm's length.
     bool _Ellipsis = false; ///< A line that is still too long when shrunk ends in "…" where it is cut, as a preview.
-    bool _Literal = false;  ///< Colour codes are shown as typed: for what other players wrote.
+    /// The type scale, smallest first. If given, the text is a caption on a control: rather than wrap and shrink
+    /// smoothly, it keeps to one line while a size of the scale (or `_MinSize`) lets it, and only then takes two.
+    std::vector<float> _Steps;
+    bool _Literal = false; ///< Colour codes are shown as typed: for what other players wrote.
     /// If set, each pair of digits draws the picture of this name followed by the pair, `_Size` high:
     /// with "UI/arrow_", the text "7041" draws "UI/arrow_70" and "UI/arrow_41".
     std::string _Symbols;

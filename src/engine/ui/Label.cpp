@@ -33,6 +33,8 @@ void Label::Load(Attributes& attributes)
     attributes.Read("lineHeight", _Style._LineHeight);
     attributes.Read("literal", _Style._Literal);
     attributes.Read("ellipsis", _Style._Ellipsis);
+    if (attributes.Read("steps", _Style._Steps) && !std::ranges::is_sorted(_Style._Steps))
+        attributes.Fail("the steps of a caption go from the smallest up");
     attributes.Read("symbols", _Style._Symbols);
     _Style._Align = static_cast<TextAlign>(attributes.Get("align", Horizontal::center));
     _Style._VAlign = static_cast<TextVAlign>(attributes.Get("valign", Vertical::middle));

@@ -52,6 +52,25 @@ TEST(TextLayout, WrapsAsEachLanguageDoes)
     }
 }
 
+TEST(TextLayout, EndsALineOfSpacedTextWithItsSentenceOrClauseWhereOneIsInReach)
+{
+    const TextStyle style{._Size = 20, ._Wrap = true, ._Shrink = false};
+    const auto width = [&](const char* text) { return TextLayout(text, style, {0, 0}).Size().x; };
+    const std::pair<const char*, const char*> cases[] = {
+        {"Welcome to the pier! A gift from Granny Luna.", "Welcometothepier!|AgiftfromGrannyLuna."},
+        {"1A is 1,000, 1B is 1,000A, 1C is 1,000B.", "1Ais1,000,1Bis1,000A,|1Cis1,000B."},
+    };
+    for (const auto& [text, lines] : cases) {
+        // Room for all but the last word on the first line.
+        const std::string_view whole(text);
+        const float room = width(std::string(whole.substr(0, whole.rfind(' '))).c_str()) + 1;
+        EXPECT_EQ(LinesOf(TextLayout(text, style, {room, 0})), lines);
+    }
+    // A clause that would leave its line too short does not end it.
+    EXPECT_EQ(LinesOf(TextLayout("Oh! The lanterns are lit tonight", style, {width("Oh! The lanterns are") + 1, 0})),
+              "Oh!Thelanternsare|littonight");
+}
+
 TEST(TextLayout, BreaksChineseAndJapaneseBetweenWordsAndKeepsTheLineRules)
 {
     // The box holds ten full-width characters unless a case says fewer. Words and phrases stay whole ("しながら",
@@ -159,6 +178,46 @@ TEST(TextLayout, EndsALineThatIsStillTooLongInAnEllipsis)
     EXPECT_LE(cut.Size().x, 200);
     EXPECT_THAT(LinesOf(cut), testing::AllOf(testing::StartsWith("Milo:Along"), testing::EndsWith("…")));
     EXPECT_EQ(LinesOf(TextLayout("Milo : Hi", style, {200, 30})), "Milo:Hi");
+}
+
+TEST(TextLayout, SetsACaptionOnOneLineDownTheTypeScaleThenOnTwoThenEndsItInAnEllipsis)
+{
+    const TextStyle style{._Size = 28, ._LineHeight = 1.05f, ._Wrap = true, ._Steps = {20, 24, 28, 34}};
+    const auto width = [](const char* text, float size) {
+        return TextLayout(text, {._Size = size, ._Shrink = false}, {0, 0}).Size().x;
+    };
+    const char* text = "Privacy Policy";
+    const float word = std::max(width("Privacy", 28), width("Policy", 28)) + 1;
+    struct Case {
+        Vec2 _Box;
+        float _Size;
+        const char* _Lines;
+    };
+    const Case cases[] = {
+        {{width(text, 28) + 1, 40}, 28, "PrivacyPolicy"},
+        // Rather than two lines at its own size, one a step down; and not at a size between the steps.
+        {{width(text, 28) - 1, 80}, 24, "PrivacyPolicy"},
+        {{width(text, 24) - 1, 80}, 20, "PrivacyPolicy"},
+        {{width(text, 18) + 1, 80}, 18, "PrivacyPolicy"},
+        // Two lines take the largest size at which they keep clear of the top and bottom.
+        {{word, 80}, 28, "Privacy|Policy"},
+        {{word, 60}, 20, "Privacy|Policy"},
+    };
+    for (const auto& [box, size, lines] : cases) {
+        const TextLayout laid(text, style, box);
+        EXPECT_EQ(laid.FontSize(), size) << box.x << " x " << box.y;
+        EXPECT_EQ(LinesOf(laid), lines) << box.x << " x " << box.y;
+        EXPECT_FALSE(laid.IsCut());
+    }
+
+    // Where two lines are too tall, it is cut, or shortened where it may be.
+    EXPECT_TRUE(TextLayout(text, style, {word, 30}).IsCut());
+    TextStyle shortened = style;
+    shortened._Ellipsis = true;
+    const TextLayout preview(text, shortened, {word, 30});
+    EXPECT_FALSE(preview.IsCut());
+    EXPECT_EQ(preview.FontSize(), 18);
+    EXPECT_THAT(LinesOf(preview), testing::AllOf(testing::StartsWith("Priv"), testing::EndsWith("…")));
 }
 
 TEST(TextLayout, AlignsInItsBoxOrAboutTheOrigin)
