@@ -38,12 +38,22 @@ Rect Box(const Member& member, Vec2 extent)
     return Rect::Around(member._Place, extent * member._Size);
 }
 
+// With a little to spare, so that moving the school about its middle does not close the gap by rounding.
+constexpr float SideSpace = Gap + Spare, AboveSpace = Gap / 2 + Spare;
+
+bool ApartAlong(const Rect& one, const Rect& other)
+{
+    return one._Max.x + SideSpace <= other._Min.x || other._Max.x + SideSpace <= one._Min.x;
+}
+
+bool ApartAcross(const Rect& one, const Rect& other)
+{
+    return one._Max.y + AboveSpace <= other._Min.y || other._Max.y + AboveSpace <= one._Min.y;
+}
+
 bool KeepApart(const Rect& one, const Rect& other)
 {
-    // With a little to spare, so that moving the school about its middle does not close the gap by rounding.
-    const float side = Gap + Spare, above = Gap / 2 + Spare;
-    return one._Max.x + side <= other._Min.x || other._Max.x + side <= one._Min.x ||
-           one._Max.y + above <= other._Min.y || other._Max.y + above <= one._Min.y;
+    return ApartAlong(one, other) || ApartAcross(one, other);
 }
 
 /// Lays a school out with its head towards +x, one member at a time.
@@ -72,9 +82,17 @@ public:
             for (float x = front - _Room.x + half; x <= rear + _Room.x - half; x += SearchStep) {
                 if (std::max(front, x + half) - std::min(rear, x - half) > _Room.x)
                     continue;
+                // Along x a place is apart from the same members at every height, so only the others are tried.
+                const Rect column = Box(Member{{x, 0}, size}, _Extent);
+                _Near.clear();
+                for (const Rect& other : _Boxes)
+                    if (!ApartAlong(column, other))
+                        _Near.push_back(other);
                 for (float y = -reach; y <= reach; y += SearchStep) {
                     const Member member{{x, y}, size};
-                    if (!Fits(member, front, rear))
+                    const Rect box = Box(member, _Extent);
+                    if (std::abs(y) > reach ||
+                        !std::ranges::all_of(_Near, [&](const Rect& other) { return ApartAcross(box, other); }))
                         continue;
                     const float distance = Distance(member._Place, wanted);
                     if (!nearest || distance < nearestDistance) {
@@ -135,6 +153,8 @@ private:
     LookDice& _Dice;
     std::vector<Member> _School;
     std::vector<Rect> _Boxes;
+    /// The members that a column of the search for room meets along x.
+    std::vector<Rect> _Near;
 };
 
 } // namespace
