@@ -190,6 +190,8 @@ void Engine::RunPhase(Component::Phase phase, void (Component::*step)())
         if (Component* component = list[i].Get();
             component && component->_Live && (!_Unpaused || !IsPaused(*component)))
             Guarded([&] { (component->*step)(); });
+    if (std::exchange(_Unlistings[phase], Component::_Unlistings) == Component::_Unlistings)
+        return;
     std::erase_if(list, [phase](const Ref<Component>& component) {
         return !component || !(component->_Listed[phase] = component->_Live && component->_Steps[phase]);
     });
