@@ -52,18 +52,9 @@ class KeyedRows {
 
 public:
     explicit KeyedRows(std::string_view table) : _Table(table) {}
-    KeyedRows(const KeyedRows& other) : _Table(other._Table), _Keys(other._Keys), _Rows(other._Rows) { Relink(); }
+    KeyedRows(const KeyedRows&) = delete;
+    KeyedRows& operator=(const KeyedRows&) = delete;
     KeyedRows(KeyedRows&&) noexcept = default;
-    KeyedRows& operator=(const KeyedRows& other)
-    {
-        if (this != &other) {
-            _Table = other._Table;
-            _Keys = other._Keys;
-            _Rows = other._Rows;
-            Relink();
-        }
-        return *this;
-    }
     KeyedRows& operator=(KeyedRows&&) noexcept = default;
 
     /// Appends a row; a key that is already there is an error.
@@ -110,8 +101,6 @@ public:
     int Size() const { return static_cast<int>(_Keys.size()); }
     bool IsEmpty() const { return _Keys.empty(); }
     const std::vector<Key>& Keys() const { return _Keys; }
-    /// The rows in the order of their keys, for a question that any order answers: cheaper to walk than file order.
-    const std::map<Key, Row>& ByKey() const { return _Rows; }
 
     /// Null when the key has no row.
     const Row* Find(const Key& key) const
