@@ -60,6 +60,8 @@ void Component::Sync()
         return;
     if (live)
         Engine::Current().Enlist(*this);
+    else
+        ++_Unlistings;
     Guarded([&] { live ? OnEnable() : OnDisable(); });
 }
 
@@ -71,6 +73,7 @@ void Component::RunDestroyHook()
 
 void Component::End()
 {
+    ++_Unlistings;
     StopAllRoutines();
     CancelAllInvokes();
     Expire();

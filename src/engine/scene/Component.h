@@ -71,11 +71,16 @@ private:
     enum Phase { FixedPhase, UpdatePhase, LatePhase, PhaseCount };
 
     // A step that is not overridden takes itself off the engine's list, so idle widgets cost nothing.
-    virtual void FixedUpdate() { _Steps[FixedPhase] = false; }
-    virtual void Update() { _Steps[UpdatePhase] = false; }
-    virtual void LateUpdate() { _Steps[LatePhase] = false; }
+    virtual void FixedUpdate() { StopStepping(FixedPhase); }
+    virtual void Update() { StopStepping(UpdatePhase); }
+    virtual void LateUpdate() { StopStepping(LatePhase); }
     virtual Widget* AsWidget() { return nullptr; }
 
+    void StopStepping(Phase phase)
+    {
+        _Steps[phase] = false;
+        ++_Unlistings;
+    }
     void Create();
     void Sync();
     void RunDestroyHook();
@@ -92,6 +97,9 @@ private:
     bool _Live = false; ///< Between `OnEnable` and `OnDisable`.
     bool _Steps[PhaseCount] = {true, true, true};
     bool _Listed[PhaseCount] = {};
+    /// Counts whatever may take a component off the engine's lists: a step given up, a disabling, an end. While it
+    /// stands still, the lists hold nothing to take off.
+    static inline uint64_t _Unlistings = 0;
 };
 
 /// The components that a layout can name, as an element or as its `class`.

@@ -187,8 +187,11 @@ void Engine::RunPhase(Component::Phase phase, void (Component::*step)())
     RunStarts();
     std::vector<Ref<Component>>& list = _Stepping[phase];
     for (size_t i = 0, count = list.size(); i < count; ++i)
-        if (Component* component = list[i].Get(); component && component->_Live && !IsPaused(*component))
+        if (Component* component = list[i].Get();
+            component && component->_Live && (!_Unpaused || !IsPaused(*component)))
             Guarded([&] { (component->*step)(); });
+    if (std::exchange(_Unlistings[phase], Component::_Unlistings) == Component::_Unlistings)
+        return;
     std::erase_if(list, [phase](const Ref<Component>& component) {
         return !component || !(component->_Listed[phase] = component->_Live && component->_Steps[phase]);
     });
@@ -198,7 +201,7 @@ void Engine::RunTasks(bool fixedStep)
 {
     for (size_t i = 0, count = _Tasks.size(); i < count; ++i) {
         Task& task = *_Tasks[i];
-        if (!task._Stopped && !IsPaused(*task._Owner) && task.IsDue(fixedStep))
+        if (!task._Stopped && (!_Unpaused || !IsPaused(*task._Owner)) && task.IsDue(fixedStep))
             task.Resume();
     }
 

@@ -87,6 +87,8 @@ private:
 
     std::vector<Ref<Component>> _Starting;
     std::vector<Ref<Component>> _Stepping[Component::PhaseCount];
+    /// The components' count of unlistings when each list was last swept.
+    uint64_t _Unlistings[Component::PhaseCount] = {};
     std::vector<std::shared_ptr<Task>> _Tasks;
     std::vector<Node*> _Destroyed;
     Ref<Node> _Unpaused;

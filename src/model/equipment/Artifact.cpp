@@ -63,9 +63,10 @@ double Artifact::GetTakeStatValue(int id, int add)
 double Artifact::GetTakeStatValue(Stat stat)
 {
     double total = 0;
-    for (int id : GetData())
+    ForEachOwned([&](int id) {
         if (GetTakeStatType(id) == stat)
             total += GetTakeStatValue(id, 0);
+    });
     return total;
 }
 

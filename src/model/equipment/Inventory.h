@@ -39,6 +39,14 @@ public:
     static int GetEnchant(int key) { return _Data.At(key)._Enchant; }
     /// The owned keys, in table order.
     static std::vector<int> GetData();
+    /// Calls `visit` with the keys that GetData lists, in its order, without making the list.
+    template <class Visit>
+    static void ForEachOwned(Visit&& visit)
+    {
+        for (const auto& [key, data] : _Data)
+            if (data._Get)
+                visit(key);
+    }
     static int GetTotalEnchant();
     static int GetReceiveCnt();
 

@@ -35,7 +35,13 @@ class KeyedRows {
     class Iterator {
     public:
         Iterator(Owner& owner, int index) : _Owner(&owner), _Index(index) {}
-        auto& operator*() const { return *_Owner->_Rows.find(_Owner->_Keys[_Index]); }
+        auto& operator*() const
+        {
+            if constexpr (std::is_const_v<Owner>)
+                return std::as_const(*_Owner->_Entries[_Index]);
+            else
+                return *_Owner->_Entries[_Index];
+        }
         void operator++() { ++_Index; }
         bool operator!=(const Iterator& other) const { return _Index != other._Index; }
 
@@ -46,14 +52,20 @@ class KeyedRows {
 
 public:
     explicit KeyedRows(std::string_view table) : _Table(table) {}
+    KeyedRows(const KeyedRows&) = delete;
+    KeyedRows& operator=(const KeyedRows&) = delete;
+    KeyedRows(KeyedRows&&) noexcept = default;
+    KeyedRows& operator=(KeyedRows&&) noexcept = default;
 
     /// Appends a row; a key that is already there is an error.
     Row& Add(const Key& key, Row row = {})
     {
         if (Contains(key))
             throw Error("table {} has the key {} twice", _Table, KeyText(key));
+        const auto entry = _Rows.emplace(key, std::move(row)).first;
         _Keys.push_back(key);
-        return _Rows.emplace(key, std::move(row)).first->second;
+        _Entries.push_back(entry);
+        return entry->second;
     }
 
     /// The row of the key, appended with its defaults when it is new.
@@ -61,13 +73,18 @@ public:
 
     void Remove(const Key& key)
     {
+        const auto found = _Rows.find(key);
+        if (found == _Rows.end())
+            return;
         std::erase(_Keys, key);
-        _Rows.erase(key);
+        std::erase(_Entries, found);
+        _Rows.erase(found);
     }
 
     void Clear()
     {
         _Keys.clear();
+        _Entries.clear();
         _Rows.clear();
     }
 
@@ -77,14 +94,13 @@ public:
         _Keys.clear();
         for (const auto& [key, row] : _Rows)
             _Keys.push_back(key);
+        Relink();
     }
 
     bool Contains(const Key& key) const { return _Rows.contains(key); }
     int Size() const { return static_cast<int>(_Keys.size()); }
     bool IsEmpty() const { return _Keys.empty(); }
     const std::vector<Key>& Keys() const { return _Keys; }
-    /// The rows in the order of their keys, for a question that any order answers: cheaper to walk than file order.
-    const std::map<Key, Row>& ByKey() const { return _Rows; }
 
     /// Null when the key has no row.
     const Row* Find(const Key& key) const
@@ -119,9 +135,19 @@ public:
     auto end() const { return Iterator<const KeyedRows>(*this, Size()); }
 
 private:
+    void Relink()
+    {
+        _Entries.clear();
+        _Entries.reserve(_Keys.size());
+        for (const Key& key : _Keys)
+            _Entries.push_back(_Rows.find(key));
+    }
+
     std::string _Table;
     std::vector<Key> _Keys;
     std::map<Key, Row> _Rows;
+    /// The rows of _Keys, in its order, so that a walk finds each without a search.
+    std::vector<typename std::map<Key, Row>::iterator> _Entries;
 };
 
 } // namespace wl

@@ -4,6 +4,8 @@
 #include "model/core/PowerFactor.h"
 #include "model/online/RequestQueue.h"
 
+#include <algorithm>
+
 namespace wl {
 namespace {
 
@@ -46,15 +48,32 @@ void ServerTable::Delete(const WireRow& key) const
 
 void ServerTable::Write(std::string_view path, const WireRow& row) const
 {
-    Json tag = Json::Array({path, _Description._Name});
+    // The tag lists the path, the table, the key's values and the columns. A table writes the same columns time after
+    // time, so their part of the text is kept from the last write.
+    Json head = Json::Array({path, _Description._Name});
     for (const std::string& key : _Description._Keys)
-        tag.Add(row.Text(key));
-    for (const auto& [column, value] : row.GetJson().Members())
-        tag.Add(column);
+        head.Add(row.Text(key));
+    const Json::MemberList& members = row.GetJson().Members();
+    if (!std::ranges::equal(members, _TagColumns, {}, &Json::Member::first)) {
+        _TagColumns.clear();
+        Json columns = Json::Array(std::initializer_list<Json>{});
+        for (const auto& [column, value] : members) {
+            _TagColumns.push_back(column);
+            columns.Add(column);
+        }
+        // "[a,b]" becomes ",a,b]", to follow the head's items.
+        _TagTail = columns.Dump();
+        _TagTail.erase(0, 1);
+        if (!_TagColumns.empty())
+            _TagTail.insert(0, 1, ',');
+    }
+    std::string tag = head.Dump();
+    tag.pop_back();
+    tag += _TagTail;
 
     Json body = row.GetJson();
     body.Set("Table", _Description._Name);
-    RequestQueue::Add({Request::Kind::Write, std::string(path), tag.Dump(), std::move(body)});
+    RequestQueue::Add({Request::Kind::Write, std::string(path), std::move(tag), std::move(body)});
     if (_Description._FeedsStats)
         PowerFactor::MarkStale();
 }

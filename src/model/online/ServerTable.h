@@ -48,6 +48,9 @@ private:
     void Write(std::string_view path, const WireRow& row) const;
 
     Description _Description;
+    /// The columns of the last write, and their part of its tag.
+    mutable std::vector<std::string> _TagColumns;
+    mutable std::string _TagTail;
 };
 
 /// For `_Rows`: one row for each key, made by the owner's row builder.

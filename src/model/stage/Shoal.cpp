@@ -33,13 +33,27 @@ constexpr float StragglerShare = 0.35f;
 
 enum class Shape { Cloud, String, Knots, Zigzag };
 
-bool KeepApart(const Member& a, const Member& b, Vec2 extent)
+Rect Box(const Member& member, Vec2 extent)
 {
-    const Rect one = Rect::Around(a._Place, extent * a._Size), other = Rect::Around(b._Place, extent * b._Size);
-    // With a little to spare, so that moving the school about its middle does not close the gap by rounding.
-    const float side = Gap + Spare, above = Gap / 2 + Spare;
-    return one._Max.x + side <= other._Min.x || other._Max.x + side <= one._Min.x ||
-           one._Max.y + above <= other._Min.y || other._Max.y + above <= one._Min.y;
+    return Rect::Around(member._Place, extent * member._Size);
+}
+
+// With a little to spare, so that moving the school about its middle does not close the gap by rounding.
+constexpr float SideSpace = Gap + Spare, AboveSpace = Gap / 2 + Spare;
+
+bool ApartAlong(const Rect& one, const Rect& other)
+{
+    return one._Max.x + SideSpace <= other._Min.x || other._Max.x + SideSpace <= one._Min.x;
+}
+
+bool ApartAcross(const Rect& one, const Rect& other)
+{
+    return one._Max.y + AboveSpace <= other._Min.y || other._Max.y + AboveSpace <= one._Min.y;
+}
+
+bool KeepApart(const Rect& one, const Rect& other)
+{
+    return ApartAlong(one, other) || ApartAcross(one, other);
 }
 
 /// Lays a school out with its head towards +x, one member at a time.
@@ -54,23 +68,44 @@ public:
         for (int attempt = 0; attempt < Attempts; ++attempt) {
             const float reach = static_cast<float>(attempt) / Attempts;
             const Vec2 nudge{_Dice.Range(-1, 1) * _Extent.x * reach, _Dice.Range(-1, 1) * _Extent.y * reach};
-            if (const Member member{wanted + nudge, size}; Fits(member)) {
-                _School.push_back(member);
+            if (const Member member{wanted + nudge, size}; Fits(member, Front(), Rear())) {
+                Add(member);
                 return;
             }
         }
         const float half = _Extent.x * size / 2;
         std::optional<Member> nearest;
-        for (float x = Front() - _Room.x + half; !_School.empty() && x <= Rear() + _Room.x - half; x += SearchStep)
-            for (float y = -Reach(size); y <= Reach(size); y += SearchStep)
-                if (const Member member{{x, y}, size};
-                    Fits(member) && (!nearest || Distance(member._Place, wanted) < Distance(nearest->_Place, wanted)))
-                    nearest = member;
+        float nearestDistance = 0;
+        if (!_School.empty()) {
+            // The school does not change while the room is searched, so its ends are found once.
+            const float front = Front(), rear = Rear(), reach = Reach(size);
+            for (float x = front - _Room.x + half; x <= rear + _Room.x - half; x += SearchStep) {
+                if (std::max(front, x + half) - std::min(rear, x - half) > _Room.x)
+                    continue;
+                // Along x a place is apart from the same members at every height, so only the others are tried.
+                const Rect column = Box(Member{{x, 0}, size}, _Extent);
+                _Near.clear();
+                for (const Rect& other : _Boxes)
+                    if (!ApartAlong(column, other))
+                        _Near.push_back(other);
+                for (float y = -reach; y <= reach; y += SearchStep) {
+                    const Member member{{x, y}, size};
+                    const Rect box = Box(member, _Extent);
+                    if (std::abs(y) > reach ||
+                        !std::ranges::all_of(_Near, [&](const Rect& other) { return ApartAcross(box, other); }))
+                        continue;
+                    const float distance = Distance(member._Place, wanted);
+                    if (!nearest || distance < nearestDistance) {
+                        nearest = member;
+                        nearestDistance = distance;
+                    }
+                }
+            }
+        }
         // A little beyond the gap, so that rounding does not close it, and unevenly, so that a school that has to
         // fall in line is not a row of even steps.
         const float lag = Gap + 2 * Spare + _Dice.Range(0, FallBackLag) * _Extent.x;
-        _School.push_back(
-            nearest.value_or(Member{{std::min(0.0f, Rear()) - lag - half, Clamped(wanted.y, size)}, size}));
+        Add(nearest.value_or(Member{{std::min(0.0f, Rear()) - lag - half, Clamped(wanted.y, size)}, size}));
     }
 
     /// Where the school's rear is, and how wide it is.
@@ -96,19 +131,30 @@ public:
     std::vector<Member> Take() { return std::move(_School); }
 
 private:
-    bool Fits(const Member& member) const
+    /// Whether the member keeps apart from the others and the school, whose ends are given, stays inside the room.
+    bool Fits(const Member& member, float front, float rear) const
     {
         const float half = _Extent.x * member._Size / 2;
         if (std::abs(member._Place.y) > Reach(member._Size) ||
             (!_School.empty() &&
-             std::max(Front(), member._Place.x + half) - std::min(Rear(), member._Place.x - half) > _Room.x))
+             std::max(front, member._Place.x + half) - std::min(rear, member._Place.x - half) > _Room.x))
             return false;
-        return std::ranges::all_of(_School, [&](const Member& other) { return KeepApart(member, other, _Extent); });
+        const Rect box = Box(member, _Extent);
+        return std::ranges::all_of(_Boxes, [&](const Rect& other) { return KeepApart(box, other); });
+    }
+
+    void Add(const Member& member)
+    {
+        _School.push_back(member);
+        _Boxes.push_back(Box(member, _Extent));
     }
 
     Vec2 _Extent, _Room;
     LookDice& _Dice;
     std::vector<Member> _School;
+    std::vector<Rect> _Boxes;
+    /// The members that a column of the search for room meets along x.
+    std::vector<Rect> _Near;
 };
 
 } // namespace

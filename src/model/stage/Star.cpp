@@ -116,8 +116,10 @@ int Star::GetOvercomePer(int key)
 
 bool Star::CheckGuardian(int star, int guardian)
 {
-    return std::ranges::any_of(
-        _Data.ByKey(), [=](const auto& entry) { return entry.first != star && entry.second._Guardian == guardian; });
+    for (const auto& [key, data] : _Data)
+        if (key != star && data._Guardian == guardian)
+            return true;
+    return false;
 }
 
 } // namespace wl

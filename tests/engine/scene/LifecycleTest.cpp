@@ -64,6 +64,28 @@ TEST_F(Lifecycle, WhatIsHiddenOrDestroyedEarlierInAFrameGetsNoUpdateInIt)
     EXPECT_THROW(destroyed->IsEnabled(), Error);
 }
 
+TEST_F(Lifecycle, WhatIsShownAgainStepsAfterWhatStayedAndWhatIsDestroyedLeavesTheListForGood)
+{
+    Build("<Probe name='a'/><Probe name='b'/><Probe name='c'/><Probe name='d'/>");
+    Step();
+    Step();
+    Trace();
+    At<Probe>("a")._OnUpdate = [&] {
+        At("b").SetActive(false);
+        At<Probe>("a")._OnUpdate = nullptr;
+    };
+    Step();
+    EXPECT_EQ(Trace(), "a.update b.disable c.update d.update");
+    At("b").SetActive(true);
+    Step();
+    EXPECT_EQ(Trace(), "b.enable a.update c.update d.update b.update");
+
+    At("c").Destroy();
+    Step();
+    Step();
+    EXPECT_EQ(Trace(), "c.disable c.destroy a.update d.update b.update a.update d.update b.update");
+}
+
 TEST_F(Lifecycle, AHookThatThrowsIsLoggedAndTheFrameGoesOn)
 {
     Build("<Probe name='a'/><Probe name='b'/>");

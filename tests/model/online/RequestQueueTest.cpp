@@ -40,6 +40,22 @@ TEST_F(RequestQueueTest, OnlyAWriteOfTheSameRowAndColumnsReplacesAndItTakesTheLa
     EXPECT_EQ(Deletes("Sample").size(), 1u);
 }
 
+TEST_F(RequestQueueTest, AWritesTagNamesItsPathTableKeyAndColumnsWhicheverWentBefore)
+{
+    Write(1, 12, 100);
+    Write(2, 3, 200, "Other");
+    Slots.Delete({{"Tab", 2}, {"Num", 3}});
+    Write(4, 5, 300, "Other");
+    std::vector<std::string> tags;
+    for (const Request& request : RequestQueue::GetAll())
+        tags.push_back(request._Tag);
+    const std::string upsert(Request::UpsertPath), remove(Request::DeletePath);
+    EXPECT_THAT(tags, ElementsAre(R"([")" + upsert + R"(","Sample","1","12","Tab","Num","Value"])",
+                                  R"([")" + upsert + R"(","Sample","2","3","Tab","Num","Other"])",
+                                  R"([")" + remove + R"(","Sample","2","3","Tab","Num"])",
+                                  R"([")" + upsert + R"(","Sample","4","5","Tab","Num","Other"])"));
+}
+
 TEST_F(RequestQueueTest, WhatWaitsForAWriteWaitsForItsReplacementButNotForLaterOnes)
 {
     Write(0, 0, 1);

@@ -35,6 +35,13 @@ void SkillSpeech::Bind(Layout& layout)
 
 void SkillSpeech::LateUpdate()
 {
+    // Where the bubble stands shows only in the picture, so undrawn it is placed when a frame is drawn again.
+    if (IsDrawn())
+        Place();
+}
+
+void SkillSpeech::Place()
+{
     if (!_Bubble->IsActive())
         return;
     const float speaker = GetNode().WorldPosition().x;

@@ -20,6 +20,8 @@ private:
     void Bind(Layout& layout) override;
     /// Keeps the bubble within its edges, and its tail on the speaker.
     void LateUpdate() override;
+    void CatchUp() override { Place(); }
+    void Place();
     void FitToText();
 
     Ref<SpeechBubble> _Bubble;
