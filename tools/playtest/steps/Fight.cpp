@@ -7,6 +7,8 @@
 #include "scenes/stage/combat/HookedFish.h"
 #include "scenes/stage/combat/SwimFish.h"
 #include "scenes/stage/combat/UnitCat.h"
+#include "scenes/stage/effects/DamageEffect.h"
+#include "scenes/stage/effects/EffectMgr.h"
 
 namespace wl::playtest {
 namespace {
@@ -59,6 +61,14 @@ const Value swimmers("swimmers", [](Session&, Words&) {
     int count = 0;
     FishingMgr::Instance().GetNode().ForEach(
         [&count](Node& node) { count += node.IsActive() && node.Find<SwimFish>(); });
+    return count;
+});
+
+/// The damage numbers in flight.
+const Value numbers("numbers", [](Session&, Words&) {
+    int count = 0;
+    EffectMgr::Instance().GetNode().ForEach(
+        [&count](Node& node) { count += node.IsActive() && node.Find<DamageEffect>(); });
     return count;
 });
 

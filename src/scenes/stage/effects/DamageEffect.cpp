@@ -60,4 +60,10 @@ void DamageEffect::Launch(Vec2 start, float delay)
         GetNode().SetAlpha(0);
 }
 
+void DamageEffect::Land()
+{
+    _Drift->SetEnabled(false);
+    EffectMgr::Instance().Return(GetNode());
+}
+
 } // namespace wl

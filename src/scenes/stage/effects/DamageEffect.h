@@ -16,6 +16,8 @@ public:
     Rect Show(DamageType type, const std::string& damage, bool onCat);
     /// Sends it on its way from there, in world units, unseen until `delay` seconds have passed.
     void Launch(Vec2 start, float delay = 0);
+    /// Ends its flight at once, and goes back to its pool.
+    void Land();
 
 private:
     void Bind(Layout& layout) override;

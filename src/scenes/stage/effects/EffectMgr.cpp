@@ -164,6 +164,16 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
     number.Launch(start, onCat ? 0 : static_cast<float>(_VolleyShown) * VolleyStagger);
 }
 
+void EffectMgr::ClearNumbers()
+{
+    std::vector<Ref<DamageEffect>> flying;
+    for (Node& child : _Transform.Numbers->Children())
+        if (DamageEffect* number = child.Find<DamageEffect>(); number && child.IsActive())
+            flying.emplace_back(*number);
+    for (const Ref<DamageEffect>& number : flying)
+        number->Land();
+}
+
 void EffectMgr::CreateMissEffect(const Node& at, bool onCat)
 {
     CreateDamageEffect(DamageType::Damage, "[FFFF00]" + CSVMgr::GetString("Miss"), at, onCat);
