@@ -1,4 +1,5 @@
 /// The steps and values of a fight, in any fishing scene. A unit is `cat` or `fish`, the hooked one.
+#include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "model/core/Player.h"
 #include "playtest/Finder.h"
@@ -65,11 +66,32 @@ const Value swimmers("swimmers", [](Session&, Words&) {
 });
 
 /// The damage numbers in flight.
-const Value numbers("numbers", [](Session&, Words&) {
-    int count = 0;
-    EffectMgr::Instance().GetNode().ForEach(
-        [&count](Node& node) { count += node.IsActive() && node.Find<DamageEffect>(); });
-    return count;
+std::vector<Node*> Numbers()
+{
+    std::vector<Node*> numbers;
+    EffectMgr::Instance().GetNode().ForEach([&numbers](Node& node) {
+        if (node.IsActive() && node.Find<DamageEffect>())
+            numbers.push_back(&node);
+    });
+    return numbers;
+}
+
+const Value numbers("numbers", [](Session&, Words&) { return Numbers().size(); });
+
+/// How many pairs of the numbers that are seen lie over each other.
+const Value crowded("crowded", [](Session&, Words&) {
+    std::vector<Rect> seen;
+    for (Node* number : Numbers())
+        if (number->Alpha() > 0)
+            number->ForEach([&seen](Node& node) {
+                if (const Label* label = node.Find<Label>(); label && node.IsActiveInHierarchy())
+                    seen.push_back(Rect::Around(node.WorldPosition(), label->NaturalSize({}).value_or(Vec2(0))));
+            });
+    int pairs = 0;
+    for (size_t first = 0; first < seen.size(); ++first)
+        for (size_t second = first + 1; second < seen.size(); ++second)
+            pairs += seen[first].Overlaps(seen[second]);
+    return pairs;
 });
 
 } // namespace

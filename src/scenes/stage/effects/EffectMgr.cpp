@@ -158,6 +158,10 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
             keepOff.push_back(node->WorldBounds().Grown(LabelGap));
     if (_Labels && !onCat && _Labels->IsActiveInHierarchy())
         keepOff.push_back(Rect::Around(_Labels->WorldPosition(), _Labels->Size()).Grown(LabelGap));
+    // Nor on another number in flight: they fly alike, so paths that keep apart keep the numbers apart all the way.
+    for (Node& other : _Transform.Numbers->Children())
+        if (const DamageEffect* flying = other.Find<DamageEffect>(); flying && flying != &number && other.IsActive())
+            keepOff.push_back(flying->Flight());
     start += ShiftClear({start + flight._Min, start + flight._Max}, room, keepOff);
     _VolleyShown = _VolleyFrame == Time::Frame() ? _VolleyShown + 1 : 0;
     _VolleyFrame = Time::Frame();
