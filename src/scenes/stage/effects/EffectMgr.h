@@ -64,6 +64,8 @@ private:
     int _VolleyShown = 0;
     /// The cat's name and reeling gold, which the numbers on fish keep clear of; none in a scene without a cat.
     Ref<Node> _Labels;
+    /// The cat itself, where it can be touched, which they keep clear of too.
+    Ref<Node> _Cat;
     struct Clear {
         Ref<Node> _Node;
         bool _Hidden = false;
