@@ -83,6 +83,12 @@ const Step shot("shot", [](Session& session, Words& words) {
 
 const Value shown("shown", [](Session&, Words& words) { return FindShown(words.Text()) != nullptr; });
 const Value hidden("hidden", [](Session&, Words& words) { return FindShown(words.Text()) == nullptr; });
+/// Whether two shown things are seen apart, neither over the other.
+const Value apart("apart", [](Session&, Words& words) {
+    const auto seen = [](const Node& node) { return Rect::Around(node.ScreenPosition(), node.WorldBounds().Size()); };
+    const Rect first = seen(GetShown(words.Text()));
+    return !first.Overlaps(seen(GetShown(words.Text())));
+});
 const Value scene("scene", [](Session&, Words&) { return Engine::Current().SceneName(); });
 const Value quit("quit", [](Session& session, Words&) { return session.HasQuit(); });
 

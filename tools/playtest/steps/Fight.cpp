@@ -1,4 +1,5 @@
 /// The steps and values of a fight, in any fishing scene. A unit is `cat` or `fish`, the hooked one.
+#include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "model/core/Player.h"
 #include "playtest/Finder.h"
@@ -7,6 +8,8 @@
 #include "scenes/stage/combat/HookedFish.h"
 #include "scenes/stage/combat/SwimFish.h"
 #include "scenes/stage/combat/UnitCat.h"
+#include "scenes/stage/effects/DamageEffect.h"
+#include "scenes/stage/effects/EffectMgr.h"
 
 namespace wl::playtest {
 namespace {
@@ -62,6 +65,35 @@ const Value swimmers("swimmers", [](Session&, Words&) {
     FishingMgr::Instance().GetNode().ForEach(
         [&count](Node& node) { count += node.IsActive() && node.Find<SwimFish>(); });
     return count;
+});
+
+/// The damage numbers in flight.
+std::vector<Node*> Numbers()
+{
+    std::vector<Node*> numbers;
+    EffectMgr::Instance().GetNode().ForEach([&numbers](Node& node) {
+        if (node.IsActive() && node.Find<DamageEffect>())
+            numbers.push_back(&node);
+    });
+    return numbers;
+}
+
+const Value numbers("numbers", [](Session&, Words&) { return Numbers().size(); });
+
+/// How many pairs of the numbers that are seen lie over each other.
+const Value crowded("crowded", [](Session&, Words&) {
+    std::vector<Rect> seen;
+    for (Node* number : Numbers())
+        if (number->Alpha() > 0)
+            number->ForEach([&seen](Node& node) {
+                if (const Label* label = node.Find<Label>(); label && node.IsActiveInHierarchy())
+                    seen.push_back(Rect::Around(node.WorldPosition(), label->NaturalSize({}).value_or(Vec2(0))));
+            });
+    int pairs = 0;
+    for (size_t first = 0; first < seen.size(); ++first)
+        for (size_t second = first + 1; second < seen.size(); ++second)
+            pairs += seen[first].Overlaps(seen[second]);
+    return pairs;
 });
 
 } // namespace

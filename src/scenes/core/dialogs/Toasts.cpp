@@ -294,11 +294,14 @@ void PowerToastMgr::Update()
         _Held = false;
         Place();
         OpenFor(Stay);
+    } else if (SystemMgr::GetScene() != _PlacedIn) {
+        Place(); // Where it stood in the scene before may be over the plates of this one.
     }
 }
 
 void PowerToastMgr::Place()
 {
+    _PlacedIn = SystemMgr::GetScene();
     const ToastMgr* toast = ToastMgr::Find();
     const std::optional<Span> other = toast ? Shown(toast, toast->Pill()) : std::nullopt;
     const Vec2 size = _Pill->Size();

@@ -75,6 +75,8 @@ private:
 
     Ref<Node> _Pill;
     bool _Held = false;
+    /// The scene that it was placed for.
+    std::string _PlacedIn;
 
     struct {
         Ref<Label> Power, Change;

@@ -163,6 +163,7 @@ void FishingMgr::FailRun()
 {
     if (!CanFail() || !Enter(FishingState::Fail))
         return;
+    EffectMgr::Instance().ClearNumbers(); // The last blows would read as dealt after the fight was lost.
     SetFail();
     UnitCat::Instance().SetFail(Then(&FishingMgr::FailEnd));
 }
@@ -170,6 +171,7 @@ void FishingMgr::FailRun()
 void FishingMgr::SetIdle()
 {
     Enter(FishingState::Idle);
+    EffectMgr::Instance().ClearNumbers();
 }
 
 bool FishingMgr::AdvisesShop() const

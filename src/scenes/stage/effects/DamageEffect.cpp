@@ -41,11 +41,13 @@ Rect DamageEffect::Show(DamageType type, const std::string& damage, bool onCat)
             flight = {flight._Min + glm::min(move->first, move->second),
                       flight._Max + glm::max(move->first, move->second)};
     const Vec2 half = shown->NaturalSize({}).value_or(Vec2(0)) * LandingZoom / 2.f;
-    return {flight._Min - half, flight._Max + half};
+    _Flight = {flight._Min - half, flight._Max + half};
+    return _Flight;
 }
 
 void DamageEffect::Launch(Vec2 start, float delay)
 {
+    _Flight = {start + _Flight._Min, start + _Flight._Max};
     GetNode().SetWorldPosition(start);
     const Vec2 from = Position() + _Drop;
     _Drift->SetMove(from, from + _Way);
@@ -58,6 +60,12 @@ void DamageEffect::Launch(Vec2 start, float delay)
     // The drift shows it when its wait is over.
     if (delay > 0)
         GetNode().SetAlpha(0);
+}
+
+void DamageEffect::Land()
+{
+    _Drift->SetEnabled(false);
+    EffectMgr::Instance().Return(GetNode());
 }
 
 } // namespace wl

@@ -16,6 +16,10 @@ public:
     Rect Show(DamageType type, const std::string& damage, bool onCat);
     /// Sends it on its way from there, in world units, unseen until `delay` seconds have passed.
     void Launch(Vec2 start, float delay = 0);
+    /// The box that it sweeps in this flight, in world units.
+    const Rect& Flight() const { return _Flight; }
+    /// Ends its flight at once, and goes back to its pool.
+    void Land();
 
 private:
     void Bind(Layout& layout) override;
@@ -24,6 +28,7 @@ private:
     Ref<Tween> _Drift;
     Vec2 _Drop{0}, _Way{0}; ///< From the start to where it sets off, and on to where it ends.
     std::vector<Ref<Tween>> _Flourish;
+    Rect _Flight{};
 };
 
 } // namespace wl

@@ -62,9 +62,12 @@ void EffectMgr::Load(Attributes& attributes)
 void EffectMgr::Bind(Layout& layout)
 {
     _Transform = {layout["Numbers"], layout["Rewards"]};
-    if (Node* world = GetNode().Parent())
+    if (Node* world = GetNode().Parent()) {
         if (const std::vector<Node*> labels = Layout::Search(*world, "Cat/Labels"); !labels.empty())
             _Labels = labels.front();
+        if (const std::vector<Node*> cat = Layout::Search(*world, "Cat/Touch"); !cat.empty())
+            _Cat = cat.front();
+    }
 }
 
 Node* EffectMgr::TakeIdle(std::string_view name, Node& parent)
@@ -158,10 +161,26 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
             keepOff.push_back(node->WorldBounds().Grown(LabelGap));
     if (_Labels && !onCat && _Labels->IsActiveInHierarchy())
         keepOff.push_back(Rect::Around(_Labels->WorldPosition(), _Labels->Size()).Grown(LabelGap));
+    if (_Cat && !onCat && _Cat->IsActiveInHierarchy())
+        keepOff.push_back(_Cat->WorldBounds().Grown(LabelGap));
+    // Nor on another number in flight: they fly alike, so paths that keep apart keep the numbers apart all the way.
+    for (Node& other : _Transform.Numbers->Children())
+        if (const DamageEffect* flying = other.Find<DamageEffect>(); flying && flying != &number && other.IsActive())
+            keepOff.push_back(flying->Flight());
     start += ShiftClear({start + flight._Min, start + flight._Max}, room, keepOff);
     _VolleyShown = _VolleyFrame == Time::Frame() ? _VolleyShown + 1 : 0;
     _VolleyFrame = Time::Frame();
     number.Launch(start, onCat ? 0 : static_cast<float>(_VolleyShown) * VolleyStagger);
+}
+
+void EffectMgr::ClearNumbers()
+{
+    std::vector<Ref<DamageEffect>> flying;
+    for (Node& child : _Transform.Numbers->Children())
+        if (DamageEffect* number = child.Find<DamageEffect>(); number && child.IsActive())
+            flying.emplace_back(*number);
+    for (const Ref<DamageEffect>& number : flying)
+        number->Land();
 }
 
 void EffectMgr::CreateMissEffect(const Node& at, bool onCat)

@@ -30,6 +30,8 @@ public:
     void AddRewards(const std::vector<Resource>& rewards);
     void CreateMissEffect(const Node& at, bool onCat);
     void CreateRillingGoldEffect(Node& at);
+    /// Takes back every number in flight: what a fight showed does not stay over its end.
+    void ClearNumbers();
     /// The numbers keep clear of `node` while it shows: a stamp, a plate, a ring or a target to tap. With `hidden`,
     /// also while it alone is hidden, for what may appear under the numbers that are in flight. It is let go when
     /// destroyed.
@@ -62,6 +64,8 @@ private:
     int _VolleyShown = 0;
     /// The cat's name and reeling gold, which the numbers on fish keep clear of; none in a scene without a cat.
     Ref<Node> _Labels;
+    /// The cat itself, where it can be touched, which they keep clear of too.
+    Ref<Node> _Cat;
     struct Clear {
         Ref<Node> _Node;
         bool _Hidden = false;

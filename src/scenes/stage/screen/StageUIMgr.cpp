@@ -33,6 +33,8 @@
 #include "scenes/stage/worldmap/SpaceMgr.h"
 #include "scenes/stage/worldmap/WorldMapMgr.h"
 
+#include "scenes/stage/effects/EffectMgr.h"
+
 namespace wl {
 
 WL_ELEMENT(StageUIMgr);
@@ -68,6 +70,10 @@ void StageUIMgr::Start()
     Item::AddListener(Item::Gold, *this, &StageUIMgr::ChangeItem2);
     PowerFactor::AddListener(PowerFactor::ChangeKey, *this, &StageUIMgr::ChangePower);
     PowerFactor::SetPower();
+    // A number that makes way for the others in flight does not land on the shortcuts beside the sky.
+    if (EffectMgr* effects = EffectMgr::Find())
+        for (Node& column : _Shortcuts->GetNode().Children())
+            effects->KeepClear(column);
     OrvekMgr::Restore(); // TutorialMgr takes the answer, and calls IntroEnd.
 }
 
