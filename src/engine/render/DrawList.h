@@ -42,6 +42,8 @@ public:
     /// Starts a frame that will fill `viewport`, in pixels.
     void Begin(const SDL_Rect& viewport);
     float PixelsPerUnit() const { return float(_Viewport.h) / ScreenHeight; }
+    /// The point nearest `position` that lies on a corner of the screen's pixels.
+    Vec2 OnPixelCorner(Vec2 position) const;
 
     void PushClip(const Rect& rect);
     void PopClip();
