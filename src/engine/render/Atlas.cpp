@@ -19,6 +19,10 @@ constexpr std::int64_t MaxOwnPixels = 32'000'000;
 constexpr int ShelfStep = 8;
 /// Pixels of text laid in since its shelves were last emptied, beyond which they are emptied at the next frame.
 constexpr std::int64_t MaxTextPixels = 2'000'000;
+/// Texts that were seen once and not yet laid, beyond which those not seen in the last frame are forgotten.
+constexpr std::size_t MaxTextSightings = 4096;
+/// Glyphs kept in memory to lay text with, beyond which they are rendered afresh.
+constexpr std::size_t MaxGlyphImages = 1000;
 
 SDL_BlendMode PremultipliedBlend()
 {
@@ -100,6 +104,8 @@ void Atlas::BeginFrame()
         _Pages.clear();
         _TextPixels = 0;
     }
+    if (_TextSightings.size() > MaxTextSightings)
+        std::erase_if(_TextSightings, [&](const auto& sighting) { return sighting.second < _Frame; });
     if (_TextPixels > MaxTextPixels) {
         _Texts.clear();
         _GlyphImages.clear();
@@ -213,6 +219,8 @@ const Image& Atlas::GlyphImage(const Glyph& glyph, int pixels, float outlinePixe
 {
     constexpr float StepsPerPixel = 4;
     const int outlineSteps = static_cast<int>(std::lround(outlinePixels * StepsPerPixel));
+    if (_GlyphImages.size() >= MaxGlyphImages)
+        _GlyphImages.clear();
     const auto [found, isNew] = _GlyphImages.try_emplace(Key(true, glyph._Serial, pixels, outlineSteps), 0, 0);
     if (isNew)
         found->second = PixelsOf(Fonts::Render(glyph, pixels, outlineSteps / StepsPerPixel));
@@ -272,13 +280,20 @@ const AtlasRegion* Atlas::FindText(std::uint64_t key, int width, int height, std
     if (width <= 0 || height <= 0 || width * height > MaxSharedPixels || width > _PageSize / 2 ||
         height > _PageSize / 4)
         return nullptr;
-    const auto [found, isNew] = _Texts.try_emplace(key);
-    Entry& entry = found->second;
-    entry._LastFrame = _Frame;
-    if (isNew) {
-        Upload(entry, Compose(width, height, stamps), Vec2(width, height), _TextShelves);
-        _TextPixels += std::int64_t(width) * height;
+    if (const auto found = _Texts.find(key); found != _Texts.end()) {
+        found->second._LastFrame = _Frame;
+        return &found->second._Region;
     }
+    // A text that moves or changes from frame to frame would be laid afresh each time, for no gain.
+    std::int64_t& seen = _TextSightings[key];
+    const bool steady = seen == _Frame - 1;
+    seen = _Frame;
+    if (!steady)
+        return nullptr;
+    Entry& entry = _Texts[key];
+    entry._LastFrame = _Frame;
+    Upload(entry, Compose(width, height, stamps), Vec2(width, height), _TextShelves);
+    _TextPixels += std::int64_t(width) * height;
     return &entry._Region;
 }
 

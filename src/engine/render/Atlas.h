@@ -72,7 +72,8 @@ public:
     static Rect FittedInked(const Picture& picture, float pixelsPerUnit);
     const AtlasRegion& Find(const Glyph& glyph, int pixels, float outlinePixels);
     /// Some text laid once into a picture of `width` x `height` pixels, as the glyphs would show drawn one by one in
-    /// turn: made the first time that `key` is asked for. Null if it is too large to share a page.
+    /// turn: made when `key` is asked for in two frames running. Null until then, and if it is too large to share a
+    /// page.
     const AtlasRegion* FindText(std::uint64_t key, int width, int height, std::span<const GlyphStamp> stamps);
 
 private:
@@ -111,6 +112,7 @@ private:
     /// hold too much.
     std::vector<Shelf> _TextShelves;
     std::unordered_map<std::uint64_t, Entry> _Texts;
+    std::unordered_map<std::uint64_t, std::int64_t> _TextSightings; ///< The frame in which each was last seen.
     std::unordered_map<std::uint64_t, Image> _GlyphImages;
     std::int64_t _OwnPixels = 0;
     std::int64_t _TextPixels = 0;

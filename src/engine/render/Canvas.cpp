@@ -460,11 +460,17 @@ bool Canvas::DrawTextPicture(const TextLayout& text, const Affine& transform, Co
         [](const PlacedGlyph&) {});
     if (stamps.empty())
         return false;
-    // In pixels from the layout's origin, y down, widened to whole pixels.
+    // In pixels, y down, from the corner of the screen's pixel in which the layout's origin lies, so that the glyphs
+    // land as they would drawn one by one. A 64th of a pixel is too little to see, and keeps the key the same.
+    constexpr float Steps = 64;
+    const Vec2 origin = _List.ToPixels(transform._Origin);
+    const Vec2 corner(std::floor(origin.x), std::floor(origin.y));
+    const Vec2 offset =
+        Vec2(std::round((origin.x - corner.x) * Steps), std::round((origin.y - corner.y) * Steps)) / Steps;
     Vec2 low(std::numeric_limits<float>::max(), std::numeric_limits<float>::max()), high = -low;
     for (GlyphStamp& stamp : stamps) {
-        const Vec2 topLeft(stamp._TopLeft.x * pixelsPerUnit, -stamp._BottomRight.y * pixelsPerUnit);
-        const Vec2 bottomRight(stamp._BottomRight.x * pixelsPerUnit, -stamp._TopLeft.y * pixelsPerUnit);
+        const Vec2 topLeft = offset + Vec2(stamp._TopLeft.x, -stamp._BottomRight.y) * pixelsPerUnit;
+        const Vec2 bottomRight = offset + Vec2(stamp._BottomRight.x, -stamp._TopLeft.y) * pixelsPerUnit;
         stamp._TopLeft = topLeft;
         stamp._BottomRight = bottomRight;
         low = {std::min(low.x, topLeft.x), std::min(low.y, topLeft.y)};
@@ -492,8 +498,8 @@ bool Canvas::DrawTextPicture(const TextLayout& text, const Affine& transform, Co
     const AtlasRegion* region = _Atlas.FindText(key, int(extent.x), int(extent.y), stamps);
     if (!region)
         return false;
-    const Vec2 origin = _List.OnPixelCorner(transform._Origin);
-    const Rect place{origin + Vec2(low.x, -high.y) / pixelsPerUnit, origin + Vec2(high.x, -low.y) / pixelsPerUnit};
+    const Vec2 topLeft = _List.ToUnits(corner + low), bottomRight = _List.ToUnits(corner + high);
+    const Rect place{{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
     _List.Add({._Texture = region->_Texture, ._Nearest = true}, MakeQuad(place, *region, Whole, tint.WithAlpha(1)));
     for (const PlacedGlyph& placed : text.Glyphs()) {
         if (placed._Symbol)

@@ -335,11 +335,10 @@ Vec2 DrawList::ToPixels(Vec2 position) const
             float(_Viewport.y) + (0.5f - position.y / ScreenHeight) * float(_Viewport.h)};
 }
 
-Vec2 DrawList::OnPixelCorner(Vec2 position) const
+Vec2 DrawList::ToUnits(Vec2 pixels) const
 {
-    const Vec2 pixels = ToPixels(position);
-    return {((std::round(pixels.x) - float(_Viewport.x)) / float(_Viewport.w) - 0.5f) * ScreenWidth,
-            (0.5f - (std::round(pixels.y) - float(_Viewport.y)) / float(_Viewport.h)) * ScreenHeight};
+    return {((pixels.x - float(_Viewport.x)) / float(_Viewport.w) - 0.5f) * ScreenWidth,
+            (0.5f - (pixels.y - float(_Viewport.y)) / float(_Viewport.h)) * ScreenHeight};
 }
 
 void DrawList::Submit() const
