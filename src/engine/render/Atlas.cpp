@@ -17,6 +17,12 @@ constexpr std::size_t MaxPages = 4;
 constexpr int MaxSharedPixels = 512 * 512;
 constexpr std::int64_t MaxOwnPixels = 32'000'000;
 constexpr int ShelfStep = 8;
+/// Pixels of text laid in since its shelves were last emptied, beyond which they are emptied at the next frame.
+constexpr std::int64_t MaxTextPixels = 2'000'000;
+/// Texts that were seen once and not yet laid, beyond which those not seen in the last frame are forgotten.
+constexpr std::size_t MaxTextSightings = 4096;
+/// Glyphs kept in memory to lay text with, beyond which they are rendered afresh.
+constexpr std::size_t MaxGlyphImages = 1000;
 
 SDL_BlendMode PremultipliedBlend()
 {
@@ -93,7 +99,19 @@ void Atlas::BeginFrame()
     if (_Pages.size() > MaxPages) {
         std::erase_if(_Entries, [](const auto& entry) { return !entry.second._OwnTexture; });
         _Shelves.clear();
+        _TextShelves.clear();
+        _Texts.clear();
         _Pages.clear();
+        _TextPixels = 0;
+    }
+    if (_TextSightings.size() > MaxTextSightings)
+        std::erase_if(_TextSightings, [&](const auto& sighting) { return sighting.second < _Frame; });
+    if (_TextPixels > MaxTextPixels) {
+        _Texts.clear();
+        _GlyphImages.clear();
+        for (Shelf& shelf : _TextShelves)
+            shelf._Used = 0;
+        _TextPixels = 0;
     }
     if (_OwnPixels > MaxOwnPixels)
         DropIdleLargeImages();
@@ -197,6 +215,88 @@ const AtlasRegion& Atlas::Find(const Glyph& glyph, int pixels, float outlinePixe
     return entry._Region;
 }
 
+const Image& Atlas::GlyphImage(const Glyph& glyph, int pixels, float outlinePixels)
+{
+    constexpr float StepsPerPixel = 4;
+    const int outlineSteps = static_cast<int>(std::lround(outlinePixels * StepsPerPixel));
+    if (_GlyphImages.size() >= MaxGlyphImages)
+        _GlyphImages.clear();
+    const auto [found, isNew] = _GlyphImages.try_emplace(Key(true, glyph._Serial, pixels, outlineSteps), 0, 0);
+    if (isNew)
+        found->second = PixelsOf(Fonts::Render(glyph, pixels, outlineSteps / StepsPerPixel));
+    return found->second;
+}
+
+Image Atlas::Compose(int width, int height, std::span<const GlyphStamp> stamps)
+{
+    // As the screen would blend them: each glyph smoothed onto its place, over those before it.
+    std::vector<std::array<float, 4>> sum(std::size_t(width) * std::size_t(height));
+    for (const GlyphStamp& stamp : stamps) {
+        const Image& glyph = GlyphImage(*stamp._Glyph, stamp._Pixels, stamp._OutlinePixels);
+        if (glyph._Width == 0)
+            continue;
+        const Vec2 size = stamp._BottomRight - stamp._TopLeft;
+        const Vec2 texels = Vec2(glyph._Width, glyph._Height) / size;
+        const auto coverage = [&](int x, int y) {
+            return x < 0 || y < 0 || x >= glyph._Width || y >= glyph._Height
+                       ? 0.0f
+                       : glyph._Pixels[std::size_t(y * glyph._Width + x)].a / 255.0f;
+        };
+        const int left = std::max(0, int(std::floor(stamp._TopLeft.x))),
+                  right = std::min(width, int(std::ceil(stamp._BottomRight.x)));
+        const int top = std::max(0, int(std::floor(stamp._TopLeft.y))),
+                  bottom = std::min(height, int(std::ceil(stamp._BottomRight.y)));
+        const Color& color = stamp._Color;
+        const float alpha = Clamp01(color.a);
+        for (int y = top; y < bottom; ++y) {
+            const float v = (float(y) + 0.5f - stamp._TopLeft.y) * texels.y - 0.5f;
+            const int row = int(std::floor(v));
+            const float down = v - float(row);
+            for (int x = left; x < right; ++x) {
+                const float u = (float(x) + 0.5f - stamp._TopLeft.x) * texels.x - 0.5f;
+                const int column = int(std::floor(u));
+                const float across = u - float(column);
+                const float shown = Lerp(Lerp(coverage(column, row), coverage(column + 1, row), across),
+                                         Lerp(coverage(column, row + 1), coverage(column + 1, row + 1), across), down) *
+                                    alpha;
+                if (shown <= 0)
+                    continue;
+                std::array<float, 4>& pixel = sum[std::size_t(y * width + x)];
+                const float kept = 1 - shown;
+                pixel = {Clamp01(color.r) * shown + pixel[0] * kept, Clamp01(color.g) * shown + pixel[1] * kept,
+                         Clamp01(color.b) * shown + pixel[2] * kept, shown + pixel[3] * kept};
+            }
+        }
+    }
+    Image image(width, height);
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255)); };
+    for (std::size_t i = 0; i < sum.size(); ++i)
+        image._Pixels[i] = {byte(sum[i][0]), byte(sum[i][1]), byte(sum[i][2]), byte(sum[i][3])};
+    return image;
+}
+
+const AtlasRegion* Atlas::FindText(std::uint64_t key, int width, int height, std::span<const GlyphStamp> stamps)
+{
+    if (width <= 0 || height <= 0 || width * height > MaxSharedPixels || width > _PageSize / 2 ||
+        height > _PageSize / 4)
+        return nullptr;
+    if (const auto found = _Texts.find(key); found != _Texts.end()) {
+        found->second._LastFrame = _Frame;
+        return &found->second._Region;
+    }
+    // A text that moves or changes from frame to frame would be laid afresh each time, for no gain.
+    std::int64_t& seen = _TextSightings[key];
+    const bool steady = seen == _Frame - 1;
+    seen = _Frame;
+    if (!steady)
+        return nullptr;
+    Entry& entry = _Texts[key];
+    entry._LastFrame = _Frame;
+    Upload(entry, Compose(width, height, stamps), Vec2(width, height), _TextShelves);
+    _TextPixels += std::int64_t(width) * height;
+    return &entry._Region;
+}
+
 Atlas::Texture Atlas::MakeTexture(int width, int height) const
 {
     Texture texture(SDL_CreateTexture(_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
@@ -207,10 +307,10 @@ Atlas::Texture Atlas::MakeTexture(int width, int height) const
     return texture;
 }
 
-Atlas::Shelf& Atlas::ShelfFor(int width, int height)
+Atlas::Shelf& Atlas::ShelfFor(int width, int height, std::vector<Shelf>& shelves)
 {
     const int shelfHeight = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
-    for (Shelf& shelf : _Shelves) {
+    for (Shelf& shelf : shelves) {
         const bool snug = shelf._Height >= shelfHeight && shelf._Height <= shelfHeight * 3 / 2;
         if (snug && shelf._Used + width <= _PageSize)
             return shelf;
@@ -219,12 +319,12 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height)
         _Pages.push_back(MakeTexture(_PageSize, _PageSize));
         _PageUsed = 0;
     }
-    _Shelves.push_back({_Pages.back().get(), _PageUsed, shelfHeight, 0});
+    shelves.push_back({_Pages.back().get(), _PageUsed, shelfHeight, 0});
     _PageUsed += shelfHeight;
-    return _Shelves.back();
+    return shelves.back();
 }
 
-void Atlas::Upload(Entry& entry, Image image, Vec2 usedSize)
+void Atlas::Upload(Entry& entry, Image image, Vec2 usedSize, std::vector<Shelf>& shelves)
 {
     if (!_Premultiplied)
         image.Unmultiply();
@@ -238,7 +338,7 @@ void Atlas::Upload(Entry& entry, Image image, Vec2 usedSize)
         entry._Region._Texture = entry._OwnTexture.get();
     } else {
         image = image.Bordered();
-        Shelf& shelf = ShelfFor(image._Width, image._Height);
+        Shelf& shelf = ShelfFor(image._Width, image._Height, shelves);
         place = {shelf._Used, shelf._Top, image._Width, image._Height};
         shelf._Used += place.w;
         textureSize = Vec2(_PageSize, _PageSize);

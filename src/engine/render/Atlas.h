@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +39,15 @@ struct AtlasRegion {
     Vec2 At(Vec2 fraction) const { return _BottomLeft + (_TopRight - _BottomLeft) * fraction; }
 };
 
+/// A glyph to be laid into a picture of some text, at a place in that picture's pixels, x right and y down.
+struct GlyphStamp {
+    const Glyph* _Glyph = nullptr;
+    int _Pixels = 0;             ///< To the em, as the glyph is rendered.
+    float _OutlinePixels = 0;    ///< Of the rendered glyph.
+    Vec2 _TopLeft, _BottomRight; ///< Where the region of `Find(glyph)` lands.
+    Color _Color;
+};
+
 /// Keeps the pictures and glyphs that are being drawn on a few large textures, each at about the size at which it is
 /// drawn. Whatever appears together was loaded together, so a screen takes few batches.
 class Atlas {
@@ -61,6 +71,10 @@ public:
     /// The inked part of a picture, in fractions of it, widened to whole pixels of a screen with `pixelsPerUnit`.
     static Rect FittedInked(const Picture& picture, float pixelsPerUnit);
     const AtlasRegion& Find(const Glyph& glyph, int pixels, float outlinePixels);
+    /// Some text laid once into a picture of `width` x `height` pixels, as the glyphs would show drawn one by one in
+    /// turn: made when `key` is asked for in two frames running. Null until then, and if it is too large to share a
+    /// page.
+    const AtlasRegion* FindText(std::uint64_t key, int width, int height, std::span<const GlyphStamp> stamps);
 
 private:
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
@@ -77,11 +91,14 @@ private:
         std::int64_t _LastFrame = 0;
     };
 
+    Image Compose(int width, int height, std::span<const GlyphStamp> stamps);
+    const Image& GlyphImage(const Glyph& glyph, int pixels, float outlinePixels);
     Entry& Look(std::uint64_t key, const Picture& picture, Shade shade,
                 const std::function<void(Image&, Vec2&)>& resize);
     Texture MakeTexture(int width, int height) const;
-    Shelf& ShelfFor(int width, int height);
-    void Upload(Entry& entry, Image image, Vec2 usedSize);
+    Shelf& ShelfFor(int width, int height, std::vector<Shelf>& shelves);
+    void Upload(Entry& entry, Image image, Vec2 usedSize, std::vector<Shelf>& shelves);
+    void Upload(Entry& entry, Image image, Vec2 usedSize) { Upload(entry, std::move(image), usedSize, _Shelves); }
     void DropIdleLargeImages();
 
     SDL_Renderer* _Renderer;
@@ -91,7 +108,14 @@ private:
     int _PageUsed = 0;
     std::vector<Shelf> _Shelves;
     std::unordered_map<std::uint64_t, Entry> _Entries;
+    /// Text changes often, so its pictures have shelves of their own, which are emptied and filled afresh once they
+    /// hold too much.
+    std::vector<Shelf> _TextShelves;
+    std::unordered_map<std::uint64_t, Entry> _Texts;
+    std::unordered_map<std::uint64_t, std::int64_t> _TextSightings; ///< The frame in which each was last seen.
+    std::unordered_map<std::uint64_t, Image> _GlyphImages;
     std::int64_t _OwnPixels = 0;
+    std::int64_t _TextPixels = 0;
     std::int64_t _Frame = 0;
 };
 

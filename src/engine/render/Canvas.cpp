@@ -3,8 +3,10 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Picture.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/TextLayout.h"
 
+#include <cstring>
 #include <optional>
 
 namespace wl {
@@ -79,6 +81,34 @@ int GlyphPixels(float shownPixels)
     constexpr std::array Sizes{20, 28, 40, 56, 80, 112, 160};
     const auto size = std::ranges::find_if(Sizes, [&](int pixels) { return pixels >= shownPixels * Oversampling; });
     return size != Sizes.end() ? *size : Sizes.back();
+}
+
+/// Moves and scales by nothing, nor mirrors.
+bool IsUnscaled(const Affine& transform)
+{
+    constexpr float Exact = 1e-4f;
+    return IsUpright(transform) && std::abs(transform._X.x - 1) < Exact && std::abs(transform._Y.y - 1) < Exact;
+}
+
+/// Calls `glyph(placed, outline, colour)` for each outline, then for each letter, and `symbol(placed)` for each symbol
+/// among the letters: all the outlines first, or each would bite into the letter before it.
+/// They fade faster than the letters, through which they would otherwise show as a grey, unless the text asks to
+/// fade whole: then the ink stays as strong as the letters to the end.
+template <class Glyph, class Symbol>
+void ForEachGlyph(const TextLayout& text, std::span<const PlacedGlyph> glyphs, Color tint, Glyph glyph, Symbol symbol)
+{
+    for (const PlacedGlyph& placed : glyphs) {
+        const float alpha = Clamp01(tint.a * placed._Color.a);
+        if (placed._Glyph && text.Outline() > 0)
+            glyph(placed, text.Outline(),
+                  text.OutlineColor() * tint.WithAlpha(text.FadesWhole() ? alpha : alpha * alpha));
+    }
+    for (const PlacedGlyph& placed : glyphs) {
+        if (placed._Glyph)
+            glyph(placed, 0, placed._Color * tint);
+        else if (placed._Symbol)
+            symbol(placed);
+    }
 }
 
 /// Maps a picture onto a rect in three spans an axis: the two borders and the middle.
@@ -386,31 +416,96 @@ void Canvas::DrawText(const TextLayout& text, const Affine& transform, Color tin
         return;
     const auto glyphs = std::span(text.Glyphs()).first(std::clamp(glyphCount, 0, text.GlyphCount()));
     const int pixels = GlyphPixels(size * ScaleOf(transform).y * _List.PixelsPerUnit());
+    // A text shown whole, opaque, straight and at its own size is laid into a picture of its own once, which then
+    // lands on the screen's pixels in one quad. What fades or grows is drawn a glyph at a time.
+    if (std::ssize(glyphs) == text.GlyphCount() && tint.a >= 1 && IsUnscaled(transform) &&
+        DrawTextPicture(text, transform, tint, pixels))
+        return;
     const auto drawGlyph = [&](const PlacedGlyph& placed, float outline, Color color) {
-        // A smaller letter keeps the outline of the others.
-        const float letterSize = size * placed._Scale;
-        const AtlasRegion& region = _Atlas.Find(*placed._Glyph, pixels, outline / letterSize * pixels);
-        const Rect place{placed._Origin + region._GlyphBox._Min * letterSize,
-                         placed._Origin + region._GlyphBox._Max * letterSize};
+        const GlyphStamp stamp = Stamp(text, placed, pixels, outline, color);
+        const AtlasRegion& region = _Atlas.Find(*stamp._Glyph, pixels, stamp._OutlinePixels);
         if (region._Texture)
-            _List.Add({region._Texture}, Transformed(MakeQuad(place, region, Whole, color), transform));
+            _List.Add({region._Texture},
+                      Transformed(MakeQuad({stamp._TopLeft, stamp._BottomRight}, region, Whole, color), transform));
     };
+    ForEachGlyph(text, glyphs, tint, drawGlyph, [&](const PlacedGlyph& symbol) {
+        DrawPicture(*symbol._Symbol, text.SymbolRect(symbol), transform, {._Tint = symbol._Color * tint});
+    });
+}
 
-    // All the outlines first, or each would bite into the letter before it.
-    // They fade faster than the letters, through which they would otherwise show as a grey, unless the text asks to
-    // fade whole: then the ink stays as strong as the letters to the end.
-    for (const PlacedGlyph& placed : glyphs) {
-        const float alpha = Clamp01(tint.a * placed._Color.a);
-        if (placed._Glyph && text.Outline() > 0)
-            drawGlyph(placed, text.Outline(),
-                      text.OutlineColor() * tint.WithAlpha(text.FadesWhole() ? alpha : alpha * alpha));
+GlyphStamp Canvas::Stamp(const TextLayout& text, const PlacedGlyph& placed, int pixels, float outline, Color color)
+{
+    // A smaller letter keeps the outline of the others.
+    const float letterSize = text.FontSize() * placed._Scale;
+    const float outlinePixels = outline / letterSize * float(pixels);
+    const AtlasRegion& region = _Atlas.Find(*placed._Glyph, pixels, outlinePixels);
+    return {placed._Glyph,
+            pixels,
+            outlinePixels,
+            placed._Origin + region._GlyphBox._Min * letterSize,
+            placed._Origin + region._GlyphBox._Max * letterSize,
+            color};
+}
+
+bool Canvas::DrawTextPicture(const TextLayout& text, const Affine& transform, Color tint, int pixels)
+{
+    const float pixelsPerUnit = _List.PixelsPerUnit();
+    std::vector<GlyphStamp>& stamps = _Stamps;
+    stamps.clear();
+    ForEachGlyph(
+        text, text.Glyphs(), {1, 1, 1, 1},
+        [&](const PlacedGlyph& placed, float outline, Color color) {
+            stamps.push_back(Stamp(text, placed, pixels, outline, color));
+        },
+        [](const PlacedGlyph&) {});
+    if (stamps.empty())
+        return false;
+    // In pixels, y down, from the corner of the screen's pixel in which the layout's origin lies, so that the glyphs
+    // land as they would drawn one by one. A 64th of a pixel is too little to see, and keeps the key the same.
+    constexpr float Steps = 64;
+    const Vec2 origin = _List.ToPixels(transform._Origin);
+    const Vec2 corner(std::floor(origin.x), std::floor(origin.y));
+    const Vec2 offset =
+        Vec2(std::round((origin.x - corner.x) * Steps), std::round((origin.y - corner.y) * Steps)) / Steps;
+    Vec2 low(std::numeric_limits<float>::max(), std::numeric_limits<float>::max()), high = -low;
+    for (GlyphStamp& stamp : stamps) {
+        const Vec2 topLeft = offset + Vec2(stamp._TopLeft.x, -stamp._BottomRight.y) * pixelsPerUnit;
+        const Vec2 bottomRight = offset + Vec2(stamp._BottomRight.x, -stamp._TopLeft.y) * pixelsPerUnit;
+        stamp._TopLeft = topLeft;
+        stamp._BottomRight = bottomRight;
+        low = {std::min(low.x, topLeft.x), std::min(low.y, topLeft.y)};
+        high = {std::max(high.x, bottomRight.x), std::max(high.y, bottomRight.y)};
     }
-    for (const PlacedGlyph& placed : glyphs) {
-        if (placed._Glyph)
-            drawGlyph(placed, 0, placed._Color * tint);
-        else if (placed._Symbol)
+    low = {std::floor(low.x), std::floor(low.y)};
+    high = {std::ceil(high.x), std::ceil(high.y)};
+    std::uint64_t key = 0xCBF29CE484222325u;
+    const auto mix = [&](auto value) {
+        std::uint32_t bits = 0;
+        static_assert(sizeof(value) == sizeof(bits));
+        std::memcpy(&bits, &value, sizeof(bits));
+        key = (key ^ bits) * 0x100000001B3u;
+    };
+    for (GlyphStamp& stamp : stamps) {
+        stamp._TopLeft -= low;
+        stamp._BottomRight -= low;
+        for (const float value : {stamp._TopLeft.x, stamp._TopLeft.y, stamp._BottomRight.x, stamp._BottomRight.y,
+                                  stamp._OutlinePixels, stamp._Color.r, stamp._Color.g, stamp._Color.b, stamp._Color.a})
+            mix(value);
+        mix(stamp._Glyph->_Serial);
+        mix(stamp._Pixels);
+    }
+    const Vec2 extent = high - low;
+    const AtlasRegion* region = _Atlas.FindText(key, int(extent.x), int(extent.y), stamps);
+    if (!region)
+        return false;
+    const Vec2 topLeft = _List.ToUnits(corner + low), bottomRight = _List.ToUnits(corner + high);
+    const Rect place{{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+    _List.Add({._Texture = region->_Texture, ._Nearest = true}, MakeQuad(place, *region, Whole, tint.WithAlpha(1)));
+    for (const PlacedGlyph& placed : text.Glyphs()) {
+        if (placed._Symbol)
             DrawPicture(*placed._Symbol, text.SymbolRect(placed), transform, {._Tint = placed._Color * tint});
     }
+    return true;
 }
 
 void Canvas::PushClip(const Rect& rect)

@@ -4,13 +4,16 @@
 
 #include <limits>
 #include <span>
+#include <vector>
 
 namespace wl {
 
 class Atlas;
 class DrawList;
 class TextLayout;
+struct GlyphStamp;
 struct Picture;
+struct PlacedGlyph;
 
 /// Which part of a picture a fill amount below 1 leaves.
 enum class Fill {
@@ -72,8 +75,14 @@ public:
     const Rect& Clip() const;
 
 private:
+    /// Where the glyph lands, in units from the layout's origin.
+    GlyphStamp Stamp(const TextLayout& text, const PlacedGlyph& placed, int pixels, float outline, Color color);
+    /// False if the text is too large for a picture of its own.
+    bool DrawTextPicture(const TextLayout& text, const Affine& transform, Color tint, int pixels);
+
     Atlas& _Atlas;
     DrawList& _List;
+    std::vector<GlyphStamp> _Stamps;
 };
 
 } // namespace wl

@@ -335,6 +335,12 @@ Vec2 DrawList::ToPixels(Vec2 position) const
             float(_Viewport.y) + (0.5f - position.y / ScreenHeight) * float(_Viewport.h)};
 }
 
+Vec2 DrawList::ToUnits(Vec2 pixels) const
+{
+    return {((pixels.x - float(_Viewport.x)) / float(_Viewport.w) - 0.5f) * ScreenWidth,
+            (0.5f - (pixels.y - float(_Viewport.y)) / float(_Viewport.h)) * ScreenHeight};
+}
+
 void DrawList::Submit() const
 {
     for (const Batch& batch : std::span(_Batches).first(_BatchCount)) {

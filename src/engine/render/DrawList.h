@@ -42,6 +42,9 @@ public:
     /// Starts a frame that will fill `viewport`, in pixels.
     void Begin(const SDL_Rect& viewport);
     float PixelsPerUnit() const { return float(_Viewport.h) / ScreenHeight; }
+    /// Between units and the screen's pixels, y down.
+    Vec2 ToPixels(Vec2 position) const;
+    Vec2 ToUnits(Vec2 pixels) const;
 
     void PushClip(const Rect& rect);
     void PopClip();
@@ -99,7 +102,6 @@ private:
     Batch& BatchFor(Material material, const Cells& cells, bool large);
     void Append(const Item& item, const Rect& visible, std::span<const Vertex> corners);
     SDL_Vertex Convert(const Vertex& corner, bool additive) const;
-    Vec2 ToPixels(Vec2 position) const;
     /// Whether a straight polygon of a texture shows its pixels at their own size, each on one of the screen's.
     bool LiesOnPixels(SDL_Texture* texture, std::span<const Vertex> corners) const;
 

@@ -136,6 +136,40 @@ TEST_F(CanvasTest, AFadingOutlineThinsFasterThanItsLettersUnlessTheTextFadesWhol
     }
 }
 
+TEST_F(CanvasTest, AWholeOpaqueTextLandsAsItWouldGlyphByGlyphWhereverItStands)
+{
+    const TextLayout text("Reel [00FF00]10B[-]!", {._Size = 30, ._Color = Red, ._Outline = 3, ._OutlineColor = Blue},
+                          {0, 0});
+    for (const Vec2 shift : {Vec2(0, 0), Vec2(0.3f, 0.6f), Vec2(0.5f, 0.5f), Vec2(0.8f, 0.1f)}) {
+        // Not quite opaque, it is drawn a glyph at a time.
+        const Affine at = Affine::From(Vec2(-20, 100) + shift);
+        Draw([&](Canvas& canvas) { canvas.DrawText(text, at, White.WithAlpha(0.999f)); });
+        const Image glyphByGlyph = _Display.ReadFrame();
+        // Once it has stood still for a frame.
+        for (int frame = 0; frame < 2; ++frame)
+            Draw([&](Canvas& canvas) { canvas.DrawText(text, at, White); });
+        SCOPED_TRACE(fmt::format("{} {}", shift.x, shift.y));
+        EXPECT_LT(_Display.ReadFrame().CountDiffering(glyphByGlyph, 16), 10);
+    }
+}
+
+TEST_F(CanvasTest, TextThatKeepsChangingShowsRightlyWhenItsOldPicturesHaveBeenLetGo)
+{
+    const TextStyle large{._Size = 200, ._Color = Red};
+    const auto drawLetter = [&](Canvas& canvas) { canvas.DrawText(TextLayout("I", large, {0, 0}), {}); };
+    Draw(drawLetter);
+    Draw(drawLetter);
+    for (int frame = 0; frame < 40; ++frame) {
+        Draw([&](Canvas& canvas) {
+            for (int i = 0; i < 20; ++i)
+                canvas.DrawText(TextLayout(fmt::format("{}", frame / 2 * 20 + i), large, {0, 0}),
+                                Affine::From({440, 0}));
+        });
+    }
+    Draw(drawLetter);
+    ExpectPixels({{{0, 0}, Red}, {{40, 0}, Black}});
+}
+
 TEST_F(CanvasTest, DrawsOnWhenTheAtlasHasOverflowed)
 {
     const TextStyle large{._Size = 200, ._Color = Red};
