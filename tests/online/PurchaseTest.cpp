@@ -1,3 +1,4 @@
+#include "model/core/Item.h"
 #include "model/core/PrefsMgr.h"
 #include "model/online/AttributionMgr.h"
 #include "model/online/GrantJournal.h"
@@ -152,6 +153,23 @@ TEST_F(Purchase, IsNotPaidAgainWhenItsFinishWasLostAndARestoreAlwaysAnswers)
     Network::SetFaultHook({});
     Crash();
     EXPECT_EQ(Restore(), 0u);
+}
+
+TEST_F(Purchase, ALimitedProductCannotBeBoughtAgainWhileItsReceiptIsBeingChecked)
+{
+    LoadTable<Store>("gems,gemsss,,,,,0,InApp,0,199,Item,9,1,None,0,1,GLB,0");
+    Store::Reset();
+    Item::SetValue(Item::MagicCube, 1);
+    Buy("Cancel");
+    EXPECT_TRUE(Store::Check(Gems, false)) << "a cancelled purchase holds nothing";
+
+    Buy();
+    EXPECT_FALSE(Store::Check(Gems, false));
+    Accept();
+    StoreWrites();
+    EXPECT_EQ(Item::GetValue(Item::MagicCube), 0);
+    EXPECT_EQ(Store::GetData(Gems), 1);
+    EXPECT_FALSE(Store::Check(Gems, false));
 }
 
 TEST_F(Purchase, TheFirstLaunchIsReportedOnceWithItsMarket)

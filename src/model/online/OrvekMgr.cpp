@@ -62,8 +62,10 @@ void Maintenance(const SdkResult& result, const std::vector<std::string>& addres
 
 void SignedIn()
 {
-    // The sign-in drops whatever was queued, so a receipt that was under way has to be free to come back.
+    // The sign-in drops whatever was queued, so a receipt that was under way has to be free to come back, and its
+    // purchase no longer holds the product's limit.
     OrvekState::Get()._KnownReceipts.clear();
+    OrvekState::Get()._Buying.clear();
     PrefsMgr::SetLoginType(LoginType);
     PrefsMgr::SetLoginID(std::to_string(OrvekState::Sdk().GetPlayer()._ID));
     OrvekMgr::_OnLoginSuccess.Emit();

@@ -56,6 +56,8 @@ public:
     /// Buys, has the server check the receipt, grants through Store::Complete and announces _OnPurchased. The store's
     /// transaction is finished here, once the grant is stored.
     static void Purchase(const std::string& productID);
+    /// How many purchases of it are under way: started, and their receipts not yet checked.
+    static int CountBuying(const std::string& productID);
     /// Has what was paid for and never granted checked and granted. Announces _OnRestored in any case.
     static void Restore();
 

@@ -5,6 +5,7 @@
 #include "sdk/PublisherSdk.h"
 
 #include <map>
+#include <set>
 
 namespace wl {
 
@@ -21,6 +22,8 @@ struct OrvekState {
     std::map<std::string, Product> _ProductInfoList;
     /// The proofs of the receipts that are being checked or have been granted since the sign-in.
     std::set<std::string> _KnownReceipts;
+    /// A product once for each purchase of it that has been started and whose receipt is not yet checked.
+    std::multiset<std::string> _Buying;
 
     std::unique_ptr<RewardVideo> _RewardVideoAd;
     bool _LoadFlag = false;

@@ -47,20 +47,34 @@ void PurchaseEnd(const Receipt& receipt, Origin origin)
         OrvekMgr::_OnPurchased.Emit(receipt._ProductID);
 }
 
-void Verify(const Receipt& receipt, Origin origin)
+/// One purchase of the product is no longer under way.
+void EndBuying(const std::string& productID)
+{
+    auto& buying = OrvekState::Get()._Buying;
+    if (const auto found = buying.find(productID); found != buying.end())
+        buying.erase(found);
+}
+
+/// `checked` runs once the receipt has been granted or refused, or at once when it is not sent.
+void Verify(const Receipt& receipt, Origin origin, Action checked = {})
 {
     OrvekState& state = OrvekState::Get();
-    if (!state._ProductInfoList.contains(receipt._ProductID))
-        return Log::Warn("A receipt stays open, since {} is not on sale", receipt._ProductID);
+    if (!state._ProductInfoList.contains(receipt._ProductID)) {
+        Log::Warn("A receipt stays open, since {} is not on sale", receipt._ProductID);
+        return checked ? checked() : void();
+    }
     if (!state._KnownReceipts.insert(receipt._BypassInfo).second)
-        return;
+        return checked ? checked() : void();
 
-    NetworkMgr::Receipt(receipt._ProductID, receipt._BypassInfo, [receipt, origin](const std::string& accepted) {
-        if (accepted == receipt._ProductID)
-            PurchaseEnd(receipt, origin);
-        else
-            OrvekState::Get()._KnownReceipts.erase(receipt._BypassInfo);
-    });
+    NetworkMgr::Receipt(receipt._ProductID, receipt._BypassInfo,
+                        [receipt, origin, checked](const std::string& accepted) {
+                            if (checked)
+                                checked();
+                            if (accepted == receipt._ProductID)
+                                PurchaseEnd(receipt, origin);
+                            else
+                                OrvekState::Get()._KnownReceipts.erase(receipt._BypassInfo);
+                        });
 }
 
 } // namespace
@@ -94,10 +108,20 @@ std::string OrvekMgr::GetProductDisplayPrice(const std::string& productID)
 
 void OrvekMgr::Purchase(const std::string& productID)
 {
-    OrvekState::Sdk().Purchase(productID, [](const SdkResult& result, const Receipt& receipt) {
+    // Until its receipt is checked a purchase is not yet counted against the product's limit; the store counts it
+    // as under way, so that a second one cannot pass the same limit meanwhile.
+    OrvekState::Get()._Buying.insert(productID);
+    OrvekState::Sdk().Purchase(productID, [productID](const SdkResult& result, const Receipt& receipt) {
         if (result.IsSuccess())
-            Verify(receipt, Origin::Bought);
+            Verify(receipt, Origin::Bought, [productID] { EndBuying(productID); });
+        else
+            EndBuying(productID);
     });
+}
+
+int OrvekMgr::CountBuying(const std::string& productID)
+{
+    return static_cast<int>(OrvekState::Get()._Buying.count(productID));
 }
 
 void OrvekMgr::Restore()

@@ -8,6 +8,7 @@
 #include "model/online/AttributionMgr.h"
 #include "model/online/CSVMgr.h"
 #include "model/online/ConfigMgr.h"
+#include "model/online/OrvekMgr.h"
 #include "model/shop/Package.h"
 #include "model/shop/PassMission.h"
 #include "model/shop/StoreReward.h"
@@ -118,7 +119,11 @@ void Store::AddData(const std::string& productID)
 
 bool Store::Check(const std::string& productID, bool toast)
 {
-    return GetLimit(productID).Check(toast) && GetCost(productID).Check(toast);
+    // The purchases still under way will spend the limit too.
+    const Resource limit = GetLimit(productID);
+    const Resource left(limit.GetDataType(), limit.GetDataKey(),
+                        limit.GetDataValue() * (1 + OrvekMgr::CountBuying(productID)));
+    return left.Check(toast) && GetCost(productID).Check(toast);
 }
 
 void Store::Buy(const std::string& productID, const BuyEnd& buyEnd)

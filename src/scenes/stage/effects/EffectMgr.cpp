@@ -26,8 +26,9 @@ constexpr Vec2 NumberOffsets[] = {{0, 0}, {124, 44}, {-124, -44}, {124, -44}, {-
 constexpr float VolleyStagger = 0.08f;
 /// Where the effects are drawn: the sky and the water, clear of the top bars and plates and of the bars below.
 constexpr Rect EffectRoom{{-ScreenWidth / 2, -ScreenHeight / 2 + 160}, {ScreenWidth / 2, ScreenHeight / 2 - 280}};
-/// How far inside it a number keeps, for its outline and the overshoot of its pop.
-constexpr float NumberInset = 8;
+/// How far inside it a number keeps: the screen's margin of 20 and, beyond it, the number's outline and the overshoot
+/// of its pop.
+constexpr float NumberInset = 26;
 /// The gap a number keeps from the cat's name and reeling gold.
 constexpr float LabelGap = 6;
 /// A burst on a fish that is still coming in is drawn at the edge, about this far inside it.

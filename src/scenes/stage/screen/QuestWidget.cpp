@@ -14,7 +14,7 @@ namespace {
 
 constexpr Color ClaimableText = Color::Hex(0x6B3A00);
 /// The tip keeps this far from the card, and from the window's edge.
-constexpr float InfoGap = 8, InfoMargin = 12;
+constexpr float InfoGap = 8, InfoMargin = 20;
 
 } // namespace
 
