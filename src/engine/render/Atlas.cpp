@@ -97,9 +97,10 @@ void Atlas::BeginFrame()
     }
     if (_OwnPixels > MaxOwnPixels)
         DropIdleLargeImages();
-    // Making a page takes as long as a frame, so the next one is made ahead, once a frame has loaded nothing: the
-    // frame that loads a screen's pictures has enough to do.
-    if (!_SparePage && _Frame > 0 && !_LoadedInFrame)
+    // Making a page takes as long as a frame, so the next one is made ahead, once the last is half full and a frame
+    // has loaded nothing: the frame that loads a screen's pictures has enough to do.
+    const bool pageWanted = _Pages.empty() || _PageUsed > _PageSize / 2;
+    if (!_SparePage && pageWanted && _Frame > 0 && !_LoadedInFrame)
         _SparePage = MakeTexture(_PageSize, _PageSize);
     _LoadedInFrame = false;
     ++_Frame;
