@@ -248,7 +248,7 @@ Image Atlas::Compose(int width, int height, std::span<const GlyphStamp> stamps)
         const auto coverage = [&](int x, int y) {
             return x < 0 || y < 0 || x >= glyph._Width || y >= glyph._Height
                        ? 0.0f
-                       : glyph._Pixels[std::size_t(y * glyph._Width + x)].a / 255.0f;
+                       : glyph._Pixels[std::size_t(y) * std::size_t(glyph._Width) + std::size_t(x)].a / 255.0f;
         };
         const int left = std::max(0, int(std::floor(stamp._TopLeft.x))),
                   right = std::min(width, int(std::ceil(stamp._BottomRight.x)));
@@ -269,7 +269,7 @@ Image Atlas::Compose(int width, int height, std::span<const GlyphStamp> stamps)
                                     alpha;
                 if (shown <= 0)
                     continue;
-                std::array<float, 4>& pixel = sum[std::size_t(y * width + x)];
+                std::array<float, 4>& pixel = sum[std::size_t(y) * std::size_t(width) + std::size_t(x)];
                 const float kept = 1 - shown;
                 pixel = {Clamp01(color.r) * shown + pixel[0] * kept, Clamp01(color.g) * shown + pixel[1] * kept,
                          Clamp01(color.b) * shown + pixel[2] * kept, shown + pixel[3] * kept};

@@ -3,6 +3,8 @@
 
 #include "tests/engine/EngineTest.h"
 
+#include <fmt/format.h>
+
 namespace wl {
 namespace {
 
