@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::string_view DropRoutine = "Drop";
 constexpr double DropSeconds = 0.1;
-constexpr Color ShortColor{1, 0, 0, 1};
+/// A short balance on the night glass: pure red sinks into it, the alert colour stays clear.
+constexpr Color ShortColor = Palette::Alert;
 
 } // namespace
 
