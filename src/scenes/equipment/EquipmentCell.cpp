@@ -8,9 +8,8 @@ WL_ELEMENT(EquipmentCell);
 
 namespace {
 
-/// On the foot's corner the tick stands this far inside the frame, as the grade plate does on other cells, so that
-/// it neither hangs into the gap between cells nor meets the copies bar below.
-constexpr float FootTickInset = 6;
+/// On the foot's corner the tick stands this far up, clear of the copies bar below the frame.
+constexpr float FootTickBottom = 10;
 
 } // namespace
 
@@ -57,8 +56,7 @@ void EquipmentCell::SetMarks(bool equipped, bool upgradable)
     Placement placement = _EquippedPlacement;
     if (_TopRankBox->IsActive()) {
         placement._Top.reset();
-        placement._Bottom = FootTickInset;
-        placement._Left = FootTickInset;
+        placement._Bottom = FootTickBottom;
     }
     _Equipped->SetPlacement(placement);
     _Equipped->SetActive(equipped);
