@@ -9,6 +9,7 @@
 #include "model/core/Item.h"
 #include "model/core/ResourceMgr.h"
 #include "model/core/SystemMgr.h"
+#include "playtest/Finder.h"
 #include "playtest/Launches.h"
 #include "playtest/Process.h"
 #include "playtest/ServerBench.h"
@@ -107,6 +108,9 @@ double ChangeScene(Session& session, std::string_view scene)
     for (int frame = 0; !arrived(); ++frame) {
         if (frame == DrawnFrames)
             throw Error("The cat does not fish in scene {}", scene);
+        // The first boss of a mini-game explains it, and waits for the player before the cast.
+        if (FindShown("BattleGuideMgr"))
+            session.Tap("BattleGuideMgr/Accept");
         longest = std::max(longest, WallSeconds([&] { DrawnFrame(session); }));
     }
     return longest;

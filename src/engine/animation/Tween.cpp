@@ -142,7 +142,12 @@ void Tween::Advance(float seconds)
         _Forward = !_Forward;
         _Progress = 2 * Clamp01(_Progress) - _Progress;
     }
-    _Progress = Clamp01(_Progress);
+    // Steps summed in floats fall short of an end by a hair, which would cost a run one frame more than its time.
+    constexpr float Hair = 1e-5f;
+    if (_Progress < Hair)
+        _Progress = 0;
+    else if (_Progress > 1 - Hair)
+        _Progress = 1;
 }
 
 void Tween::CatchUp()

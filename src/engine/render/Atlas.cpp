@@ -115,6 +115,12 @@ void Atlas::BeginFrame()
     }
     if (_OwnPixels > MaxOwnPixels)
         DropIdleLargeImages();
+    // Making a page takes as long as a frame, so the next one is made ahead, once the last is half full and a frame
+    // has loaded nothing: the frame that loads a screen's pictures has enough to do.
+    const bool pageWanted = _Pages.empty() || _PageUsed > _PageSize / 2;
+    if (!_SparePage && pageWanted && _Frame > 0 && !_LoadedInFrame)
+        _SparePage = MakeTexture(_PageSize, _PageSize);
+    _LoadedInFrame = false;
     ++_Frame;
 }
 
@@ -138,6 +144,7 @@ Atlas::Entry& Atlas::Look(std::uint64_t key, const Picture& picture, Shade shade
     Entry& entry = found->second;
     entry._LastFrame = _Frame;
     if (isNew) {
+        _LoadedInFrame = true;
         Image image = PixelsOf(picture);
         Vec2 usedSize(image._Width, image._Height);
         resize(image, usedSize);
@@ -205,6 +212,7 @@ const AtlasRegion& Atlas::Find(const Glyph& glyph, int pixels, float outlinePixe
     Entry& entry = found->second;
     entry._LastFrame = _Frame;
     if (isNew) {
+        _LoadedInFrame = true;
         const GlyphBitmap bitmap = Fonts::Render(glyph, pixels, outlineSteps / StepsPerPixel);
         const Image image = PixelsOf(bitmap);
         const Vec2 size(image._Width, image._Height), bottomLeft(bitmap._Left - 1, bitmap._Top + 1 - image._Height);
@@ -240,7 +248,7 @@ Image Atlas::Compose(int width, int height, std::span<const GlyphStamp> stamps)
         const auto coverage = [&](int x, int y) {
             return x < 0 || y < 0 || x >= glyph._Width || y >= glyph._Height
                        ? 0.0f
-                       : glyph._Pixels[std::size_t(y * glyph._Width + x)].a / 255.0f;
+                       : glyph._Pixels[std::size_t(y) * std::size_t(glyph._Width) + std::size_t(x)].a / 255.0f;
         };
         const int left = std::max(0, int(std::floor(stamp._TopLeft.x))),
                   right = std::min(width, int(std::ceil(stamp._BottomRight.x)));
@@ -261,7 +269,7 @@ Image Atlas::Compose(int width, int height, std::span<const GlyphStamp> stamps)
                                     alpha;
                 if (shown <= 0)
                     continue;
-                std::array<float, 4>& pixel = sum[std::size_t(y * width + x)];
+                std::array<float, 4>& pixel = sum[std::size_t(y) * std::size_t(width) + std::size_t(x)];
                 const float kept = 1 - shown;
                 pixel = {Clamp01(color.r) * shown + pixel[0] * kept, Clamp01(color.g) * shown + pixel[1] * kept,
                          Clamp01(color.b) * shown + pixel[2] * kept, shown + pixel[3] * kept};
@@ -316,7 +324,7 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height, std::vector<Shelf>& shelves
             return shelf;
     }
     if (_Pages.empty() || _PageUsed + shelfHeight > _PageSize) {
-        _Pages.push_back(MakeTexture(_PageSize, _PageSize));
+        _Pages.push_back(_SparePage ? std::move(_SparePage) : MakeTexture(_PageSize, _PageSize));
         _PageUsed = 0;
     }
     shelves.push_back({_Pages.back().get(), _PageUsed, shelfHeight, 0});

@@ -105,6 +105,7 @@ private:
     bool _Premultiplied;
     int _PageSize, _MaxTextureSize;
     std::vector<Texture> _Pages;
+    Texture _SparePage{nullptr, nullptr}; ///< Empty, made ahead of need.
     int _PageUsed = 0;
     std::vector<Shelf> _Shelves;
     std::unordered_map<std::uint64_t, Entry> _Entries;
@@ -117,6 +118,7 @@ private:
     std::int64_t _OwnPixels = 0;
     std::int64_t _TextPixels = 0;
     std::int64_t _Frame = 0;
+    bool _LoadedInFrame = false;
 };
 
 } // namespace wl

@@ -9,7 +9,8 @@ WL_ELEMENT(EquipmentCell);
 namespace {
 
 /// On the foot's corner the tick stands this far up, clear of the copies bar below the frame.
-constexpr float FootTickBottom = 10;
+constexpr float FootTickBottom = 6;
+constexpr float FootTickLeft = 4;
 
 } // namespace
 
@@ -52,11 +53,13 @@ void EquipmentCell::SetItem(const EquipmentEntry& entry)
 
 void EquipmentCell::SetMarks(bool equipped, bool upgradable)
 {
-    // The tick takes the top corner unless the rank stands there: then the foot's, which a guardian leaves free.
+    // The tick takes the top corner unless the rank stands there: then the foot's, which a guardian leaves free, and
+    // inside the tile, so that it does not stray into the gap towards the tile beside it.
     Placement placement = _EquippedPlacement;
     if (_TopRankBox->IsActive()) {
         placement._Top.reset();
         placement._Bottom = FootTickBottom;
+        placement._Left = FootTickLeft;
     }
     _Equipped->SetPlacement(placement);
     _Equipped->SetActive(equipped);

@@ -3,6 +3,8 @@
 
 #include "tests/engine/EngineTest.h"
 
+#include <fmt/format.h>
+
 namespace wl {
 namespace {
 
@@ -35,6 +37,23 @@ TEST_F(TweenTest, ReversingGoesOnFromWhereItIsAndDropsTheAbandonedEnd)
     EXPECT_EQ(Trace(), "");
     Step();
     EXPECT_EQ(Trace(), "start") << "an end already reached is reported again";
+}
+
+TEST_F(TweenTest, EitherWayEndsInTheFrameThatItsTimeFills)
+{
+    for (const auto& [time, frames] : {std::pair{"0.1", 6}, {"0.25", 15}, {"0.3", 18}, {"0.8", 48}}) {
+        const std::string name = fmt::format("n{}", frames);
+        Build(fmt::format("<Node name='{}'><Tween move='0 0 > 120 0' time='{}'/></Node>", name, time));
+        Tween& tween = At<Tween>(name);
+        tween._OnFinished = [](Tween& ended) { Note(ended.IsForward() ? "end" : "start")(); };
+        for (const bool forward : {true, false}) {
+            tween.Play(forward);
+            Step(frames - 1);
+            EXPECT_EQ(Trace(), "") << time << " s, forward " << forward;
+            Step();
+            EXPECT_EQ(Trace(), forward ? "end" : "start") << time << " s, forward " << forward;
+        }
+    }
 }
 
 TEST_F(TweenTest, DisablingPausesAndResettingReportsNothing)

@@ -45,10 +45,9 @@ void RecipeView::SetAmounts(std::string_view format, double count, std::string_v
         const double needed = ingredient.GetDataValue() * count;
         _Amounts.at(num)->SetText(
             Format(format, SystemMgr::GetDoubleString(held, true), SystemMgr::GetDoubleString(needed, true)));
-        // At a count of 0 the need reads 0 too; what keeps even one from being made is still shown as short. What
-        // is only given back is never short.
-        const double shortOf = spends ? std::max(needed, ingredient.GetDataValue()) : 0;
-        _Amounts[num]->SetColor(held < shortOf ? Palette::Bad : Palette::Text);
+        // Short only of what the count shown needs, so that the colour never disagrees with the figures beside it:
+        // at a count of 0 nothing is. What is only given back is never short.
+        _Amounts[num]->SetColor(spends && held < needed ? Palette::Bad : Palette::Text);
     }
 }
 

@@ -26,7 +26,7 @@ RowLook GetLook(State state)
     case State::InProgress: return {"Progress", ButtonLook::disabled, "card"};
     case State::Claimable: return {"Receive", ButtonLook::reward, "card_selected"};
     case State::ClaimableByVideo: return {"AD", ButtonLook::secondary, "card_selected"};
-    default: return {"Complete", ButtonLook::night, "card_off"};
+    default: return {"Complete", ButtonLook::disabled, "card_off"};
     }
 }
 

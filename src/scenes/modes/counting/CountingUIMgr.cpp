@@ -14,7 +14,7 @@ WL_ELEMENT(CountingUIMgr);
 void CountingUIMgr::Bind(Layout& layout)
 {
     _Label = {layout["Stage"], layout["Goal"]};
-    _Caught = layout["Caught"];
+    _ToGo = layout["ToGo"];
     _Pop = layout["Pop"];
 }
 
@@ -39,7 +39,8 @@ void CountingUIMgr::SetScreen()
 void CountingUIMgr::DrawGoal()
 {
     _Label.Goal->SetText(std::to_string(_TargetCount));
-    _Caught->SetValue(1 - double(_TargetCount) / Stage::GetFishingLeast());
+    // The bar shows what is left, as the figure beside it does, and so empties as the fish come in.
+    _ToGo->SetValue(double(_TargetCount) / std::max(Stage::GetFishingLeast(), 1));
 }
 
 void CountingUIMgr::Count()

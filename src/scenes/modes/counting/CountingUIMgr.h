@@ -21,7 +21,7 @@ private:
     struct {
         Ref<Label> Stage, Goal;
     } _Label;
-    Ref<ProgressBar> _Caught;
+    Ref<ProgressBar> _ToGo;
     Ref<Tween> _Pop;
     Resource _Reward;
     int _TargetCount = 0;

@@ -14,6 +14,9 @@ constexpr int NoCountdown = -1;
 // A slot that cannot be opened yet is only a faint socket with a small lock, so that the bar reads as the skills
 // it holds and the one slot that can be bought stands out.
 constexpr float LockedFrameAlpha = 0.18f;
+// An open slot with no skill keeps its owner's colour only faintly, so that it reads as a free socket rather than
+// as a skill whose picture is missing.
+constexpr float EmptyFrameAlpha = 0.35f;
 constexpr float LockedIconAlpha = 0.35f;
 constexpr float LockedLockAlpha = 0.4f;
 constexpr float LockSize = 38;
@@ -43,7 +46,8 @@ void SkillButton::SetSkill(SkillSlot::State state, int skill)
 {
     _Sprite.Lock->SetSprite(LockSprite(state));
     const bool locked = state == SkillSlot::State::Locked;
-    _Sprite.Frame->GetNode().SetAlpha(locked ? LockedFrameAlpha : 1);
+    const bool empty = state == SkillSlot::State::Open && skill == 0;
+    _Sprite.Frame->GetNode().SetAlpha(locked ? LockedFrameAlpha : empty ? EmptyFrameAlpha : 1);
     _Sprite.Icon->GetNode().SetAlpha(locked ? LockedIconAlpha : 1);
     _Sprite.Lock->GetNode().SetAlpha(locked ? LockedLockAlpha : 1);
     const float lockSize = locked ? LockedLockSize : LockSize;

@@ -59,7 +59,9 @@ void StageTabBar::Update()
         const bool closed = tab != _Selected && !(tab == StageTab::Explore && exploreLocked);
         _Tabs[i]._Dot->SetActive(lit && closed);
     }
-    _ExploreLock->SetActive(exploreLocked);
+    // The explore page still opens from a quest before any mode is, to say why; while it is open its tab is the
+    // selected one and so is not drawn locked.
+    _ExploreLock->SetActive(exploreLocked && _Selected != StageTab::Explore);
 }
 
 void StageTabBar::Click_Tab(StageTab tab)
