@@ -20,6 +20,9 @@ namespace {
 
 /// The grid has land before wind, and the layout's captions and slots follow it.
 constexpr std::array Columns = {ColleagueType::Fire, ColleagueType::Water, ColleagueType::Land, ColleagueType::Wind};
+/// A shut slot's padlock fills its socket; the one that can be bought open keeps its picture's own size, which draws
+/// its lock as large.
+constexpr float LockedPadlockSize = 78;
 
 std::string_view GetLockSprite(SkillSlot::State state)
 {
@@ -98,7 +101,13 @@ void ColleagueSkillMgr::SetSkill(int slot)
     _SlotLevels[slot]->SetText(skill > 0 ? CSVMgr::GetString("LV", Skill::GetLV(skill)) : "");
     _SlotLevels[slot]->GetNode().Parent()->SetActive(skill > 0);
     _SlotIcons[slot]->SetPicture(skill > 0 ? Skill::GetTexture(skill) : nullptr);
-    _SlotLocks[slot]->SetSprite(skill > 0 ? "Empty" : GetLockSprite(SkillSlot::GetState(slot)));
+    const SkillSlot::State state = SkillSlot::GetState(slot);
+    const Ref<Sprite>& padlock = _SlotLocks[slot];
+    padlock->SetSprite(skill > 0 ? "Empty" : GetLockSprite(state));
+    if (skill <= 0 && state == SkillSlot::State::Buyable)
+        padlock->SetNaturalSize();
+    else
+        padlock->GetNode().SetSize({LockedPadlockSize, LockedPadlockSize});
 }
 
 void ColleagueSkillMgr::SetPresetTab(bool reset)

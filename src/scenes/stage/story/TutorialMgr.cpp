@@ -37,6 +37,10 @@ constexpr float ArmDown = -35;
 /// hides neither the tab's word nor the tab beside it.
 const Vec2 AboveTab{0, 8};
 constexpr float ArmFromAbove = 165;
+/// A dialog's close button, in its top corner, is reached from its side along the dialog's top edge, so that the paw
+/// hides nothing of the dialog's first row.
+const Vec2 BesideCloseButton{-2, -30};
+constexpr float ArmAlongTop = 40;
 
 /// The steps that tell the story play the dialogue whose key is one more than their number.
 enum class IntroStep { Opening, Starless, Lighthouse, Pantry, StarMaking, Shining, Nickname };
@@ -231,7 +235,7 @@ void TutorialMgr::Skill()
         break;
     case SkillStep::Pick: PointAt(skills.GetSkillTransform(0, 0), BelowWidget, next); break;
     case SkillStep::Equip: PointAt(skills.GetEquipButton(), BelowWidget, next); break;
-    case SkillStep::Close: PointAt(skills.GetCloseButton(), BelowWidget, next); break;
+    case SkillStep::Close: PointAt(skills.GetCloseButton(), BesideCloseButton, next, ArmAlongTop); break;
     case SkillStep::AutoNote: SetInfo(next, "Tutorial_Skill_Auto"); break;
     case SkillStep::Auto: PointAt(BottomMgr::Instance().GetAutoButton(), BelowWidget, next); break;
     default: EndSkill();
