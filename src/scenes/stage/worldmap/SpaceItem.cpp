@@ -83,6 +83,21 @@ void SpaceItem::Update()
 {
     if (_Orbit)
         SetPosition(_Orbit->Step(Position()));
+    // The bubble and the map's badges only show, so undrawn they wait for the next drawn frame.
+    if (IsDrawn())
+        Refresh();
+    else
+        _Behind = true;
+}
+
+void SpaceItem::CatchUp()
+{
+    if (std::exchange(_Behind, false))
+        Refresh();
+}
+
+void SpaceItem::Refresh()
+{
     Set_Reward();
     PlaceBubble();
     Star::CheckEquipable(_Num, StarProduction::IsEquipable(_Num));
