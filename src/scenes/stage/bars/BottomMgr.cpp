@@ -63,15 +63,14 @@ void BottomMgr::Update()
     for (const int slot : SkillOrder)
         CheckSkillCool(slot);
     // Undrawn, the bar is left as it stands, and shown afresh before the next drawn frame.
-    if (!IsDrawn())
-        _Behind = true;
-    else if (_Badge.IsDue())
+    _Behind = !IsDrawn();
+    if (!_Behind && _Badge.IsDue())
         DrawDot();
 }
 
 void BottomMgr::CatchUp()
 {
-    if (!std::exchange(_Behind, false))
+    if (!_Behind)
         return;
     for (int slot = 0; slot < SkillSlot::Count; ++slot)
         DrawSlot(slot);

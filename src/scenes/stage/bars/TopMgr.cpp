@@ -91,15 +91,14 @@ void TopMgr::Update()
     _OptionPanel->SetAlpha(menu);
     _Sprite.Option->GetNode().SetAlpha(_OptionPanel->IsActive() ? menu : 1.0f);
     // The dots only show, so undrawn they wait for the next drawn frame.
-    if (!IsDrawn())
-        _DotsBehind = true;
-    else if (_Badges.IsDue())
+    _DotsBehind = !IsDrawn();
+    if (!_DotsBehind && _Badges.IsDue())
         DrawDots();
 }
 
 void TopMgr::CatchUp()
 {
-    if (std::exchange(_DotsBehind, false))
+    if (_DotsBehind)
         DrawDots();
 }
 

@@ -49,15 +49,14 @@ void StageTabBar::Bind(Layout& layout)
 void StageTabBar::Update()
 {
     // The dots only show, so undrawn they wait for the next drawn frame.
-    if (!IsDrawn())
-        _DotsBehind = true;
-    else if (_Badges.IsDue())
+    _DotsBehind = !IsDrawn();
+    if (!_DotsBehind && _Badges.IsDue())
         DrawDots();
 }
 
 void StageTabBar::CatchUp()
 {
-    if (std::exchange(_DotsBehind, false))
+    if (_DotsBehind)
         DrawDots();
 }
 

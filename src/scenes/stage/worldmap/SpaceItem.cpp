@@ -84,15 +84,14 @@ void SpaceItem::Update()
     if (_Orbit)
         SetPosition(_Orbit->Step(Position()));
     // The bubble and the map's badges only show, so undrawn they wait for the next drawn frame.
-    if (IsDrawn())
+    _Behind = !IsDrawn();
+    if (!_Behind)
         Refresh();
-    else
-        _Behind = true;
 }
 
 void SpaceItem::CatchUp()
 {
-    if (std::exchange(_Behind, false))
+    if (_Behind)
         Refresh();
 }
 
