@@ -233,9 +233,15 @@ void Session::Glide(Vec2 to)
     });
 }
 
+void Session::CatchUp()
+{
+    if (_Game)
+        _Game->GetEngine().CatchUp();
+}
+
 void Session::Shot(const std::string& name, bool key)
 {
-    _Game->GetEngine().CatchUp(); // What is checked is what the player would see.
+    CatchUp(); // What is checked is what the player would see.
     const bool compared = key && !_Options._References.empty();
     if (!_Options._Shots.empty() || !_Options._DrawCallLog.empty() || compared) {
         _Game->GetEngine().Draw(GetDisplay().BeginFrame());

@@ -82,6 +82,9 @@ public:
     /// Moves the pointer there from where it is, at a hand's pace.
     void Glide(Vec2 to);
 
+    /// Brings up to date what undrawn frames left out of the picture, so that what is read is what the player would
+    /// see.
+    void CatchUp();
     /// Writes the picture, given a folder for shots, and reports what a player should never see, and a key shot that no
     /// longer looks like its reference. That is counted rather than thrown, so that one run shows all that is to be
     /// mended.

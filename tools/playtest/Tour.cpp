@@ -132,6 +132,7 @@ Json Value::Read(Session& session, Words& words)
     const auto value = Values().find(name);
     if (value == Values().end())
         throw Error("There is no value {}", name);
+    session.CatchUp();
     return value->second(session, words);
 }
 

@@ -63,9 +63,10 @@ double Artifact::GetTakeStatValue(int id, int add)
 double Artifact::GetTakeStatValue(Stat stat)
 {
     double total = 0;
+    // An id is its row's position, where the row is found without a search.
     ForEachOwned([&](int id) {
-        if (GetTakeStatType(id) == stat)
-            total += GetTakeStatValue(id, 0);
+        if (const CSV& artifact = _CSV.RowAt(id); artifact._TakeStatType == stat)
+            total += artifact._TakeStatValue + artifact._TakeStatUpValue * PreviewLevel(id, 0);
     });
     return total;
 }

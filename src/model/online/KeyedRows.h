@@ -119,14 +119,9 @@ public:
     Row& At(const Key& key) { return const_cast<Row&>(std::as_const(*this).At(key)); }
 
     /// By position, from 0.
-    const Key& KeyAt(int index) const
-    {
-        if (index < 0 || index >= Size())
-            throw Error("table {} has no row at position {}", _Table, index);
-        return _Keys[index];
-    }
-    const Row& RowAt(int index) const { return At(KeyAt(index)); }
-    Row& RowAt(int index) { return At(KeyAt(index)); }
+    const Key& KeyAt(int index) const { return EntryAt(index)->first; }
+    const Row& RowAt(int index) const { return std::as_const(*EntryAt(index)).second; }
+    Row& RowAt(int index) { return EntryAt(index)->second; }
 
     /// `for (const auto& [key, row] : _CSV)`
     auto begin() { return Iterator<KeyedRows>(*this, 0); }
@@ -135,6 +130,13 @@ public:
     auto end() const { return Iterator<const KeyedRows>(*this, Size()); }
 
 private:
+    typename std::map<Key, Row>::iterator EntryAt(int index) const
+    {
+        if (index < 0 || index >= Size())
+            throw Error("table {} has no row at position {}", _Table, index);
+        return _Entries[index];
+    }
+
     void Relink()
     {
         _Entries.clear();

@@ -62,7 +62,24 @@ void BottomMgr::Update()
         return;
     for (const int slot : SkillOrder)
         CheckSkillCool(slot);
-    if (_Badge.IsDue() && SystemMgr::GetScene() == SceneName::Stage)
+    // Undrawn, the bar is left as it stands, and shown afresh before the next drawn frame.
+    _Behind = !IsDrawn();
+    if (!_Behind && _Badge.IsDue())
+        DrawDot();
+}
+
+void BottomMgr::CatchUp()
+{
+    if (!_Behind)
+        return;
+    for (int slot = 0; slot < SkillSlot::Count; ++slot)
+        DrawSlot(slot);
+    DrawDot();
+}
+
+void BottomMgr::DrawDot()
+{
+    if (SystemMgr::GetScene() == SceneName::Stage)
         _Obj.EmptySlotDot->SetActive(SkillSlot::HasEmpty());
 }
 
@@ -125,6 +142,13 @@ void BottomMgr::DrawAuto()
 
 void BottomMgr::CheckSkillCool(int slot)
 {
+    const bool ready = IsDrawn() ? DrawSlot(slot) : IsReady(slot);
+    if (ready && PrefsMgr::GetSkillAuto() && SkillSlot::GetState(slot) == SkillSlot::State::Open)
+        UseSkill(slot);
+}
+
+bool BottomMgr::DrawSlot(int slot)
+{
     SkillButton& button = *_Slots[slot];
     const int skill = SkillSlot::GetSkill(slot);
     const double active = skill == 0 ? 0 : Player::GetSkillTime(slot);
@@ -132,13 +156,19 @@ void BottomMgr::CheckSkillCool(int slot)
 
     if (const double cool = skill == 0 ? 0 : Player::GetSkillCool(slot); cool > 0) {
         button.ShowCooling(cool, Skill::GetCoolTime(skill), IsHeld());
-    } else if (skill == 0 || IsHeld()) {
-        button.ShowCovered();
-    } else {
-        button.ShowReady();
-        if (PrefsMgr::GetSkillAuto() && SkillSlot::GetState(slot) == SkillSlot::State::Open)
-            UseSkill(slot);
+        return false;
     }
+    if (skill == 0 || IsHeld()) {
+        button.ShowCovered();
+        return false;
+    }
+    button.ShowReady();
+    return true;
+}
+
+bool BottomMgr::IsReady(int slot) const
+{
+    return SkillSlot::GetSkill(slot) != 0 && Player::GetSkillCool(slot) <= 0 && !IsHeld();
 }
 
 bool BottomMgr::IsHeld() const
@@ -163,7 +193,7 @@ void BottomMgr::Click_Skill(int slot)
         SkillUnlockMgr::Instance().Show(slot, WhileAlive(*this, std::bind_front(&BottomMgr::SetSkill, this)));
         break;
     case SkillSlot::State::Open:
-        if (SkillSlot::GetSkill(slot) != 0 && Player::GetSkillCool(slot) <= 0 && !IsHeld())
+        if (IsReady(slot))
             UseSkill(slot);
     }
 }

@@ -37,7 +37,14 @@ private:
     void TweenEnd();
     void DrawAuto();
 
+    void CatchUp() override;
+    void DrawDot();
+
+    /// Uses the slot's skill when it is ready and the auto-skill is on.
     void CheckSkillCool(int slot);
+    /// Shows the slot as it stands, and tells whether its skill can be used now.
+    bool DrawSlot(int slot);
+    bool IsReady(int slot) const;
     bool IsHeld() const;
     void UseSkill(int slot);
 
@@ -56,6 +63,7 @@ private:
     /// Until this time stamp, after a skill's use, every slot is held.
     double _Delay = 0;
     Pulse _Badge;
+    bool _Behind = false; ///< The last frame was undrawn, and left the bar as it stood.
 };
 
 } // namespace wl

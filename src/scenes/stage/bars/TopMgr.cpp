@@ -90,7 +90,21 @@ void TopMgr::Update()
     const float menu = PopupMgr::AnySheet() ? 0.0f : 1.0f;
     _OptionPanel->SetAlpha(menu);
     _Sprite.Option->GetNode().SetAlpha(_OptionPanel->IsActive() ? menu : 1.0f);
-    if (!_Badges.IsDue() || !isActive())
+    // The dots only show, so undrawn they wait for the next drawn frame.
+    _DotsBehind = !IsDrawn();
+    if (!_DotsBehind && _Badges.IsDue())
+        DrawDots();
+}
+
+void TopMgr::CatchUp()
+{
+    if (_DotsBehind)
+        DrawDots();
+}
+
+void TopMgr::DrawDots()
+{
+    if (!isActive())
         return;
     const bool event = EventMission::GetRewardable();
     const bool collect = Badges::CollectBook();

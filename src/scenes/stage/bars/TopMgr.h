@@ -23,6 +23,8 @@ private:
     void Bind(Layout& layout) override;
     void Start() override;
     void Update() override;
+    void CatchUp() override;
+    void DrawDots();
 
     void SetScreen();
     void ChangeItem1();
@@ -62,6 +64,7 @@ private:
     Ref<Node> _BannerHint;
     Ref<Tween> _TweenScale, _TweenFade;
     Pulse _Badges;
+    bool _DotsBehind = false;
 };
 
 } // namespace wl

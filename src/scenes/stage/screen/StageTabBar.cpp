@@ -48,8 +48,20 @@ void StageTabBar::Bind(Layout& layout)
 
 void StageTabBar::Update()
 {
-    if (!_Badges.IsDue())
-        return;
+    // The dots only show, so undrawn they wait for the next drawn frame.
+    _DotsBehind = !IsDrawn();
+    if (!_DotsBehind && _Badges.IsDue())
+        DrawDots();
+}
+
+void StageTabBar::CatchUp()
+{
+    if (_DotsBehind)
+        DrawDots();
+}
+
+void StageTabBar::DrawDots()
+{
     // A tab that is open, or locked, leads nowhere new: its dot would only repeat the panel's own, or point at
     // something that cannot be reached yet.
     const bool exploreLocked = StageProgress::IsExploreLocked();

@@ -46,6 +46,8 @@ private:
 
     void Bind(Layout& layout) override;
     void Update() override;
+    void CatchUp() override;
+    void DrawDots();
 
     Tab& At(StageTab tab) { return _Tabs.at(static_cast<size_t>(tab)); }
     const Page& Select(StageTab tab);
@@ -58,6 +60,7 @@ private:
     Ref<Node> _ExploreLock;
     std::optional<StageTab> _Selected;
     Pulse _Badges;
+    bool _DotsBehind = false;
 };
 
 } // namespace wl

@@ -83,6 +83,20 @@ void SpaceItem::Update()
 {
     if (_Orbit)
         SetPosition(_Orbit->Step(Position()));
+    // The bubble and the map's badges only show, so undrawn they wait for the next drawn frame.
+    _Behind = !IsDrawn();
+    if (!_Behind)
+        Refresh();
+}
+
+void SpaceItem::CatchUp()
+{
+    if (_Behind)
+        Refresh();
+}
+
+void SpaceItem::Refresh()
+{
     Set_Reward();
     PlaceBubble();
     Star::CheckEquipable(_Num, StarProduction::IsEquipable(_Num));

@@ -19,6 +19,9 @@ public:
 private:
     void Bind(Layout& layout) override;
     void Update() override;
+    void CatchUp() override;
+    /// The bubble, its place and the star's badges, from the store and the guardian as they stand.
+    void Refresh();
     void OnClick();
     void Set_Reward();
     /// Puts the bubble above the star, or beside or below it where another star stands in the way.
@@ -37,6 +40,7 @@ private:
     Vec2 _PressedAt{0, 0};
     float _TopY = 0, _BubbleY = 0; ///< Where the layout puts the bubble above the star.
     int _Side = 0;                 ///< Of the bubble: above, right, left or below.
+    bool _Behind = false;          ///< The last frame was undrawn, and left the refresh out.
 };
 
 } // namespace wl
