@@ -42,6 +42,7 @@ void TopMgr::Bind(Layout& layout)
     _Sprite = {layout["Profile"], layout["Dia/Icon"], layout["Emerald/Icon"], layout["Option"]};
     _Dot = {layout["Achieve/Dot"], layout["Mail/Dot"], layout["OptionDot"], layout["Event/Dot"], layout["Collect/Dot"]};
     _OptionPanel = layout["OptionPanel"];
+    _MenuPanel = layout["MenuPanel"];
     for (const char* name : {"Mail", "Achieve"})
         ToastMgr::KeepClear(layout[name].As<Node>());
     _Lock = layout["Lock"];

@@ -18,6 +18,8 @@ public:
     void ResetTitle();
 
     void Click_Attendance();
+    /// The open menu's panel, or none while the menu is shut.
+    const Node* OpenMenu() const { return _OptionPanel->IsActive() ? _MenuPanel.Get() : nullptr; }
 
 private:
     void Bind(Layout& layout) override;
@@ -57,7 +59,7 @@ private:
     struct {
         Ref<Node> Achieve, Mail, Option, Event, Collect;
     } _Dot;
-    Ref<Node> _OptionPanel, _Lock, _LevelUp;
+    Ref<Node> _OptionPanel, _MenuPanel, _Lock, _LevelUp;
     Ref<ProgressBar> _ProgressBar;
     Ref<Sprite> _Banner;
     Ref<Label> _BannerTitle;

@@ -7,6 +7,7 @@
 #include "scenes/core/Kit.h"
 #include "scenes/stage/combat/FishingMgr.h"
 #include "scenes/stage/combat/UnitCat.h"
+#include "scenes/stage/effects/EffectMgr.h"
 
 namespace wl {
 
@@ -55,6 +56,9 @@ void HookedFish::Init(const std::string& fishKey, float size)
         _Gauge->SetPosition({0, -extent.y / 2 - GaugeGap});
         _Sprite->SetSprite(GetElementIcon(GetAttribute()));
         _ProgressBar->SetValue(1);
+        // The numbers of the fight land beside its health bar, not over it.
+        if (EffectMgr* effects = EffectMgr::Find())
+            effects->KeepClear(*_Gauge);
     }
 }
 

@@ -12,7 +12,7 @@ void StageCat::Bind(Layout& layout)
 {
     _ParticleSystem = layout["LevelUp"];
     layout.OnClick("Touch", &StageCat::Click_Cat);
-    for (const char* name : {"Touch", "Labels"})
+    for (const char* name : {"Touch", "Head", "Labels"})
         ToastMgr::KeepClear(layout[name].As<Node>());
 }
 

@@ -14,6 +14,7 @@
 #include "scenes/shop/offers/PassMgr.h"
 #include "scenes/shop/offers/PayBuffMgr.h"
 #include "scenes/shop/offers/TimePackageMgr.h"
+#include "scenes/stage/bars/TopMgr.h"
 #include "scenes/stage/buffs/BuffMgr.h"
 #include "scenes/stage/lists/StageListMgr.h"
 #include "scenes/stage/screen/StageUIMgr.h"
@@ -28,6 +29,8 @@ void StageShortcuts::Bind(Layout& layout)
     _Dot = {layout["WorldMap/Dot"], layout["Buff/Dot"], layout["Pass/Dot"]};
     _Obj = {layout["ChapterClear"], layout["ChapterClearPointer"], layout["TimePackage"], layout["SpecialAttendance"],
             layout["HotTime"],      layout["HotTimeBubble"]};
+    for (const char* name : {"WorldMap", "Buff", "PayBuff", "Pass", "SpecialAttendance", "TimePackage"})
+        _Sides.emplace_back(layout[name].As<Node>());
     layout.OnClick("WorldMap", &StageShortcuts::Click_WorldMap);
     layout.OnClick("Buff", &StageShortcuts::Click_Buff);
     layout.OnClick("PayBuff", &StageShortcuts::Click_PayBuff);
@@ -45,6 +48,11 @@ void StageShortcuts::SetScreen()
 
 void StageShortcuts::Update()
 {
+    // A button that the open menu covers in part hides whole, rather than showing a caption under the panel.
+    const TopMgr* top = TopMgr::Find();
+    const Node* menu = top ? top->OpenMenu() : nullptr;
+    for (const Ref<Node>& side : _Sides)
+        side->SetAlpha(menu && menu->WorldBounds().Overlaps(side->WorldBounds()) ? 0.0f : 1.0f);
     if (!_Badges.IsDue())
         return;
     const bool chapterClear = StageProgress::IsChapterClear();

@@ -33,6 +33,8 @@ private:
     struct {
         Ref<Node> ChapterClear, ChapterClearPointer, TimePackage, SpecialAttendance, HotTime, HotTimeBubble;
     } _Obj;
+    /// The buttons down the sides, which the open menu may partly cover.
+    std::vector<Ref<Node>> _Sides;
     Pulse _Badges;
 };
 
