@@ -139,15 +139,25 @@ void RewardItem::PlacePicture()
     picture.SetPlacement(at);
 }
 
+void RewardItem::KeepStarsClear(const Node* corner)
+{
+    _StarsRightClear = 0;
+    if (corner && corner->IsActive())
+        _StarsRightClear = corner->GetPlacement()._Right.value_or(0) + corner->Size().x;
+    SetStars(_StarCount);
+}
+
 void RewardItem::SetStars(int count)
 {
+    _StarCount = count;
     if (_Stars.empty())
         return;
     const float width = GetNode().Size().x;
     float step = _StarStep * std::min(1.f, width / KitCellSize), scale = 1;
-    // A full row stays within the cell's frame rather than running past its sides.
+    // A full row stays within the cell's frame rather than running past its sides, or into a plate in the corner.
     const float row = float(std::max(count - 1, 0)) * step + _Stars[0]->Size().x;
-    const float room = width - 2 * StarInset;
+    const float room = width - 2 * StarInset - _StarsRightClear;
+    const float middle = -_StarsRightClear / 2;
     if (row > room && row > 0) {
         step *= room / row;
         scale *= room / row;
@@ -155,7 +165,7 @@ void RewardItem::SetStars(int count)
     for (int i = 0; i < std::ssize(_Stars); ++i) {
         _Stars[i]->SetActive(i < count);
         _Stars[i]->SetScale(scale);
-        _Stars[i]->SetPosition({(float(i) - float(count - 1) / 2) * step, 0}); // The row is centred.
+        _Stars[i]->SetPosition({middle + (float(i) - float(count - 1) / 2) * step, 0}); // The row is centred.
     }
 }
 

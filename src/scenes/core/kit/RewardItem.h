@@ -23,6 +23,9 @@ public:
     /// Keeps the picture clear of a plate that a screen lays at its top and of one at its foot, while they show; the
     /// foot of an amount is kept clear in any case. Either may be null.
     void KeepClear(const Node* top, const Node* foot);
+    /// Keeps the row of stars clear of a plate that a screen lays in the top right corner, while it shows: the row is
+    /// then centred in the room left of the plate, and narrowed to it. Null frees the whole top again.
+    void KeepStarsClear(const Node* corner);
     /// Dims it under a tick.
     void SetReceived(bool received) { _Received->SetActive(received); }
     /// Dims it under a lock.
@@ -52,6 +55,8 @@ private:
     Resource _Resource;
     float _StarStep = 32;
     float _TopClear = 0, _FootClear = 0;
+    float _StarsRightClear = 0; ///< How far from the right the corner plate reaches.
+    int _StarCount = 0;
 };
 
 } // namespace wl

@@ -118,6 +118,7 @@ void ZodiacInfoItem::SetScreen()
     if (id > 0) {
         SetCell(*_Cell, Resource(DataType::Zodiac, Zodiac::GetKey(id), Zodiac::GetGradeEx(id)));
         _Level->SetText(Format("+{0}", Zodiac::GetEnchant(id)));
+        _Cell->KeepStarsClear(_Level->GetNode().Parent()); // The level's plate.
     }
 }
 
