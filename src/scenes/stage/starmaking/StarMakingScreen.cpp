@@ -5,6 +5,7 @@
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/time/Time.h"
 #include "scenes/core/Kit.h"
+#include "scenes/core/dialogs/Toasts.h"
 #include "scenes/core/parts/AnimationMgr.h"
 #include "scenes/stage/starmaking/StarMakingBtn.h"
 
@@ -37,6 +38,14 @@ void StarMakingScreen::Bind(Layout& layout)
     _StarMakingBtn = layout.All("Element");
     for (const Ref<StarMakingBtn>& button : _StarMakingBtn)
         button->_OnDrop = [this](const Resource& cost) { DropElement(cost); };
+    // A message about an element keeps off the pot, the counts it is about and the way back.
+    ToastMgr::KeepClear(layout["PotArt"].As<Node>());
+    for (const Ref<StarMakingBtn>& button : _StarMakingBtn)
+        ToastMgr::KeepClear(button->GetNode());
+    for (const Ref<Node>& owned : std::vector<Ref<Node>>(layout.All("Element", "Owned")))
+        ToastMgr::KeepClear(*owned);
+    if (const Ref<Node> back = layout.Optional("Close"))
+        ToastMgr::KeepClear(*back);
     layout.OnPress("Pot", &StarMakingScreen::Press_Pot, &StarMakingScreen::Release_Pot);
     layout["Pot"].As<Button>()._OnDrag = [this](const PointerEvent& event) { _StrokeEnd = event._World; };
 }
