@@ -132,9 +132,34 @@ struct Spot {
     bool _Clear = true;
 };
 
+/// The highest band, centred across a screen that draws no paper, where a pill of `size` hides nothing that it draws;
+/// the lane over the middle where every band hides something. What spans the whole width is the screen's backdrop.
+/// What the scenes behind keep clear is hidden by the screen and so does not count.
+Spot OverScreen(PopupBase& screen, Vec2 size)
+{
+    constexpr float Step = 8;
+    const float half = size.y / 2;
+    std::vector<Rect> drawn;
+    screen.GetNode().ForEach([&](Node& node) {
+        if (node.GetWidget() && node.IsActiveInHierarchy())
+            if (const Rect box = SeenBox(node); box.Size().x < ScreenWidth)
+                drawn.push_back(box);
+    });
+    for (float y = BarFoot - Gap - half; y - half >= TabTop + Gap; y -= Step) {
+        const Rect pill = Rect::Around({0, y}, size);
+        if (CoveredArea(pill, drawn) == 0)
+            return {{0, y}};
+    }
+    return {{0, Lane}, false};
+}
+
 Spot BesidePaper(Vec2 size, std::span<const Rect> keepOff)
 {
     PopupBase* screen = PopupMgr::FrontPaper();
+    // A screen without paper in front of the paper's own hides that paper: the pill finds room on the front screen.
+    if (PopupBase* front = PopupMgr::FrontPopup();
+        screen && front && front != screen && !front->Paper() && front->GetNode().Layer() > screen->GetNode().Layer())
+        return OverScreen(*front, size);
     const Node* paper = screen ? screen->Paper() : nullptr;
     const float half = size.y / 2;
     if (!paper || SpanOf(*paper)._High <= -ScreenHeight / 2)
