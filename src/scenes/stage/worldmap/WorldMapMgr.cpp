@@ -40,10 +40,10 @@ void WorldMapMgr::Bind(Layout& layout)
     for (auto& [state, view] : _Views)
         view._Slides.front()->_OnFinished = [node = view._Node](Tween& slide) { node->SetActive(slide.IsForward()); };
 
-    _Select = {select["Chapter"],     select["Name"],     select["Hearts"],     select["Blocked"],
-               select["Picture"],     select["NextStar"], select["Heart"],      select["Make"],
-               select["NextChapter"], select["Make/Dot"], select["MakeFinger"], select["Receive/Dot"],
-               select["List/Dot"]};
+    _Select = {select["Chapter"],     select["Name"],        select["Hearts"],   select["HeartsCaption"],
+               select["Blocked"],     select["Picture"],     select["NextStar"], select["Heart"],
+               select["Make"],        select["NextChapter"], select["Make/Dot"], select["MakeFinger"],
+               select["Receive/Dot"], select["List/Dot"]};
     select.OnClick("List", &WorldMapMgr::Click_ChapterList);
     select.OnClick("Receive", &WorldMapMgr::Click_AllReceive);
     select.OnClick("Make", &WorldMapMgr::Click_StarMaking);
@@ -137,6 +137,10 @@ void WorldMapMgr::SetSelect()
         return;
     const Resource hearts = NextStar::GetHearts();
     _Select.Hearts->SetText(Format("({0}/{1})", hearts.GetCnt(), hearts.GetDataValue()));
+    // The caption says what the two counts mean for the player: enough already, or how many are still missing.
+    const double missing = hearts.GetDataValue() - hearts.GetCnt();
+    _Select.HeartsCaption->SetText(missing > 0 ? CSVMgr::GetString("NextStar_HeartsShort", missing)
+                                               : CSVMgr::GetString("NextStar_HeartsEnough"));
     _Select.Heart->SetPicture(hearts.GetTexture());
     _Select.NextStar->SetPicture(Chapter::GetTexture(NextStar::GetChapter(), Chapter::StarPicture));
 }

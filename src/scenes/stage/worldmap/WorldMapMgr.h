@@ -65,7 +65,7 @@ private:
 
     std::map<WorldMapState, View> _Views;
     struct {
-        Ref<Label> Chapter, Name, Hearts, Blocked;
+        Ref<Label> Chapter, Name, Hearts, HeartsCaption, Blocked;
         Ref<Sprite> Picture, NextStar, Heart, Make;
         Ref<Node> Next, MakeDot, MakeFinger, RewardDot, GuardianDot;
     } _Select;
