@@ -61,7 +61,7 @@ void Component::Sync()
     if (live)
         Engine::Current().Enlist(*this);
     else
-        ++_Unlistings;
+        CountUnlisting();
     Guarded([&] { live ? OnEnable() : OnDisable(); });
 }
 
@@ -73,7 +73,7 @@ void Component::RunDestroyHook()
 
 void Component::End()
 {
-    ++_Unlistings;
+    CountUnlisting();
     StopAllRoutines();
     CancelAllInvokes();
     Expire();
