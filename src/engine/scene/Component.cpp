@@ -28,11 +28,6 @@ Component::~Component()
     End();
 }
 
-bool Component::IsDrawn()
-{
-    return Engine::Current().IsDrawn();
-}
-
 void Component::SetEnabled(bool enabled)
 {
     _Enabled = enabled;

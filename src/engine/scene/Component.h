@@ -56,7 +56,7 @@ protected:
     /// out while nothing was drawn. It runs twice, and must give the same picture each time.
     virtual void CatchUp() {}
     /// Whether the frames are drawn: when they are not, a step may leave out what only the picture needs.
-    static bool IsDrawn();
+    static bool IsDrawn() { return _FramesDrawn; }
 
     enum Phase { FixedPhase, UpdatePhase, LatePhase, PhaseCount };
     /// Marks a frame step as one that serves only the picture, before the component is first enabled: while nothing
@@ -112,6 +112,8 @@ private:
     /// Counts, for each list of the engine, whatever may take a component off it: a step given up, a disabling, an
     /// end. While a count stands still, its list holds nothing to take off.
     static inline uint64_t _Unlistings[PhaseCount] = {};
+    /// The engine's `IsDrawn`, kept here for the steps that ask it in every frame.
+    static inline bool _FramesDrawn = true;
 };
 
 /// The components that a layout can name, as an element or as its `class`.

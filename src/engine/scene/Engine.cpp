@@ -32,6 +32,7 @@ Engine::Engine(const Clock* clock, uint64_t seed)
     if (_Current)
         throw Error("There is an engine already");
     _Current = this;
+    Component::_FramesDrawn = _Drawn;
     Time::Reset(clock);
     Random::Seed(seed);
     Input::Reset();

@@ -36,7 +36,7 @@ public:
     void CatchUp();
     /// Whether the frames are drawn. Undrawn, the frame steps leave out what only the picture needs; every end and
     /// event that the game hears still comes when it would.
-    void SetDrawn(bool drawn) { _Drawn = drawn; }
+    void SetDrawn(bool drawn) { _Drawn = Component::_FramesDrawn = drawn; }
     bool IsDrawn() const { return _Drawn; }
 
     Node& Root() { return *_Root; }
