@@ -16,13 +16,6 @@ void BoneFollower::Attach(Skeleton& skeleton, std::string_view bone)
     Follow();
 }
 
-void BoneFollower::LateUpdate()
-{
-    // Only the picture shows where a bone is; a drawn frame catches up.
-    if (IsDrawn())
-        Follow();
-}
-
 void BoneFollower::Follow()
 {
     if (!_Skeleton)

@@ -10,11 +10,14 @@ class Skeleton;
 
 class BoneFollower : public Component {
 public:
+    /// Only the picture shows where a bone is; a drawn frame catches up.
+    BoneFollower() { StepOnlyWhenDrawn(LatePhase); }
+
     /// Moves there at once. Throws if the skeleton has no such bone. Once the skeleton is gone, the node stays put.
     void Attach(Skeleton& skeleton, std::string_view bone);
 
 private:
-    void LateUpdate() override;
+    void LateUpdate() override { Follow(); }
     void CatchUp() override { Follow(); }
     void Follow();
 

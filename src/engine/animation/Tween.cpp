@@ -120,7 +120,7 @@ void Tween::Update()
     Advance(Time::Delta());
     // An unnamed one that repeats only decorates; a run played once may move what the player taps or what code reads,
     // and code finds a named one.
-    if (IsDrawn() || _Style == TweenStyle::once || !GetNode().Name().empty())
+    if (_Style == TweenStyle::once || IsDrawn() || !GetNode().Name().empty())
         Apply();
     else
         _Behind = true;

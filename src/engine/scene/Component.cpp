@@ -28,11 +28,6 @@ Component::~Component()
     End();
 }
 
-bool Component::IsDrawn()
-{
-    return Engine::Current().IsDrawn();
-}
-
 void Component::SetEnabled(bool enabled)
 {
     _Enabled = enabled;
@@ -61,7 +56,7 @@ void Component::Sync()
     if (live)
         Engine::Current().Enlist(*this);
     else
-        ++_Unlistings;
+        CountUnlisting();
     Guarded([&] { live ? OnEnable() : OnDisable(); });
 }
 
@@ -73,7 +68,7 @@ void Component::RunDestroyHook()
 
 void Component::End()
 {
-    ++_Unlistings;
+    CountUnlisting();
     StopAllRoutines();
     CancelAllInvokes();
     Expire();

@@ -56,7 +56,12 @@ protected:
     /// out while nothing was drawn. It runs twice, and must give the same picture each time.
     virtual void CatchUp() {}
     /// Whether the frames are drawn: when they are not, a step may leave out what only the picture needs.
-    static bool IsDrawn();
+    static bool IsDrawn() { return _FramesDrawn; }
+
+    enum Phase { FixedPhase, UpdatePhase, LatePhase, PhaseCount };
+    /// Marks a frame step as one that serves only the picture, before the component is first enabled: while nothing
+    /// is drawn the engine passes it by, and `CatchUp` brings up to date what it would have shown.
+    void StepOnlyWhenDrawn(Phase phase) { _PictureOnly[phase] = true; }
 
     /// For base classes such as SingleTon and Popup, so that their heirs have the hooks above to themselves. Each runs
     /// ahead of its namesake; `BeforeAwake` runs for all objects that appear together before any of them wakes.
@@ -68,8 +73,6 @@ private:
     friend class Engine;
     friend class Node;
 
-    enum Phase { FixedPhase, UpdatePhase, LatePhase, PhaseCount };
-
     // A step that is not overridden takes itself off the engine's list, so idle widgets cost nothing.
     virtual void FixedUpdate() { StopStepping(FixedPhase); }
     virtual void Update() { StopStepping(UpdatePhase); }
@@ -79,7 +82,15 @@ private:
     void StopStepping(Phase phase)
     {
         _Steps[phase] = false;
-        ++_Unlistings;
+        if (_Listed[phase])
+            ++_Unlistings[phase];
+    }
+    /// It may have left the lists that hold it.
+    void CountUnlisting()
+    {
+        for (int phase = 0; phase < PhaseCount; ++phase)
+            if (_Listed[phase])
+                ++_Unlistings[phase];
     }
     void Create();
     void Sync();
@@ -97,9 +108,12 @@ private:
     bool _Live = false; ///< Between `OnEnable` and `OnDisable`.
     bool _Steps[PhaseCount] = {true, true, true};
     bool _Listed[PhaseCount] = {};
-    /// Counts whatever may take a component off the engine's lists: a step given up, a disabling, an end. While it
-    /// stands still, the lists hold nothing to take off.
-    static inline uint64_t _Unlistings = 0;
+    bool _PictureOnly[PhaseCount] = {};
+    /// Counts, for each list of the engine, whatever may take a component off it: a step given up, a disabling, an
+    /// end. While a count stands still, its list holds nothing to take off.
+    static inline uint64_t _Unlistings[PhaseCount] = {};
+    /// The engine's `IsDrawn`, kept here for the steps that ask it in every frame.
+    static inline bool _FramesDrawn = true;
 };
 
 /// The components that a layout can name, as an element or as its `class`.

@@ -17,8 +17,6 @@ namespace {
 /// A scene is built out of sight in a frame or two, some layouts at a time, so that no frame of the change is long.
 constexpr int LayoutsPerFrame = 40;
 
-Engine* current = nullptr;
-
 std::unique_ptr<Node> FullScreenNode(std::string name)
 {
     auto node = std::make_unique<Node>(std::move(name));
@@ -31,9 +29,10 @@ std::unique_ptr<Node> FullScreenNode(std::string name)
 Engine::Engine(const Clock* clock, uint64_t seed)
     : _Layouts(std::make_unique<LayoutLibrary>()), _Root(FullScreenNode({}))
 {
-    if (current)
+    if (_Current)
         throw Error("There is an engine already");
-    current = this;
+    _Current = this;
+    Component::_FramesDrawn = _Drawn;
     Time::Reset(clock);
     Random::Seed(seed);
     Input::Reset();
@@ -50,14 +49,12 @@ Engine::~Engine()
     _NextScene.reset();
     FreeDestroyed();
     Time::Reset(nullptr);
-    current = nullptr;
+    _Current = nullptr;
 }
 
-Engine& Engine::Current()
+void Engine::ThrowNoEngine()
 {
-    if (!current)
-        throw Error("There is no engine");
-    return *current;
+    throw Error("There is no engine");
 }
 
 void Engine::Step(float seconds)
@@ -160,8 +157,11 @@ void Engine::Enlist(Component& component)
         return;
     }
     for (int phase = 0; phase < Component::PhaseCount; ++phase)
-        if (component._Steps[phase] && !std::exchange(component._Listed[phase], true))
+        if (component._Steps[phase] && !std::exchange(component._Listed[phase], true)) {
             _Stepping[phase].emplace_back(component);
+            if (!component._PictureOnly[phase])
+                _GameStepping[phase].emplace_back(component);
+        }
 }
 
 void Engine::RunStarts()
@@ -185,16 +185,18 @@ bool Engine::IsPaused(const Component& component) const
 void Engine::RunPhase(Component::Phase phase, void (Component::*step)())
 {
     RunStarts();
-    std::vector<Ref<Component>>& list = _Stepping[phase];
+    std::vector<Ref<Component>>& list = _Drawn ? _Stepping[phase] : _GameStepping[phase];
     for (size_t i = 0, count = list.size(); i < count; ++i)
         if (Component* component = list[i].Get();
             component && component->_Live && (!_Unpaused || !IsPaused(*component)))
             Guarded([&] { (component->*step)(); });
-    if (std::exchange(_Unlistings[phase], Component::_Unlistings) == Component::_Unlistings)
+    if (std::exchange(_Unlistings[phase], Component::_Unlistings[phase]) == Component::_Unlistings[phase])
         return;
-    std::erase_if(list, [phase](const Ref<Component>& component) {
+    const auto unlisted = [phase](const Ref<Component>& component) {
         return !component || !(component->_Listed[phase] = component->_Live && component->_Steps[phase]);
-    });
+    };
+    std::erase_if(_Stepping[phase], unlisted);
+    std::erase_if(_GameStepping[phase], unlisted);
 }
 
 void Engine::RunTasks(bool fixedStep)

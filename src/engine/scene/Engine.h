@@ -18,7 +18,12 @@ public:
     explicit Engine(const Clock* clock = nullptr, uint64_t seed = 1);
     ~Engine();
     /// Throws when there is none.
-    static Engine& Current();
+    static Engine& Current()
+    {
+        if (!_Current)
+            ThrowNoEngine();
+        return *_Current;
+    }
 
     LayoutLibrary& Layouts() { return *_Layouts; }
 
@@ -31,7 +36,7 @@ public:
     void CatchUp();
     /// Whether the frames are drawn. Undrawn, the frame steps leave out what only the picture needs; every end and
     /// event that the game hears still comes when it would.
-    void SetDrawn(bool drawn) { _Drawn = drawn; }
+    void SetDrawn(bool drawn) { _Drawn = Component::_FramesDrawn = drawn; }
     bool IsDrawn() const { return _Drawn; }
 
     Node& Root() { return *_Root; }
@@ -67,6 +72,9 @@ private:
     friend class Component;
     friend class Node;
 
+    [[noreturn]] static void ThrowNoEngine();
+    static inline Engine* _Current = nullptr;
+
     void Enlist(Component& component);
     void Schedule(std::shared_ptr<Task> task) { _Tasks.push_back(std::move(task)); }
     void Bury(Node& node) { _Destroyed.push_back(&node); }
@@ -87,6 +95,8 @@ private:
 
     std::vector<Ref<Component>> _Starting;
     std::vector<Ref<Component>> _Stepping[Component::PhaseCount];
+    /// The same, in the same order, without the steps that serve only the picture: the lists of undrawn frames.
+    std::vector<Ref<Component>> _GameStepping[Component::PhaseCount];
     /// The components' count of unlistings when each list was last swept.
     uint64_t _Unlistings[Component::PhaseCount] = {};
     std::vector<std::shared_ptr<Task>> _Tasks;

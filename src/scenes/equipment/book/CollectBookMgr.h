@@ -8,12 +8,16 @@ namespace wl {
 
 class CollectBookMgr : public Popup<CollectBookMgr> {
 public:
+    /// Open, it only shows what stands, so undrawn it waits for the next drawn frame.
+    CollectBookMgr() { StepOnlyWhenDrawn(UpdatePhase); }
+
     void Show();
     const BookEntry& GetEntry(int num) const { return _Entries.at(num); }
 
 private:
     void Bind(Layout& layout) override;
     void Update() override;
+    void CatchUp() override { Update(); }
     void SetScroll();
     void Click_Tab(BookTab tab);
 

@@ -10,6 +10,9 @@ class RecipeView;
 
 class SyntheticMgr : public Popup<SyntheticMgr> {
 public:
+    /// Open, it only shows what stands, so undrawn it waits for the next drawn frame.
+    SyntheticMgr() { StepOnlyWhenDrawn(UpdatePhase); }
+
     /// The element has a recipe.
     void Show(const Resource& element);
 
@@ -18,6 +21,7 @@ private:
 
     void Bind(Layout& layout) override;
     void Update() override;
+    void CatchUp() override { Update(); }
     void TabSelect(int tab);
     double GetMost() const;
     void SetItem(double count);

@@ -10,11 +10,15 @@ class RecipeView;
 
 class TreasureMgr : public Popup<TreasureMgr> {
 public:
+    /// Open, it only shows what stands, so undrawn it waits for the next drawn frame.
+    TreasureMgr() { StepOnlyWhenDrawn(UpdatePhase); }
+
     void Show(const Resource& treasure);
 
 private:
     void Bind(Layout& layout) override;
     void Update() override;
+    void CatchUp() override { Update(); }
     int GetLeast() const;
     bool StepPlus();
     bool StepMinus();

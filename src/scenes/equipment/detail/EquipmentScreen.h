@@ -8,6 +8,9 @@ namespace wl {
 
 class EquipmentScreen : public PopupBase {
 public:
+    /// Open, it only shows what stands, so undrawn it waits for the next drawn frame.
+    EquipmentScreen() { StepOnlyWhenDrawn(UpdatePhase); }
+
     /// Opens on the enchant tab.
     void Show(int key);
     void Click_Close() override;
@@ -23,6 +26,7 @@ private:
 
     void Bind(Layout& layout) override;
     void Update() override;
+    void CatchUp() override { Update(); }
     void TabSelect(int tab);
     const std::optional<Resource>& GetCost() const;
     void ToolTip_Cost();

@@ -10,11 +10,15 @@ class ZodiacCard;
 
 class ZodiacEnchantMgr : public Popup<ZodiacEnchantMgr> {
 public:
+    /// Open, it only shows what stands, so undrawn it waits for the next drawn frame.
+    ZodiacEnchantMgr() { StepOnlyWhenDrawn(UpdatePhase); }
+
     void Show(int id);
 
 private:
     void Bind(Layout& layout) override;
     void Update() override;
+    void CatchUp() override { Update(); }
     void SetScreen();
     bool StepEnchant();
     void Enchant();

@@ -11,6 +11,9 @@ class ItemCounter;
 
 class ColleagueInfoMgr : public Popup<ColleagueInfoMgr> {
 public:
+    /// Open, it only shows what stands, so undrawn it waits for the next drawn frame.
+    ColleagueInfoMgr() { StepOnlyWhenDrawn(UpdatePhase); }
+
     enum Tab { Level, Transcendence, Skills, Abilities };
 
     void Show(int key);
@@ -24,6 +27,7 @@ public:
 private:
     void Bind(Layout& layout) override;
     void Update() override;
+    void CatchUp() override { Update(); }
     void SetScreen();
     void SetScroll();
     void Click_Tab(int tab);

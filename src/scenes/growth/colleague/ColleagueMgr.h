@@ -10,6 +10,9 @@ class ItemCounter;
 
 class ColleagueMgr : public Popup<ColleagueMgr> {
 public:
+    /// Open, it only shows what stands, so undrawn it waits for the next drawn frame.
+    ColleagueMgr() { StepOnlyWhenDrawn(UpdatePhase); }
+
     void Show();
     void Hide() { Close(false); }
     void SetScreen();
@@ -28,6 +31,7 @@ private:
     void Bind(Layout& layout) override;
     void Awake() override;
     void Update() override;
+    void CatchUp() override { Update(); }
     void TweenEnd();
     void Tab_Select(int tab);
     void Click_Tab(int tab);

@@ -9,12 +9,16 @@ namespace wl {
 
 class PromotionMgr : public Popup<PromotionMgr> {
 public:
+    /// Open, it only shows what stands, so undrawn it waits for the next drawn frame.
+    PromotionMgr() { StepOnlyWhenDrawn(UpdatePhase); }
+
     void Show();
     void Set_Lock(int line);
 
 private:
     void Bind(Layout& layout) override;
     void Update() override;
+    void CatchUp() override { Update(); }
     void SetStat();
     void Set_LockCost();
     bool AbilityStep();

@@ -8,6 +8,9 @@ namespace wl {
 
 class AchieveMgr : public Popup<AchieveMgr> {
 public:
+    /// Open, it only shows what stands, so undrawn it waits for the next drawn frame.
+    AchieveMgr() { StepOnlyWhenDrawn(UpdatePhase); }
+
     void Show();
     AchieveTab GetSelected() const { return _Selected; }
     const std::string& GetKey(int num) const { return _Keys.at(num); }
@@ -17,6 +20,7 @@ public:
 private:
     void Bind(Layout& layout) override;
     void Update() override;
+    void CatchUp() override { Update(); }
     void Tab(AchieveTab tab);
     void DrawTab();
     void SetScroll();

@@ -8,12 +8,16 @@ namespace wl {
 
 class ChangeNameMgr : public Popup<ChangeNameMgr> {
 public:
+    /// Open, it only shows what stands, so undrawn it waits for the next drawn frame.
+    ChangeNameMgr() { StepOnlyWhenDrawn(UpdatePhase); }
+
     void Show();
 
 private:
     void Bind(Layout& layout) override;
     void Awake() override;
     void Update() override;
+    void CatchUp() override { Update(); }
     void SetButton();
     void Click_Change();
     void Check(const std::string& name);

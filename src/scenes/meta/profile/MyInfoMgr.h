@@ -8,6 +8,9 @@ namespace wl {
 
 class MyInfoMgr : public Popup<MyInfoMgr> {
 public:
+    /// Open, it only shows what stands, so undrawn it waits for the next drawn frame.
+    MyInfoMgr() { StepOnlyWhenDrawn(UpdatePhase); }
+
     enum Tab { Stats, Worn, Portraits, Skins };
 
     void Show(Tab select);
@@ -17,6 +20,7 @@ public:
 private:
     void Bind(Layout& layout) override;
     void Update() override;
+    void CatchUp() override { Update(); }
     void SetScreen();
     void SetExp();
     void Tab_Select(int tab);

@@ -9,11 +9,15 @@ namespace wl {
 
 class GachaPerMgr : public Popup<GachaPerMgr> {
 public:
+    /// The hint that more lies below only shows, so undrawn it waits for the next drawn frame.
+    GachaPerMgr() { StepOnlyWhenDrawn(UpdatePhase); }
+
     void Show(int gachaKey, int gachaLV);
 
 private:
     void Bind(Layout& layout) override;
     void Update() override;
+    void CatchUp() override { Update(); }
     void SetScreen();
     void SetScroll();
     void Click_Page(int step);

@@ -7,6 +7,9 @@ namespace wl {
 
 class PassMgr : public Popup<PassMgr> {
 public:
+    /// Open, it only shows what stands, so undrawn it waits for the next drawn frame.
+    PassMgr() { StepOnlyWhenDrawn(UpdatePhase); }
+
     void Show();
     void Select(int num);
     int GetSelected() const { return _Selected; }
@@ -17,6 +20,7 @@ private:
     void Bind(Layout& layout) override;
     void Awake() override;
     void Update() override;
+    void CatchUp() override { Update(); }
     void SetPass();
     void Give(const std::string& productID);
     void Click_Receive();

@@ -9,6 +9,9 @@ class PackageView;
 
 class TimePackageMgr : public Popup<TimePackageMgr> {
 public:
+    /// Open, it only shows what stands, so undrawn it waits for the next drawn frame.
+    TimePackageMgr() { StepOnlyWhenDrawn(UpdatePhase); }
+
     /// Does nothing when there is no such page, as when the last offer has just run out.
     void Show(int selected);
 
@@ -16,6 +19,7 @@ private:
     void Bind(Layout& layout) override;
     void Awake() override;
     void Update() override;
+    void CatchUp() override { Update(); }
     void SetScreen();
     const std::string& GetProduct() const { return _TimePackage.at(_Selected); }
     void Click_Page(int step);

@@ -12,6 +12,9 @@ class ProductBadge;
 
 class ShopMgr : public Popup<ShopMgr> {
 public:
+    /// Open, it only shows what stands, so undrawn it waits for the next drawn frame.
+    ShopMgr() { StepOnlyWhenDrawn(UpdatePhase); }
+
     void Show();
     void Hide() { Close(false); }
     void TabSelect(int tab);
@@ -24,6 +27,7 @@ private:
 
     void Bind(Layout& layout) override;
     void Update() override;
+    void CatchUp() override { Update(); }
     void ForwardEnd();
     DynamicScroll& GetList() const { return _Selected == Item || _Selected == Mileage ? *_Goods : *_Banners; }
 

@@ -9,6 +9,9 @@ class StoreItem;
 
 class StoreMgr : public Popup<StoreMgr> {
 public:
+    /// Open, it only shows what stands, so undrawn it waits for the next drawn frame.
+    StoreMgr() { StepOnlyWhenDrawn(UpdatePhase); }
+
     void Show();
     void Hide();
     void TabSelect(int tab);
@@ -28,6 +31,7 @@ private:
     void Bind(Layout& layout) override;
     void Awake() override;
     void Update() override;
+    void CatchUp() override { Update(); }
     void SetList();
     void Click_Bonus();
 

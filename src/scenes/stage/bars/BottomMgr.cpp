@@ -63,14 +63,13 @@ void BottomMgr::Update()
     for (const int slot : SkillOrder)
         CheckSkillCool(slot);
     // Undrawn, the bar is left as it stands, and shown afresh before the next drawn frame.
-    _Behind = !IsDrawn();
-    if (!_Behind && _Badge.IsDue())
+    if (IsDrawn() && _Badge.IsDue())
         DrawDot();
 }
 
 void BottomMgr::CatchUp()
 {
-    if (!_Behind)
+    if (!isActive())
         return;
     for (int slot = 0; slot < SkillSlot::Count; ++slot)
         DrawSlot(slot);

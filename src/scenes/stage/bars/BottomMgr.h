@@ -63,7 +63,6 @@ private:
     /// Until this time stamp, after a skill's use, every slot is held.
     double _Delay = 0;
     Pulse _Badge;
-    bool _Behind = false; ///< The last frame was undrawn, and left the bar as it stood.
 };
 
 } // namespace wl

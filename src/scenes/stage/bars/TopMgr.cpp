@@ -86,21 +86,24 @@ void TopMgr::Start()
 
 void TopMgr::Update()
 {
-    // The menu stays open under a dialog that it opened, but shows only once that has closed: its buttons and the
-    // menu button's close mark would stand beside the dialog's own.
-    const float menu = PopupMgr::AnySheet() ? 0.0f : 1.0f;
-    _OptionPanel->SetAlpha(menu);
-    _Sprite.Option->GetNode().SetAlpha(_OptionPanel->IsActive() ? menu : 1.0f);
-    // The dots only show, so undrawn they wait for the next drawn frame.
-    _DotsBehind = !IsDrawn();
-    if (!_DotsBehind && _Badges.IsDue())
+    DrawMenu();
+    if (_Badges.IsDue())
         DrawDots();
 }
 
 void TopMgr::CatchUp()
 {
-    if (_DotsBehind)
-        DrawDots();
+    DrawMenu();
+    DrawDots();
+}
+
+void TopMgr::DrawMenu()
+{
+    // The menu stays open under a dialog that it opened, but shows only once that has closed: its buttons and the
+    // menu button's close mark would stand beside the dialog's own.
+    const float menu = PopupMgr::AnySheet() ? 0.0f : 1.0f;
+    _OptionPanel->SetAlpha(menu);
+    _Sprite.Option->GetNode().SetAlpha(_OptionPanel->IsActive() ? menu : 1.0f);
 }
 
 void TopMgr::DrawDots()

@@ -9,6 +9,9 @@ namespace wl {
 
 class TopMgr : public Popup<TopMgr> {
 public:
+    /// Its step only shows, so undrawn it waits for the next drawn frame.
+    TopMgr() { StepOnlyWhenDrawn(UpdatePhase); }
+
     static constexpr std::string_view Success = "Mark_S102";
     static constexpr std::string_view Failure = "Mark_S103";
 
@@ -26,6 +29,7 @@ private:
     void Start() override;
     void Update() override;
     void CatchUp() override;
+    void DrawMenu();
     void DrawDots();
 
     void SetScreen();
@@ -66,7 +70,6 @@ private:
     Ref<Node> _BannerHint;
     Ref<Tween> _TweenScale, _TweenFade;
     Pulse _Badges;
-    bool _DotsBehind = false;
 };
 
 } // namespace wl

@@ -33,13 +33,6 @@ void SkillSpeech::Bind(Layout& layout)
     _Tail = layout["Bubble/Tail"];
 }
 
-void SkillSpeech::LateUpdate()
-{
-    // Where the bubble stands shows only in the picture, so undrawn it is placed when a frame is drawn again.
-    if (IsDrawn())
-        Place();
-}
-
 void SkillSpeech::Place()
 {
     if (!_Bubble->IsActive())

@@ -10,6 +10,9 @@ class SpeechBubble;
 
 class SkillSpeech : public Component {
 public:
+    /// Where the bubble stands shows only in the picture, so undrawn it is placed when a frame is drawn again.
+    SkillSpeech() { StepOnlyWhenDrawn(LatePhase); }
+
     /// The empty line says nothing.
     void SetCatDesc(const std::string& desc);
     void CloseCatDesc();
@@ -19,7 +22,7 @@ private:
     void Load(Attributes& attributes) override;
     void Bind(Layout& layout) override;
     /// Keeps the bubble within its edges, and its tail on the speaker.
-    void LateUpdate() override;
+    void LateUpdate() override { Place(); }
     void CatchUp() override { Place(); }
     void Place();
     void FitToText();

@@ -8,6 +8,9 @@ namespace wl {
 
 class SwimFish : public UnitFish {
 public:
+    /// Its murk only shows, so undrawn it is set when a frame is drawn again.
+    SwimFish() { StepOnlyWhenDrawn(LatePhase); }
+
     /// How far a crossing goes along x, in the water's own units.
     static constexpr float SwimDistance = 800;
 
@@ -35,6 +38,7 @@ private:
     void Bind(Layout& layout) override;
     /// A swimmer comes in and goes out through the murk, not through the edge of the window.
     void LateUpdate() override;
+    void CatchUp() override { LateUpdate(); }
     void SetSkin();
     /// Puts its sway out of step with the rest of its school.
     void SetSway();

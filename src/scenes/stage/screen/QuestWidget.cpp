@@ -48,6 +48,13 @@ void QuestWidget::Update()
         PlaceInfo();
 }
 
+void QuestWidget::CatchUp()
+{
+    DrawClaimable();
+    if (_Obj.InfoBubble->IsActive())
+        PlaceInfo();
+}
+
 void QuestWidget::PlaceInfo()
 {
     // The tip lies beside the card, in the open water of the other half: left of it where the card keeps to the right,

@@ -10,6 +10,9 @@ namespace wl {
 
 class QuestWidget : public Component {
 public:
+    /// What it shows of its task only shows, so undrawn it waits for the next drawn frame.
+    QuestWidget() { StepOnlyWhenDrawn(UpdatePhase); }
+
     /// What points at the boss button when the first task is tapped.
     void SetStageClearHint(Ref<Node> hint) { _Obj.StageClearHint = std::move(hint); }
 
@@ -20,6 +23,7 @@ private:
     void Bind(Layout& layout) override;
     void Awake() override;
     void Update() override;
+    void CatchUp() override;
     void PlaceInfo();
 
     void Change();

@@ -48,13 +48,28 @@ void StageShortcuts::SetScreen()
 
 void StageShortcuts::Update()
 {
+    DrawSides();
+    if (_Badges.IsDue())
+        DrawBadges();
+}
+
+void StageShortcuts::CatchUp()
+{
+    DrawSides();
+    DrawBadges();
+}
+
+void StageShortcuts::DrawSides()
+{
     // A button that the open menu covers in part hides whole, rather than showing a caption under the panel.
     const TopMgr* top = TopMgr::Find();
     const Node* menu = top ? top->OpenMenu() : nullptr;
     for (const Ref<Node>& side : _Sides)
         side->SetAlpha(menu && menu->WorldBounds().Overlaps(side->WorldBounds()) ? 0.0f : 1.0f);
-    if (!_Badges.IsDue())
-        return;
+}
+
+void StageShortcuts::DrawBadges()
+{
     const bool chapterClear = StageProgress::IsChapterClear();
     _Obj.ChapterClear->SetActive(chapterClear);
     _Obj.ChapterClearPointer->SetActive(chapterClear && !StageListMgr::Instance().isActive());

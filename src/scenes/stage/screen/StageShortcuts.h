@@ -8,13 +8,19 @@ namespace wl {
 
 class StageShortcuts : public SingleTon<StageShortcuts> {
 public:
+    /// Its buttons' looks only show, so undrawn they wait for the next drawn frame.
+    StageShortcuts() { StepOnlyWhenDrawn(UpdatePhase); }
+
     void SetScreen();
     void Click_SpecialAttendance();
 
 private:
     void Bind(Layout& layout) override;
     void Update() override;
+    void CatchUp() override;
 
+    void DrawSides();
+    void DrawBadges();
     void DrawTimePackage();
 
     void Click_WorldMap();

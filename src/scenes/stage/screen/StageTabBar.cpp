@@ -48,16 +48,13 @@ void StageTabBar::Bind(Layout& layout)
 
 void StageTabBar::Update()
 {
-    // The dots only show, so undrawn they wait for the next drawn frame.
-    _DotsBehind = !IsDrawn();
-    if (!_DotsBehind && _Badges.IsDue())
+    if (_Badges.IsDue())
         DrawDots();
 }
 
 void StageTabBar::CatchUp()
 {
-    if (_DotsBehind)
-        DrawDots();
+    DrawDots();
 }
 
 void StageTabBar::DrawDots()

@@ -10,6 +10,9 @@ namespace wl {
 
 class StageTabBar : public Component {
 public:
+    /// The dots only show, so undrawn they wait for the next drawn frame.
+    StageTabBar() { StepOnlyWhenDrawn(UpdatePhase); }
+
     struct Page {
         /// The guide flag is for the growth screen, which then opens on its tiers.
         std::function<void(bool guide)> _Show = {};
@@ -60,7 +63,6 @@ private:
     Ref<Node> _ExploreLock;
     std::optional<StageTab> _Selected;
     Pulse _Badges;
-    bool _DotsBehind = false;
 };
 
 } // namespace wl

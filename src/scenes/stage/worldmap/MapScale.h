@@ -7,9 +7,13 @@
 namespace wl {
 
 class MapScale : public Component {
+public:
+    MapScale() { StepOnlyWhenDrawn(LatePhase); }
+
 private:
     void Load(Attributes& attributes) override;
     void LateUpdate() override;
+    void CatchUp() override { LateUpdate(); }
 
     float _Share = 1;
     float _Base = 1;

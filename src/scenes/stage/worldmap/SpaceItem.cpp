@@ -84,15 +84,13 @@ void SpaceItem::Update()
     if (_Orbit)
         SetPosition(_Orbit->Step(Position()));
     // The bubble and the map's badges only show, so undrawn they wait for the next drawn frame.
-    _Behind = !IsDrawn();
-    if (!_Behind)
+    if (IsDrawn())
         Refresh();
 }
 
 void SpaceItem::CatchUp()
 {
-    if (_Behind)
-        Refresh();
+    Refresh();
 }
 
 void SpaceItem::Refresh()

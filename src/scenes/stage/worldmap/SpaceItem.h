@@ -40,7 +40,6 @@ private:
     Vec2 _PressedAt{0, 0};
     float _TopY = 0, _BubbleY = 0; ///< Where the layout puts the bubble above the star.
     int _Side = 0;                 ///< Of the bubble: above, right, left or below.
-    bool _Behind = false;          ///< The last frame was undrawn, and left the refresh out.
 };
 
 } // namespace wl
