@@ -135,7 +135,8 @@ TEST_F(SharedScreens, OnlyTheFrontDialogShowsAndAToastStandsClearOfItUntilItGoes
     const float paperFoot = paper.WorldPosition().y - paper.Size().y / 2;
     const float pillFoot = pill.WorldPosition().y - pill.Size().y / 2;
     const float pillTop = pill.WorldPosition().y + pill.Size().y / 2;
-    EXPECT_TRUE(pillFoot > titleTop || pillTop < paperFoot) << "the toast covers the dialog";
+    // Under the paper it keeps off the frame's rim, which hangs below it.
+    EXPECT_TRUE(pillFoot > titleTop || pillTop < paperFoot - 15) << "the toast covers the dialog";
     EXPECT_GE(pillFoot - titleTop, 20) << "with room above, the toast reads as a second plate on the title";
     EXPECT_TRUE(toast.IsOpen());
 
@@ -174,7 +175,7 @@ TEST_F(SharedScreens, APowerToastBesideADialogKeepsClearOfWhatTheStageKeepsClear
     EXPECT_FALSE(box(pill).Overlaps(box(plate))) << "the power covers a plate that the stage keeps clear";
     const Node& paper = *question.Paper();
     const Rect sheet = box(paper);
-    EXPECT_TRUE(box(pill)._Min.y > sheet._Max.y + 40 || box(pill)._Max.y < sheet._Min.y)
+    EXPECT_TRUE(box(pill)._Min.y > sheet._Max.y + 40 || box(pill)._Max.y < sheet._Min.y - 15)
         << "the power covers the dialog";
 }
 

@@ -31,6 +31,9 @@ constexpr float PageHeader = ScreenHeight / 2 - 56;
 constexpr float Gap = 10;
 /// How far a dialog's title plate stands above its paper.
 constexpr float TitleRise = 40;
+/// How far a pill under a dialog keeps from its paper: the frame's rim and shadow hang below it, and a pill closer
+/// than that reads as lying across the foot.
+constexpr float FootDrop = 2 * Gap;
 /// The foot of the top bar and the top of the tab bar: what a dialog dims there still reads, so a pill keeps off it.
 constexpr float BarFoot = ScreenHeight / 2 - 104;
 constexpr float TabTop = -ScreenHeight / 2 + 124;
@@ -70,7 +73,7 @@ std::optional<float> BesideDialog(Vec2 size, std::optional<Span> other, Keep kee
     if (const float y = sheet._High + TitleRise + 3 * Gap + half;
         !other && y + half <= BarFoot && CoveredArea(Rect::Around({0, y}, size), keepOff) == 0)
         return y;
-    std::vector<float> places{sheet._High + TitleRise + Gap + half, sheet._Low - Gap - half};
+    std::vector<float> places{sheet._High + TitleRise + Gap + half, sheet._Low - FootDrop - half};
     if (other) {
         places.push_back(other->_High + Gap + half);
         places.push_back(other->_Low - Gap - half);
@@ -80,7 +83,8 @@ std::optional<float> BesideDialog(Vec2 size, std::optional<Span> other, Keep kee
         const Span screen{-ScreenHeight / 2, ScreenHeight / 2};
         const float top = keep == Keep::OffTop ? 2 : 1, tabs = keep == Keep::OffTabs ? 2 : 1;
         float covered = top * pill.Overlap({BarFoot, ScreenHeight}) + tabs * pill.Overlap({-ScreenHeight, TabTop}) +
-                        4 * (height - pill.Overlap(screen)) + 8 * pill.Overlap({sheet._Low, sheet._High + TitleRise});
+                        4 * (height - pill.Overlap(screen)) +
+                        8 * pill.Overlap({sheet._Low - FootDrop, sheet._High + TitleRise});
         if (other)
             covered += 8 * pill.Overlap(*other);
         return covered + 8 * CoveredArea(Rect::Around({0, y}, size), keepOff) / size.x;
