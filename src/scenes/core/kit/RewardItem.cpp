@@ -28,7 +28,7 @@ constexpr float ZodiacPictureShare = 100.f / 104;
 /// marks leave less than this share of the cell, the picture keeps it and reaches as far into each band, so that a
 /// mark takes no more than a corner of it.
 constexpr float MarkGap = 2;
-constexpr float MinPictureShare = 0.58f;
+constexpr float MinPictureShare = 0.52f;
 /// Two marks in the foot's corners keep this far apart.
 constexpr float CornerGap = 4;
 
