@@ -16,16 +16,21 @@ WL_ELEMENT(RewardItem);
 namespace {
 
 constexpr float KitCellSize = 108;
+/// The zodiac grade's box in a cell of the kit's size.
+constexpr float KitGradeBoxWidth = 52;
 /// How far a row of stars keeps from each side of its cell.
 constexpr float StarInset = 6;
 
 /// The reward popup's cell, 104 across, holds a picture of 80 within the template's margins, or of 100 for a zodiac
 /// piece, whose emblem has room of its own around it; a zodiac piece in any other cell keeps that proportion.
 constexpr float ZodiacPictureShare = 100.f / 104;
-/// The picture stands this far above a foot that shows, but keeps the share of the cell's height that the popup's
-/// picture has (80 of 104), so that the foot's pill takes a corner of the picture rather than shrinking it.
-constexpr float FootGap = 2;
-constexpr float MinPictureShare = 80.f / 104;
+/// The picture stands this far from the marks above and below it: the stars, a plate, the amount's foot. Where the
+/// marks leave less than this share of the cell, the picture keeps it and reaches as far into each band, so that a
+/// mark takes no more than a corner of it.
+constexpr float MarkGap = 2;
+constexpr float MinPictureShare = 0.52f;
+/// Two marks in the foot's corners keep this far apart.
+constexpr float CornerGap = 4;
 
 /// How far into its parent a node anchored to the parent's top or foot reaches; nothing while it is hidden.
 float ReachFromTop(const Node* node)
@@ -83,7 +88,6 @@ void RewardItem::SetItem(const Resource& reward, std::string_view amountFormat)
         _Label.Caption->SetText(reward.GetName());
     _Sprite.Picture->SetPicture(reward.GetTexture());
     const bool zodiac = reward.GetDataType() == DataType::Zodiac;
-    PlacePicture();
     const std::optional<Rarity> rarity = Rarity::Of(reward);
     _Sprite.Box->SetSprite(rarity ? fmt::format("color_box0{}", rarity->_Grade) : "color_box");
     SetStars(rarity ? rarity->_Stars : 0);
@@ -119,24 +123,46 @@ float RewardItem::CaptionReach() const
     return _CaptionBand->GetPlacement()._Bottom.value_or(0) + _CaptionBand->Size().y;
 }
 
+float RewardItem::StarsReach() const
+{
+    if (_StarCount <= 0 || _Stars.empty())
+        return 0;
+    const float star = _Stars[0]->GetPlacement()._Height.value_or(0);
+    return _Stars[0]->Parent()->GetPlacement()._Top.value_or(0) + star * _StarScale;
+}
+
 void RewardItem::PlacePicture()
 {
     const bool amount = !_Label.Amount->Text().empty();
     _Foot->SetActive(amount);
-    Node& picture = _Sprite.Picture->GetNode();
+    const bool zodiac = _Resource.GetDataType() == DataType::Zodiac;
     const float side = GetNode().Size().x;
-    if (_Resource.GetDataType() == DataType::Zodiac) {
-        const float zodiacSide = side * ZodiacPictureShare;
-        picture.SetPlacement(Placement{._Width = zodiacSide, ._Height = zodiacSide});
-        return;
-    }
+    float footMarks = std::max({_FootClear, CaptionReach(), amount ? ReachFromFoot(&*_Foot) : 0.f});
     Placement at = _PicturePlacement;
-    const float top = std::max(at._Top.value_or(0), _TopClear);
+    if (zodiac) {
+        const float margin = side * (1 - ZodiacPictureShare) / 2;
+        at = Placement{._Left = margin, ._Right = margin, ._Top = margin, ._Bottom = margin};
+        // The grade's box gives way to the slot's mark in a small cell, so that the two never meet.
+        const Placement& mark = _Sprite.Mark->GetNode().GetPlacement();
+        const float markReach = mark._Right.value_or(0) + mark._Width.value_or(0);
+        Node& gradeBox = _Sprite.GradeBox->GetNode();
+        Placement box = gradeBox.GetPlacement();
+        box._Width = std::min(KitGradeBoxWidth, side - markReach - CornerGap - box._Left.value_or(0));
+        gradeBox.SetPlacement(box);
+        footMarks = std::max({footMarks, ReachFromFoot(&gradeBox), ReachFromFoot(&_Sprite.Mark->GetNode())});
+    }
+    const float topMarks = std::max(_TopClear, StarsReach());
+    float top = std::max(at._Top.value_or(0), topMarks > 0 ? topMarks + MarkGap : 0.f);
+    float bottom = std::max(at._Bottom.value_or(0), footMarks > 0 ? footMarks + MarkGap : 0.f);
+    // Short of room, the picture keeps its least size and reaches into the bands above and below alike.
+    const float shortBy = side * MinPictureShare - (side - top - bottom);
+    if (shortBy > 0) {
+        top -= shortBy / 2;
+        bottom -= shortBy / 2;
+    }
     at._Top = top;
-    const float foot = std::max({_FootClear, CaptionReach(), amount ? ReachFromFoot(&*_Foot) : 0.f});
-    if (foot > 0)
-        at._Bottom = std::max(at._Bottom.value_or(0), std::min(foot + FootGap, side * (1 - MinPictureShare) - top));
-    picture.SetPlacement(at);
+    at._Bottom = bottom;
+    _Sprite.Picture->GetNode().SetPlacement(at);
 }
 
 void RewardItem::KeepStarsClear(const Node* corner)
@@ -150,8 +176,10 @@ void RewardItem::KeepStarsClear(const Node* corner)
 void RewardItem::SetStars(int count)
 {
     _StarCount = count;
-    if (_Stars.empty())
+    if (_Stars.empty()) {
+        PlacePicture();
         return;
+    }
     const float width = GetNode().Size().x;
     float step = _StarStep * std::min(1.f, width / KitCellSize), scale = 1;
     // A full row stays within the cell's frame rather than running past its sides, or into a plate in the corner.
@@ -167,6 +195,8 @@ void RewardItem::SetStars(int count)
         _Stars[i]->SetScale(scale);
         _Stars[i]->SetPosition({middle + (float(i) - float(count - 1) / 2) * step, 0}); // The row is centred.
     }
+    _StarScale = scale;
+    PlacePicture();
 }
 
 void RewardItem::OnClick()

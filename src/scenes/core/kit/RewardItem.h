@@ -39,8 +39,11 @@ private:
     /// `starStep`: how far apart its stars stand in a cell of the kit's own size; a smaller cell keeps the proportion.
     void Load(Attributes& attributes) override;
     void Bind(Layout& layout) override;
-    /// Shows the foot while there is an amount, and fits the picture between the top band and the foot.
+    /// Shows the foot while there is an amount, and fits the picture between the marks at the top (the stars, a
+    /// screen's plate) and those at the foot.
     void PlacePicture();
+    /// How far into the cell the row of stars reaches from its top; nothing while it has none.
+    float StarsReach() const;
     float CaptionReach() const;
 
     struct {
@@ -56,6 +59,7 @@ private:
     float _StarStep = 32;
     float _TopClear = 0, _FootClear = 0;
     float _StarsRightClear = 0; ///< How far from the right the corner plate reaches.
+    float _StarScale = 1;       ///< How much a row too long for the cell is shrunk.
     int _StarCount = 0;
 };
 

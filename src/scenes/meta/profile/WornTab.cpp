@@ -118,7 +118,9 @@ void ZodiacInfoItem::SetScreen()
     if (id > 0) {
         SetCell(*_Cell, Resource(DataType::Zodiac, Zodiac::GetKey(id), Zodiac::GetGradeEx(id)));
         _Level->SetText(Format("+{0}", Zodiac::GetEnchant(id)));
-        _Cell->KeepStarsClear(_Level->GetNode().Parent()); // The level's plate.
+        const Node* plate = _Level->GetNode().Parent();
+        _Cell->KeepStarsClear(plate);
+        _Cell->KeepClear(plate, nullptr); // The emblem stands below the plate, as it stands above the grade and slot.
     }
 }
 
