@@ -70,7 +70,10 @@ std::optional<float> BesideDialog(Vec2 size, std::optional<Span> other, Keep kee
     if (const float y = sheet._High + TitleRise + 3 * Gap + half;
         !other && y + half <= BarFoot && CoveredArea(Rect::Around({0, y}, size), keepOff) == 0)
         return y;
-    std::vector<float> places{sheet._High + TitleRise + Gap + half, sheet._Low - Gap - half};
+    // Below the paper it stands as far off as above, so that it does not read as caught on the frame, unless that would
+    // take it onto the tab bar.
+    std::vector<float> places{sheet._High + TitleRise + Gap + half, sheet._Low - 3 * Gap - half,
+                              sheet._Low - Gap - half};
     if (other) {
         places.push_back(other->_High + Gap + half);
         places.push_back(other->_Low - Gap - half);
@@ -294,14 +297,15 @@ void PowerToastMgr::Update()
         _Held = false;
         Place();
         OpenFor(Stay);
-    } else if (SystemMgr::GetScene() != _PlacedIn) {
-        Place(); // Where it stood in the scene before may be over the plates of this one.
+    } else if (SystemMgr::GetScene() != _PlacedIn || PopupMgr::FrontSheet() != _PlacedBy.Get()) {
+        Place(); // Where it stood in the scene or beside the dialog before may be over the plates or paper of this one.
     }
 }
 
 void PowerToastMgr::Place()
 {
     _PlacedIn = SystemMgr::GetScene();
+    _PlacedBy = PopupMgr::FrontSheet();
     const ToastMgr* toast = ToastMgr::Find();
     const std::optional<Span> other = toast ? Shown(toast, toast->Pill()) : std::nullopt;
     const Vec2 size = _Pill->Size();
