@@ -258,22 +258,39 @@ Lines BreakLines(const std::vector<Letter>& letters, const std::vector<LineBreak
 }
 
 /// Wrapped lines whose last one is short enough to look stray, narrowed as far as their number and whole words and
-/// compounds allow, so that the text reads as one block.
+/// compounds allow, so that the text reads as one block. Japanese in two lines of which the second is much the shorter
+/// is evened out too, but only to part between phrases: "仲間4匹それぞれの|元素石が入っています。" rather than a
+/// first line filled to the edge.
 Lines Balanced(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, Lines lines)
 {
-    constexpr float Stray = 0.34f;
+    constexpr float Stray = 0.34f, Uneven = 0.6f;
     constexpr int Steps = 10;
     const std::size_t count = lines._Lines.size();
-    if (count < 2 || lines._Lines.back()._Width >= lines._Width * Stray)
+    if (count < 2)
         return lines;
-    // A letter alone on the last line strays more than a compound parted before its last letters.
     const Line& last = lines._Lines.back();
-    const bool alone = std::count_if(letters.begin() + static_cast<std::ptrdiff_t>(last._First),
-                                     letters.begin() + static_cast<std::ptrdiff_t>(last._End),
-                                     [](const Letter& letter) { return !IsBlank(letter._Character); }) == 1;
+    const bool strays = last._Width < lines._Width * Stray;
+    const auto kana = [](const Letter& letter) {
+        return letter._Character >= U'\u3041' && letter._Character <= U'\u30FF';
+    };
+    // Counted in letters, as the eye does: "ねこがいる|「つり」" is even enough, though its quotation marks are narrow.
+    const auto lettersIn = [&](const Line& line) {
+        return static_cast<float>(std::count_if(letters.begin() + static_cast<std::ptrdiff_t>(line._First),
+                                                letters.begin() + static_cast<std::ptrdiff_t>(line._End),
+                                                [](const Letter& letter) { return !IsBlank(letter._Character); }));
+    };
+    const bool evens = !strays && count == 2 && lettersIn(last) < lettersIn(lines._Lines.front()) * Uneven &&
+                       std::ranges::any_of(letters, kana);
+    if (!strays && !evens)
+        return lines;
+    // Evening out parts no less well than the break that it replaces: a clause is not traded for a phrase.
+    const LineBreak parting = breaks[lines._Lines.front()._End];
+    // A letter alone on the last line strays more than a compound parted before its last letters.
+    const bool alone = lettersIn(last) == 1;
     const auto keeps = [&](const Lines& narrower) {
         return narrower._Lines.size() == count && (lines._SplitsWord || !narrower._SplitsWord) &&
-               (alone || lines._SplitsCompound || !narrower._SplitsCompound);
+               (alone || lines._SplitsCompound || !narrower._SplitsCompound) &&
+               (!evens || breaks[narrower._Lines.front()._End] >= std::max(LineBreak::Phrase, parting));
     };
     float fits = lines._Width, fails = lines._Width / static_cast<float>(count);
     for (int step = 0; step < Steps; ++step) {

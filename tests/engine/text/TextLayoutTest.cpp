@@ -122,6 +122,10 @@ TEST(TextLayout, BreaksChineseAndJapaneseBetweenWordsAndKeepsTheLineRules)
          "光った！残りも釣りあげて、|星をぜんぶ空に返すよ！", 16},
         {FontRegion::Japanese, "ステージをクリアして報酬をもらおう。", "ステージをクリアして|報酬をもらおう。", 13},
         {FontRegion::Japanese, "ばあちゃんが選んだとっておきだよ。", "ばあちゃんが|選んだとっておきだよ。", 14},
+        // Two lines are evened out between phrases, never inside one, as the case above keeps "選んだとっておき".
+        {FontRegion::Japanese, "仲間4匹それぞれの元素石が入っています。", "仲間4匹それぞれの|元素石が入っています。",
+         15},
+        {FontRegion::Japanese, "星くずの湖でたくさん採れます。", "星くずの湖で|たくさん採れます。", 12},
         {FontRegion::ChineseSimplified, "每天晚上，小猫都在码头一边钓鱼一边数星星。",
          "每天晚上，小猫|都在码头一边钓鱼|一边数星星。"},
         {FontRegion::ChineseTraditional, "每天晚上，小貓都在碼頭一邊釣魚一邊數星星。",

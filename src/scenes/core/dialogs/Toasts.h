@@ -75,8 +75,9 @@ private:
 
     Ref<Node> _Pill;
     bool _Held = false;
-    /// The scene that it was placed for.
+    /// The scene and the dialog in front that it was placed for.
     std::string _PlacedIn;
+    Ref<PopupBase> _PlacedBy;
 
     struct {
         Ref<Label> Power, Change;

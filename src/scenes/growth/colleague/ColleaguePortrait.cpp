@@ -13,6 +13,7 @@ void ColleaguePortrait::Bind(Layout& layout)
     _Ground = layout["."];
     _Picture = layout["Picture"];
     _Name = layout["Name"];
+    _Level = layout.Optional("Level");
     _Transcendence = layout["Transcendence"];
 }
 
@@ -25,7 +26,14 @@ void ColleaguePortrait::Set(int key, int transcendence)
 {
     _Ground->SetSprite(Format("friend_ground{0}", key));
     _Picture->SetPicture(ColleagueMain::GetTexture(key, transcendence));
-    _Name->SetText(CSVMgr::GetString("LV_Name", ColleagueType::GetLV(key), ColleagueMain::GetName(key, transcendence)));
+    const int level = ColleagueType::GetLV(key);
+    const std::string name = ColleagueMain::GetName(key, transcendence);
+    if (_Level) {
+        _Level->SetText(CSVMgr::GetString("LV", level));
+        _Name->SetText(name);
+    } else {
+        _Name->SetText(CSVMgr::GetString("LV_Name", level, name));
+    }
     _Transcendence->SetText(CSVMgr::GetString("Transcendence_Level", transcendence));
 }
 
