@@ -122,7 +122,8 @@ void EffectMgr::Update()
     });
 }
 
-void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, const Node& at, bool onCat)
+void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, const Node& at, bool onCat,
+                                   const std::optional<Rect>& body)
 {
     if (!PrefsMgr::GetDamageEffect())
         return;
@@ -164,6 +165,8 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
         keepOff.push_back(Rect::Around(_Labels->WorldPosition(), _Labels->Size()).Grown(LabelGap));
     if (_Cat && !onCat && _Cat->IsActiveInHierarchy())
         keepOff.push_back(_Cat->WorldBounds().Grown(LabelGap));
+    if (body)
+        keepOff.push_back(body->Grown(LabelGap));
     // Nor on another number in flight: they fly alike, so paths that keep apart keep the numbers apart all the way.
     for (Node& other : _Transform.Numbers->Children())
         if (const DamageEffect* flying = other.Find<DamageEffect>(); flying && flying != &number && other.IsActive())
@@ -184,9 +187,9 @@ void EffectMgr::ClearNumbers()
         number->Land();
 }
 
-void EffectMgr::CreateMissEffect(const Node& at, bool onCat)
+void EffectMgr::CreateMissEffect(const Node& at, bool onCat, const std::optional<Rect>& body)
 {
-    CreateDamageEffect(DamageType::Damage, "[FFFF00]" + CSVMgr::GetString("Miss"), at, onCat);
+    CreateDamageEffect(DamageType::Damage, "[FFFF00]" + CSVMgr::GetString("Miss"), at, onCat, body);
 }
 
 void EffectMgr::CreateSkillEffect(Node& target, const std::string& key)
