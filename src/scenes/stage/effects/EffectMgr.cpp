@@ -6,6 +6,7 @@
 #include "engine/layout/Attributes.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/LayoutLibrary.h"
+#include "engine/scene/Camera.h"
 #include "engine/time/Time.h"
 #include "model/core/PrefsMgr.h"
 #include "model/core/ResourceMgr.h"
@@ -137,6 +138,9 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
     // the panel, and a number is moved out from over them rather than up, where it would land on the cat.
     const bool besidePlates = _Raised && _RaisedPlatesEdge < ScreenWidth / 2;
     room._Min.y = std::max(room._Min.y, besidePlates ? _RaisedOpenFloor : _Raised ? _RaisedFloor : _Floor);
+    // The room's top is where the screen's bars end, wherever the camera has moved the world.
+    if (const Camera* camera = Camera::OfLayer(_Transform.Numbers->Layer()))
+        room._Max.y = std::max(room._Min.y, room._Max.y + camera->GetNode().WorldPosition().y);
     const Rect starts{room._Min - flight._Min - spread._Min, room._Max - flight._Max - spread._Max};
     const Vec2 offset = NumberOffsets[onCat ? 0 : _NumbersShown];
     Vec2 start = Inside(starts, at.WorldPosition()) + offset;
