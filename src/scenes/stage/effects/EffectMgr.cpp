@@ -171,6 +171,9 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
         keepOff.push_back(_Cat->WorldBounds().Grown(LabelGap));
     if (body)
         keepOff.push_back(body->Grown(LabelGap));
+    // Nor does it make way onto the plates beside the open water, which the room alone does not keep it off.
+    if (besidePlates)
+        keepOff.push_back(Rect{{room._Min.x, room._Min.y}, {_RaisedPlatesEdge, _RaisedFloor}}.Grown(LabelGap));
     // Nor on another number in flight: they fly alike, so paths that keep apart keep the numbers apart all the way.
     for (Node& other : _Transform.Numbers->Children())
         if (const DamageEffect* flying = other.Find<DamageEffect>(); flying && flying != &number && other.IsActive())
