@@ -3,6 +3,9 @@
 #include "base/Log.h"
 #include "engine/Random.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace wl::MiniGameRules {
 
 namespace {
@@ -14,7 +17,7 @@ constexpr int FullTurn = 360;
 
 } // namespace
 
-std::vector<Vec2> DrawPoints(Grid grid, int count)
+std::vector<Vec2> DrawPoints(Grid grid, int count, float apart, std::span<const Rect> avoid)
 {
     std::vector<Vec2> points;
     for (int column = 0; column < grid._Side; ++column)
@@ -23,8 +26,29 @@ std::vector<Vec2> DrawPoints(Grid grid, int count)
     if (count > std::ssize(points))
         throw Error("A mission of {} tasks does not fit a grid of {} points", count, points.size());
     Random::Shuffle(points);
-    points.resize(count);
-    return points;
+    // In the shuffled order, each point outside `avoid` that keeps `apart` from those taken; then, if too few do, the
+    // rest, each the one farthest from those taken, so that crowded tasks still crowd as little as they can.
+    std::vector<Vec2> taken;
+    const auto nearest = [&taken](Vec2 point) {
+        float least = std::numeric_limits<float>::max();
+        for (const Vec2 other : taken)
+            least = std::min(least, Distance(point, other));
+        return least;
+    };
+    std::vector<Vec2> rest;
+    for (const Vec2 point : points)
+        (std::ssize(taken) < count && nearest(point) >= apart &&
+                 std::ranges::none_of(avoid, [point](const Rect& box) { return box.Contains(point); })
+             ? taken
+             : rest)
+            .push_back(point);
+    points = std::move(rest);
+    while (std::ssize(taken) < count) {
+        const auto farthest = std::ranges::max_element(points, {}, nearest);
+        taken.push_back(*farthest);
+        points.erase(farthest);
+    }
+    return taken;
 }
 
 std::optional<int> ReadSwipe(Vec2 press, Vec2 drag)

@@ -3,6 +3,7 @@
 
 #include "engine/Math.h"
 
+#include <span>
 #include <vector>
 
 namespace wl::MiniGameRules {
@@ -16,8 +17,9 @@ struct Grid {
 inline constexpr Grid TimingGrid{10, 45};
 inline constexpr Grid DrawingGrid{7, 80};
 
-/// That many different points, at random. Throws when the grid has too few.
-std::vector<Vec2> DrawPoints(Grid grid, int count);
+/// That many different points, at random, each at least `apart` from the others and outside `avoid` where the grid has
+/// room for that. Throws when the grid has too few.
+std::vector<Vec2> DrawPoints(Grid grid, int count, float apart = 0, std::span<const Rect> avoid = {});
 
 /// The nearest of the eight directions, in degrees anticlockwise from the right; nothing while the swipe is too short.
 std::optional<int> ReadSwipe(Vec2 press, Vec2 drag);

@@ -25,6 +25,10 @@ constexpr float Lane = -150;
 constexpr float NarrowLaneWidth = 300;
 /// Where the stage shows the power: the pill stands over it when nothing else is open there.
 constexpr Vec2 PowerSpot{-348, -286};
+/// Where the guide's notice stands while a page or a dialog covers the water: its top just below the stage's plate
+/// and the row of buffs under it, between the two columns of shortcuts.
+constexpr float GuideOverPages = 344;
+constexpr float GuideOverPagesWidth = 500;
 /// The middle of a page's title row.
 constexpr float PageHeader = ScreenHeight / 2 - 56;
 /// Between a pill and what it stands beside.
@@ -250,6 +254,11 @@ void ToastMgr::Place()
     const float half = size.y / 2;
     if (other && other->Overlap({at.y - half, at.y + half}) > 0)
         at = {0, other->_High + Gap + half};
+    // Below the guide's notice, where that stands over the water too.
+    const GuideToastMgr* guide = GuideToastMgr::Find();
+    if (const std::optional<Span> notice = guide ? Shown(guide, guide->Plate()) : std::nullopt;
+        notice && notice->Overlap({at.y - half, at.y + half}) > 0)
+        at.y = notice->_Low - Gap - half;
     _Lane->SetPosition(at);
 }
 
@@ -272,6 +281,10 @@ void ToastMgr::KeepClear(Node& node)
 void GuideToastMgr::Bind(Layout& layout)
 {
     _Label = layout["Message"];
+    _Spot = layout["Spot"];
+    _Plate = layout["Plate"];
+    _Water = _Spot->Position();
+    _WaterWidth = _Spot->Size().x;
 }
 
 void GuideToastMgr::Awake()
@@ -281,7 +294,12 @@ void GuideToastMgr::Awake()
 
 void GuideToastMgr::Show(const std::string& message)
 {
+    // A page or a dialog covers the water: it then stands above them, under the top bar and the stage's plate.
+    const bool covered = PopupMgr::FrontPaper() || PopupMgr::FrontSheet();
+    _Spot->SetPosition(covered ? Vec2(0, GuideOverPages) : _Water);
+    _Spot->SetWidth(covered ? GuideOverPagesWidth : _WaterWidth);
     _Label->SetText(message);
+    _Label->GetNode().InvalidateSize();
     OpenFor(2 * Stay);
 }
 

@@ -51,12 +51,16 @@ private:
 class GuideToastMgr : public SingleTon<GuideToastMgr, Toast> {
 public:
     void Show(const std::string& message);
+    const Node& Plate() const { return *_Plate; }
 
 private:
     void Bind(Layout& layout) override;
     void Awake() override;
 
     Ref<Label> _Label;
+    Ref<Node> _Spot, _Plate;
+    Vec2 _Water{0}; ///< Where it stands over the stage, as laid out.
+    float _WaterWidth = 0;
 };
 
 /// Shows the combat power and how it has just changed: beside the front dialog, or else over the stage's own power,

@@ -37,6 +37,7 @@ void SkillButton::Bind(Layout& layout)
 {
     _Sprite = {layout["Icon"], layout["Cover"], layout["Frame"], layout["Lock"]};
     _Countdown = layout["Countdown"];
+    _CountdownPlate = layout["CountdownPlate"];
     _Cooling = layout["Cooling"];
     _Activity = layout["Activity"];
     _Flash = layout["Flash"];
@@ -102,15 +103,19 @@ void SkillButton::CatchUp()
 void SkillButton::WriteCountdown(double seconds)
 {
     _Unwritten.reset();
-    if (_Tenths.ChangesTo(static_cast<int>(seconds * TenthsPerSecond)))
+    if (_Tenths.ChangesTo(static_cast<int>(seconds * TenthsPerSecond))) {
         _Countdown->SetText(SystemMgr::GetTimeSec(seconds));
+        _CountdownPlate->SetActive(true);
+    }
 }
 
 void SkillButton::ClearCountdown()
 {
     _Unwritten.reset();
-    if (_Tenths.ChangesTo(NoCountdown))
+    if (_Tenths.ChangesTo(NoCountdown)) {
         _Countdown->SetText({});
+        _CountdownPlate->SetActive(false);
+    }
 }
 
 } // namespace wl

@@ -33,6 +33,7 @@ void HookedFish::BeforeBind(Attributes& attributes, Layout& layout)
     _Appear = layout["Appear"];
     _Turn = layout["Turn"];
     _Gauge = layout.Optional("Gauge");
+    _Lift = layout.Optional("FishLift");
     _ProgressBar = layout.Optional("Gauge/Health");
     _Sprite = layout.Optional("Gauge/Element");
 }

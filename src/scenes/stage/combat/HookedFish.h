@@ -18,6 +18,9 @@ public:
     void MarkCaught() const;
     double GetRillingGold() const { return _RillingGold; }
 
+    /// What lifts it while a panel lifts the view, where the scene has one.
+    Tween* Lift() const { return _Lift.Get(); }
+
     /// The line has snapped: it swims off.
     void Escape();
 
@@ -45,7 +48,7 @@ private:
     Ref<Sprite> _Sprite;
     Ref<Node> _Mouth, _Gauge;
     Ref<Particles> _Splash;
-    Ref<Tween> _Appear, _Turn;
+    Ref<Tween> _Appear, _Turn, _Lift;
     bool _GathersGold = false;
     double _RillingGold = 0;
 };

@@ -34,6 +34,7 @@ void UnitCat::BeforeBind(Attributes& attributes, Layout& layout)
     _BoneFollower = {layout["Paw"], layout["Tip"], layout["Hook"]};
     _Model = layout["Model"];
     _Rest = layout["Rest"];
+    _Labels = layout["Labels"];
     _Line = layout["Line"];
     _ProgressBar = layout.Optional("Health");
     _TweenAlpha = layout["GoldFade"];

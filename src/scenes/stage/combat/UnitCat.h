@@ -34,6 +34,8 @@ public:
     void SetProgressBar() override;
 
     CatState GetMotion() const { return _CatState; }
+    /// Its name, health and reeling gold, under it on the pier.
+    const Node& Labels() const { return *_Labels; }
     void SetStop();
     void SetCasting(Action end);
     /// Holds the fish, and attacks again and again.
@@ -98,6 +100,7 @@ private:
         Ref<Skeleton> Cat, Rod;
     } _Skeleton;
     Ref<Node> _Model, _Line;
+    Ref<Node> _Labels;
     Ref<Node> _Rest;               ///< Holds the rod kept in the paw while the fishing one is put away.
     Ref<ProgressBar> _ProgressBar; ///< Only where fish bite back.
     Ref<Tween> _TweenAlpha;

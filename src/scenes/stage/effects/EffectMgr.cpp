@@ -6,6 +6,7 @@
 #include "engine/layout/Attributes.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/LayoutLibrary.h"
+#include "engine/scene/Camera.h"
 #include "engine/time/Time.h"
 #include "model/core/PrefsMgr.h"
 #include "model/core/ResourceMgr.h"
@@ -122,7 +123,8 @@ void EffectMgr::Update()
     });
 }
 
-void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, const Node& at, bool onCat)
+void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, const Node& at, bool onCat,
+                                   const std::optional<Rect>& body)
 {
     if (!PrefsMgr::GetDamageEffect())
         return;
@@ -136,6 +138,9 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
     // the panel, and a number is moved out from over them rather than up, where it would land on the cat.
     const bool besidePlates = _Raised && _RaisedPlatesEdge < ScreenWidth / 2;
     room._Min.y = std::max(room._Min.y, besidePlates ? _RaisedOpenFloor : _Raised ? _RaisedFloor : _Floor);
+    // The room's top is where the screen's bars end, wherever the camera has moved the world.
+    if (const Camera* camera = Camera::OfLayer(_Transform.Numbers->Layer()))
+        room._Max.y = std::max(room._Min.y, room._Max.y + camera->GetNode().WorldPosition().y);
     const Rect starts{room._Min - flight._Min - spread._Min, room._Max - flight._Max - spread._Max};
     const Vec2 offset = NumberOffsets[onCat ? 0 : _NumbersShown];
     Vec2 start = Inside(starts, at.WorldPosition()) + offset;
@@ -164,6 +169,11 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
         keepOff.push_back(Rect::Around(_Labels->WorldPosition(), _Labels->Size()).Grown(LabelGap));
     if (_Cat && !onCat && _Cat->IsActiveInHierarchy())
         keepOff.push_back(_Cat->WorldBounds().Grown(LabelGap));
+    if (body)
+        keepOff.push_back(body->Grown(LabelGap));
+    // Nor does it make way onto the plates beside the open water, which the room alone does not keep it off.
+    if (besidePlates)
+        keepOff.push_back(Rect{{room._Min.x, room._Min.y}, {_RaisedPlatesEdge, _RaisedFloor}}.Grown(LabelGap));
     // Nor on another number in flight: they fly alike, so paths that keep apart keep the numbers apart all the way.
     for (Node& other : _Transform.Numbers->Children())
         if (const DamageEffect* flying = other.Find<DamageEffect>(); flying && flying != &number && other.IsActive())
@@ -184,9 +194,9 @@ void EffectMgr::ClearNumbers()
         number->Land();
 }
 
-void EffectMgr::CreateMissEffect(const Node& at, bool onCat)
+void EffectMgr::CreateMissEffect(const Node& at, bool onCat, const std::optional<Rect>& body)
 {
-    CreateDamageEffect(DamageType::Damage, "[FFFF00]" + CSVMgr::GetString("Miss"), at, onCat);
+    CreateDamageEffect(DamageType::Damage, "[FFFF00]" + CSVMgr::GetString("Miss"), at, onCat, body);
 }
 
 void EffectMgr::CreateSkillEffect(Node& target, const std::string& key)

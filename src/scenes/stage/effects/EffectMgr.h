@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 namespace wl {
 
@@ -22,13 +23,15 @@ public:
     /// Plays a particle effect, "Group/name", from a pool of its own, to which it returns by itself.
     void PlayParticles(std::string_view effect, Node& parent, Vec2 position = {0, 0});
 
-    /// Each of these three has a setting that turns it off.
-    void CreateDamageEffect(DamageType type, const std::string& damage, const Node& at, bool onCat);
+    /// Each of these three has a setting that turns it off. A number on a fish rises beside `body`, the fish as drawn,
+    /// rather than over it.
+    void CreateDamageEffect(DamageType type, const std::string& damage, const Node& at, bool onCat,
+                            const std::optional<Rect>& body = std::nullopt);
     void CreateSkillEffect(Node& target, const std::string& key);
     void AddReward(const Resource& reward);
 
     void AddRewards(const std::vector<Resource>& rewards);
-    void CreateMissEffect(const Node& at, bool onCat);
+    void CreateMissEffect(const Node& at, bool onCat, const std::optional<Rect>& body = std::nullopt);
     void CreateRillingGoldEffect(Node& at);
     /// Takes back every number in flight: what a fight showed does not stay over its end.
     void ClearNumbers();

@@ -18,6 +18,8 @@ constexpr float DrawSeconds = 3;
 constexpr float StarReach = 46;
 /// How long the finished line stays.
 constexpr double LineSeconds = 0.05;
+/// Stars of one mission stand this far apart where the grid has room, so that none lies on another.
+constexpr float StarsApart = 160;
 
 } // namespace
 
@@ -49,7 +51,8 @@ void DrawingMgr::Bind(Layout& layout)
 
 void DrawingMgr::SetMission()
 {
-    for (const Vec2 point : MiniGameRules::DrawPoints(MiniGameRules::DrawingGrid, _Tasks))
+    for (const Vec2 point :
+         MiniGameRules::DrawPoints(MiniGameRules::DrawingGrid, _Tasks, StarsApart, KeepOff(StarReach)))
         CreateNode(point);
     StartTimeLimit(DrawSeconds);
 }

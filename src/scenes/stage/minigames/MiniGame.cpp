@@ -3,6 +3,7 @@
 #include "engine/Random.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "scenes/core/Kit.h"
+#include "scenes/stage/combat/UnitCat.h"
 #include "scenes/stage/effects/EffectMgr.h"
 #include "scenes/stage/minigames/DrawingMgr.h"
 #include "scenes/stage/minigames/HeartFailEffect.h"
@@ -77,6 +78,14 @@ void MiniGame::ClearBoard()
     for (Node& effect : _Effects->Children())
         if (effect.IsActive() && effect.Find<HeartFailEffect>())
             EffectMgr::Instance().Return(effect);
+}
+
+std::vector<Rect> MiniGame::KeepOff(float reach) const
+{
+    std::vector<Rect> keepOff;
+    if (const UnitCat* cat = UnitCat::Find(); cat && cat->Labels().IsActiveInHierarchy())
+        keepOff.push_back(_Board->WorldTransform().Inverse().Bounds(cat->Labels().WorldBounds()).Grown(reach));
+    return keepOff;
 }
 
 void MiniGame::StartMission()

@@ -45,6 +45,9 @@ protected:
     void StopTimeLimit();
     /// How long the timing and slide games wait before showing the next task: between half a second and one.
     static float RandomPause();
+    /// What tasks `reach` from their middle would cover, on the board: the cat's name and health, which are read all
+    /// through the fight.
+    std::vector<Rect> KeepOff(float reach) const;
 
     /// These take positions of the board, and play on when the game is hidden.
     void CreateEffect(std::string_view name, Vec2 position) const;

@@ -14,6 +14,10 @@ WL_ELEMENT(TimingItem);
 namespace {
 
 constexpr float RipeScale = 1.1f;
+/// Targets of one mission stand this far apart where the grid has room, so that none lies on another.
+constexpr float TargetsApart = 135;
+/// Half a target, and a gap.
+constexpr float TargetReach = 68;
 
 } // namespace
 
@@ -51,7 +55,8 @@ void TimingMgr::SetMission()
 
 Routine TimingMgr::PlaceRings()
 {
-    const std::vector<Vec2> points = MiniGameRules::DrawPoints(MiniGameRules::TimingGrid, _Tasks);
+    const std::vector<Vec2> points =
+        MiniGameRules::DrawPoints(MiniGameRules::TimingGrid, _Tasks, TargetsApart, KeepOff(TargetReach));
     for (const Vec2 point : points) {
         CreateNode(point);
         co_await Seconds(RandomPause());

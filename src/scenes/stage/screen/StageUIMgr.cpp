@@ -23,6 +23,7 @@
 #include "scenes/stage/bars/BottomMgr.h"
 #include "scenes/stage/buffs/BuffIcons.h"
 #include "scenes/stage/combat/FishingMgr.h"
+#include "scenes/stage/combat/HookedFish.h"
 #include "scenes/stage/combat/UnitCat.h"
 #include "scenes/stage/guides/FailGuideMgr.h"
 #include "scenes/stage/screen/BossGauge.h"
@@ -84,6 +85,9 @@ void StageUIMgr::IntroEnd()
     FailGuideMgr::Instance().Check_Open();
     FishingMgr::Instance().SetBackground();
     UnitCat::Instance().Init();
+    // The hooked fish rises with the view, so that the panel does not hide it.
+    if (const HookedFish* fish = HookedFish::Find(); fish && fish->Lift())
+        _Tabs->AddRiser(*fish->Lift());
     FishingMgr::Instance().SetColleague();
     FishingMgr::Instance().SetSwimFish();
     Notice::HideLoading();
