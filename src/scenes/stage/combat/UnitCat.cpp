@@ -38,6 +38,7 @@ void UnitCat::BeforeBind(Attributes& attributes, Layout& layout)
     _Line = layout["Line"];
     _ProgressBar = layout.Optional("Health");
     _TweenAlpha = layout["GoldFade"];
+    _Lift = layout.Optional("CatLift");
     _Bubble = layout["Speech"];
 }
 

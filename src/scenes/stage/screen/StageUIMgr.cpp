@@ -85,9 +85,12 @@ void StageUIMgr::IntroEnd()
     FailGuideMgr::Instance().Check_Open();
     FishingMgr::Instance().SetBackground();
     UnitCat::Instance().Init();
-    // The hooked fish rises with the view, so that the panel does not hide it.
+    // The hooked fish rises with the view, so that the panel does not hide it, and the cat's figure shrinks onto its
+    // seat, so that the top bar does not hide its raised rod.
     if (const HookedFish* fish = HookedFish::Find(); fish && fish->Lift())
         _Tabs->AddRiser(*fish->Lift());
+    if (Tween* lift = UnitCat::Instance().Lift())
+        _Tabs->AddRiser(*lift);
     FishingMgr::Instance().SetColleague();
     FishingMgr::Instance().SetSwimFish();
     Notice::HideLoading();
