@@ -4,6 +4,7 @@
 #include "model/core/Guide.h"
 #include "model/core/HotTime.h"
 #include "model/core/Item.h"
+#include "model/core/Player.h"
 #include "model/equipment/FishingRodSkin.h"
 #include "model/growth/ColleagueMain.h"
 #include "model/growth/ColleagueType.h"
@@ -29,6 +30,7 @@ std::string Repeat(int count, std::string_view pattern)
 
 SmallGameTest::SmallGameTest()
 {
+    Player::CheckKeptStats(true);
     LoadTable<Config>(R"(
         Overcome_Correction,5,0
         Max_CatSkill,1,10

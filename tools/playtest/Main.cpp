@@ -1,4 +1,5 @@
 /// playtest: drives the whole game with no window.
+#include "model/core/Player.h"
 #include "playtest/Audit.h"
 #include "playtest/Bench.h"
 #include "playtest/Bot.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv)
         bot->add_flag("--misses", player._Show, "Print each chore that could not be done");
         CLI11_PARSE(app, argc, argv);
         wl::Log::SetQuiet(!verbose);
+        // Everything but the timings checks that each stat kept still matches its sources.
+        wl::Player::CheckKeptStats(!bench->parsed());
 
         if (options._RenewReferences && (options._Language != "English" || options._Seed != 1))
             throw std::invalid_argument("The key shots' pictures are those of English and the first seed");

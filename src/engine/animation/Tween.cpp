@@ -72,6 +72,11 @@ void Tween::Load(Attributes& attributes)
     attributes.Read("at", _Progress);
     if (!GetNode().Parent())
         attributes.Fail("a tween belongs inside what it moves");
+    if (attributes.Get("decor", false)) {
+        if (_Style == TweenStyle::once)
+            attributes.Fail("a tween played once may end something, so it is no decor");
+        StepOnlyWhenDrawn(UpdatePhase);
+    }
     GetNode().SetPlacement({._Width = 0, ._Height = 0, ._Float = true});
     SetEnabled(attributes.Get("play", _Style != TweenStyle::once));
     Apply();

@@ -51,7 +51,8 @@ private:
     using Channel = std::optional<std::pair<T, T>>;
 
     /// The channels, `time`, `delay` (before a forward run from the start), `ease`, `style`, `at` (the progress at
-    /// which it stands at first) and `play` (to run without being told).
+    /// which it stands at first), `play` (to run without being told) and `decor` (for one that repeats and moves
+    /// only what is seen: while nothing is drawn it is passed by, and stands where it was).
     void Load(Attributes& attributes) override;
     void Update() override;
     void CatchUp() override;

@@ -30,8 +30,13 @@ public:
 
     static const PlayerRecord& GetRecord() { return _Record; }
 
-    /// The total of a character stat from every source, computed afresh.
+    /// The total of a character stat from every source. What the record and the tables give is kept until
+    /// `ForgetStats`; buffs and the hot time are read afresh.
     static double GetStat(Stat stat);
+    /// Something that the stats are summed from has changed: a write of a table that feeds them, a load or a reset.
+    static void ForgetStats();
+    /// Has each kept stat computed afresh as well, and stops the program when the two differ.
+    static void CheckKeptStats(bool check);
 
     // Identity
     static const std::string& GetIDX() { return _Record._IDX; }

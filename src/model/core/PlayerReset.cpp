@@ -70,6 +70,7 @@ void Player::Reset()
     Zodiac::Reset();
     StoreReward::Reset();
     SkillTotal::Reset();
+    ForgetStats();
 }
 
 } // namespace wl

@@ -151,6 +151,7 @@ void Player::SetArtifactStat()
     for (const int index : _Record.ArtifactLoadout(GetArtifactTab()))
         if (index > 0)
             _Record._ArtifactSlotStat[Artifact::GetStatType(index)] += Artifact::GetStatValue(index, 0);
+    ForgetStats();
 }
 
 double Player::GetArtifactStatValue(Stat stat)
@@ -195,6 +196,7 @@ void Player::SetZodiacGradeStat()
         for (int line = 0; line < lineCnt; ++line)
             _Record._ZodiacGradeStat[Zodiac::GetStatType(key, line)] += Zodiac::GetStatValue(key, line);
     }
+    ForgetStats();
 }
 
 double Player::GetZodiacGradeStatValue(Stat stat)

@@ -1,7 +1,9 @@
 #include "model/core/Player.h"
 
+#include "base/Log.h"
 #include "model/core/Accumulate.h"
 #include "model/core/HotTime.h"
+#include "model/core/SystemMgr.h"
 #include "model/equipment/Artifact.h"
 #include "model/equipment/FishingRod.h"
 #include "model/equipment/FishingRodSkin.h"
@@ -21,6 +23,10 @@
 #include "model/stage/Buff.h"
 #include "model/stage/Skill.h"
 
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
 namespace wl {
 
 namespace {
@@ -30,10 +36,7 @@ class Sources {
 public:
     explicit Sources(Stat stat) : _Stat(stat) {}
 
-    double Total() const { return Base() + Own(); }
-
-private:
-    /// The sources that feed every stat.
+    /// The sources that feed every stat. Buffs and the hot time run out with the clock, so these are never kept.
     double Base() const
     {
         return Skin::GetStat(Player::GetSkin(), _Stat) + Buff::GetBuff(_Stat) +
@@ -41,6 +44,7 @@ private:
     }
     double Own() const;
 
+private:
     static int Points(Stat attribute) { return Accumulate::GetData(attribute); }
     double Bought() const { return UpgradeStatus::GetValue(_Stat, Points(_Stat)); }
     double Grade() const { return Player::GetZodiacGradeStatValue(_Stat); }
@@ -138,11 +142,72 @@ double Sources::Own() const
     }
 }
 
+/// The part of each stat that only the player's record and tables give, kept until one of them changes or a friend's
+/// ability runs out. The share of the rod that `atk_per` counts goes by `atk_wp_inc` whole, buffs and all, so `atk_per`
+/// is not kept.
+struct Kept {
+    std::uint64_t _Generation = 0; ///< 0 while nothing is kept.
+    double _Own = 0;
+};
+std::vector<Kept> kept;
+std::uint64_t generation = 1;
+bool checking = false;
+/// The times between which the running abilities stay the same, for one generation.
+std::uint64_t windowGeneration = 0;
+double windowFrom = 0, windowUntil = 0;
+
+/// The generation of what is kept now: a new one once the clock has passed an ability's end, or gone back.
+std::uint64_t CurrentGeneration()
+{
+    const double now = SystemMgr::GetTimestamp();
+    if (windowGeneration != generation || now < windowFrom || now >= windowUntil) {
+        if (windowGeneration == generation)
+            ++generation;
+        windowGeneration = generation;
+        windowFrom = now;
+        windowUntil = ColleagueType::GetNextAbilityEnd(now);
+    }
+    return generation;
+}
+
+double OwnPart(Stat stat)
+{
+    const Sources sources(stat);
+    if (stat == Stat::atk_per)
+        return sources.Own();
+    const auto index = static_cast<std::size_t>(stat);
+    if (index >= kept.size())
+        kept.resize(index + 1);
+    Kept& entry = kept[index];
+    if (const std::uint64_t current = CurrentGeneration(); entry._Generation != current) {
+        entry._Own = sources.Own();
+        entry._Generation = current;
+    } else if (checking) {
+        if (const double fresh = sources.Own(); fresh != entry._Own) {
+            Log::Error("the kept {} of {} differs from the {} that its sources give now", NameOf(stat), entry._Own,
+                       fresh);
+            std::abort();
+        }
+    }
+    return entry._Own;
+}
+
 } // namespace
 
 double Player::GetStat(Stat stat)
 {
-    return Sources(stat).Total();
+    const double base = Sources(stat).Base();
+    return base + OwnPart(stat);
+}
+
+void Player::ForgetStats()
+{
+    ++generation;
+}
+
+void Player::CheckKeptStats(bool check)
+{
+    checking = check;
 }
 
 } // namespace wl

@@ -9,6 +9,9 @@
 #include "model/core/SystemMgr.h"
 #include "model/growth/ColleagueMain.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace wl {
 
 namespace {
@@ -65,9 +68,9 @@ WireRow ColleagueType::BuildRow(int key)
     return row;
 }
 
-void ColleagueType::Save(int key)
+void ColleagueType::Save(int key, bool statsKept)
 {
-    _Server.Upsert(BuildRow(key));
+    _Server.Upsert(BuildRow(key), statsKept);
 }
 
 void ColleagueType::Clear()
@@ -159,7 +162,7 @@ void ColleagueType::SetPotential(int key, std::int64_t potential)
 {
     if (IsRecruited(key)) {
         _Data.At(key)._Potential = potential;
-        Save(key);
+        Save(key, true); // No stat is summed from the potential.
     }
     CheckTransable(key);
 }
@@ -185,6 +188,15 @@ void ColleagueType::ExtendAbilityTime(int key, int count)
 {
     _Data.At(key)._AbilityTime += static_cast<double>(count) * Config::GetValue("AbilityTime");
     Save(key);
+}
+
+double ColleagueType::GetNextAbilityEnd(double now)
+{
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& [key, data] : _Data)
+        if (data._AbilityTime > now)
+            next = std::min(next, data._AbilityTime);
+    return next;
 }
 
 double ColleagueType::GetAbilityStatValue(Stat stat)

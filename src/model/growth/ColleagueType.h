@@ -103,6 +103,8 @@ public:
     static void SetAbility(int key, int line, Ability ability);
     /// The expiry of both lines. Setting it starts a day from now.
     static double GetAbilityTime(int key) { return _Data.At(key)._AbilityTime; }
+    /// The first end, after that timestamp, of an ability that runs then; infinity if none does.
+    static double GetNextAbilityEnd(double now);
     static void SetAbilityTime(int key);
     static void ExtendAbilityTime(int key, int count);
     /// What the lines that have not expired add to a stat.
@@ -142,7 +144,8 @@ private:
     static bool IsOpenByLevel(int key);
     static void LoadRow(const WireRow& row);
     static WireRow BuildRow(int key);
-    static void Save(int key);
+    /// Queues the row; `statsKept` as for `ServerTable::Upsert`.
+    static void Save(int key, bool statsKept = false);
 
     static inline KeyedRows<int, CSV> _CSV{"Colleague_Type"};
     static KeyedRows<int, Data> _Data;

@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/net/HttpRequest.h"
 #include "model/core/Notice.h"
+#include "model/core/Player.h"
 #include "model/core/SystemMgr.h"
 #include "model/online/CSVMgr.h"
 #include "model/online/ConfigMgr.h"
@@ -137,6 +138,7 @@ void GameData::LoadTable(std::string_view name, std::string_view text)
         CSVMgr::LoadString(text);
     else if (const auto table = std::ranges::find(tables, name, &CsvTable::_File); table != tables.end())
         table->Load(Decipher(text));
+    Player::ForgetStats(); // They are summed from the tables too.
 }
 
 } // namespace wl

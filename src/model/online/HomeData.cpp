@@ -56,7 +56,7 @@ void HomeData::Load(const Json& data)
 {
     for (const std::string_view array : Order)
         LoadArray(array, data[array].Items());
-    Player::SetZodiacGradeStat();
+    Player::SetZodiacGradeStat(); // Which also has the stats summed afresh.
     Player::SetMailRedDot(!data["Mail"].Items().empty());
 }
 

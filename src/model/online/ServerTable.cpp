@@ -1,6 +1,7 @@
 #include "model/online/ServerTable.h"
 
 #include "base/Log.h"
+#include "model/core/Player.h"
 #include "model/core/PowerFactor.h"
 #include "model/online/RequestQueue.h"
 
@@ -36,17 +37,17 @@ const std::vector<const ServerTable*>& ServerTable::GetAll()
     return Registry();
 }
 
-void ServerTable::Upsert(const WireRow& row) const
+void ServerTable::Upsert(const WireRow& row, bool statsKept) const
 {
-    Write(Request::UpsertPath, row);
+    Write(Request::UpsertPath, row, statsKept);
 }
 
 void ServerTable::Delete(const WireRow& key) const
 {
-    Write(Request::DeletePath, key);
+    Write(Request::DeletePath, key, false);
 }
 
-void ServerTable::Write(std::string_view path, const WireRow& row) const
+void ServerTable::Write(std::string_view path, const WireRow& row, bool statsKept) const
 {
     // The tag lists the path, the table, the key's values and the columns. A table writes the same columns time after
     // time, so their part of the text is kept from the last write.
@@ -74,8 +75,11 @@ void ServerTable::Write(std::string_view path, const WireRow& row) const
     Json body = row.GetJson();
     body.Set("Table", _Description._Name);
     RequestQueue::Add({Request::Kind::Write, std::string(path), std::move(tag), std::move(body)});
-    if (_Description._FeedsStats)
+    if (_Description._FeedsStats) {
+        if (!statsKept)
+            Player::ForgetStats();
         PowerFactor::MarkStale();
+    }
 }
 
 } // namespace wl

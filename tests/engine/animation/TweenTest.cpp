@@ -115,7 +115,7 @@ TEST_F(TweenTest, AResetOnTheWayBackReportsNothing)
     EXPECT_EQ(Trace(), "");
 }
 
-TEST_F(TweenTest, UndrawnOnlyARepeatingUnnamedOneWaitsForTheNextDrawnFrame)
+TEST_F(TweenTest, UndrawnARepeatingUnnamedOneWaitsForTheNextDrawnFrameAndADecorStandsStill)
 {
     struct Case {
         const char* _Attributes;
@@ -125,6 +125,7 @@ TEST_F(TweenTest, UndrawnOnlyARepeatingUnnamedOneWaitsForTheNextDrawnFrame)
     for (const Case& c : {Case{"style='pingpong'", 0, 90, ""},
                           {"style='loop'", 0, 30, ""},
                           {"name='Bob' style='pingpong'", 90, 90, ""},
+                          {"name='Bob' style='pingpong' decor='true'", 0, 0, ""},
                           {"", 120, 120, "end"}}) {
         SCOPED_TRACE(c._Attributes);
         _Engine.SetDrawn(false);

@@ -104,6 +104,20 @@ TEST_F(PlayerTest, MultipliersAndElementsSumTheirSources)
     EXPECT_EQ(Accumulate::GetData(Stat::Rescue_Land), 0);
 }
 
+TEST_F(PlayerTest, AKeptStatLastsUntilAWriteAndTheCheckStopsAtOneLeftStale)
+{
+    const double bare = Player::GetStat(Stat::atk_inc);
+    Guardian::AddValue(1, 1);
+    EXPECT_EQ(Player::GetStat(Stat::atk_inc), bare + 90'000);
+    // A source changed with no write, as only a load may, leaves the kept sum behind its sources.
+    EXPECT_DEATH(
+        {
+            Player::SetTier(1, false);
+            Player::GetStat(Stat::atk_inc);
+        },
+        "");
+}
+
 TEST_F(PlayerTest, PowerCountsTheWholeRodAndIsToastedOnlyWhenItChanges)
 {
     LoadTable<PowerFactor>("hp,0.5\natk_per,2");

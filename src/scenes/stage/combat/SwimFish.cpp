@@ -113,6 +113,7 @@ void SwimFish::SetSway()
     const float step = std::fmod(mix * std::numbers::phi_v<float>, 1.0f);
     _Sway->SetDuration(_SwayPace * (1 + SwayPaceShare * (2 * step - 1)));
     _Sway->JumpTo(step);
+    _Sway->PlayForward();
 }
 
 void SwimFish::SetCollider()
