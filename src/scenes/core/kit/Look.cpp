@@ -20,6 +20,13 @@ Color Palette::Tier(int tier)
     return Color::Hex(colors.at(tier));
 }
 
+Color Palette::TierOnPaper(int tier)
+{
+    constexpr std::array colors{0x8C7A5B, 0x9A5E2C, 0x5F6578, 0xB0562A, 0x56688C,
+                                0xB07800, 0x1F8C7C, 0x1F7FB8, 0x7A4FD0, 0xC83E72};
+    return Color::Hex(colors.at(tier));
+}
+
 void SetLook(Sprite& button, ButtonLook look)
 {
     button.SetSprite("btn_" + std::string(NameOf(look)));

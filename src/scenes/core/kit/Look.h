@@ -25,8 +25,10 @@ inline constexpr Color Disabled = Color::Hex(0xC4C2D6);
 
 /// Grades 0 to 6.
 Color Grade(int grade);
-/// Promotion tiers 0 to 9.
+/// Promotion tiers 0 to 9, bright: for a name with an outline, or on a dark ground.
 Color Tier(int tier);
+/// The same hues deep enough for a plain name on paper.
+Color TierOnPaper(int tier);
 
 } // namespace Palette
 

@@ -26,7 +26,7 @@ void TierItem::SetScreen()
     _Emblem->SetPicture(Tier::GetTexture(_Num));
     _Label.Multiple->SetText(CSVMgr::GetString("Promotion_StatMultiple", Tier::GetStatValue(_Num) / Percent));
     _Label.Name->SetText(Tier::GetName(_Num));
-    _Label.Name->SetColor(Palette::Tier(_Num));
+    _Label.Name->SetColor(Palette::TierOnPaper(_Num));
     _Label.Recommend->SetText(CSVMgr::GetString("Promotion_Recommend", Tier::GetLevel(_Num)));
 
     const bool reached = Tier::IsReached(_Num);

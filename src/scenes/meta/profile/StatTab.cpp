@@ -48,7 +48,8 @@ void StatTab::Bind(Layout& layout)
     for (const Stat stat : MainStats)
         _StatValue.push_back(layout[std::string(NameOf(stat)) + "/Value"]);
     _Arrow = layout["Arrow"];
-    _Portrait = layout["Folded"];
+    _Folded = layout["Folded"];
+    _Portrait = layout["Folded/Picture"];
     _List = layout["Stats"];
     layout.OnClick("Fold", &StatTab::Click_StatChange);
 }
@@ -69,7 +70,7 @@ void StatTab::SetScreen()
 void StatTab::SetFold()
 {
     const bool folded = PrefsMgr::GetStatShowType() == 0;
-    _Portrait->SetActive(folded);
+    _Folded->SetActive(folded);
     _Arrow->SetSprite(folded ? "main_arrow02" : "main_arrow01");
     _List->SetList(folded ? 0 : static_cast<int>(_StatList.size()));
 }

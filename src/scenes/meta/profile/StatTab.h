@@ -21,6 +21,7 @@ private:
     } _Label;
     std::vector<Ref<Label>> _StatValue;
     Ref<Sprite> _Arrow, _Portrait;
+    Ref<Node> _Folded; ///< The portrait and what frames it, while the list is folded.
     Ref<DynamicScroll> _List;
     std::vector<Stat> _StatList;
 };

@@ -12,7 +12,8 @@ WL_ELEMENT(RescuePopupMgr);
 void RescuePopupMgr::Bind(Layout& layout)
 {
     _Label = {layout["Name"], layout["Transcendence"]};
-    _Lines = layout.All("Line");
+    _Lines = layout.All("Line", "Text");
+    _LineRows = layout.All("Line");
     _Texture = layout["Picture"];
     _TranscendencePill = layout["TranscendencePill"];
 }
@@ -34,7 +35,7 @@ void RescuePopupMgr::SetScreen(int colleague)
     for (int line = 0; line < ColleagueMain::DescLines; ++line) {
         const std::string text = ColleagueMain::GetDesc(colleague, transcendence, line);
         _Lines[line]->SetText(text);
-        _Lines[line]->SetActive(!text.empty());
+        _LineRows[line]->SetActive(!text.empty());
     }
 }
 

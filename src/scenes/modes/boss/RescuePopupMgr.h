@@ -18,6 +18,7 @@ private:
         Ref<Label> Name, Transcendence;
     } _Label;
     std::vector<Ref<Label>> _Lines;
+    std::vector<Ref<Node>> _LineRows; ///< A line with its bullet.
     Ref<Sprite> _Texture, _TranscendencePill;
 };
 
