@@ -26,6 +26,8 @@ float Eased(TweenEase ease, float t)
     case TweenEase::inout: return t * t * (3 - 2 * t);
     case TweenEase::back: return 1 + rest * rest * (overshoot - (overshoot + 1) * rest);
     case TweenEase::bounce: return Bounce(t);
+    // It holds its start until its time is up, then stands at its end: what is to be read never shows half-faded.
+    case TweenEase::step: return t < 1 ? 0 : 1;
     }
     return t;
 }

@@ -12,7 +12,7 @@
 namespace wl {
 
 WL_ENUM(TweenStyle, once, loop, pingpong)
-WL_ENUM(TweenEase, linear, in, out, inout, back, bounce)
+WL_ENUM(TweenEase, linear, in, out, inout, back, bounce, step)
 
 class Tween : public Component {
 public:

@@ -1,0 +1,118 @@
+#include "scenes/stage/effects/EffectMgr.h"
+
+#include "base/Files.h"
+#include "base/Folders.h"
+#include "engine/animation/Animations.h"
+#include "engine/animation/Tween.h"
+#include "engine/layout/Layout.h"
+#include "engine/layout/LayoutLibrary.h"
+#include "engine/render/Picture.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/View.h"
+#include "engine/ui/Label.h"
+
+#include <gmock/gmock.h>
+
+namespace wl {
+namespace {
+
+/// A fishing world's cat and effects, from the game's own templates, with nothing else of a scene around them.
+constexpr std::string_view Fight = R"(<Layouts>
+  <Node prefab="Tests/Fight" size="0">
+    <FishingCat name="Cat"/>
+    <Node name="Fish" size="0" x="200" y="-150"/>
+    <Node class="EffectMgr" layer="@FightText"><Node name="Rewards" size="0"/><Node name="Numbers" size="0"/></Node>
+  </Node>
+</Layouts>)";
+
+/// The fight's numbers and the cat's reeling gold are seen whole while they are to be read, and then are gone: a frame
+/// in which one is drawn half-faded leaves a pale copy of it hanging over the water or the pier.
+class FightText : public testing::Test {
+protected:
+    FightText()
+    {
+        const std::filesystem::path builtin = ShareFolder() / "builtin";
+        Pictures::MountAll(builtin / "textures");
+        Animations::Mount(builtin);
+        std::vector<LayoutFile> files{{"tests/Fight.xml", std::string(Fight)}};
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(builtin / "layouts"))
+            if (entry.path().extension() == ".xml")
+                files.push_back({entry.path().lexically_relative(builtin).string(), ReadFile(entry.path())});
+        _Engine.Layouts().Load(files);
+        _World = &Instantiate("Tests/Fight", _Engine.Scene());
+        _Engine.Step(Frame);
+    }
+
+    Node& At(std::string_view path) { return *Layout::Search(*_World, path).at(0); }
+
+    /// The alphas at which the labels inside `under` are drawn in this frame; those wholly faded are not drawn.
+    std::vector<float> DrawnAlphas(const Node& under)
+    {
+        std::vector<float> alphas;
+        const View view(_Engine.Root());
+        for (const View::Item& item : view.Items())
+            if (dynamic_cast<const Label*>(item._Widget) && item._Widget->GetNode().IsInside(under) &&
+                item._State._Tint.a > 0)
+                alphas.push_back(item._State._Tint.a);
+        return alphas;
+    }
+
+    struct Seen {
+        int _Frames = 0;    ///< In which any label was drawn.
+        int _Faded = 0;     ///< In which one was drawn part-faded.
+        bool _Gone = false; ///< None is drawn at the end.
+    };
+
+    Seen Watch(const Node& under, float seconds)
+    {
+        Seen seen;
+        for (float time = 0; time < seconds; time += Frame) {
+            const std::vector<float> alphas = DrawnAlphas(under);
+            seen._Frames += alphas.empty() ? 0 : 1;
+            seen._Faded += std::ranges::any_of(alphas, [](float alpha) { return alpha < 1; }) ? 1 : 0;
+            _Engine.Step(Frame);
+        }
+        seen._Gone = DrawnAlphas(under).empty();
+        return seen;
+    }
+
+    static constexpr float Frame = 1.0f / 60;
+    Engine _Engine;
+    Node* _World = nullptr;
+};
+
+TEST_F(FightText, NumbersShowWholeUntilTheyAreGone)
+{
+    // One on its own, a volley whose later numbers wait their turn, and one on the cat.
+    for (const int volley : {1, 3}) {
+        for (int i = 0; i < volley; ++i)
+            EffectMgr::Instance().CreateDamageEffect(DamageType::Damage, "4.23B", At("Fish"), false);
+        const Seen seen = Watch(At("EffectMgr/Numbers"), 2);
+        EXPECT_GT(seen._Frames, 45) << volley;
+        EXPECT_EQ(seen._Faded, 0) << volley;
+        EXPECT_TRUE(seen._Gone) << volley;
+    }
+    EffectMgr::Instance().CreateMissEffect(At("Cat"), true);
+    const Seen seen = Watch(At("EffectMgr/Numbers"), 2);
+    EXPECT_GT(seen._Frames, 45);
+    EXPECT_EQ(seen._Faded, 0);
+    EXPECT_TRUE(seen._Gone);
+}
+
+TEST_F(FightText, ReelingGoldShowsWholeAfterABlowThenIsGone)
+{
+    Node& gold = At("Cat/Labels/RillingGold");
+    gold.Get<Label>().SetText("Reeling gold 6");
+    Node& pill = *gold.Parent();
+    EXPECT_EQ(Watch(pill, 0.5f)._Frames, 0) << "before the first blow";
+    for (int blow = 0; blow < 2; ++blow) {
+        At("Cat/GoldFade").Get<Tween>().Restart();
+        const Seen seen = Watch(pill, 3);
+        EXPECT_GT(seen._Frames, 120) << blow;
+        EXPECT_EQ(seen._Faded, 0) << blow;
+        EXPECT_TRUE(seen._Gone) << blow;
+    }
+}
+
+} // namespace
+} // namespace wl
