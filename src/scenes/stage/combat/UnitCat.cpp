@@ -38,7 +38,8 @@ void UnitCat::BeforeBind(Attributes& attributes, Layout& layout)
     _Line = layout["Line"];
     _ProgressBar = layout.Optional("Health");
     _TweenAlpha = layout["GoldFade"];
-    _Lift = layout.Optional("CatLift");
+    for (Node* lift : layout.Named("CatLift"))
+        _Lifts.emplace_back(lift->Get<Tween>());
     _Bubble = layout["Speech"];
 }
 

@@ -37,7 +37,7 @@ public:
     /// Its name, health and reeling gold, under it on the pier.
     const Node& Labels() const { return *_Labels; }
     /// What shrinks its figure while a panel lifts the view, where the scene has one.
-    Tween* Lift() const { return _Lift.Get(); }
+    const std::vector<Ref<Tween>>& Lifts() const { return _Lifts; }
     void SetStop();
     void SetCasting(Action end);
     /// Holds the fish, and attacks again and again.
@@ -105,7 +105,8 @@ private:
     Ref<Node> _Labels;
     Ref<Node> _Rest;               ///< Holds the rod kept in the paw while the fishing one is put away.
     Ref<ProgressBar> _ProgressBar; ///< Only where fish bite back.
-    Ref<Tween> _TweenAlpha, _Lift;
+    Ref<Tween> _TweenAlpha;
+    std::vector<Ref<Tween>> _Lifts;
     Ref<SkillSpeech> _Bubble;
 
     CatState _CatState = CatState::Stop;

@@ -36,6 +36,12 @@ StageTabBar& StageTabBar::Instance()
     return StageUIMgr::Instance().GetTabs();
 }
 
+void StageTabBar::AddRiser(Tween& riser)
+{
+    if (std::ranges::find(_Risers, Ref<Tween>(riser)) == _Risers.end())
+        _Risers.emplace_back(riser);
+}
+
 void StageTabBar::Bind(Layout& layout)
 {
     for (const auto& [name, badge] : Buttons) {

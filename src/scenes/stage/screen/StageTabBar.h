@@ -27,11 +27,8 @@ public:
     void SetPage(StageTab tab, Page page) { At(tab)._Page = std::move(page); }
     /// The tweens that play while a panel is open.
     void SetRisers(std::vector<Ref<Tween>> risers) { _Risers = std::move(risers); }
-    void AddRiser(Tween& riser)
-    {
-        if (std::ranges::find(_Risers, Ref<Tween>(riser)) == _Risers.end())
-            _Risers.emplace_back(riser);
-    }
+    /// Adds one, unless it is there already.
+    void AddRiser(Tween& riser);
 
     void Click_Tab(StageTab tab);
     /// Selecting the open tab closes it.

@@ -89,7 +89,7 @@ void StageUIMgr::IntroEnd()
     // seat, so that the top bar does not hide its raised rod.
     if (const HookedFish* fish = HookedFish::Find(); fish && fish->Lift())
         _Tabs->AddRiser(*fish->Lift());
-    if (Tween* lift = UnitCat::Instance().Lift())
+    for (const Ref<Tween>& lift : UnitCat::Instance().Lifts())
         _Tabs->AddRiser(*lift);
     FishingMgr::Instance().SetColleague();
     FishingMgr::Instance().SetSwimFish();
