@@ -146,6 +146,16 @@ PopupBase* PopupMgr::FrontPaper()
     return Front(_Papers);
 }
 
+std::vector<PopupBase*> PopupMgr::Papers()
+{
+    CountLiving(_Papers);
+    std::vector<PopupBase*> papers;
+    papers.reserve(_Papers.size());
+    for (const Ref<PopupBase>& screen : _Papers)
+        papers.push_back(screen.Get());
+    return papers;
+}
+
 PopupBase* PopupMgr::FrontPopup()
 {
     return PopupCnt() > 0 ? _PopupList.back().Get() : nullptr;

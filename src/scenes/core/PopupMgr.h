@@ -39,6 +39,7 @@ public:
     static void AddPaper(PopupBase& screen);
     static void RemovePaper(PopupBase& screen);
     static PopupBase* FrontPaper();
+    static std::vector<PopupBase*> Papers();
 
     /// The screens that tell a story: while one is open, the game's own pills wait.
     static void AddQuiet(PopupBase& screen);

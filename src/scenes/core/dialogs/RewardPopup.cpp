@@ -2,6 +2,7 @@
 
 #include "engine/layout/LayoutLibrary.h"
 #include "scenes/core/Kit.h"
+#include "scenes/core/dialogs/ToolTipMgr.h"
 
 namespace wl {
 
@@ -21,6 +22,7 @@ void RewardPopup::BeforeBind(Attributes& attributes, Layout& layout)
 {
     PopupBase::BeforeBind(attributes, layout);
     _Above = layout["Above"];
+    ToolTipMgr::KeepClear(layout["Ribbon"].As<Node>());
     _Below = layout["Below"];
     _Background = layout["Background"];
     _Cells = layout["Cells"];

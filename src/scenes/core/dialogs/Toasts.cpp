@@ -161,6 +161,19 @@ Spot OverScreen(PopupBase& screen, Vec2 size)
     return {{0, Lane}, false};
 }
 
+/// The buttons of the screens behind `dialog`: a pill beside it leaves them to be read and pressed.
+std::vector<Rect> ButtonsBehind(const PopupBase& dialog)
+{
+    std::vector<Rect> boxes;
+    for (PopupBase* screen : PopupMgr::Papers())
+        if (screen != &dialog && screen->GetNode().Layer() <= dialog.GetNode().Layer())
+            screen->GetNode().ForEach([&](Node& node) {
+                if (dynamic_cast<Button*>(node.GetWidget()) && node.IsActiveInHierarchy())
+                    boxes.push_back(SeenBox(node).Grown(Gap));
+            });
+    return boxes;
+}
+
 Spot BesidePaper(Vec2 size, std::span<const Rect> keepOff)
 {
     PopupBase* screen = PopupMgr::FrontPaper();
@@ -353,7 +366,10 @@ void PowerToastMgr::Place()
     const std::optional<Span> other = toast ? Shown(toast, toast->Pill()) : std::nullopt;
     const Vec2 size = _Pill->Size();
     const std::vector<Rect> keepOff = ToastMgr::KeptClear();
-    if (const std::optional<float> y = BesideDialog(size, other, Keep::OffTop, keepOff)) {
+    std::vector<Rect> besideDialog = keepOff;
+    if (const PopupBase* dialog = PopupMgr::FrontSheet())
+        std::ranges::copy(ButtonsBehind(*dialog), std::back_inserter(besideDialog));
+    if (const std::optional<float> y = BesideDialog(size, other, Keep::OffTop, besideDialog)) {
         _Pill->SetPosition({0, *y});
         return;
     }

@@ -69,15 +69,37 @@ void ToolTipMgr::Show(Vec2 position, const Resource& resource)
 void ToolTipMgr::Place(Vec2 position)
 {
     const Vec2 pointer = Input::Position();
-    const Vec2 side(pointer.x > ScreenWidth / 6 ? -1 : 1, pointer.y > ScreenHeight / 6 ? -1 : 1);
+    Vec2 side(pointer.x > ScreenWidth / 6 ? -1 : 1, pointer.y > ScreenHeight / 6 ? -1 : 1);
     // The bubble gives way at the screen's edge, while the tail keeps pointing at the thing.
     const float limit = (ScreenWidth - _Bubble->Size().x) / 2 - ScreenMargin;
+    const auto bubbleFor = [&](Vec2 towards) {
+        const Vec2 wanted = position + towards * BubbleOffset;
+        const float shorter = BubbleHalfHeight - _Bubble->Size().y / 2;
+        return Vec2(std::clamp(wanted.x, -limit, limit), wanted.y - towards.y * shorter);
+    };
+    const auto meets = [&](Vec2 bubble) {
+        std::erase_if(_KeepClear, [](const Ref<Node>& node) { return !node; });
+        const Rect box = Rect::Around(bubble, _Bubble->Size());
+        return std::ranges::any_of(_KeepClear, [&](const Ref<Node>& node) {
+            return node->IsActiveInHierarchy() &&
+                   box.Overlaps(Rect::Around(node->ScreenPosition(), node->WorldBounds().Size()));
+        });
+    };
+    // Above, where that would hide a title, it opens below the thing instead, while the window has room for it.
+    if (const Vec2 below(side.x, -1); side.y > 0 && meets(bubbleFor(side)) && !meets(bubbleFor(below)) &&
+                                      bubbleFor(below).y - _Bubble->Size().y / 2 >= -ScreenHeight / 2 + ScreenMargin)
+        side = below;
     const Vec2 wanted = position + side * BubbleOffset;
-    const float shorter = BubbleHalfHeight - _Bubble->Size().y / 2;
-    const Vec2 bubble(std::clamp(wanted.x, -limit, limit), wanted.y - side.y * shorter);
+    const Vec2 bubble = bubbleFor(side);
     _Bubble->SetPosition(bubble);
     _Tail->SetPosition(wanted - bubble - side * TailOffset);
     _Tail->SetFlip(false, side.y > 0);
+}
+
+void ToolTipMgr::KeepClear(Node& node)
+{
+    if (std::ranges::find(_KeepClear, Ref<Node>(node)) == _KeepClear.end())
+        _KeepClear.emplace_back(node);
 }
 
 void ToolTipMgr::Click_Close()

@@ -14,6 +14,8 @@ public:
     /// A whole handler: clicks, and shows the tip beside a widget.
     static void ShowAt(const Node& widget, const Resource& resource);
     void Click_Close() override;
+    /// Keeps the bubble off `node` while that shows: it opens on the thing's other side where it would meet it there.
+    static void KeepClear(Node& node);
 
 private:
     void Bind(Layout& layout) override;
@@ -24,6 +26,7 @@ private:
     } _Label;
     Ref<Sprite> _Tail, _Picture;
     Ref<Node> _Bubble;
+    static inline std::vector<Ref<Node>> _KeepClear;
 };
 
 } // namespace wl
