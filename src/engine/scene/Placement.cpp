@@ -206,11 +206,13 @@ std::vector<Slot> ArrangeGrid(const Nodes& children, const Flow& flow, const Rec
     const Vec2 step = cell + flow._Gap;
     const auto columns = static_cast<size_t>(flow._Columns);
     const float top = Lead(flow._Along, area.Height() + flow._Gap - step.y * float(GridLines(children, flow)));
-    const float left = (area.Width() + flow._Gap - step.x * float(columns)) / 2;
+    // The block is as wide as its widest line and centred; a short last line keeps to its `across` side of it.
+    const size_t used = std::min(columns, children.size());
+    const float left = (area.Width() + flow._Gap - step.x * float(used)) / 2;
     std::vector<Slot> slots;
     for (size_t i = 0; i < children.size(); ++i) {
         const size_t line = i / columns;
-        const size_t missing = columns - std::min(columns, children.size() - line * columns);
+        const size_t missing = used - std::min(used, children.size() - line * columns);
         const float x = left + Lead(flow._Across, step.x * float(missing)) + step.x * float(i % columns);
         slots.push_back(SlotAt(children[i], area, {x, top + step.y * float(line)}, cell));
     }

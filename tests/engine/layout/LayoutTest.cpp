@@ -38,6 +38,9 @@ TEST_F(LayoutTest, PlacesByAnchorsAndFlows)
         {"<Grid fill='0' columns='3' gap='30' across='center'><Repeat count='3'><Node height='50'/></Repeat>"
          "<Node name='n'/></Grid>",
          "250 80 220 50"},
+        // Fewer cells than columns: the block is as wide as they are, and centred whatever the short line's side.
+        {"<Grid fill='0' columns='3' gap='30' across='start'><Node height='50'/><Node name='n' height='50'/></Grid>",
+         "375 0 220 50"},
     };
     for (const auto& [xml, box] : cases) {
         Build(xml);

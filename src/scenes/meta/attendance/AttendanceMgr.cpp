@@ -54,9 +54,10 @@ void AttendanceItem::SetItem(int num, const Resource& reward, bool claimed)
     _Mark->SetActive(claimed);
 }
 
+// The stamp's fall marks the day just claimed; a gold frame as well would read as a second "today" beside a special
+// day's gold box.
 void AttendanceItem::Celebrate()
 {
-    _Reward->SetSelected(true);
     _Stamp->Restart();
 }
 

@@ -70,7 +70,7 @@ void SettingsPanel::OnChoice(const Layout& layout, const std::function<void(int)
 void SettingsPanel::MarkChoice(int chosen)
 {
     for (int i = 0; i < std::ssize(_Choices); ++i)
-        SetLook(*_Choices[i], i == chosen ? ButtonLook::reward : ButtonLook::violet);
+        SetLook(*_Choices[i], i == chosen ? ButtonLook::reward : ButtonLook::paper);
     for (int i = 0; i < std::ssize(_Markers); ++i)
         _Markers[i]->SetActive(i == chosen);
 }
@@ -84,14 +84,29 @@ void SoundMgr::Bind(Layout& layout)
 {
     _BGM = layout["BGM"];
     _FX = layout["FX"];
-    _BGM->_OnChange = PrefsMgr::SetBGM;
-    _FX->_OnChange = PrefsMgr::SetFX;
+    _BGMLevel = layout["BGMLevel"];
+    _FXLevel = layout["FXLevel"];
+    _BGM->_OnChange = [this](float volume) {
+        PrefsMgr::SetBGM(volume);
+        ShowLevel(*_BGMLevel, volume);
+    };
+    _FX->_OnChange = [this](float volume) {
+        PrefsMgr::SetFX(volume);
+        ShowLevel(*_FXLevel, volume);
+    };
 }
 
 void SoundMgr::SetScreen()
 {
     _BGM->SetValue(PrefsMgr::GetBGM());
     _FX->SetValue(PrefsMgr::GetFX());
+    ShowLevel(*_BGMLevel, PrefsMgr::GetBGM());
+    ShowLevel(*_FXLevel, PrefsMgr::GetFX());
+}
+
+void SoundMgr::ShowLevel(Label& label, float volume)
+{
+    label.SetText(Format("{0}%", std::lround(volume * 100)));
 }
 
 void PushMgr::Bind(Layout& layout)

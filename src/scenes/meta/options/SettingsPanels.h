@@ -31,8 +31,10 @@ private:
 class SoundMgr : public SingleTon<SoundMgr, SettingsPanel> {
     void Bind(Layout& layout) override;
     void SetScreen() override;
+    static void ShowLevel(Label& label, float volume);
 
     Ref<Slider> _BGM, _FX;
+    Ref<Label> _BGMLevel, _FXLevel;
 };
 
 class PushMgr : public SingleTon<PushMgr, SettingsPanel> {

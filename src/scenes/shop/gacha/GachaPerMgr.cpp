@@ -16,6 +16,11 @@ WL_ELEMENT(GachaPerItem);
 
 namespace {
 
+bool IsPassive(const Resource& reward)
+{
+    return reward.GetDataType() == DataType::CatSkill && Skill::GetSkillType(reward.GetDataKey()) == SkillType::passive;
+}
+
 class GachaPerListItem : public Component {
 public:
     void SetItem(const GachaOdds::Entry& entry)
@@ -28,8 +33,7 @@ public:
         if (guardian)
             _Rank->SetText(CSVMgr::GetString("Guardian_Grade", reward.GetDataKey()));
         _Chance->SetText(entry._Chance);
-        _Passive->SetActive(reward.GetDataType() == DataType::CatSkill &&
-                            Skill::GetSkillType(reward.GetDataKey()) == SkillType::passive);
+        _Passive->SetActive(IsPassive(reward));
     }
 
 private:
@@ -68,6 +72,7 @@ void GachaPerMgr::Bind(Layout& layout)
     _Scroll = layout["Scroll"];
     _Slots = layout["Slots"];
     _More = layout["More"];
+    _PassiveKey = layout["PassiveKey"];
     layout.OnClick("Prev", [this] { Click_Page(-1); });
     layout.OnClick("Next", [this] { Click_Page(1); });
 }
@@ -99,8 +104,13 @@ void GachaPerMgr::SetScreen()
 void GachaPerMgr::SetScroll()
 {
     _Slots->DestroyChildren();
-    for (int num = 0; const GachaOdds::Slot& slot : GachaOdds::Get(_GachaKey, _GachaLV))
+    bool passive = false;
+    for (int num = 0; const GachaOdds::Slot& slot : GachaOdds::Get(_GachaKey, _GachaLV)) {
         AddNumbered<GachaPerItem>("Shop/GachaPerItem", *_Slots, num++).SetItem(slot);
+        passive = passive || std::ranges::any_of(
+                                 slot._Entries, [](const GachaOdds::Entry& entry) { return IsPassive(entry._Reward); });
+    }
+    _PassiveKey->SetActive(passive);
     _Scroll->SetOffset(0);
 }
 

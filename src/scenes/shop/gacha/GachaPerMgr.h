@@ -25,7 +25,7 @@ private:
     Ref<Label> _Level;
     Ref<Sprite> _Prev, _Next;
     Ref<ScrollView> _Scroll;
-    Ref<Node> _Slots, _More;
+    Ref<Node> _Slots, _More, _PassiveKey;
     int _GachaKey = 0;
     int _GachaLV = 0;
 };

@@ -17,14 +17,18 @@ namespace {
 
 constexpr int CardsPerRow = 5;
 constexpr Vec2 CardStep{130, 120};
+constexpr float CardHeight = 108;
 constexpr float LoneCardScale = 1.8f;
 constexpr double RevealSeconds = 0.5;
-/// The machine stands this far above the cards, unless there are more rows than leave it room.
-constexpr float MachineLift = 190;
+/// The sheet's room for the machine and the cards: from the cards' node up to the ribbon's foot, and down to the
+/// level bar's top.
+constexpr float RoomAbove = 376;
+constexpr float RoomBelow = 366;
+constexpr float MachineHeight = 220;
+/// Above this many rows the machine makes way for the cards.
 constexpr int RowsUnderMachine = 3;
-/// Room between the machine's foot and the level bar, beyond what the cards' resting place leaves; a short block
-/// of cards drops to split it evenly above and below, so that the sheet holds no bare band.
-constexpr float SpareBelow = 320;
+/// The least room that a tall block of cards leaves above and below it; it shrinks rather than crowd the bar.
+constexpr float LeastMargin = 40;
 
 int CountRows(int cards)
 {
@@ -107,8 +111,7 @@ void GachaRewardMgr::ForwardEnd()
 Routine GachaRewardMgr::CreateItem()
 {
     const auto count = static_cast<int>(_RewardArray.size());
-    PlaceScenery(CountRows(count));
-    _Obj.Cards->SetScale(count == 1 ? LoneCardScale : 1);
+    PlaceScenery(count);
     for (int i = 0; i < count; ++i) {
         Node& card = Instantiate("Stage/GachaRewardItem", *_Obj.Cards);
         card.SetName(std::to_string(i));
@@ -125,14 +128,24 @@ Routine GachaRewardMgr::CreateItem()
     SetControls();
 }
 
-void GachaRewardMgr::PlaceScenery(int rows)
+void GachaRewardMgr::PlaceScenery(int cards)
 {
+    const int rows = CountRows(cards);
+    const bool machine = rows <= RowsUnderMachine;
+    const float lone = cards == 1 ? LoneCardScale : 1;
+    const float block = (float(rows) * CardStep.y - (CardStep.y - CardHeight)) * lone;
+    const float room = RoomAbove + RoomBelow;
+    // The machine, the cards and the room around them share the sheet in even parts, so that no bare band is left;
+    // with the machine gone a tall block stays centred and shrinks to keep its margins.
+    const float scale = machine ? 1 : std::min(1.0f, (room - 2 * LeastMargin) / block);
+    const float gap = machine ? (room - MachineHeight - block) / 3 : (room - block * scale) / 2;
+    const float centre = -(RoomBelow - gap - block * scale / 2);
     _Obj.Rattling->SetActive(false);
-    _Sprite.Resting->SetActive(rows <= RowsUnderMachine);
-    _Sprite.Resting->SetPosition({0, float(rows) * CardStep.y / 2 + MachineLift});
-    const float drop = rows <= RowsUnderMachine ? (SpareBelow - float(rows) * CardStep.y / 2) / 2 : 0;
-    _Obj.Cards->SetPosition({0, -drop});
-    _Burst->SetPosition({0, -drop});
+    _Sprite.Resting->SetActive(machine);
+    _Sprite.Resting->SetPosition({0, RoomAbove - gap - MachineHeight / 2});
+    _Obj.Cards->SetScale(lone * scale);
+    _Obj.Cards->SetPosition({0, centre});
+    _Burst->SetPosition({0, centre});
     _Burst->Play();
     if (std::ranges::any_of(_RewardArray,
                             [](const Resource& result) { return GachaDraw::GetReveal(result) >= RareType::SSR; }))

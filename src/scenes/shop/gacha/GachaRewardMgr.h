@@ -23,7 +23,7 @@ private:
     void SetControls();
     void ForwardEnd();
     Routine CreateItem();
-    void PlaceScenery(int rows);
+    void PlaceScenery(int cards);
     void Destroy_Item();
     bool Pull(int option);
     Routine AutoStep();

@@ -61,13 +61,13 @@ void PassItem::SetScreen()
     for (int track : PassMission::Tracks) {
         const Resource reward = PassMission::GetReward(_ProductID, _Num, track);
         _Reward[track]->SetItem(reward, "x {0}");
-        // Something without an amount is named under its picture, where the row has room for the whole name.
-        const bool named = reward.GetDataType() != DataType::None && reward.GetString("x {0}").empty();
+        // Every reward is named beside its picture; something without an amount, an outfit, shows no empty pill.
+        const bool named = reward.GetDataType() != DataType::None;
         _Name[track]->SetActive(named);
-        if (named) {
+        if (named)
             _Name[track]->SetText(reward.GetName());
+        if (named && reward.GetString("x {0}").empty())
             _Reward[track]->SetAmount({});
-        }
         _Reward[track]->SetReceived(PassMission::GetData(_ProductID, _Num, track) != 0);
     }
     _Reward[PassMission::Special]->SetLocked(!PassMission::IsBought(_ProductID));

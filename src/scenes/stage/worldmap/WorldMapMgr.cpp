@@ -22,9 +22,13 @@ std::string ChapterText(int chapter)
     return CSVMgr::GetString("Chapter_Number", chapter);
 }
 
+/// The star's name is held together by no-break spaces, so that a wrapped line never parts it.
 std::string LockedText()
 {
-    return CSVMgr::GetString("StarMaking_Locked", Chapter::GetName(Chapter::GetChapter()));
+    std::string name = Chapter::GetName(Chapter::GetChapter());
+    for (std::size_t at = name.find(' '); at != std::string::npos; at = name.find(' ', at))
+        name.replace(at, 1, "\u00A0");
+    return CSVMgr::GetString("StarMaking_Locked", name);
 }
 
 } // namespace
