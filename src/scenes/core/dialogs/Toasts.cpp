@@ -199,6 +199,17 @@ Spot BesidePaper(Vec2 size, std::span<const Rect> keepOff)
     return {aside, false};
 }
 
+/// Whether `pill` lies over the paper or the title of the front dialog.
+bool OverFrontSheet(const Node& pill)
+{
+    const PopupBase* dialog = PopupMgr::FrontSheet();
+    const Node* paper = dialog ? dialog->Paper() : nullptr;
+    if (!paper)
+        return false;
+    const Rect sheet = SeenBox(*paper);
+    return SeenBox(pill).Overlaps({sheet._Min, sheet._Max + Vec2(0, TitleRise)});
+}
+
 std::optional<Span> Shown(const Toast* toast, const Node& pill)
 {
     return toast && toast->isActive() ? std::optional(SpanOf(pill)) : std::nullopt;
@@ -356,12 +367,17 @@ void PowerToastMgr::Update()
         OpenFor(Stay);
     } else if (SystemMgr::GetScene() != _PlacedIn) {
         Place(); // Where it stood in the scene before may be over the plates of this one.
+    } else if (PopupMgr::FrontSheet() != _PlacedBy.Get()) {
+        _PlacedBy = PopupMgr::FrontSheet();
+        if (OverFrontSheet(*_Pill))
+            Place(); // A dialog has opened where it stands.
     }
 }
 
 void PowerToastMgr::Place()
 {
     _PlacedIn = SystemMgr::GetScene();
+    _PlacedBy = PopupMgr::FrontSheet();
     const ToastMgr* toast = ToastMgr::Find();
     const std::optional<Span> other = toast ? Shown(toast, toast->Pill()) : std::nullopt;
     const Vec2 size = _Pill->Size();
@@ -379,16 +395,20 @@ void PowerToastMgr::Place()
         _Pill->SetPosition({PowerSpot.x + size.x / 2, PowerSpot.y});
         return;
     }
-    // Between the top bar and a panel, or in a page's title row, or else just below the top bar.
+    // Its home is centred just below the top bar, between the columns of buttons under its ends and above the cat's
+    // ears as the raised view shows them, wherever a panel leaves that room; over a page's title row where a page
+    // reaches up to the bar.
     const float half = size.y / 2;
-    float y = BarFoot - Gap - half;
+    const float y = BarFoot - Gap - half;
     const float top = paper ? SpanOf(*paper)._High : y;
     if (top > BarFoot) {
         _Pill->SetPosition({0, PageHeader});
         return;
     }
-    if (top + Gap + half < y)
-        y = (top + BarFoot) / 2;
+    if (y - half >= top + Gap) {
+        _Pill->SetPosition({0, y});
+        return;
+    }
     // Over the stage it stands aside from the cat and the plates there; where they leave it no room above the panel,
     // it stands below a panel that leaves room there, or else where it hides least of them.
     const Rect pill = Rect::Around({0, y}, size);
