@@ -278,11 +278,11 @@ void ToastMgr::Place()
     const float half = size.y / 2;
     if (other && other->Overlap({at.y - half, at.y + half}) > 0)
         at = {0, other->_High + Gap + half};
-    // Below the guide's notice, where that stands over the water too.
+    // Below the guide's notice, where that stands over the water too, and on its centre line.
     const GuideToastMgr* guide = GuideToastMgr::Find();
     if (const std::optional<Span> notice = guide ? Shown(guide, guide->Plate()) : std::nullopt;
         notice && notice->Overlap({at.y - half, at.y + half}) > 0)
-        at.y = notice->_Low - Gap - half;
+        at = {guide->Plate().WorldPosition().x, notice->_Low - Gap - half};
     _Lane->SetPosition(at);
 }
 
