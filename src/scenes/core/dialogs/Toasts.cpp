@@ -236,7 +236,8 @@ void ToastMgr::Show(const std::string& message)
     _Label->SetText(message);
     Place();
     _Front.reset();
-    OpenFor(Stay);
+    // Each line past the first is given a second more to be read in.
+    OpenFor(Stay + std::max(0, _Label->Laid().LineCount() - 1));
 }
 
 void ToastMgr::Update()

@@ -3,6 +3,7 @@
 #include "model/core/Guide.h"
 #include "model/core/Player.h"
 #include "scenes/core/Kit.h"
+#include "scenes/core/PopupMgr.h"
 #include "scenes/core/dialogs/ToolTipMgr.h"
 #include "scenes/stage/screen/QuestJump.h"
 
@@ -46,6 +47,7 @@ void QuestWidget::Update()
         DrawClaimable();
     if (_Obj.InfoBubble->IsActive())
         PlaceInfo();
+    DrawPointer();
 }
 
 void QuestWidget::CatchUp()
@@ -53,6 +55,13 @@ void QuestWidget::CatchUp()
     DrawClaimable();
     if (_Obj.InfoBubble->IsActive())
         PlaceInfo();
+    DrawPointer();
+}
+
+void QuestWidget::DrawPointer()
+{
+    // A dialog in front takes every press, so the pointer waits unseen for it to close, and stays due all the while.
+    _Obj.Pointer->SetAlpha(PopupMgr::AnySheet() ? 0.0f : 1.0f);
 }
 
 void QuestWidget::PlaceInfo()
