@@ -277,8 +277,11 @@ void ToastMgr::Place()
         size = _Pill->Size();
     }
     const float half = size.y / 2;
-    if (other && other->Overlap({at.y - half, at.y + half}) > 0)
-        at = {0, other->_High + Gap + half};
+    // Above the power, or below it where it stands at home under the top bar and no dialog is open.
+    if (other && other->Overlap({at.y - half, at.y + half}) > 0) {
+        const bool below = other->_High + Gap + 2 * half > BarFoot && !PopupMgr::FrontSheet();
+        at = {0, below ? other->_Low - Gap - half : other->_High + Gap + half};
+    }
     // Below the guide's notice, where that stands over the water too, and on its centre line.
     const GuideToastMgr* guide = GuideToastMgr::Find();
     if (const std::optional<Span> notice = guide ? Shown(guide, guide->Plate()) : std::nullopt;
