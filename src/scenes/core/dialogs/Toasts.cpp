@@ -249,6 +249,8 @@ void ToastMgr::Update()
         _Front = front;
     else if (*_Front != front)
         Close(false); // What it was about has gone, or is behind another screen.
+    if (const GuideToastMgr* guide = GuideToastMgr::Find(); isActive() && guide && guide->isActive() != _ByNotice)
+        Place(); // The guide's notice has come or gone since: the message lines up with it.
 }
 
 void ToastMgr::Place()
@@ -282,11 +284,18 @@ void ToastMgr::Place()
         const bool below = other->_High + Gap + 2 * half > BarFoot && !PopupMgr::FrontSheet();
         at = {0, below ? other->_Low - Gap - half : other->_High + Gap + half};
     }
-    // Below the guide's notice, where that stands over the water too, and on its centre line.
+    // Below the guide's notice where they meet; over the open water the two share its centre line, as far as the
+    // window lets the message.
     const GuideToastMgr* guide = GuideToastMgr::Find();
-    if (const std::optional<Span> notice = guide ? Shown(guide, guide->Plate()) : std::nullopt;
-        notice && notice->Overlap({at.y - half, at.y + half}) > 0)
-        at = {guide->Plate().WorldPosition().x, notice->_Low - Gap - half};
+    _ByNotice = guide && guide->isActive();
+    if (const std::optional<Span> notice = guide ? Shown(guide, guide->Plate()) : std::nullopt) {
+        if (notice->Overlap({at.y - half, at.y + half}) > 0)
+            at.y = notice->_Low - Gap - half;
+        if (!PopupMgr::FrontSheet() && !PopupMgr::FrontPaper()) {
+            const float reach = std::max(0.0f, ScreenWidth / 2 - Gap - size.x / 2);
+            at.x = std::clamp(guide->Plate().WorldPosition().x, -reach, reach);
+        }
+    }
     _Lane->SetPosition(at);
 }
 

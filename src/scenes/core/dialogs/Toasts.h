@@ -44,6 +44,8 @@ private:
         bool operator==(const Front&) const = default;
     };
     std::optional<Front> _Front;
+    /// Whether the guide's notice showed when it was placed.
+    bool _ByNotice = false;
     static inline std::vector<Ref<Node>> _KeepClear;
 };
 
