@@ -84,6 +84,18 @@ TEST_F(SharedScreens, ANewToastReplacesTheOneShownAndStartsItsTimeAfresh)
     EXPECT_TRUE(toast.IsOpen());
     Wait(0.5);
     EXPECT_FALSE(toast.isActive());
+
+    // A message of several lines is given a second more for each line past the first to be read in.
+    std::string words;
+    for (int word = 0; word < 12; ++word)
+        words += "message ";
+    toast.Show(words);
+    const int lines = LabelOf(toast, "Message").Laid().LineCount();
+    ASSERT_GT(lines, 1);
+    Wait(Toast::Stay + lines - 1.1);
+    EXPECT_TRUE(toast.IsOpen());
+    Wait(0.5);
+    EXPECT_FALSE(toast.isActive());
 }
 
 TEST_F(SharedScreens, ASecondDialogReplacesTheFirstAndAnAnswerCountsOnce)

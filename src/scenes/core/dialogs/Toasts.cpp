@@ -199,6 +199,17 @@ Spot BesidePaper(Vec2 size, std::span<const Rect> keepOff)
     return {aside, false};
 }
 
+/// Whether `pill` lies over the paper or the title of the front dialog.
+bool OverFrontSheet(const Node& pill)
+{
+    const PopupBase* dialog = PopupMgr::FrontSheet();
+    const Node* paper = dialog ? dialog->Paper() : nullptr;
+    if (!paper)
+        return false;
+    const Rect sheet = SeenBox(*paper);
+    return SeenBox(pill).Overlaps({sheet._Min, sheet._Max + Vec2(0, TitleRise)});
+}
+
 std::optional<Span> Shown(const Toast* toast, const Node& pill)
 {
     return toast && toast->isActive() ? std::optional(SpanOf(pill)) : std::nullopt;
@@ -225,7 +236,8 @@ void ToastMgr::Show(const std::string& message)
     _Label->SetText(message);
     Place();
     _Front.reset();
-    OpenFor(Stay);
+    // Each line past the first is given a second more to be read in.
+    OpenFor(Stay + std::max(0, _Label->Laid().LineCount() - 1));
 }
 
 void ToastMgr::Update()
@@ -237,6 +249,8 @@ void ToastMgr::Update()
         _Front = front;
     else if (*_Front != front)
         Close(false); // What it was about has gone, or is behind another screen.
+    if (const GuideToastMgr* guide = GuideToastMgr::Find(); isActive() && guide && guide->isActive() != _ByNotice)
+        Place(); // The guide's notice has come or gone since: the message lines up with it.
 }
 
 void ToastMgr::Place()
@@ -265,13 +279,23 @@ void ToastMgr::Place()
         size = _Pill->Size();
     }
     const float half = size.y / 2;
-    if (other && other->Overlap({at.y - half, at.y + half}) > 0)
-        at = {0, other->_High + Gap + half};
-    // Below the guide's notice, where that stands over the water too.
+    // Above the power, or below it where it stands at home under the top bar and no dialog is open.
+    if (other && other->Overlap({at.y - half, at.y + half}) > 0) {
+        const bool below = other->_High + Gap + 2 * half > BarFoot && !PopupMgr::FrontSheet();
+        at = {0, below ? other->_Low - Gap - half : other->_High + Gap + half};
+    }
+    // Below the guide's notice where they meet; over the open water the two share its centre line, as far as the
+    // window lets the message.
     const GuideToastMgr* guide = GuideToastMgr::Find();
-    if (const std::optional<Span> notice = guide ? Shown(guide, guide->Plate()) : std::nullopt;
-        notice && notice->Overlap({at.y - half, at.y + half}) > 0)
-        at.y = notice->_Low - Gap - half;
+    _ByNotice = guide && guide->isActive();
+    if (const std::optional<Span> notice = guide ? Shown(guide, guide->Plate()) : std::nullopt) {
+        if (notice->Overlap({at.y - half, at.y + half}) > 0)
+            at.y = notice->_Low - Gap - half;
+        if (!PopupMgr::FrontSheet() && !PopupMgr::FrontPaper()) {
+            const float reach = std::max(0.0f, ScreenWidth / 2 - Gap - size.x / 2);
+            at.x = std::clamp(guide->Plate().WorldPosition().x, -reach, reach);
+        }
+    }
     _Lane->SetPosition(at);
 }
 
@@ -356,12 +380,17 @@ void PowerToastMgr::Update()
         OpenFor(Stay);
     } else if (SystemMgr::GetScene() != _PlacedIn) {
         Place(); // Where it stood in the scene before may be over the plates of this one.
+    } else if (PopupMgr::FrontSheet() != _PlacedBy.Get()) {
+        _PlacedBy = PopupMgr::FrontSheet();
+        if (OverFrontSheet(*_Pill))
+            Place(); // A dialog has opened where it stands.
     }
 }
 
 void PowerToastMgr::Place()
 {
     _PlacedIn = SystemMgr::GetScene();
+    _PlacedBy = PopupMgr::FrontSheet();
     const ToastMgr* toast = ToastMgr::Find();
     const std::optional<Span> other = toast ? Shown(toast, toast->Pill()) : std::nullopt;
     const Vec2 size = _Pill->Size();
@@ -379,16 +408,20 @@ void PowerToastMgr::Place()
         _Pill->SetPosition({PowerSpot.x + size.x / 2, PowerSpot.y});
         return;
     }
-    // Between the top bar and a panel, or in a page's title row, or else just below the top bar.
+    // Its home is centred just below the top bar, between the columns of buttons under its ends and above the cat's
+    // ears as the raised view shows them, wherever a panel leaves that room; over a page's title row where a page
+    // reaches up to the bar.
     const float half = size.y / 2;
-    float y = BarFoot - Gap - half;
+    const float y = BarFoot - Gap - half;
     const float top = paper ? SpanOf(*paper)._High : y;
     if (top > BarFoot) {
         _Pill->SetPosition({0, PageHeader});
         return;
     }
-    if (top + Gap + half < y)
-        y = (top + BarFoot) / 2;
+    if (y - half >= top + Gap) {
+        _Pill->SetPosition({0, y});
+        return;
+    }
     // Over the stage it stands aside from the cat and the plates there; where they leave it no room above the panel,
     // it stands below a panel that leaves room there, or else where it hides least of them.
     const Rect pill = Rect::Around({0, y}, size);

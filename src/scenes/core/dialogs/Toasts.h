@@ -7,7 +7,7 @@ namespace wl {
 
 class Toast : public PopupBase {
 public:
-    /// How long it stays after it was last shown.
+    /// How long it stays after it was last shown; a message of several lines stays longer.
     static constexpr double Stay = 2;
 
 protected:
@@ -44,6 +44,8 @@ private:
         bool operator==(const Front&) const = default;
     };
     std::optional<Front> _Front;
+    /// Whether the guide's notice showed when it was placed.
+    bool _ByNotice = false;
     static inline std::vector<Ref<Node>> _KeepClear;
 };
 

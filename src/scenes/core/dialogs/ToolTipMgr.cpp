@@ -12,9 +12,12 @@ WL_ELEMENT(ToolTipMgr);
 namespace {
 
 constexpr Vec2 BubbleOffset{105, 165};
-constexpr Vec2 TailOffset{105, 120};
+/// The tail and the bubble's edge by it stand this much further from the thing than the offsets say, so that the tip
+/// ends at the foot of a cell and leaves the count on it to be read.
+constexpr float TipClearance = 24;
+constexpr Vec2 TailOffset{105, 120 - TipClearance};
 /// Half the height of the bubble that the offsets above were made for. Another keeps its edge by the tail there.
-constexpr float BubbleHalfHeight = 108;
+constexpr float BubbleHalfHeight = 108 - TipClearance;
 constexpr float ScreenMargin = 20;
 
 /// Empty for what is not counted.

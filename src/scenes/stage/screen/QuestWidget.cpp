@@ -3,6 +3,7 @@
 #include "model/core/Guide.h"
 #include "model/core/Player.h"
 #include "scenes/core/Kit.h"
+#include "scenes/core/PopupMgr.h"
 #include "scenes/core/dialogs/ToolTipMgr.h"
 #include "scenes/stage/screen/QuestJump.h"
 
@@ -15,6 +16,8 @@ namespace {
 constexpr Color ClaimableText = Color::Hex(0x6B3A00);
 /// The tip keeps this far from the card, and from the window's edge.
 constexpr float InfoGap = 8, InfoMargin = 20;
+/// How far the tip, which stands above the card's row, reaches on over the card's top, short of the fish's water.
+constexpr float InfoOverCard = 70;
 
 } // namespace
 
@@ -46,6 +49,7 @@ void QuestWidget::Update()
         DrawClaimable();
     if (_Obj.InfoBubble->IsActive())
         PlaceInfo();
+    DrawPointer();
 }
 
 void QuestWidget::CatchUp()
@@ -53,6 +57,13 @@ void QuestWidget::CatchUp()
     DrawClaimable();
     if (_Obj.InfoBubble->IsActive())
         PlaceInfo();
+    DrawPointer();
+}
+
+void QuestWidget::DrawPointer()
+{
+    // A dialog in front takes every press, so the pointer waits unseen for it to close, and stays due all the while.
+    _Obj.Pointer->SetAlpha(PopupMgr::AnySheet() ? 0.0f : 1.0f);
 }
 
 void QuestWidget::PlaceInfo()
@@ -63,8 +74,8 @@ void QuestWidget::PlaceInfo()
     Placement placement = bubble.GetPlacement();
     const float width = GetNode().Size().x, reach = ScreenWidth - 2 * InfoMargin - width;
     const bool right = GetNode().WorldPosition().x < 0;
-    placement._Left = right ? width + InfoGap : -reach;
-    placement._Right = right ? -reach : width + InfoGap;
+    placement._Left = right ? width + InfoGap - InfoOverCard : -reach;
+    placement._Right = right ? -reach : width + InfoGap - InfoOverCard;
     if (placement._Left != bubble.GetPlacement()._Left)
         bubble.SetPlacement(placement);
 }

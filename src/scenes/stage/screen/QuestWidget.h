@@ -25,6 +25,7 @@ private:
     void Update() override;
     void CatchUp() override;
     void PlaceInfo();
+    void DrawPointer();
 
     void Change();
     void DrawClaimable();
