@@ -18,8 +18,10 @@ namespace {
 constexpr float KitCellSize = 108;
 /// The zodiac grade's box in a cell of the kit's size.
 constexpr float KitGradeBoxWidth = 52;
-/// How far a row of stars keeps from each side of its cell.
+/// How far a row of stars keeps from each side of its cell, and how much larger than in a cell of the kit's size they
+/// may be drawn in a larger one.
 constexpr float StarInset = 6;
+constexpr float MaxStarGrowth = 1.3f;
 
 /// The reward popup's cell, 104 across, holds a picture of 80, or of 100 for a zodiac piece, whose emblem has room of
 /// its own around it; any other cell keeps that proportion while it shows no marks.
@@ -30,8 +32,8 @@ constexpr float BandPad = 2;
 constexpr float MarkGap = 1;
 /// A drawing's figure fills about this share of its square, so that its clear margin may run under a band while the
 /// figure stands between the bands; a zodiac emblem fills more of its own.
-constexpr float FigureShare = 0.86f;
-constexpr float ZodiacFigureShare = 0.94f;
+constexpr float FigureShare = 0.9f;
+constexpr float ZodiacFigureShare = 0.96f;
 /// Between bands a picture stays inside the frame, whose border is about this thick.
 constexpr float FrameInset = 6;
 /// The grade's plate and a level at the band's other end keep this far apart.
@@ -203,18 +205,22 @@ void RewardItem::SetStars(int count)
         return;
     }
     const float width = GetNode().Size().x;
-    float step = _StarStep * std::min(1.f, width / KitCellSize), scale = 1;
+    // Stars grow a little with a larger cell, so that its top band keeps their proportion.
+    float step = _StarStep * std::min(1.f, width / KitCellSize),
+          scale = std::clamp(width / KitCellSize, 1.f, MaxStarGrowth);
     // A full row stays within the cell's frame rather than running past its sides.
-    const float row = float(std::max(count - 1, 0)) * step + _Stars[0]->Size().x;
+    const float row = float(std::max(count - 1, 0)) * step + _Stars[0]->Size().x * scale;
     const float room = width - 2 * StarInset;
     if (row > room && row > 0) {
         step *= room / row;
         scale *= room / row;
     }
+    const float star = _Stars[0]->Size().y;
     for (int i = 0; i < std::ssize(_Stars); ++i) {
         _Stars[i]->SetActive(i < count);
         _Stars[i]->SetScale(scale);
-        _Stars[i]->SetPosition({(float(i) - float(count - 1) / 2) * step, 0}); // The row is centred.
+        // The row is centred, and its top keeps to the band's however large the stars are drawn.
+        _Stars[i]->SetPosition({(float(i) - float(count - 1) / 2) * step, (1 - scale) * star / 2});
     }
     _StarScale = scale;
     PlacePicture();
