@@ -159,6 +159,8 @@ void RewardItem::PlacePicture()
             std::min(KitGradeBoxWidth * std::min(1.f, size.x / KitCellSize), size.x - left - right - CornerGap);
         gradeBox.SetPlacement(box);
         footMarks = std::max(footMarks, ReachFromFoot(&gradeBox));
+        // The slot's disc on the corner keeps its proportion in a smaller cell, so as to stay clear of the next one's.
+        _Sprite.Mark->GetNode().Parent()->SetScale(std::min(1.f, size.x / KitCellSize));
     }
     const float topMarks = std::max(_TopClear, StarsReach());
     // An outfit's name has a band of its own.
