@@ -74,6 +74,7 @@ void RewardItem::Bind(Layout& layout)
     _Sprite.Box = layout["."];
     _Sprite.Picture = layout["Picture"];
     _Sprite.GradeBox = layout["GradeBox"];
+    _GradeBoxHeight = _Sprite.GradeBox->GetNode().GetPlacement()._Height.value_or(0);
     _Sprite.Mark = layout["Mark"];
     _Stars = layout.All("Star");
     _Zodiac = layout["Zodiac"];
@@ -155,12 +156,14 @@ void RewardItem::PlacePicture()
         Placement box = gradeBox.GetPlacement();
         const float left = box._Left.value_or(0);
         const float right = std::max(amount ? 0.f : _FootRightClear, left);
-        box._Width =
-            std::min(KitGradeBoxWidth * std::min(1.f, size.x / KitCellSize), size.x - left - right - CornerGap);
+        // In a smaller cell it keeps its proportion, so that the band stays a strip of the frame.
+        const float shrink = std::min(1.f, size.x / KitCellSize);
+        box._Width = std::min(KitGradeBoxWidth * shrink, size.x - left - right - CornerGap);
+        box._Height = _GradeBoxHeight * shrink;
         gradeBox.SetPlacement(box);
         footMarks = std::max(footMarks, ReachFromFoot(&gradeBox));
         // The slot's disc on the corner keeps its proportion in a smaller cell, so as to stay clear of the next one's.
-        _Sprite.Mark->GetNode().Parent()->SetScale(std::min(1.f, size.x / KitCellSize));
+        _Sprite.Mark->GetNode().Parent()->SetScale(shrink);
     }
     const float topMarks = std::max(_TopClear, StarsReach());
     // An outfit's name has a band of its own.

@@ -53,6 +53,7 @@ private:
     Ref<Node> _Foot, _Crown, _Band, _CaptionBand, _Zodiac, _Received, _Locked, _Dot, _Selected;
     Resource _Resource;
     float _StarStep = 32;
+    float _GradeBoxHeight = 0; ///< The template's, in a cell of the kit's size.
     float _TopClear = 0, _FootClear = 0;
     float _FootRightClear = 0; ///< How far from the right a foot plate at the band's right end reaches.
     float _StarScale = 1;      ///< How much a row too long for the cell is shrunk.
