@@ -18,18 +18,25 @@ namespace {
 constexpr float KitCellSize = 108;
 /// The zodiac grade's box in a cell of the kit's size.
 constexpr float KitGradeBoxWidth = 52;
-/// How far a row of stars keeps from each side of its cell.
+/// How far a row of stars keeps from each side of its cell, and how much larger than in a cell of the kit's size they
+/// may be drawn in a larger one.
 constexpr float StarInset = 6;
+constexpr float MaxStarGrowth = 1.3f;
 
-/// The reward popup's cell, 104 across, holds a picture of 80 within the template's margins, or of 100 for a zodiac
-/// piece, whose emblem has room of its own around it; a zodiac piece in any other cell keeps that proportion.
+/// The reward popup's cell, 104 across, holds a picture of 80, or of 100 for a zodiac piece, whose emblem has room of
+/// its own around it; any other cell keeps that proportion while it shows no marks.
+constexpr float PictureShare = 80.f / 104;
 constexpr float ZodiacPictureShare = 100.f / 104;
-/// The picture stands this far from the marks above and below it: the stars, a plate, the amount's foot. Where the
-/// marks leave less than this share of the cell, the picture keeps it and reaches as far into each band, so that a
-/// mark takes no more than a corner of it.
-constexpr float MarkGap = 2;
-constexpr float MinPictureShare = 0.52f;
-/// Two marks in the foot's corners keep this far apart.
+/// A band reaches this far past the tallest mark that it holds, and the picture keeps this far from a band.
+constexpr float BandPad = 2;
+constexpr float MarkGap = 1;
+/// A drawing's figure fills about this share of its square, so that its clear margin may run under a band while the
+/// figure stands between the bands; a zodiac emblem fills more of its own.
+constexpr float FigureShare = 0.9f;
+constexpr float ZodiacFigureShare = 0.96f;
+/// Between bands a picture stays inside the frame, whose border is about this thick.
+constexpr float FrameInset = 6;
+/// The grade's plate and a level at the band's other end keep this far apart.
 constexpr float CornerGap = 4;
 
 /// How far into its parent a node anchored to the parent's top or foot reaches; nothing while it is hidden.
@@ -45,7 +52,7 @@ float ReachFromFoot(const Node* node)
     if (!node || !node->IsActive())
         return 0;
     const Placement& at = node->GetPlacement();
-    return at._Bottom.value_or(0) + at._Height.value_or(0);
+    return at._Bottom.value_or(0) + (at._Height ? *at._Height : node->Size().y);
 }
 
 } // namespace
@@ -61,11 +68,13 @@ void RewardItem::Bind(Layout& layout)
     _Label.Grade = layout["Grade"];
     _Label.Caption = layout["Caption"];
     _Foot = layout["Foot"];
+    _Crown = layout["Crown"];
+    _Band = layout["Band"];
     _CaptionBand = layout["CaptionBand"];
     _Sprite.Box = layout["."];
     _Sprite.Picture = layout["Picture"];
-    _PicturePlacement = _Sprite.Picture->GetNode().GetPlacement();
     _Sprite.GradeBox = layout["GradeBox"];
+    _GradeBoxHeight = _Sprite.GradeBox->GetNode().GetPlacement()._Height.value_or(0);
     _Sprite.Mark = layout["Mark"];
     _Stars = layout.All("Star");
     _Zodiac = layout["Zodiac"];
@@ -112,6 +121,10 @@ void RewardItem::KeepClear(const Node* top, const Node* foot)
 {
     _TopClear = ReachFromTop(top);
     _FootClear = ReachFromFoot(foot);
+    // A plate at the band's right end, where a level stands, narrows the grade's plate at its left.
+    _FootRightClear = 0;
+    if (_FootClear > 0 && foot->GetPlacement()._Right)
+        _FootRightClear = *foot->GetPlacement()._Right + foot->Size().x;
     PlacePicture();
 }
 
@@ -136,41 +149,57 @@ void RewardItem::PlacePicture()
     const bool amount = !_Label.Amount->Text().empty();
     _Foot->SetActive(amount);
     const bool zodiac = _Resource.GetDataType() == DataType::Zodiac;
-    const float side = GetNode().Size().x;
-    float footMarks = std::max({_FootClear, CaptionReach(), amount ? ReachFromFoot(&*_Foot) : 0.f});
-    Placement at = _PicturePlacement;
+    const Vec2 size = GetNode().Size();
+    float footMarks = std::max(_FootClear, amount ? ReachFromFoot(&*_Foot) : 0.f);
     if (zodiac) {
-        const float margin = side * (1 - ZodiacPictureShare) / 2;
-        at = Placement{._Left = margin, ._Right = margin, ._Top = margin, ._Bottom = margin};
-        // The grade's box gives way to the slot's mark in a small cell, so that the two never meet.
-        const Placement& mark = _Sprite.Mark->GetNode().GetPlacement();
-        const float markReach = mark._Right.value_or(0) + mark._Width.value_or(0);
         Node& gradeBox = _Sprite.GradeBox->GetNode();
         Placement box = gradeBox.GetPlacement();
-        box._Width = std::min(KitGradeBoxWidth, side - markReach - CornerGap - box._Left.value_or(0));
+        const float left = box._Left.value_or(0);
+        const float right = std::max(amount ? 0.f : _FootRightClear, left);
+        // In a smaller cell it keeps its proportion, so that the band stays a strip of the frame.
+        const float shrink = std::min(1.f, size.x / KitCellSize);
+        box._Width = std::min(KitGradeBoxWidth * shrink, size.x - left - right - CornerGap);
+        box._Height = _GradeBoxHeight * shrink;
         gradeBox.SetPlacement(box);
-        footMarks = std::max({footMarks, ReachFromFoot(&gradeBox), ReachFromFoot(&_Sprite.Mark->GetNode())});
+        footMarks = std::max(footMarks, ReachFromFoot(&gradeBox));
+        // The slot's disc on the corner keeps its proportion in a smaller cell, so as to stay clear of the next one's.
+        _Sprite.Mark->GetNode().Parent()->SetScale(shrink);
     }
     const float topMarks = std::max(_TopClear, StarsReach());
-    float top = std::max(at._Top.value_or(0), topMarks > 0 ? topMarks + MarkGap : 0.f);
-    float bottom = std::max(at._Bottom.value_or(0), footMarks > 0 ? footMarks + MarkGap : 0.f);
-    // Short of room, the picture keeps its least size and reaches into the bands above and below alike.
-    const float shortBy = side * MinPictureShare - (side - top - bottom);
-    if (shortBy > 0) {
-        top -= shortBy / 2;
-        bottom -= shortBy / 2;
-    }
-    at._Top = top;
-    at._Bottom = bottom;
-    _Sprite.Picture->GetNode().SetPlacement(at);
-}
+    // An outfit's name has a band of its own.
+    const float captionMarks = CaptionReach();
+    auto showBand = [](Node& band, float reach) {
+        band.SetActive(reach > 0);
+        if (reach <= 0)
+            return;
+        Placement at = band.GetPlacement();
+        at._Height = reach + BandPad - at._Top.value_or(at._Bottom.value_or(0));
+        band.SetPlacement(at);
+    };
+    showBand(*_Crown, topMarks);
+    showBand(*_Band, captionMarks > 0 ? 0 : footMarks);
+    footMarks = std::max(footMarks, captionMarks);
 
-void RewardItem::KeepStarsClear(const Node* corner)
-{
-    _StarsRightClear = 0;
-    if (corner && corner->IsActive())
-        _StarsRightClear = corner->GetPlacement()._Right.value_or(0) + corner->Size().x;
-    SetStars(_StarCount);
+    // The picture keeps its share of the cell across, centred. With no marks it is as high; between bands it is
+    // centred in the room they leave, and as high as lets its figure fill that room, and it is drawn within its box.
+    const float share = zodiac ? ZodiacPictureShare : PictureShare;
+    const float margin = size.x * (1 - share) / 2;
+    float picture = std::min(size.x, size.y) * share;
+    float top = (size.y - picture) / 2;
+    if (topMarks > 0 || footMarks > 0) {
+        // A side without a band keeps the picture inside the frame; the margin of its drawing runs under a band.
+        const float roomTop = topMarks > 0 ? topMarks + BandPad + MarkGap : FrameInset;
+        const float roomBottom = footMarks > 0 ? footMarks + BandPad + MarkGap : FrameInset;
+        const float room = size.y - roomTop - roomBottom;
+        picture = std::min({picture, room / (zodiac ? ZodiacFigureShare : FigureShare), size.y - 2 * FrameInset});
+        top = roomTop + (room - picture) / 2;
+        if (topMarks <= 0)
+            top = std::max(top, FrameInset);
+        if (footMarks <= 0)
+            top = std::min(top, size.y - FrameInset - picture);
+    }
+    _Sprite.Picture->GetNode().SetPlacement(
+        Placement{._Left = margin, ._Right = margin, ._Top = top, ._Bottom = size.y - top - picture});
 }
 
 void RewardItem::SetStars(int count)
@@ -181,19 +210,22 @@ void RewardItem::SetStars(int count)
         return;
     }
     const float width = GetNode().Size().x;
-    float step = _StarStep * std::min(1.f, width / KitCellSize), scale = 1;
-    // A full row stays within the cell's frame rather than running past its sides, or into a plate in the corner.
-    const float row = float(std::max(count - 1, 0)) * step + _Stars[0]->Size().x;
-    const float room = width - 2 * StarInset - _StarsRightClear;
-    const float middle = -_StarsRightClear / 2;
+    // Stars grow a little with a larger cell, so that its top band keeps their proportion.
+    float step = _StarStep * std::min(1.f, width / KitCellSize),
+          scale = std::clamp(width / KitCellSize, 1.f, MaxStarGrowth);
+    // A full row stays within the cell's frame rather than running past its sides.
+    const float row = float(std::max(count - 1, 0)) * step + _Stars[0]->Size().x * scale;
+    const float room = width - 2 * StarInset;
     if (row > room && row > 0) {
         step *= room / row;
         scale *= room / row;
     }
+    const float star = _Stars[0]->Size().y;
     for (int i = 0; i < std::ssize(_Stars); ++i) {
         _Stars[i]->SetActive(i < count);
         _Stars[i]->SetScale(scale);
-        _Stars[i]->SetPosition({middle + (float(i) - float(count - 1) / 2) * step, 0}); // The row is centred.
+        // The row is centred, and its top keeps to the band's however large the stars are drawn.
+        _Stars[i]->SetPosition({(float(i) - float(count - 1) / 2) * step, (1 - scale) * star / 2});
     }
     _StarScale = scale;
     PlacePicture();

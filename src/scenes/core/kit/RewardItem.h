@@ -20,12 +20,10 @@ public:
     /// amount set here takes the place of the name that `SetItem` gives an outfit.
     void SetAmount(std::string_view text);
     void SetStars(int count);
-    /// Keeps the picture clear of a plate that a screen lays at its top and of one at its foot, while they show; the
-    /// foot of an amount is kept clear in any case. Either may be null.
+    /// Takes a plate that a screen lays in the top band and one in the foot band into those bands, while they show, so
+    /// that the picture stands between them; the foot of an amount is kept clear in any case. Either may be null. A
+    /// foot plate at the band's right end narrows a zodiac grade's plate at its left.
     void KeepClear(const Node* top, const Node* foot);
-    /// Keeps the row of stars clear of a plate that a screen lays in the top right corner, while it shows: the row is
-    /// then centred in the room left of the plate, and narrowed to it. Null frees the whole top again.
-    void KeepStarsClear(const Node* corner);
     /// Dims it under a tick.
     void SetReceived(bool received) { _Received->SetActive(received); }
     /// Dims it under a lock.
@@ -39,8 +37,7 @@ private:
     /// `starStep`: how far apart its stars stand in a cell of the kit's own size; a smaller cell keeps the proportion.
     void Load(Attributes& attributes) override;
     void Bind(Layout& layout) override;
-    /// Shows the foot while there is an amount, and fits the picture between the marks at the top (the stars, a
-    /// screen's plate) and those at the foot.
+    /// Shows the foot while there is an amount, shows the bands that hold marks, and fits the picture between them.
     void PlacePicture();
     /// How far into the cell the row of stars reaches from its top; nothing while it has none.
     float StarsReach() const;
@@ -53,13 +50,13 @@ private:
         Ref<Sprite> Picture, Box, GradeBox, Mark;
     } _Sprite;
     std::vector<Ref<Node>> _Stars;
-    Ref<Node> _Foot, _CaptionBand, _Zodiac, _Received, _Locked, _Dot, _Selected;
-    Placement _PicturePlacement; ///< The template's, which a zodiac piece's larger picture leaves.
+    Ref<Node> _Foot, _Crown, _Band, _CaptionBand, _Zodiac, _Received, _Locked, _Dot, _Selected;
     Resource _Resource;
     float _StarStep = 32;
+    float _GradeBoxHeight = 0; ///< The template's, in a cell of the kit's size.
     float _TopClear = 0, _FootClear = 0;
-    float _StarsRightClear = 0; ///< How far from the right the corner plate reaches.
-    float _StarScale = 1;       ///< How much a row too long for the cell is shrunk.
+    float _FootRightClear = 0; ///< How far from the right a foot plate at the band's right end reaches.
+    float _StarScale = 1;      ///< How much a row too long for the cell is shrunk.
     int _StarCount = 0;
 };
 

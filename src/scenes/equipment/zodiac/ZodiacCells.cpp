@@ -39,7 +39,7 @@ void ZodiacSlotItem::SetKind(int kind, int step, std::string_view caption)
     _Frame->SetItem({DataType::Zodiac, kind, double(step)});
     _Enchant->SetText(caption);
     _EnchantPlate->SetActive(!caption.empty());
-    _Frame->KeepStarsClear(&*_EnchantPlate);
+    _Frame->KeepClear(nullptr, &*_EnchantPlate);
 }
 
 void ZodiacSlotItem::ShowToolTip() const

@@ -119,8 +119,7 @@ void ZodiacInfoItem::SetScreen()
         SetCell(*_Cell, Resource(DataType::Zodiac, Zodiac::GetKey(id), Zodiac::GetGradeEx(id)));
         _Level->SetText(Format("+{0}", Zodiac::GetEnchant(id)));
         const Node* plate = _Level->GetNode().Parent();
-        _Cell->KeepStarsClear(plate);
-        _Cell->KeepClear(plate, nullptr); // The emblem stands below the plate, as it stands above the grade and slot.
+        _Cell->KeepClear(nullptr, plate);
     }
 }
 
