@@ -27,6 +27,9 @@ constexpr Vec2 NumberOffsets[] = {{0, 0}, {124, 44}, {-124, -44}, {124, -44}, {-
 constexpr float VolleyStagger = 0.08f;
 /// Where the effects are drawn: the sky and the water, clear of the top bars and plates and of the bars below.
 constexpr Rect EffectRoom{{-ScreenWidth / 2, -ScreenHeight / 2 + 160}, {ScreenWidth / 2, ScreenHeight / 2 - 280}};
+/// While a panel lifts the view the sky's buttons are put away, and the numbers have the sky down from here: room
+/// above a fish that the lift brings near the pier's labels.
+constexpr float RaisedRoomTop = ScreenHeight / 2 - 190;
 /// How far inside it a number keeps: the screen's margin of 20 and, beyond it, the number's outline and the overshoot
 /// of its pop.
 constexpr float NumberInset = 26;
@@ -134,6 +137,8 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
     const Rect flight = number.Show(type, damage, onCat);
     const Rect spread = onCat ? Rect{} : NumberSpread();
     Rect room = EffectRoom.Grown(-NumberInset);
+    if (_Raised)
+        room._Max.y = RaisedRoomTop - NumberInset;
     // While the view is lifted, the gold and the guide lie at the left only: beside them the water is open down to
     // the panel, and a number is moved out from over them rather than up, where it would land on the cat.
     const bool besidePlates = _Raised && _RaisedPlatesEdge < ScreenWidth / 2;
@@ -218,6 +223,9 @@ void EffectMgr::KeepClear(Node& node, bool hidden)
 
 void EffectMgr::SetRaised(bool raised)
 {
+    // The fish rises with the view, further than the numbers in flight would: they would land on it and its bar.
+    if (raised != _Raised)
+        ClearNumbers();
     _Raised = raised;
 }
 
