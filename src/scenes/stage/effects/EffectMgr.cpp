@@ -30,6 +30,8 @@ constexpr Rect EffectRoom{{-ScreenWidth / 2, -ScreenHeight / 2 + 160}, {ScreenWi
 /// While a panel lifts the view the sky's buttons are put away, and the numbers have the sky down from here: room
 /// above a fish that the lift brings near the pier's labels.
 constexpr float RaisedRoomTop = ScreenHeight / 2 - 190;
+/// The round buttons that stay down the right of the sky then, which the numbers keep off.
+constexpr Rect RaisedButtons{{ScreenWidth / 2 - 110, ScreenHeight / 2 - 290}, {ScreenWidth / 2, ScreenHeight / 2}};
 /// How far inside it a number keeps: the screen's margin of 20 and, beyond it, the number's outline and the overshoot
 /// of its pop.
 constexpr float NumberInset = 26;
@@ -144,8 +146,9 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
     const bool besidePlates = _Raised && _RaisedPlatesEdge < ScreenWidth / 2;
     room._Min.y = std::max(room._Min.y, besidePlates ? _RaisedOpenFloor : _Raised ? _RaisedFloor : _Floor);
     // The room's top is where the screen's bars end, wherever the camera has moved the world.
-    if (const Camera* camera = Camera::OfLayer(_Transform.Numbers->Layer()))
-        room._Max.y = std::max(room._Min.y, room._Max.y + camera->GetNode().WorldPosition().y);
+    const Camera* camera = Camera::OfLayer(_Transform.Numbers->Layer());
+    const Vec2 viewed = camera ? Vec2(0, camera->GetNode().WorldPosition().y) : Vec2(0);
+    room._Max.y = std::max(room._Min.y, room._Max.y + viewed.y);
     const Rect starts{room._Min - flight._Min - spread._Min, room._Max - flight._Max - spread._Max};
     const Vec2 offset = NumberOffsets[onCat ? 0 : _NumbersShown];
     Vec2 start = Inside(starts, at.WorldPosition()) + offset;
@@ -176,6 +179,8 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
         keepOff.push_back(_Cat->WorldBounds().Grown(LabelGap));
     if (body)
         keepOff.push_back(body->Grown(LabelGap));
+    if (_Raised)
+        keepOff.push_back(Rect{RaisedButtons._Min + viewed, RaisedButtons._Max + viewed}.Grown(LabelGap));
     // Nor does it make way onto the plates beside the open water, which the room alone does not keep it off.
     if (besidePlates)
         keepOff.push_back(Rect{{room._Min.x, room._Min.y}, {_RaisedPlatesEdge, _RaisedFloor}}.Grown(LabelGap));
