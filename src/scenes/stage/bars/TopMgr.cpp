@@ -49,10 +49,12 @@ void TopMgr::Bind(Layout& layout)
     _ProgressBar = layout["Exp"];
     _LevelUp = layout["LevelUp"];
     _Banner = layout["Banner"];
+    _BannerDim = layout["BannerDim"];
     _BannerTitle = layout["BannerTitle"];
     _BannerHint = layout["BannerHint"];
     _TweenScale = layout["BannerPop"];
     _TweenFade = layout["BannerFade"];
+    _TweenDim = layout["BannerDimFade"];
     _TweenFade->_OnFinished = [this](Tween&) { ResetTitle(); };
 
     layout.OnClick("Option", &TopMgr::Click_Option);
@@ -166,14 +168,17 @@ void TopMgr::SetTitle(std::string_view title)
     const bool failed = title == Failure;
     _BannerTitle->SetText(CSVMgr::GetString(failed ? "Fail_Ttile" : "Landed_Title"));
     _BannerHint->SetActive(failed);
+    _BannerDim->SetActive(failed);
     _Banner->SetActive(true);
     _TweenScale->Restart();
     _TweenFade->Restart();
+    _TweenDim->Restart();
 }
 
 void TopMgr::ResetTitle()
 {
     _Banner->SetActive(false);
+    _BannerDim->SetActive(false);
 }
 
 void TopMgr::Click_Option()

@@ -67,8 +67,8 @@ private:
     Ref<ProgressBar> _ProgressBar;
     Ref<Sprite> _Banner;
     Ref<Label> _BannerTitle;
-    Ref<Node> _BannerHint;
-    Ref<Tween> _TweenScale, _TweenFade;
+    Ref<Node> _BannerHint, _BannerDim;
+    Ref<Tween> _TweenScale, _TweenFade, _TweenDim;
     Pulse _Badges;
 };
 

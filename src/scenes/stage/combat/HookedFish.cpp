@@ -1,5 +1,8 @@
 #include "scenes/stage/combat/HookedFish.h"
 
+#include <glm/common.hpp>
+
+#include "engine/animation/Tween.h"
 #include "engine/layout/Attributes.h"
 #include "engine/render/Picture.h"
 #include "model/stage/CatchReward.h"
@@ -122,6 +125,25 @@ void HookedFish::DamageEffect(DamageType type, double damage)
         return;
     _RillingGold = HitRules::AddRillingGold(_RillingGold, damage);
     UnitCat::Instance().SetRillingGold(_RillingGold);
+}
+
+std::optional<Rect> HookedFish::NumberBox() const
+{
+    std::optional<Rect> box = DrawnBox();
+    if (!box)
+        return box;
+    // Its health bar and the element's icon at the bar's end are read while it fights.
+    if (_Gauge && _Gauge->IsActiveInHierarchy())
+        box = box->Union(_Gauge->WorldBounds());
+    if (_Sprite && _Sprite->GetNode().IsActiveInHierarchy())
+        box = box->Union(_Sprite->GetNode().WorldBounds());
+    // It sweeps on while the number rises: the number keeps off the whole way that the sweep takes it.
+    if (const auto& move = _Swim->GetMove(); move && _Swim->IsPlaying()) {
+        const Vec2 at = _Swimmer->Position();
+        box = Rect{box->_Min + glm::min(move->first, move->second) - at,
+                   box->_Max + glm::max(move->first, move->second) - at};
+    }
+    return box;
 }
 
 void HookedFish::Die()

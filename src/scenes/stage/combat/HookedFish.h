@@ -38,6 +38,7 @@ protected:
     /// A splash on the surface above it.
     void WaterDrop();
     void DamageEffect(DamageType type, double damage) override;
+    std::optional<Rect> NumberBox() const override;
     void Die() override;
     virtual std::string_view GetDeathSound() const { return "FishDie"; }
 

@@ -109,7 +109,7 @@ Routine UnitFish::Damage(Ref<Unit> attacker, int skill, double value)
         if (HitRules::RollLands(cat.GetStat(Stat::acc), GetEva()))
             TakeHit(cat, skill, strike);
         else
-            EffectMgr::Instance().CreateMissEffect(GetAnchor(), false, DrawnBox());
+            EffectMgr::Instance().CreateMissEffect(GetAnchor(), false, NumberBox());
         co_await Seconds(Skill::GetSkillTime(skill));
         if (!_Alive || life != _Life)
             co_return;
@@ -149,7 +149,7 @@ std::optional<Rect> UnitFish::DrawnBox() const
 void UnitFish::DamageEffect(DamageType type, double damage)
 {
     EffectMgr::Instance().CreateDamageEffect(type, SystemMgr::GetDoubleString(damage, true), GetAnchor(), false,
-                                             DrawnBox());
+                                             NumberBox());
     _Flinch->Restart();
 }
 

@@ -36,6 +36,8 @@ public:
 
     /// The box of its drawing in the world, while it is shown.
     std::optional<Rect> DrawnBox() const;
+    /// What a number shown on it keeps off; by default its picture.
+    virtual std::optional<Rect> NumberBox() const { return DrawnBox(); }
 
 protected:
     void BeforeBind(Attributes& attributes, Layout& layout) override;

@@ -27,6 +27,11 @@ constexpr Vec2 NumberOffsets[] = {{0, 0}, {124, 44}, {-124, -44}, {124, -44}, {-
 constexpr float VolleyStagger = 0.08f;
 /// Where the effects are drawn: the sky and the water, clear of the top bars and plates and of the bars below.
 constexpr Rect EffectRoom{{-ScreenWidth / 2, -ScreenHeight / 2 + 160}, {ScreenWidth / 2, ScreenHeight / 2 - 280}};
+/// While a panel lifts the view the sky's buttons are put away, and the numbers have the sky down from here: room
+/// above a fish that the lift brings near the pier's labels.
+constexpr float RaisedRoomTop = ScreenHeight / 2 - 190;
+/// The round buttons that stay down the right of the sky then, which the numbers keep off.
+constexpr Rect RaisedButtons{{ScreenWidth / 2 - 110, ScreenHeight / 2 - 290}, {ScreenWidth / 2, ScreenHeight / 2}};
 /// How far inside it a number keeps: the screen's margin of 20 and, beyond it, the number's outline and the overshoot
 /// of its pop.
 constexpr float NumberInset = 26;
@@ -134,13 +139,16 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
     const Rect flight = number.Show(type, damage, onCat);
     const Rect spread = onCat ? Rect{} : NumberSpread();
     Rect room = EffectRoom.Grown(-NumberInset);
+    if (_Raised)
+        room._Max.y = RaisedRoomTop - NumberInset;
     // While the view is lifted, the gold and the guide lie at the left only: beside them the water is open down to
     // the panel, and a number is moved out from over them rather than up, where it would land on the cat.
     const bool besidePlates = _Raised && _RaisedPlatesEdge < ScreenWidth / 2;
     room._Min.y = std::max(room._Min.y, besidePlates ? _RaisedOpenFloor : _Raised ? _RaisedFloor : _Floor);
     // The room's top is where the screen's bars end, wherever the camera has moved the world.
-    if (const Camera* camera = Camera::OfLayer(_Transform.Numbers->Layer()))
-        room._Max.y = std::max(room._Min.y, room._Max.y + camera->GetNode().WorldPosition().y);
+    const Camera* camera = Camera::OfLayer(_Transform.Numbers->Layer());
+    const Vec2 viewed = camera ? Vec2(0, camera->GetNode().WorldPosition().y) : Vec2(0);
+    room._Max.y = std::max(room._Min.y, room._Max.y + viewed.y);
     const Rect starts{room._Min - flight._Min - spread._Min, room._Max - flight._Max - spread._Max};
     const Vec2 offset = NumberOffsets[onCat ? 0 : _NumbersShown];
     Vec2 start = Inside(starts, at.WorldPosition()) + offset;
@@ -171,6 +179,8 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
         keepOff.push_back(_Cat->WorldBounds().Grown(LabelGap));
     if (body)
         keepOff.push_back(body->Grown(LabelGap));
+    if (_Raised)
+        keepOff.push_back(Rect{RaisedButtons._Min + viewed, RaisedButtons._Max + viewed}.Grown(LabelGap));
     // Nor does it make way onto the plates beside the open water, which the room alone does not keep it off.
     if (besidePlates)
         keepOff.push_back(Rect{{room._Min.x, room._Min.y}, {_RaisedPlatesEdge, _RaisedFloor}}.Grown(LabelGap));
@@ -218,6 +228,9 @@ void EffectMgr::KeepClear(Node& node, bool hidden)
 
 void EffectMgr::SetRaised(bool raised)
 {
+    // The fish rises with the view, further than the numbers in flight would: they would land on it and its bar.
+    if (raised != _Raised)
+        ClearNumbers();
     _Raised = raised;
 }
 
