@@ -30,10 +30,21 @@ constexpr float ZodiacPictureShare = 100.f / 104;
 /// A band reaches this far past the tallest mark that it holds, and the picture keeps this far from a band.
 constexpr float BandPad = 2;
 constexpr float MarkGap = 1;
-/// A drawing's figure fills about this share of its square, so that its clear margin may run under a band while the
-/// figure stands between the bands; a zodiac emblem fills more of its own.
+/// How much of its square a drawing's figure fills, by kind, so that its clear margin may run under a band while the
+/// figure stands between the bands: a zodiac emblem fills nearly all of its own, a guardian's portrait stands in a
+/// wide margin.
+struct FigureOfKind {
+    DataType _Type;
+    float _Share;
+};
 constexpr float FigureShare = 0.9f;
-constexpr float ZodiacFigureShare = 0.96f;
+constexpr std::array FigureShares{FigureOfKind{DataType::Zodiac, 0.96f}, FigureOfKind{DataType::Guardian, 0.76f}};
+
+float FigureShareOf(DataType type)
+{
+    const auto* kind = std::ranges::find(FigureShares, type, &FigureOfKind::_Type);
+    return kind == FigureShares.end() ? FigureShare : kind->_Share;
+}
 /// Between bands a picture stays inside the frame, whose border is about this thick.
 constexpr float FrameInset = 6;
 /// The grade's plate and a level at the band's other end keep this far apart.
@@ -191,7 +202,7 @@ void RewardItem::PlacePicture()
         const float roomTop = topMarks > 0 ? topMarks + BandPad + MarkGap : FrameInset;
         const float roomBottom = footMarks > 0 ? footMarks + BandPad + MarkGap : FrameInset;
         const float room = size.y - roomTop - roomBottom;
-        picture = std::min({picture, room / (zodiac ? ZodiacFigureShare : FigureShare), size.y - 2 * FrameInset});
+        picture = std::min({picture, room / FigureShareOf(_Resource.GetDataType()), size.y - 2 * FrameInset});
         top = roomTop + (room - picture) / 2;
         if (topMarks <= 0)
             top = std::max(top, FrameInset);
