@@ -85,16 +85,15 @@ TEST_F(SharedScreens, ANewToastReplacesTheOneShownAndStartsItsTimeAfresh)
     Wait(0.5);
     EXPECT_FALSE(toast.isActive());
 
-    // A message of several lines is given a second more for each line past the first to be read in.
+    // A long message is given longer to be read in, though not for ever.
     std::string words;
     for (int word = 0; word < 12; ++word)
         words += "message ";
     toast.Show(words);
-    const int lines = LabelOf(toast, "Message").Laid().LineCount();
-    ASSERT_GT(lines, 1);
-    Wait(Toast::Stay + lines - 1.1);
+    ASSERT_GT(LabelOf(toast, "Message").Laid().LineCount(), 1);
+    Wait(Toast::Stay + 0.9);
     EXPECT_TRUE(toast.IsOpen());
-    Wait(0.5);
+    Wait(Toast::Stay);
     EXPECT_FALSE(toast.isActive());
 }
 

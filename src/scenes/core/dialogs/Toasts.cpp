@@ -31,6 +31,8 @@ constexpr float GuideOverPages = 344;
 constexpr float GuideOverPagesWidth = 500;
 /// The middle of a page's title row.
 constexpr float PageHeader = ScreenHeight / 2 - 56;
+/// How many letters' widths of a message are read in a second, counted in the widths of a letter as wide as it is high.
+constexpr double WidthsASecond = 12;
 /// Between a pill and what it stands beside.
 constexpr float Gap = 10;
 /// How far a dialog's title plate stands above its paper.
@@ -236,8 +238,11 @@ void ToastMgr::Show(const std::string& message)
     _Label->SetText(message);
     Place();
     _Front.reset();
-    // Each line past the first is given a second more to be read in.
-    OpenFor(Stay + std::max(0, _Label->Laid().LineCount() - 1));
+    // A longer message is given longer to be read in: a second for each dozen letters' widths past the first dozen,
+    // whatever the script, up to twice the time of a short one.
+    const TextLayout& laid = _Label->Laid();
+    const double widths = laid.FontSize() > 0 ? laid.Size().x * laid.LineCount() / laid.FontSize() : 0;
+    OpenFor(Stay + std::clamp(widths / WidthsASecond - 1, 0.0, Stay));
 }
 
 void ToastMgr::Update()

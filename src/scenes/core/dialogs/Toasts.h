@@ -7,7 +7,7 @@ namespace wl {
 
 class Toast : public PopupBase {
 public:
-    /// How long it stays after it was last shown; a message of several lines stays longer.
+    /// How long it stays after it was last shown; a long message stays longer.
     static constexpr double Stay = 2;
 
 protected:
