@@ -99,6 +99,23 @@ TEST_F(FightText, NumbersShowWholeUntilTheyAreGone)
     EXPECT_TRUE(seen._Gone);
 }
 
+TEST_F(FightText, NumbersInFlightAreGoneWhenTheViewLifts)
+{
+    // The fish rises with the view further than the numbers do: those still rising would land on it and its bar.
+    EffectMgr& effects = EffectMgr::Instance();
+    for (const bool raised : {true, false}) {
+        effects.CreateDamageEffect(DamageType::Damage, "4.23B", At("Fish"), false);
+        for (int frame = 0; frame < 10; ++frame)
+            _Engine.Step(Frame);
+        ASSERT_FALSE(DrawnAlphas(At("EffectMgr/Numbers")).empty()) << raised;
+        effects.SetRaised(raised);
+        EXPECT_TRUE(DrawnAlphas(At("EffectMgr/Numbers")).empty()) << raised;
+        // Those of the blows after it show as any other.
+        effects.CreateDamageEffect(DamageType::Damage, "4.23B", At("Fish"), false);
+        EXPECT_GT(Watch(At("EffectMgr/Numbers"), 2)._Frames, 45) << raised;
+    }
+}
+
 TEST_F(FightText, ReelingGoldShowsWholeAfterABlowThenIsGone)
 {
     Node& gold = At("Cat/Labels/RillingGold");
