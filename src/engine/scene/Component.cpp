@@ -91,7 +91,7 @@ void Component::StopTasks(bool delayedCalls, std::optional<std::string_view> nam
 {
     for (const auto& task : _Tasks)
         if (task->_DelayedCall == delayedCalls && (!name || task->_Name == *name))
-            task->_Stopped = true;
+            task->Stop();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine, std::string_view name)

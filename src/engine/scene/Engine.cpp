@@ -73,12 +73,12 @@ void Engine::Step(float seconds)
     Input::Dispatch(*_Root);
 
     for (_FixedDebt += Time::Delta(); _FixedDebt >= Time::FixedDelta; _FixedDebt -= Time::FixedDelta) {
-        RunPhase(Component::FixedPhase, &Component::FixedUpdate);
+        RunPhase<Component::FixedPhase>();
         RunTasks(true);
     }
-    RunPhase(Component::UpdatePhase, &Component::Update);
+    RunPhase<Component::UpdatePhase>();
     RunTasks(false);
-    RunPhase(Component::LatePhase, &Component::LateUpdate);
+    RunPhase<Component::LatePhase>();
     Guarded([&] { _OnFrameEnd.Emit(); });
     FreeDestroyed();
     Guarded(Preferences::Save);
@@ -182,17 +182,27 @@ bool Engine::IsPaused(const Component& component) const
     return _Unpaused && !component.GetNode().IsInside(*_Unpaused);
 }
 
-void Engine::RunPhase(Component::Phase phase, void (Component::*step)())
+template <Component::Phase phase>
+void Engine::RunPhase()
 {
     RunStarts();
     std::vector<Ref<Component>>& list = _Drawn ? _Stepping[phase] : _GameStepping[phase];
     for (size_t i = 0, count = list.size(); i < count; ++i)
         if (Component* component = list[i].Get();
             component && component->_Live && (!_Unpaused || !IsPaused(*component)))
-            Guarded([&] { (component->*step)(); });
+            // Called by name rather than through a pointer to a member, which costs a walk of hundreds of steps a
+            // frame a few instructions each.
+            Guarded([&] {
+                if constexpr (phase == Component::FixedPhase)
+                    component->FixedUpdate();
+                else if constexpr (phase == Component::UpdatePhase)
+                    component->Update();
+                else
+                    component->LateUpdate();
+            });
     if (std::exchange(_Unlistings[phase], Component::_Unlistings[phase]) == Component::_Unlistings[phase])
         return;
-    const auto unlisted = [phase](const Ref<Component>& component) {
+    const auto unlisted = [](const Ref<Component>& component) {
         return !component || !(component->_Listed[phase] = component->_Live && component->_Steps[phase]);
     };
     std::erase_if(_Stepping[phase], unlisted);
@@ -208,6 +218,8 @@ void Engine::RunTasks(bool fixedStep)
     }
 
     // What an ended routine holds is let go here, where none is running, and not whenever its owner forgets it.
+    if (std::exchange(_TaskStops, Task::_Stops) == Task::_Stops)
+        return;
     std::vector<std::shared_ptr<Task>> ended;
     std::erase_if(_Tasks, [&](const auto& task) {
         if (task->_Stopped)

@@ -81,7 +81,8 @@ private:
 
     void AdvanceSceneLoad();
     void RunStarts();
-    void RunPhase(Component::Phase phase, void (Component::*step)());
+    template <Component::Phase phase>
+    void RunPhase();
     void RunTasks(bool fixedStep);
     void FreeDestroyed();
     bool IsPaused(const Component& component) const;
@@ -100,6 +101,8 @@ private:
     /// The components' count of unlistings when each list was last swept.
     uint64_t _Unlistings[Component::PhaseCount] = {};
     std::vector<std::shared_ptr<Task>> _Tasks;
+    /// The tasks' count of stops when the list was last swept.
+    uint64_t _TaskStops = 0;
     std::vector<Node*> _Destroyed;
     Ref<Node> _Unpaused;
     Ref<Node> _Cover;

@@ -17,7 +17,7 @@ bool IsMet(Task& task)
     std::optional<bool> met;
     Guarded([&] { met = task._Wait._Condition(); });
     if (!met)
-        task._Stopped = true;
+        task.Stop();
     return met.value_or(false);
 }
 
@@ -60,11 +60,12 @@ void Task::Resume()
             if (_Stack.size() == depth)
                 return;
         } else if (const std::exception_ptr failure = handle.promise()._Failure) {
-            _Stopped = true;
+            Stop();
             Guarded([&] { std::rethrow_exception(failure); });
         } else {
             _Stack.pop_back();
-            _Stopped = _Stopped || _Stack.empty();
+            if (_Stack.empty())
+                Stop();
         }
     }
 }
@@ -78,7 +79,7 @@ bool RoutineHandle::IsRunning() const
 void RoutineHandle::Stop()
 {
     if (const std::shared_ptr<Task> task = _Task.lock())
-        task->_Stopped = true;
+        task->Stop();
 }
 
 } // namespace wl

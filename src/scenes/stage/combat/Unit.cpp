@@ -13,8 +13,11 @@ void Unit::BeforeBind(Attributes&, Layout& layout)
 
 void Unit::Update()
 {
-    Tick(_BuffList, &Unit::BuffActive, &Unit::BuffEnd);
-    Tick(_DebuffList, &Unit::DebuffActive, &Unit::DebuffEnd);
+    // Most units carry no state in most frames, and a call that finds none costs more than the look.
+    if (!_BuffList.empty())
+        Tick(_BuffList, &Unit::BuffActive, &Unit::BuffEnd);
+    if (!_DebuffList.empty())
+        Tick(_DebuffList, &Unit::DebuffActive, &Unit::DebuffEnd);
 }
 
 void Unit::Tick(std::vector<UnitState>& states, Handler active, Handler end)
