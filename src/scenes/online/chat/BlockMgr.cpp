@@ -8,6 +8,11 @@ namespace wl {
 WL_ELEMENT(BlockMgr);
 WL_ELEMENT(BlockItem);
 
+void BlockMgr::Bind(Layout& layout)
+{
+    _Board = layout["Board"];
+}
+
 void BlockMgr::Show()
 {
     Open([this] { SetScroll(); });
@@ -15,7 +20,12 @@ void BlockMgr::Show()
 
 void BlockMgr::SetScroll()
 {
-    ScrollSet(AllLists, Player::CntBlock(), true);
+    const int rows = Player::CntBlock();
+    ScrollSet(AllLists, rows, true);
+    // A short list ends under its last row rather than over an empty box; an empty one keeps room for its note.
+    constexpr float Row = 96, Spacing = 8, Margin = 12, Page = 408, Least = 260;
+    _Board->SetHeight(rows == 0 ? Least
+                                : std::min(static_cast<float>(rows) * (Row + Spacing) - Spacing + 2 * Margin, Page));
 }
 
 void BlockItem::Bind(Layout& layout)

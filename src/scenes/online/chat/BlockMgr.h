@@ -9,6 +9,11 @@ class BlockMgr : public Popup<BlockMgr> {
 public:
     void Show();
     void SetScroll();
+
+private:
+    void Bind(Layout& layout) override;
+
+    Ref<Node> _Board;
 };
 
 class BlockItem : public DynamicScrollItem {
