@@ -407,7 +407,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
         lines = BreakLines(letters, breaks, Unlimited);
         _Cut = !Fits(lines, _FontSize, style, room);
     }
-    if (style._Wrap && !_Cut)
+    if (style._Wrap && style._Balance && !_Cut)
         lines = Balanced(letters, breaks, lines);
     _Outline = style._Outline * _FontSize / fullSize;
     _LineCount = static_cast<int>(lines._Lines.size());

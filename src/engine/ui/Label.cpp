@@ -33,6 +33,7 @@ void Label::Load(Attributes& attributes)
     attributes.Read("lineHeight", _Style._LineHeight);
     attributes.Read("literal", _Style._Literal);
     attributes.Read("ellipsis", _Style._Ellipsis);
+    attributes.Read("balance", _Style._Balance);
     if (attributes.Read("steps", _Style._Steps) && !std::ranges::is_sorted(_Style._Steps))
         attributes.Fail("the steps of a caption go from the smallest up");
     attributes.Read("symbols", _Style._Symbols);

@@ -38,7 +38,7 @@ public:
 protected:
     /// `key`, or `text` for what is the same in all languages; `font` (the size), `minFont`, `color`, `outline`,
     /// `outlineColor`, `align` (left, center, right), `valign` (top, middle, bottom), `wrap`, `lineHeight`, `literal`,
-    /// `ellipsis`, `symbols` and `steps` (the type scale, for a caption on a control).
+    /// `ellipsis`, `balance`, `symbols` and `steps` (the type scale, for a caption on a control).
     void Load(Attributes& attributes) override;
 
 private:

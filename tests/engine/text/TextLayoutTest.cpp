@@ -71,6 +71,17 @@ TEST(TextLayout, EndsALineOfSpacedTextWithItsSentenceOrClauseWhereOneIsInReach)
               "Oh!Thelanternsare|littonight");
 }
 
+TEST(TextLayout, EvensOutAStrayLastWordUnlessItsBoxAsksForFullLines)
+{
+    const char* text = "Burns the hooked fish six times for 270% damage.";
+    const TextStyle style{._Size = 20, ._Wrap = true, ._Shrink = false};
+    const float room = TextLayout("Burns the hooked fish six times for 270%", style, {0, 0}).Size().x + 1;
+    EXPECT_EQ(LinesOf(TextLayout(text, style, {room, 0})), "Burnsthehookedfishsix|timesfor270%damage.");
+    TextStyle full = style;
+    full._Balance = false;
+    EXPECT_EQ(LinesOf(TextLayout(text, full, {room, 0})), "Burnsthehookedfishsixtimesfor270%|damage.");
+}
+
 TEST(TextLayout, BreaksChineseAndJapaneseBetweenWordsAndKeepsTheLineRules)
 {
     // The box holds ten full-width characters unless a case says fewer. Words and phrases stay whole ("しながら",
