@@ -27,16 +27,22 @@ void DynamicScroll::Load(Attributes& attributes)
     attributes.Read("centerLast", _CenterLast);
     if (attributes.Get("paged", false))
         _Snap = Step();
+    const bool blanks = attributes.Get("blanks", false);
     const std::span<const Blueprint> children = attributes.TakeChildren();
-    if (children.empty() || children.size() > 2 || _Columns < 1 || _Cell <= 0)
-        attributes.Fail("a list needs a cell, a column and the layout of one row");
+    const size_t layouts = blanks ? 2 : 1;
+    if (children.size() < layouts || children.size() > layouts + 1 || _Columns < 1 || _Cell <= 0)
+        attributes.Fail("a list needs a cell, a column and the layout of one row, and of a blank place with blanks");
     _RowLayout = &children.back();
-    _EmptyLayout = children.size() > 1 ? &children.front() : nullptr;
+    _BlankLayout = blanks ? &children[children.size() - 2] : nullptr;
+    _EmptyLayout = children.size() > layouts ? &children.front() : nullptr;
 }
 
 void DynamicScroll::Bind(Layout&)
 {
     _Content = GetNode().AddChild();
+    // Blank places lie under the rows.
+    if (_BlankLayout)
+        _Blanks = _Content->AddChild();
     if (_EmptyLayout) {
         _Empty = _EmptyLayout->Instantiate(GetNode());
         _Empty->SetActive(false);
@@ -113,6 +119,7 @@ void DynamicScroll::Update()
 
 void DynamicScroll::Recycle(bool replace)
 {
+    PlaceBlanks();
     if (_ItemCnt == 0) {
         for (const Slot& slot : _ItemPool)
             slot._Item->SetActive(false);
@@ -140,15 +147,10 @@ void DynamicScroll::Place(Slot& slot, int place)
     if (!Loops() && place >= _ItemCnt)
         return row.SetActive(false);
 
-    const int across = 1 - _Axis;
-    const int column = Modulo(place, _Columns);
-    const int line = (place - column) / _Columns;
-    Vec2 size, corner;
-    size[_Axis] = _Cell;
-    size[across] = (_Window[across] - 2 * _Margin + _Spacing) / float(_Columns) - _Spacing;
-    corner[_Axis] = _Margin + float(line) * Step();
-    corner[across] = _Margin + float(column) * (size[across] + _Spacing);
+    auto [size, corner] = Cell(place);
     // A short last line of a grid that does not loop may stand in the middle, as a reward board's does.
+    const int across = 1 - _Axis;
+    const int line = (place - Modulo(place, _Columns)) / _Columns;
     if (_CenterLast && !Loops() && line == (_ItemCnt - 1) / _Columns)
         corner[across] += float(_Columns - (_ItemCnt - line * _Columns)) * (size[across] + _Spacing) / 2;
     row.SetSize(size);
@@ -160,6 +162,45 @@ void DynamicScroll::Place(Slot& slot, int place)
     row.SetName(std::to_string(num));
     row.SetActive(true);
     item.SetScreen();
+}
+
+std::pair<Vec2, Vec2> DynamicScroll::Cell(int place) const
+{
+    const int across = 1 - _Axis;
+    const int column = Modulo(place, _Columns);
+    const int line = (place - column) / _Columns;
+    Vec2 size, corner;
+    size[_Axis] = _Cell;
+    size[across] = (_Window[across] - 2 * _Margin + _Spacing) / float(_Columns) - _Spacing;
+    corner[_Axis] = _Margin + float(line) * Step();
+    corner[across] = _Margin + float(column) * (size[across] + _Spacing);
+    return {size, corner};
+}
+
+void DynamicScroll::PlaceBlanks()
+{
+    if (!_Blanks)
+        return;
+    _Window = GetNode().Size();
+    // The free places of the last line and of every whole line below it that the window still shows; none while the
+    // list says that it is empty or goes round.
+    int places = 0;
+    if (_ItemCnt > 0 && !Loops() && !_CenterLast) {
+        const int lines = (_ItemCnt + _Columns - 1) / _Columns;
+        const auto inView = static_cast<int>(std::floor((ViewLength() - 2 * _Margin + _Spacing) / Step()));
+        places = std::max(lines, inView) * _Columns - _ItemCnt;
+    }
+    while (std::cmp_less(_Blanks->ChildCount(), places))
+        _BlankLayout->Instantiate(*_Blanks);
+    for (int i = 0; std::cmp_less(i, _Blanks->ChildCount()); ++i) {
+        Node& blank = _Blanks->Child(size_t(i));
+        blank.SetActive(i < places);
+        if (i >= places)
+            continue;
+        const auto [size, corner] = Cell(_ItemCnt + i);
+        blank.SetSize(size);
+        blank.SetPosition((corner + (size - _Window) / 2.0f) * Vec2(1, -1));
+    }
 }
 
 } // namespace wl

@@ -2,7 +2,9 @@
 /// end is renumbered and redrawn at the other.
 ///
 /// Its layout element holds the row's layout, whose class derives from DynamicScrollItem, and before that, optionally,
-/// what to show when the list has been filled with nothing.
+/// what to show when the list has been filled with nothing. With `blanks`, a layout just before the row's is drawn in
+/// each free place of a grid that does not loop, up to the end of its window, so that a short grid reads as places to
+/// fill rather than as an empty ground.
 #pragma once
 
 #include "engine/ui/ScrollView.h"
@@ -56,10 +58,14 @@ private:
     void AddRow();
     void Recycle(bool replace);
     void Place(Slot& slot, int place);
+    /// The size and the top left corner, in the content, of a place's row.
+    std::pair<Vec2, Vec2> Cell(int place) const;
+    void PlaceBlanks();
 
     const Blueprint* _RowLayout = nullptr;
     const Blueprint* _EmptyLayout = nullptr;
-    Ref<Node> _Empty;
+    const Blueprint* _BlankLayout = nullptr;
+    Ref<Node> _Empty, _Blanks;
     std::vector<Slot> _ItemPool;
     int _ItemCnt = 0;
     bool _Loop = false;

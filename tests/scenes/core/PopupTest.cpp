@@ -156,6 +156,32 @@ TEST_F(PopupTest, ALongListCoversItsWindowWithASmallPool)
     EXPECT_EQ(list.GetItem(0), nullptr);
 }
 
+TEST_F(PopupTest, AGridWithBlanksFillsItsFreePlacesUpToTheEndOfItsWindow)
+{
+    Build("<DynamicScroll name='Shelf' size='300 400' cell='100' columns='3' blanks='true'><Node name='Blank'/>"
+          "<Pressable class='SampleRow'/></DynamicScroll>");
+    Step();
+    auto& list = At<DynamicScroll>("Shelf");
+    auto shown = [&] {
+        std::vector<Vec2> places;
+        for (const Node* blank : Search("Blank"))
+            if (blank->IsActive())
+                places.push_back(blank->WorldPosition());
+        return places;
+    };
+    list.SetList(4);
+    // Four lines fit: the rest of the second line and the two below.
+    EXPECT_EQ(shown().size(), 8u);
+    EXPECT_EQ(shown().at(0), Vec2(0, 50)) << "the first blank stands beside the last row";
+    list.SetList(14);
+    EXPECT_THAT(shown(), testing::ElementsAre(Vec2(100, -250))) << "a longer list only ends its last line";
+    list.SetList(0);
+    EXPECT_TRUE(shown().empty()) << "an empty list shows no places";
+    list.SetLoop(true);
+    list.SetList(4);
+    EXPECT_TRUE(shown().empty()) << "a list that goes round has no end to fill";
+}
+
 TEST_F(PopupTest, ALoopingListShowsItsLastRowsBeforeItsFirst)
 {
     A().Open();

@@ -45,6 +45,20 @@ float FigureShareOf(DataType type)
     const auto* kind = std::ranges::find(FigureShares, type, &FigureOfKind::_Type);
     return kind == FigureShares.end() ? FigureShare : kind->_Share;
 }
+/// In a small cell the foot band is drawn lighter, so that it stays a strip of the frame rather than a weight across
+/// the drawing; the first size that a cell is under gives its weight.
+struct BandOfSize {
+    float _Below;
+    float _Alpha;
+};
+constexpr std::array FootBandWeights{BandOfSize{90, 0.6f}};
+
+float FootBandAlpha(float cellSize)
+{
+    const auto* weight =
+        std::ranges::find_if(FootBandWeights, [&](const BandOfSize& band) { return cellSize < band._Below; });
+    return weight == FootBandWeights.end() ? 1.f : weight->_Alpha;
+}
 /// Between bands a picture stays inside the frame, whose border is about this thick.
 constexpr float FrameInset = 6;
 /// The grade's plate and a level at the band's other end keep this far apart.
@@ -189,6 +203,7 @@ void RewardItem::PlacePicture()
     };
     showBand(*_Crown, topMarks);
     showBand(*_Band, captionMarks > 0 ? 0 : footMarks);
+    _Band->SetAlpha(FootBandAlpha(std::min(size.x, size.y)));
     footMarks = std::max(footMarks, captionMarks);
 
     // The picture keeps its share of the cell across, centred. With no marks it is as high; between bands it is

@@ -55,6 +55,7 @@ void ProfileItem::Bind(Layout& layout)
 {
     _Picture = layout["Picture"];
     _InUse = layout["InUse"];
+    _OverMark = _Picture->GetNode().GetPlacement();
     _Picked = layout["Picked"];
     layout.OnClick(".", &ProfileItem::OnClick);
 }
@@ -67,7 +68,13 @@ ProfileTab& ProfileItem::Tab() const
 void ProfileItem::SetScreen()
 {
     _Picture->SetPicture(Profile::GetTexture0(_Num));
-    _InUse->SetActive(_Num == Player::GetProfile());
+    const bool inUse = _Num == Player::GetProfile();
+    _InUse->SetActive(inUse);
+    // Without the mark in its foot the portrait keeps its size and stands in the middle of its card.
+    Placement at = _OverMark;
+    if (!inUse)
+        at._Top = at._Bottom = (at._Top.value_or(0) + at._Bottom.value_or(0)) / 2;
+    _Picture->GetNode().SetPlacement(at);
     _Picked->SetActive(Tab().IsPicked(_Num));
 }
 

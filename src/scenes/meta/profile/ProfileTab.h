@@ -34,6 +34,7 @@ private:
 
     Ref<Sprite> _Picture;
     Ref<Node> _InUse, _Picked;
+    Placement _OverMark; ///< Where the portrait stands above the mark of the one in use.
 };
 
 } // namespace wl

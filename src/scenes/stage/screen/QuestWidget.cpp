@@ -31,6 +31,7 @@ void QuestWidget::Bind(Layout& layout)
     _Obj.Done = layout["Done"];
     _Button = layout["GuideQuest"];
     _RewardIcon = layout["RewardIcon"];
+    _IconOverAmount = _RewardIcon->GetNode().Position();
     _ProgressBar = layout["Bar"];
     layout.OnClick("GuideQuest", &QuestWidget::Click_GuideQuest);
     layout.OnClick("GuideInfo", &QuestWidget::Click_GuideInfo);
@@ -100,7 +101,10 @@ void QuestWidget::Change()
     _Label.Goal->SetText(progress._Info);
     _Label.Progress->SetText(Format("{0} / {1}", progress._Value, progress._Goal));
     _Label.Amount->SetText(_Reward.GetString());
-    _AmountPlate->SetActive(!_Label.Amount->Text().empty());
+    const bool amount = !_Label.Amount->Text().empty();
+    _AmountPlate->SetActive(amount);
+    // The picture stands above the amount's band, or in the middle of its tile when there is no amount.
+    _RewardIcon->GetNode().SetPosition(amount ? _IconOverAmount : Vec2{_IconOverAmount.x, 0});
     _RewardIcon->SetPicture(_Reward.GetTexture());
     _ProgressBar->SetValue(progress._Value / progress._Goal);
     _Obj.Done->SetActive(progress._Value >= progress._Goal);

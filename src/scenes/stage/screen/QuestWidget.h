@@ -46,6 +46,7 @@ private:
     } _Obj;
     Ref<Sprite> _Button, _RewardIcon;
     Ref<Node> _AmountPlate;
+    Vec2 _IconOverAmount; ///< Where the picture stands while an amount is shown under it.
     Ref<ProgressBar> _ProgressBar;
 
     Quest _Quest;
