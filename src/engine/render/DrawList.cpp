@@ -2,6 +2,10 @@
 
 #include "base/Log.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/Image.h"
+
+#include <cstring>
+#include <utility>
 
 namespace wl {
 namespace {
@@ -72,6 +76,10 @@ DrawList::DrawList(SDL_Renderer* renderer, const Atlas& atlas) : _Renderer(rende
 
 void DrawList::Begin(const SDL_Rect& viewport)
 {
+    ++_Frame;
+    std::erase_if(_Stills, [&](const auto& still) { return still.second._Frame < _Frame - 1; });
+    std::erase_if(_Seen, [&](const auto& seen) { return seen.second._Frame < _Frame - 1; });
+    _InGroup = false;
     _Viewport = viewport;
     _Clips.resize(1);
     _Corners.clear();
@@ -149,6 +157,7 @@ void DrawList::Cover(const Rect& rect, float margin)
 
 void DrawList::Fill(Color color)
 {
+    ++_Fills;
     _Corners.clear();
     _Items.clear();
     _Coverings.clear();
@@ -196,6 +205,245 @@ std::vector<SDL_Rect> DrawList::Uncovered() const
             return {_Viewport};
     }
     return bare;
+}
+
+void DrawList::BeginGroup(std::uint64_t id)
+{
+    EndGroup();
+    _InGroup = true;
+    _Group._Id = id;
+    _Group._Fills = _Fills;
+    _Group._Pieces.clear();
+}
+
+void DrawList::BeginPiece()
+{
+    if (_InGroup)
+        _Group._Pieces.push_back({_Items.size(), _Coverings.size()});
+}
+
+std::uint64_t DrawList::KeyOf(std::size_t firstItem, std::size_t endItem, std::size_t firstCovering,
+                              std::size_t endCovering) const
+{
+    std::uint64_t key = 0xCBF29CE484222325u;
+    const auto mix = [&](std::uint64_t value) { key = (key ^ value) * 0x100000001B3u; };
+    const auto mixFloats = [&](std::initializer_list<float> values) {
+        for (const float value : values) {
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &value, sizeof(bits));
+            mix(bits);
+        }
+    };
+    const auto mixRect = [&](const Rect& rect) { mixFloats({rect._Min.x, rect._Min.y, rect._Max.x, rect._Max.y}); };
+    // A place on a texture that the atlas let go may since hold other pixels.
+    mix(std::uint64_t(_Atlas.Drops()));
+    mixFloats({float(_Viewport.x), float(_Viewport.y), float(_Viewport.w), float(_Viewport.h)});
+    for (const Item& item : std::span(_Items).subspan(firstItem, endItem - firstItem)) {
+        const Material& material = item._Material;
+        mix(std::uint64_t(std::uintptr_t(material._Texture)));
+        mix(std::uint64_t(material._Additive) | std::uint64_t(material._Opaque) << 1 |
+            std::uint64_t(material._Nearest) << 2 | std::uint64_t(material._Plain) << 3 |
+            std::uint64_t(material._Apart) << 4 | std::uint64_t(item._Whole) << 5 | std::uint64_t(item._Count) << 8);
+        mixRect(item._Visible);
+        for (const Vertex& corner : std::span(_Corners).subspan(item._First, item._Count))
+            mixFloats({corner._Position.x, corner._Position.y, corner._Uv.x, corner._Uv.y, corner._Color.r,
+                       corner._Color.g, corner._Color.b, corner._Color.a});
+    }
+    for (const Covering& covering : std::span(_Coverings).subspan(firstCovering, endCovering - firstCovering)) {
+        mixRect(covering._Rect);
+        mix(covering._ItemsBelow - firstItem);
+    }
+    return key;
+}
+
+void DrawList::EndGroup()
+{
+    if (!std::exchange(_InGroup, false))
+        return;
+    const Group& group = _Group;
+    Seen& seen = _Seen[group._Id];
+    const bool seenBefore = seen._Frame == _Frame - 1 && group._Fills == _Fills;
+    seen._Frame = _Frame;
+    if (group._Fills != _Fills) {
+        seen._Pieces.clear();
+        return;
+    }
+    // Each piece is a widget's polygons. One that adds what it added in the frame before stands still; a run of
+    // such pieces that stands still for another frame is laid into a picture.
+    const std::size_t count = group._Pieces.size();
+    const auto end = [&](std::size_t piece) {
+        return piece + 1 < count ? group._Pieces[piece + 1] : std::pair(_Items.size(), _Coverings.size());
+    };
+    _PieceKeys.clear();
+    for (std::size_t piece = 0; piece < count; ++piece)
+        _PieceKeys.push_back(KeyOf(group._Pieces[piece].first, end(piece).first, group._Pieces[piece].second,
+                                   end(piece).second));
+    const auto steady = [&](std::size_t piece) {
+        const auto [first, last] = std::pair(group._Pieces[piece].first, end(piece).first);
+        const bool lit = std::any_of(_Items.begin() + std::ptrdiff_t(first), _Items.begin() + std::ptrdiff_t(last),
+                                     [](const Item& item) { return item._Material._Additive; });
+        return seenBefore && piece < seen._Pieces.size() && seen._Pieces[piece] == _PieceKeys[piece] && !lit;
+    };
+    struct Run {
+        std::size_t _First, _End;
+        const Still* _Still;
+    };
+    std::vector<Run> runs;
+    for (std::size_t first = 0; first < count;) {
+        if (!steady(first)) {
+            ++first;
+            continue;
+        }
+        std::size_t last = first;
+        int shown = 0;
+        std::uint64_t key = 0xCBF29CE484222325u;
+        for (; last < count && steady(last); ++last) {
+            shown += end(last).first > group._Pieces[last].first;
+            key = (key ^ _PieceKeys[last]) * 0x100000001B3u;
+        }
+        // A single piece gains nothing from a picture of its own.
+        if (shown >= 2) {
+            Still& still = _Stills[(group._Id ^ first) * 0x9E3779B97F4A7C15u];
+            if (still._Key != key || still._Frame != _Frame - 1)
+                still = {._Key = key};
+            still._Frame = _Frame;
+            const std::size_t firstItem = group._Pieces[first].first, endItem = end(last - 1).first;
+            if (++still._Runs >= 2 && !still._Picture && !std::exchange(still._Tried, true)) {
+                // The screen's pixels that what the run shows touches.
+                Rect shownRect = _Items[firstItem]._Visible;
+                for (std::size_t item = firstItem; item < endItem; ++item)
+                    shownRect = shownRect.Union(_Items[item]._Visible);
+                const Vec2 topLeft = ToPixels({shownRect._Min.x, shownRect._Max.y}),
+                           bottomRight = ToPixels({shownRect._Max.x, shownRect._Min.y});
+                const int left = int(std::floor(topLeft.x)), top = int(std::floor(topLeft.y));
+                const SDL_Rect around{left, top, int(std::ceil(bottomRight.x)) - left,
+                                      int(std::ceil(bottomRight.y)) - top};
+                if (SDL_IntersectRect(&around, &_Viewport, &still._Box) == SDL_TRUE)
+                    still._Picture = Lay(firstItem, endItem, group._Pieces[first].second, end(last - 1).second,
+                                         still._Box);
+            }
+            if (still._Picture)
+                runs.push_back({first, last, &still});
+        }
+        first = last;
+    }
+    seen._Pieces.swap(_PieceKeys);
+    if (runs.empty())
+        return;
+
+    // The group's polygons and coverings afresh, each run's as one quad of its picture. What a run covered still
+    // hides what lies below it, but no longer the run's own picture.
+    const std::size_t firstItem = group._Pieces.front().first, firstCovering = group._Pieces.front().second;
+    std::vector<Item> items;
+    std::vector<Vertex> corners;
+    std::vector<Covering> coverings;
+    const auto copy = [&](std::size_t piece) {
+        const std::size_t base = firstItem + items.size(), pieceItem = group._Pieces[piece].first;
+        for (std::size_t i = group._Pieces[piece].second; i < end(piece).second; ++i)
+            coverings.push_back({_Coverings[i]._Rect, base + (_Coverings[i]._ItemsBelow - pieceItem)});
+        for (std::size_t i = pieceItem; i < end(piece).first; ++i) {
+            Item item = _Items[i];
+            item._First = _Corners.size() + corners.size();
+            const auto from = _Corners.begin() + std::ptrdiff_t(_Items[i]._First);
+            corners.insert(corners.end(), from, from + std::ptrdiff_t(_Items[i]._Count));
+            items.push_back(item);
+        }
+    };
+    std::size_t piece = 0;
+    for (const Run& run : runs) {
+        for (; piece < run._First; ++piece)
+            copy(piece);
+        const std::size_t quad = firstItem + items.size();
+        for (std::size_t i = group._Pieces[run._First].second; i < end(run._End - 1).second; ++i)
+            coverings.push_back({_Coverings[i]._Rect, quad});
+        const SDL_Rect& box = run._Still->_Box;
+        const Vec2 topLeft = ToUnits(Vec2(box.x, box.y)), bottomRight = ToUnits(Vec2(box.x + box.w, box.y + box.h));
+        const Rect place{{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+        const Color white{1, 1, 1, 1};
+        const std::array<Vertex, 4> quadCorners{{{place._Min, {0, 1}, white},
+                                                 {{place._Max.x, place._Min.y}, {1, 1}, white},
+                                                 {place._Max, {1, 0}, white},
+                                                 {{place._Min.x, place._Max.y}, {0, 0}, white}}};
+        Material material{._Texture = run._Still->_Picture.get()};
+        material._Nearest = LiesOnPixels(material._Texture, quadCorners);
+        items.push_back({material, _Corners.size() + corners.size(), quadCorners.size(), place, true, 0, 0});
+        corners.insert(corners.end(), quadCorners.begin(), quadCorners.end());
+        piece = run._End;
+    }
+    for (; piece < count; ++piece)
+        copy(piece);
+    // Corners are only ever appended, so those of the pieces stay where they were until the group's are replaced.
+    const std::size_t firstCorner = firstItem < _Items.size() ? _Items[firstItem]._First : _Corners.size();
+    for (Item& item : items)
+        item._First -= _Corners.size() - firstCorner;
+    _Items.resize(firstItem);
+    _Items.insert(_Items.end(), items.begin(), items.end());
+    _Corners.resize(firstCorner);
+    _Corners.insert(_Corners.end(), corners.begin(), corners.end());
+    _Coverings.resize(firstCovering);
+    _Coverings.insert(_Coverings.end(), coverings.begin(), coverings.end());
+}
+
+DrawList::Texture DrawList::Lay(std::size_t firstItem, std::size_t endItem, std::size_t firstCovering,
+                                std::size_t endCovering, const SDL_Rect& box)
+{
+    if (SDL_RenderTargetSupported(_Renderer) != SDL_TRUE)
+        return {nullptr, nullptr};
+    // The same polygons, batched alike, on a viewport moved by whole pixels: they land on the picture's pixels as
+    // they would on the screen's.
+    if (!_Layer)
+        _Layer = std::make_unique<DrawList>(_Renderer, _Atlas);
+    DrawList& layer = *_Layer;
+    layer.Begin({_Viewport.x - box.x, _Viewport.y - box.y, _Viewport.w, _Viewport.h});
+    for (const Item& item : std::span(_Items).subspan(firstItem, endItem - firstItem)) {
+        layer._Items.push_back(item);
+        layer._Items.back()._First = layer._Corners.size();
+        const auto from = _Corners.begin() + std::ptrdiff_t(item._First);
+        layer._Corners.insert(layer._Corners.end(), from, from + std::ptrdiff_t(item._Count));
+    }
+    for (const Covering& covering : std::span(_Coverings).subspan(firstCovering, endCovering - firstCovering))
+        layer._Coverings.push_back({covering._Rect, std::min(covering._ItemsBelow, endItem) - firstItem});
+    layer.End();
+
+    int targetWidth = 0, targetHeight = 0;
+    if (_Target)
+        SDL_QueryTexture(_Target.get(), nullptr, nullptr, &targetWidth, &targetHeight);
+    if (targetWidth < box.w || targetHeight < box.h) {
+        _Target = Texture(SDL_CreateTexture(_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            std::max(box.w, targetWidth), std::max(box.h, targetHeight)),
+                          SDL_DestroyTexture);
+        if (!_Target) {
+            Log::Error("cannot make a texture to draw on: {}", SDL_GetError());
+            return {nullptr, nullptr};
+        }
+    }
+    // On clear pixels, blending leaves colours multiplied by their alpha, whichever way the atlas keeps them.
+    SDL_Texture* screen = SDL_GetRenderTarget(_Renderer);
+    Image image(box.w, box.h);
+    const SDL_Rect area{0, 0, box.w, box.h};
+    const bool drawn = SDL_SetRenderTarget(_Renderer, _Target.get()) == 0;
+    if (drawn) {
+        SDL_SetRenderDrawBlendMode(_Renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_Renderer, 0, 0, 0, 0);
+        SDL_RenderFillRect(_Renderer, &area);
+        layer.Submit();
+    }
+    const bool read = drawn && SDL_RenderReadPixels(_Renderer, &area, SDL_PIXELFORMAT_RGBA32, image._Pixels.data(),
+                                                    image.Pitch()) == 0;
+    SDL_SetRenderTarget(_Renderer, screen);
+    if (!read) {
+        Log::Error("cannot draw a still group: {}", SDL_GetError());
+        return {nullptr, nullptr};
+    }
+    if (!_Atlas.IsPremultiplied())
+        image.Unmultiply();
+    Texture picture(SDL_CreateTexture(_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, box.w, box.h),
+                    SDL_DestroyTexture);
+    if (!picture || SDL_UpdateTexture(picture.get(), nullptr, image._Pixels.data(), image.Pitch()) != 0) {
+        Log::Error("cannot keep a still group: {}", SDL_GetError());
+        return {nullptr, nullptr};
+    }
+    return picture;
 }
 
 void DrawList::TrimCovered()
