@@ -72,7 +72,11 @@ bool DrawList::Batch::Touches(const Cells& cells) const
                        [&](std::uint64_t row) { return (row & cells._Columns) != 0; });
 }
 
-DrawList::DrawList(SDL_Renderer* renderer, const Atlas& atlas) : _Renderer(renderer), _Atlas(atlas) {}
+DrawList::DrawList(SDL_Renderer* renderer, const Atlas& atlas) : _Renderer(renderer), _Atlas(atlas)
+{
+    SDL_RendererInfo info{};
+    _FlipsTargets = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name).starts_with("opengl");
+}
 
 void DrawList::Begin(const SDL_Rect& viewport)
 {
@@ -268,22 +272,27 @@ void DrawList::EndGroup()
         seen._Pieces.clear();
         return;
     }
-    // Each piece is a widget's polygons. One that adds what it added in the frame before stands still; a run of
-    // such pieces that stands still for another frame is laid into a picture.
+    // Each piece is a widget's polygons. One that has added the same for a while stands still; a run of such pieces
+    // that stands still for another frame is laid into a picture.
     const std::size_t count = group._Pieces.size();
     const auto end = [&](std::size_t piece) {
         return piece + 1 < count ? group._Pieces[piece + 1] : std::pair(_Items.size(), _Coverings.size());
     };
-    _PieceKeys.clear();
-    for (std::size_t piece = 0; piece < count; ++piece)
-        _PieceKeys.push_back(KeyOf(group._Pieces[piece].first, end(piece).first, group._Pieces[piece].second,
-                                   end(piece).second));
-    const auto steady = [&](std::size_t piece) {
+    // A piece that changed keeps out of pictures for a while: what changes now and then, such as a count, would
+    // otherwise have the pieces around it laid afresh each time.
+    constexpr std::int64_t SettlingFrames = 30;
+    _PiecesSeen.clear();
+    _Steady.clear();
+    for (std::size_t piece = 0; piece < count; ++piece) {
         const auto [first, last] = std::pair(group._Pieces[piece].first, end(piece).first);
+        const std::uint64_t key = KeyOf(first, last, group._Pieces[piece].second, end(piece).second);
+        const bool same = seenBefore && piece < seen._Pieces.size() && seen._Pieces[piece]._Key == key;
+        _PiecesSeen.push_back({key, same ? seen._Pieces[piece]._Since : _Frame});
         const bool lit = std::any_of(_Items.begin() + std::ptrdiff_t(first), _Items.begin() + std::ptrdiff_t(last),
                                      [](const Item& item) { return item._Material._Additive; });
-        return seenBefore && piece < seen._Pieces.size() && seen._Pieces[piece] == _PieceKeys[piece] && !lit;
-    };
+        _Steady.push_back(!lit && _Frame - _PiecesSeen.back()._Since >= SettlingFrames);
+    }
+    const auto steady = [&](std::size_t piece) { return _Steady[piece]; };
     struct Run {
         std::size_t _First, _End;
         const Still* _Still;
@@ -299,7 +308,7 @@ void DrawList::EndGroup()
         std::uint64_t key = 0xCBF29CE484222325u;
         for (; last < count && steady(last); ++last) {
             shown += end(last).first > group._Pieces[last].first;
-            key = (key ^ _PieceKeys[last]) * 0x100000001B3u;
+            key = (key ^ _PiecesSeen[last]._Key) * 0x100000001B3u;
         }
         // A single piece gains nothing from a picture of its own.
         if (shown >= 2) {
@@ -327,7 +336,7 @@ void DrawList::EndGroup()
         }
         first = last;
     }
-    seen._Pieces.swap(_PieceKeys);
+    seen._Pieces.swap(_PiecesSeen);
     if (runs.empty())
         return;
 
@@ -401,42 +410,48 @@ DrawList::Texture DrawList::Lay(std::size_t firstItem, std::size_t endItem, std:
         const auto from = _Corners.begin() + std::ptrdiff_t(item._First);
         layer._Corners.insert(layer._Corners.end(), from, from + std::ptrdiff_t(item._Count));
     }
+    // GL draws on a texture upside down, so an edge that crosses the middles of a row of pixels takes the row on its
+    // other side there. A hair lower, it takes the row that it takes on the screen.
+    if (_FlipsTargets) {
+        constexpr float Hair = 1 / 64.0f;
+        for (Vertex& corner : layer._Corners)
+            corner._Position.y -= Hair / PixelsPerUnit();
+    }
     for (const Covering& covering : std::span(_Coverings).subspan(firstCovering, endCovering - firstCovering))
         layer._Coverings.push_back({covering._Rect, std::min(covering._ItemsBelow, endItem) - firstItem});
     layer.End();
 
-    int targetWidth = 0, targetHeight = 0;
-    if (_Target)
-        SDL_QueryTexture(_Target.get(), nullptr, nullptr, &targetWidth, &targetHeight);
-    if (targetWidth < box.w || targetHeight < box.h) {
-        _Target = Texture(SDL_CreateTexture(_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                            std::max(box.w, targetWidth), std::max(box.h, targetHeight)),
-                          SDL_DestroyTexture);
-        if (!_Target) {
+    // On clear pixels, blending leaves colours multiplied by their alpha, whichever way the atlas keeps them. Where
+    // it keeps them so, the texture drawn on is the picture; elsewhere its pixels are read back and divided.
+    const bool kept = _Atlas.IsPremultiplied();
+    if (kept || !_Target || _TargetSize.x < box.w || _TargetSize.y < box.h) {
+        const int width = kept ? box.w : std::max(box.w, _TargetSize.x),
+                  height = kept ? box.h : std::max(box.h, _TargetSize.y);
+        Texture target(SDL_CreateTexture(_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
+                       SDL_DestroyTexture);
+        if (!target) {
             Log::Error("cannot make a texture to draw on: {}", SDL_GetError());
             return {nullptr, nullptr};
         }
+        if (kept)
+            return Draw(layer, std::move(target), box);
+        _Target = std::move(target);
+        _TargetSize = {width, height};
     }
-    // On clear pixels, blending leaves colours multiplied by their alpha, whichever way the atlas keeps them.
-    SDL_Texture* screen = SDL_GetRenderTarget(_Renderer);
+    if (!Draw(layer, {_Target.get(), [](SDL_Texture*) {}}, box))
+        return {nullptr, nullptr};
     Image image(box.w, box.h);
     const SDL_Rect area{0, 0, box.w, box.h};
-    const bool drawn = SDL_SetRenderTarget(_Renderer, _Target.get()) == 0;
-    if (drawn) {
-        SDL_SetRenderDrawBlendMode(_Renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(_Renderer, 0, 0, 0, 0);
-        SDL_RenderFillRect(_Renderer, &area);
-        layer.Submit();
-    }
-    const bool read = drawn && SDL_RenderReadPixels(_Renderer, &area, SDL_PIXELFORMAT_RGBA32, image._Pixels.data(),
-                                                    image.Pitch()) == 0;
+    SDL_Texture* screen = SDL_GetRenderTarget(_Renderer);
+    const bool read = SDL_SetRenderTarget(_Renderer, _Target.get()) == 0 &&
+                      SDL_RenderReadPixels(_Renderer, &area, SDL_PIXELFORMAT_RGBA32, image._Pixels.data(),
+                                           image.Pitch()) == 0;
     SDL_SetRenderTarget(_Renderer, screen);
     if (!read) {
-        Log::Error("cannot draw a still group: {}", SDL_GetError());
+        Log::Error("cannot read a still group: {}", SDL_GetError());
         return {nullptr, nullptr};
     }
-    if (!_Atlas.IsPremultiplied())
-        image.Unmultiply();
+    image.Unmultiply();
     Texture picture(SDL_CreateTexture(_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, box.w, box.h),
                     SDL_DestroyTexture);
     if (!picture || SDL_UpdateTexture(picture.get(), nullptr, image._Pixels.data(), image.Pitch()) != 0) {
@@ -444,6 +459,22 @@ DrawList::Texture DrawList::Lay(std::size_t firstItem, std::size_t endItem, std:
         return {nullptr, nullptr};
     }
     return picture;
+}
+
+DrawList::Texture DrawList::Draw(const DrawList& layer, Texture target, const SDL_Rect& box) const
+{
+    SDL_Texture* screen = SDL_GetRenderTarget(_Renderer);
+    if (SDL_SetRenderTarget(_Renderer, target.get()) != 0) {
+        Log::Error("cannot draw a still group: {}", SDL_GetError());
+        return {nullptr, nullptr};
+    }
+    const SDL_Rect area{0, 0, box.w, box.h};
+    SDL_SetRenderDrawBlendMode(_Renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_Renderer, 0, 0, 0, 0);
+    SDL_RenderFillRect(_Renderer, &area);
+    layer.Submit();
+    SDL_SetRenderTarget(_Renderer, screen);
+    return target;
 }
 
 void DrawList::TrimCovered()

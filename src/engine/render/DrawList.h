@@ -118,9 +118,13 @@ private:
         /// Where each piece's items and coverings start.
         std::vector<std::pair<std::size_t, std::size_t>> _Pieces;
     };
-    /// What each piece of a group added when the group was last drawn.
+    /// What each piece of a group added when the group was last drawn, and since when.
+    struct SeenPiece {
+        std::uint64_t _Key;
+        std::int64_t _Since;
+    };
     struct Seen {
-        std::vector<std::uint64_t> _Pieces;
+        std::vector<SeenPiece> _Pieces;
         std::int64_t _Frame = 0;
     };
     /// What a run of a group's pieces added when it was last drawn, and its picture once it has stood still.
@@ -138,6 +142,8 @@ private:
     /// Those items laid into a picture of the screen's pixels in `box`, premultiplied or not as the atlas is.
     Texture Lay(std::size_t firstItem, std::size_t endItem, std::size_t firstCovering, std::size_t endCovering,
                 const SDL_Rect& box);
+    /// Draws the batches of `layer` on `target`, cleared, within the size of `box`; null if it cannot.
+    Texture Draw(const DrawList& layer, Texture target, const SDL_Rect& box) const;
     void TrimCovered();
     Batch& BatchFor(Material material, const Cells& cells, bool large);
     void Append(const Item& item, const Rect& visible, std::span<const Vertex> corners);
@@ -163,10 +169,13 @@ private:
     bool _InGroup = false;
     Group _Group;
     std::unordered_map<std::uint64_t, Seen> _Seen;
-    std::vector<std::uint64_t> _PieceKeys;
+    std::vector<SeenPiece> _PiecesSeen;
+    std::vector<bool> _Steady;
     std::unordered_map<std::uint64_t, Still> _Stills;
     std::unique_ptr<DrawList> _Layer; ///< Lays groups into pictures.
-    Texture _Target{nullptr, nullptr};
+    Texture _Target{nullptr, nullptr}; ///< To draw on and read back from, where the atlas does not premultiply.
+    SDL_Point _TargetSize{};
+    bool _FlipsTargets = false;
 };
 
 } // namespace wl
