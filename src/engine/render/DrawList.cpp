@@ -75,7 +75,8 @@ bool DrawList::Batch::Touches(const Cells& cells) const
 DrawList::DrawList(SDL_Renderer* renderer, const Atlas& atlas) : _Renderer(renderer), _Atlas(atlas)
 {
     SDL_RendererInfo info{};
-    _FlipsTargets = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name).starts_with("opengl");
+    _FlipsTargets =
+        SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name).starts_with("opengl");
 }
 
 void DrawList::Begin(const SDL_Rect& viewport)
@@ -328,8 +329,8 @@ void DrawList::EndGroup()
                 const SDL_Rect around{left, top, int(std::ceil(bottomRight.x)) - left,
                                       int(std::ceil(bottomRight.y)) - top};
                 if (SDL_IntersectRect(&around, &_Viewport, &still._Box) == SDL_TRUE)
-                    still._Picture = Lay(firstItem, endItem, group._Pieces[first].second, end(last - 1).second,
-                                         still._Box);
+                    still._Picture =
+                        Lay(firstItem, endItem, group._Pieces[first].second, end(last - 1).second, still._Box);
             }
             if (still._Picture)
                 runs.push_back({first, last, &still});
@@ -443,9 +444,9 @@ DrawList::Texture DrawList::Lay(std::size_t firstItem, std::size_t endItem, std:
     Image image(box.w, box.h);
     const SDL_Rect area{0, 0, box.w, box.h};
     SDL_Texture* screen = SDL_GetRenderTarget(_Renderer);
-    const bool read = SDL_SetRenderTarget(_Renderer, _Target.get()) == 0 &&
-                      SDL_RenderReadPixels(_Renderer, &area, SDL_PIXELFORMAT_RGBA32, image._Pixels.data(),
-                                           image.Pitch()) == 0;
+    const bool read =
+        SDL_SetRenderTarget(_Renderer, _Target.get()) == 0 &&
+        SDL_RenderReadPixels(_Renderer, &area, SDL_PIXELFORMAT_RGBA32, image._Pixels.data(), image.Pitch()) == 0;
     SDL_SetRenderTarget(_Renderer, screen);
     if (!read) {
         Log::Error("cannot read a still group: {}", SDL_GetError());

@@ -133,7 +133,7 @@ private:
         std::int64_t _Frame = 0;
         int _Runs = 0; ///< Frames running that it added the same.
         Texture _Picture{nullptr, nullptr};
-        SDL_Rect _Box{}; ///< Its pixels on the screen.
+        SDL_Rect _Box{};     ///< Its pixels on the screen.
         bool _Tried = false; ///< The picture was asked for, made or not.
     };
 
@@ -172,7 +172,7 @@ private:
     std::vector<SeenPiece> _PiecesSeen;
     std::vector<bool> _Steady;
     std::unordered_map<std::uint64_t, Still> _Stills;
-    std::unique_ptr<DrawList> _Layer; ///< Lays groups into pictures.
+    std::unique_ptr<DrawList> _Layer;  ///< Lays groups into pictures.
     Texture _Target{nullptr, nullptr}; ///< To draw on and read back from, where the atlas does not premultiply.
     SDL_Point _TargetSize{};
     bool _FlipsTargets = false;
