@@ -83,7 +83,10 @@ void DrawList::Begin(const SDL_Rect& viewport)
 {
     ++_Frame;
     std::erase_if(_Stills, [&](const auto& still) { return still.second._Frame < _Frame - 1; });
-    std::erase_if(_Seen, [&](const auto& seen) { return seen.second._Frame < _Frame - 1; });
+    // What a group's pieces added is remembered a while after it was last drawn, so that a screen shown again is
+    // known to stand still; its pictures go at once.
+    constexpr std::int64_t RememberedFrames = 600;
+    std::erase_if(_Seen, [&](const auto& seen) { return seen.second._Frame < _Frame - RememberedFrames; });
     _InGroup = false;
     _Viewport = viewport;
     _Clips.resize(1);
@@ -267,7 +270,7 @@ void DrawList::EndGroup()
         return;
     const Group& group = _Group;
     Seen& seen = _Seen[group._Id];
-    const bool seenBefore = seen._Frame == _Frame - 1 && group._Fills == _Fills;
+    const bool seenBefore = seen._Frame > 0 && group._Fills == _Fills;
     seen._Frame = _Frame;
     if (group._Fills != _Fills) {
         seen._Pieces.clear();
@@ -318,7 +321,7 @@ void DrawList::EndGroup()
                 still = {._Key = key};
             still._Frame = _Frame;
             const std::size_t firstItem = group._Pieces[first].first, endItem = end(last - 1).first;
-            if (++still._Runs >= 2 && !still._Picture && !std::exchange(still._Tried, true)) {
+            if (++still._Runs >= 2 && !still._Texture && !std::exchange(still._Tried, true)) {
                 // The screen's pixels that what the run shows touches.
                 Rect shownRect = _Items[firstItem]._Visible;
                 for (std::size_t item = firstItem; item < endItem; ++item)
@@ -329,10 +332,9 @@ void DrawList::EndGroup()
                 const SDL_Rect around{left, top, int(std::ceil(bottomRight.x)) - left,
                                       int(std::ceil(bottomRight.y)) - top};
                 if (SDL_IntersectRect(&around, &_Viewport, &still._Box) == SDL_TRUE)
-                    still._Picture =
-                        Lay(firstItem, endItem, group._Pieces[first].second, end(last - 1).second, still._Box);
+                    Lay(still, firstItem, endItem, group._Pieces[first].second, end(last - 1).second);
             }
-            if (still._Picture)
+            if (still._Texture)
                 runs.push_back({first, last, &still});
         }
         first = last;
@@ -370,11 +372,12 @@ void DrawList::EndGroup()
         const Vec2 topLeft = ToUnits(Vec2(box.x, box.y)), bottomRight = ToUnits(Vec2(box.x + box.w, box.y + box.h));
         const Rect place{{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
         const Color white{1, 1, 1, 1};
-        const std::array<Vertex, 4> quadCorners{{{place._Min, {0, 1}, white},
-                                                 {{place._Max.x, place._Min.y}, {1, 1}, white},
-                                                 {place._Max, {1, 0}, white},
-                                                 {{place._Min.x, place._Max.y}, {0, 0}, white}}};
-        Material material{._Texture = run._Still->_Picture.get()};
+        const Rect& uv = run._Still->_Uv; // y down
+        const std::array<Vertex, 4> quadCorners{{{place._Min, {uv._Min.x, uv._Max.y}, white},
+                                                 {{place._Max.x, place._Min.y}, uv._Max, white},
+                                                 {place._Max, {uv._Max.x, uv._Min.y}, white},
+                                                 {{place._Min.x, place._Max.y}, uv._Min, white}}};
+        Material material{._Texture = run._Still->_Texture};
         material._Nearest = LiesOnPixels(material._Texture, quadCorners);
         items.push_back({material, _Corners.size() + corners.size(), quadCorners.size(), place, true, 0, 0});
         corners.insert(corners.end(), quadCorners.begin(), quadCorners.end());
@@ -394,17 +397,37 @@ void DrawList::EndGroup()
     _Coverings.insert(_Coverings.end(), coverings.begin(), coverings.end());
 }
 
-DrawList::Texture DrawList::Lay(std::size_t firstItem, std::size_t endItem, std::size_t firstCovering,
-                                std::size_t endCovering, const SDL_Rect& box)
+void DrawList::Lay(Still& still, std::size_t firstItem, std::size_t endItem, std::size_t firstCovering,
+                   std::size_t endCovering)
 {
     if (SDL_RenderTargetSupported(_Renderer) != SDL_TRUE)
-        return {nullptr, nullptr};
+        return;
+    const SDL_Rect& box = still._Box;
+    // Pictures lie on one page at their places on the screen, so that they may share a batch; one whose place another
+    // holds has a texture of its own.
+    const bool premultiplied = _Atlas.IsPremultiplied();
+    if (!_Page || _PageSize.x != _Viewport.w || _PageSize.y != _Viewport.h) {
+        _Page = MakeTexture(_Viewport.w, _Viewport.h, premultiplied);
+        _PageSize = {_Viewport.w, _Viewport.h};
+    }
+    const bool taken = std::ranges::any_of(_Stills, [&](const auto& other) {
+        return &other.second != &still && other.second._Texture == _Page.get() &&
+               SDL_HasIntersection(&other.second._Box, &box) == SDL_TRUE;
+    });
+    Texture own = taken ? MakeTexture(box.w, box.h, premultiplied) : Texture{nullptr, nullptr};
+    SDL_Texture* texture = own ? own.get() : _Page.get();
+    if (!texture)
+        return;
+    // Where on the texture the box lands.
+    const SDL_Point corner = own ? SDL_Point{0, 0} : SDL_Point{box.x - _Viewport.x, box.y - _Viewport.y};
+
     // The same polygons, batched alike, on a viewport moved by whole pixels: they land on the picture's pixels as
     // they would on the screen's.
     if (!_Layer)
         _Layer = std::make_unique<DrawList>(_Renderer, _Atlas);
     DrawList& layer = *_Layer;
-    layer.Begin({_Viewport.x - box.x, _Viewport.y - box.y, _Viewport.w, _Viewport.h});
+    const SDL_Point origin = premultiplied ? corner : SDL_Point{0, 0};
+    layer.Begin({_Viewport.x - box.x + origin.x, _Viewport.y - box.y + origin.y, _Viewport.w, _Viewport.h});
     for (const Item& item : std::span(_Items).subspan(firstItem, endItem - firstItem)) {
         layer._Items.push_back(item);
         layer._Items.back()._First = layer._Corners.size();
@@ -423,59 +446,53 @@ DrawList::Texture DrawList::Lay(std::size_t firstItem, std::size_t endItem, std:
     layer.End();
 
     // On clear pixels, blending leaves colours multiplied by their alpha, whichever way the atlas keeps them. Where
-    // it keeps them so, the texture drawn on is the picture; elsewhere its pixels are read back and divided.
-    const bool kept = _Atlas.IsPremultiplied();
-    if (kept || !_Target || _TargetSize.x < box.w || _TargetSize.y < box.h) {
-        const int width = kept ? box.w : std::max(box.w, _TargetSize.x),
-                  height = kept ? box.h : std::max(box.h, _TargetSize.y);
-        Texture target(SDL_CreateTexture(_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
-                       SDL_DestroyTexture);
-        if (!target) {
-            Log::Error("cannot make a texture to draw on: {}", SDL_GetError());
-            return {nullptr, nullptr};
-        }
-        if (kept)
-            return Draw(layer, std::move(target), box);
-        _Target = std::move(target);
-        _TargetSize = {width, height};
+    // it keeps them so, the picture is drawn where it is kept; elsewhere on a texture of its own, whose pixels are
+    // read back, divided and kept.
+    const SDL_Rect area{origin.x, origin.y, box.w, box.h};
+    if (!premultiplied && (!_Target || _TargetSize.x < box.w || _TargetSize.y < box.h)) {
+        _TargetSize = {std::max(box.w, _TargetSize.x), std::max(box.h, _TargetSize.y)};
+        _Target = Texture(SDL_CreateTexture(_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            _TargetSize.x, _TargetSize.y),
+                          SDL_DestroyTexture);
     }
-    if (!Draw(layer, {_Target.get(), [](SDL_Texture*) {}}, box))
-        return {nullptr, nullptr};
-    Image image(box.w, box.h);
-    const SDL_Rect area{0, 0, box.w, box.h};
+    SDL_Texture* drawnOn = premultiplied ? texture : _Target.get();
     SDL_Texture* screen = SDL_GetRenderTarget(_Renderer);
-    const bool read =
-        SDL_SetRenderTarget(_Renderer, _Target.get()) == 0 &&
-        SDL_RenderReadPixels(_Renderer, &area, SDL_PIXELFORMAT_RGBA32, image._Pixels.data(), image.Pitch()) == 0;
+    bool laid = drawnOn && SDL_SetRenderTarget(_Renderer, drawnOn) == 0;
+    if (laid) {
+        SDL_SetRenderDrawBlendMode(_Renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_Renderer, 0, 0, 0, 0);
+        SDL_RenderFillRect(_Renderer, &area);
+        layer.Submit();
+    }
+    if (laid && !premultiplied) {
+        Image image(box.w, box.h);
+        laid = SDL_RenderReadPixels(_Renderer, &area, SDL_PIXELFORMAT_RGBA32, image._Pixels.data(), image.Pitch()) == 0;
+        image.Unmultiply();
+        const SDL_Rect place{corner.x, corner.y, box.w, box.h};
+        laid = laid && SDL_UpdateTexture(texture, &place, image._Pixels.data(), image.Pitch()) == 0;
+    }
     SDL_SetRenderTarget(_Renderer, screen);
-    if (!read) {
-        Log::Error("cannot read a still group: {}", SDL_GetError());
-        return {nullptr, nullptr};
+    if (!laid) {
+        Log::Error("cannot lay a still group: {}", SDL_GetError());
+        return;
     }
-    image.Unmultiply();
-    Texture picture(SDL_CreateTexture(_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, box.w, box.h),
-                    SDL_DestroyTexture);
-    if (!picture || SDL_UpdateTexture(picture.get(), nullptr, image._Pixels.data(), image.Pitch()) != 0) {
-        Log::Error("cannot keep a still group: {}", SDL_GetError());
-        return {nullptr, nullptr};
-    }
-    return picture;
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    still._Texture = texture;
+    still._Own = std::move(own);
+    const Vec2 size(width, height);
+    still._Uv = {Vec2(corner.x, corner.y) / size, Vec2(corner.x + box.w, corner.y + box.h) / size};
 }
 
-DrawList::Texture DrawList::Draw(const DrawList& layer, Texture target, const SDL_Rect& box) const
+DrawList::Texture DrawList::MakeTexture(int width, int height, bool target) const
 {
-    SDL_Texture* screen = SDL_GetRenderTarget(_Renderer);
-    if (SDL_SetRenderTarget(_Renderer, target.get()) != 0) {
-        Log::Error("cannot draw a still group: {}", SDL_GetError());
-        return {nullptr, nullptr};
-    }
-    const SDL_Rect area{0, 0, box.w, box.h};
-    SDL_SetRenderDrawBlendMode(_Renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_Renderer, 0, 0, 0, 0);
-    SDL_RenderFillRect(_Renderer, &area);
-    layer.Submit();
-    SDL_SetRenderTarget(_Renderer, screen);
-    return target;
+    Texture texture(
+        target ? SDL_CreateTexture(_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)
+               : SDL_CreateTexture(_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
+        SDL_DestroyTexture);
+    if (!texture)
+        Log::Error("cannot make a texture of {} x {}: {}", width, height, SDL_GetError());
+    return texture;
 }
 
 void DrawList::TrimCovered()

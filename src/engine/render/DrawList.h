@@ -131,19 +131,22 @@ private:
     struct Still {
         std::uint64_t _Key = 0;
         std::int64_t _Frame = 0;
-        int _Runs = 0; ///< Frames running that it added the same.
-        Texture _Picture{nullptr, nullptr};
+        int _Runs = 0;                   ///< Frames running that it added the same.
+        SDL_Texture* _Texture = nullptr; ///< The page, or `_Own`, once it is laid.
+        Texture _Own{nullptr, nullptr};
+        Rect _Uv;            ///< Where it lies on its texture, y down.
         SDL_Rect _Box{};     ///< Its pixels on the screen.
         bool _Tried = false; ///< The picture was asked for, made or not.
     };
 
     std::uint64_t KeyOf(std::size_t firstItem, std::size_t endItem, std::size_t firstCovering,
                         std::size_t endCovering) const;
-    /// Those items laid into a picture of the screen's pixels in `box`, premultiplied or not as the atlas is.
-    Texture Lay(std::size_t firstItem, std::size_t endItem, std::size_t firstCovering, std::size_t endCovering,
-                const SDL_Rect& box);
-    /// Draws the batches of `layer` on `target`, cleared, within the size of `box`; null if it cannot.
-    Texture Draw(const DrawList& layer, Texture target, const SDL_Rect& box) const;
+    /// Lays those items into a picture of the screen's pixels in the still's box, premultiplied or not as the atlas
+    /// is. It stays without a texture if it cannot.
+    void Lay(Still& still, std::size_t firstItem, std::size_t endItem, std::size_t firstCovering,
+             std::size_t endCovering);
+    /// Null, and logged, if it cannot.
+    Texture MakeTexture(int width, int height, bool target) const;
     void TrimCovered();
     Batch& BatchFor(Material material, const Cells& cells, bool large);
     void Append(const Item& item, const Rect& visible, std::span<const Vertex> corners);
@@ -172,7 +175,9 @@ private:
     std::vector<SeenPiece> _PiecesSeen;
     std::vector<bool> _Steady;
     std::unordered_map<std::uint64_t, Still> _Stills;
-    std::unique_ptr<DrawList> _Layer;  ///< Lays groups into pictures.
+    std::unique_ptr<DrawList> _Layer; ///< Lays groups into pictures.
+    Texture _Page{nullptr, nullptr};  ///< As large as the viewport.
+    SDL_Point _PageSize{};
     Texture _Target{nullptr, nullptr}; ///< To draw on and read back from, where the atlas does not premultiply.
     SDL_Point _TargetSize{};
     bool _FlipsTargets = false;
