@@ -292,9 +292,12 @@ void DrawList::EndGroup()
         const std::uint64_t key = KeyOf(first, last, group._Pieces[piece].second, end(piece).second);
         const bool same = seenBefore && piece < seen._Pieces.size() && seen._Pieces[piece]._Key == key;
         _PiecesSeen.push_back({key, same ? seen._Pieces[piece]._Since : _Frame});
-        const bool lit = std::any_of(_Items.begin() + std::ptrdiff_t(first), _Items.begin() + std::ptrdiff_t(last),
-                                     [](const Item& item) { return item._Material._Additive; });
-        _Steady.push_back(!lit && _Frame - _PiecesSeen.back()._Since >= SettlingFrames);
+        // What is opaque is drawn without blending, which costs less than any picture over it.
+        const auto items = std::span(_Items).subspan(first, last - first);
+        const bool lit = std::ranges::any_of(items, [](const Item& item) { return item._Material._Additive; });
+        const bool opaque =
+            !items.empty() && std::ranges::all_of(items, [](const Item& item) { return item._Material._Opaque; });
+        _Steady.push_back(!lit && !opaque && _Frame - _PiecesSeen.back()._Since >= SettlingFrames);
     }
     const auto steady = [&](std::size_t piece) { return _Steady[piece]; };
     struct Run {

@@ -63,14 +63,13 @@ public:
     /// The parts of the viewport, in pixels, that nothing opaque hides: only they need clearing before the batches.
     std::vector<SDL_Rect> Uncovered() const;
 
-    /// What is added from here to `EndGroup` is a group named `id`, which usually stands still: once it has added the
-    /// same in two frames running, it is laid once into a picture, as the screen would blend it and in step with its
-    /// pixels, and is then drawn as one quad until what it adds changes. A software renderer then no longer pays for
-    /// its overlapping pieces. A group that adds light is drawn piece by piece, and a picture is let go in the first
-    /// frame that does not draw its group.
+    /// What is added from here to `EndGroup` is a group named `id`, which usually stands still. A run of its pieces
+    /// that has added the same for a while is laid once into a picture, as the screen would blend it and in step with
+    /// its pixels, and is then drawn as one quad until what it adds changes: a software renderer no longer pays for
+    /// its overlapping parts. A picture is let go in the first frame that does not draw its run.
     void BeginGroup(std::uint64_t id);
-    /// Starts a piece of the group: what a widget adds. A piece that changes from frame to frame is drawn as it
-    /// comes, between pictures of the runs of pieces around it that stand still.
+    /// Starts a piece of the group: what a widget adds. A piece that changed lately, or adds light, is drawn as it
+    /// comes, between the pictures of the runs around it.
     void BeginPiece();
     void EndGroup();
 
