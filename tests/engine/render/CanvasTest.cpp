@@ -501,7 +501,7 @@ TEST_F(CanvasTest, AGroupThatStandsStillLooksAsItsPiecesDrawnOneByOneAndShowsEac
             canvas.DrawRect(Rect::Around({100, 100}, {500, 300}), {}, Green.WithAlpha(0.4f));
             // Its edges cross the middles of the screen's pixels.
             piece();
-            canvas.DrawRect({{-250.5f, -150.5f}, {-50.5f, -100.5f}}, {}, White);
+            canvas.DrawRect({{-250.5f, -150.5f}, {-50.5f, -100.5f}}, {}, White.WithAlpha(0.9f));
             if (grouped)
                 canvas.EndGroup();
         };
