@@ -441,8 +441,8 @@ void DrawList::Lay(Still& still, std::size_t firstItem, std::size_t endItem, std
     // other side there. A hair lower, it takes the row that it takes on the screen.
     if (_FlipsTargets) {
         constexpr float Hair = 1 / 64.0f;
-        for (Vertex& corner : layer._Corners)
-            corner._Position.y -= Hair / PixelsPerUnit();
+        for (Vertex& laid : layer._Corners)
+            laid._Position.y -= Hair / PixelsPerUnit();
     }
     for (const Covering& covering : std::span(_Coverings).subspan(firstCovering, endCovering - firstCovering))
         layer._Coverings.push_back({covering._Rect, std::min(covering._ItemsBelow, endItem) - firstItem});
