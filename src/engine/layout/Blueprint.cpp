@@ -81,6 +81,7 @@ void Blueprint::Prepare()
     attributes.Read("scale", _Settings._Scale);
     attributes.Read("rotation", _Settings._Rotation);
     attributes.Read("layer", _Settings._Layer);
+    attributes.Read("still", _Settings._Still);
     attributes.Read("active", _Settings._Active);
     _Settings._Placement = ReadPlacement(attributes);
     _Settings._Flow = ReadFlow(attributes, BareElement(_Tag).value_or(FlowKind::none));
@@ -113,6 +114,7 @@ void Blueprint::Build(Node& node) const
     node._Rotation = _Settings._Rotation;
     node._Alpha = _Settings._Alpha;
     node._Layer = _Settings._Layer;
+    node._Still = _Settings._Still;
     node._Active = _Settings._Active;
     node._Placement = _Settings._Placement;
     node._Flow = _Settings._Flow;

@@ -30,6 +30,7 @@ private:
         float _Rotation = 0;
         float _Alpha = 1;
         std::optional<int> _Layer;
+        bool _Still = false;
         bool _Active = true;
         Placement _Placement;
         Flow _Flow;

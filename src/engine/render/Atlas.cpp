@@ -103,6 +103,7 @@ void Atlas::BeginFrame()
         _Texts.clear();
         _Pages.clear();
         _TextPixels = 0;
+        ++_Drops;
     }
     if (_TextSightings.size() > MaxTextSightings)
         std::erase_if(_TextSightings, [&](const auto& sighting) { return sighting.second < _Frame; });
@@ -112,6 +113,7 @@ void Atlas::BeginFrame()
         for (Shelf& shelf : _TextShelves)
             shelf._Used = 0;
         _TextPixels = 0;
+        ++_Drops;
     }
     if (_OwnPixels > MaxOwnPixels)
         DropIdleLargeImages();
@@ -134,6 +136,7 @@ void Atlas::DropIdleLargeImages()
             return;
         _OwnPixels -= oldest->second._OwnPixels;
         _Entries.erase(oldest);
+        ++_Drops;
     }
 }
 

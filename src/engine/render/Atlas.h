@@ -61,6 +61,8 @@ public:
 
     /// Frees memory if too much is held. Regions stay valid until the next call.
     void BeginFrame();
+    /// How many times it has let pixels go: a place on a texture that held some may since hold others.
+    std::int64_t Drops() const { return _Drops; }
 
     /// The inked part of a picture, halved in size `halvings` times.
     const AtlasRegion& Find(const Picture& picture, int halvings, Shade shade);
@@ -119,6 +121,7 @@ private:
     std::int64_t _TextPixels = 0;
     std::int64_t _Frame = 0;
     bool _LoadedInFrame = false;
+    std::int64_t _Drops = 0;
 };
 
 } // namespace wl

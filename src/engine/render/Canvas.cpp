@@ -508,6 +508,21 @@ bool Canvas::DrawTextPicture(const TextLayout& text, const Affine& transform, Co
     return true;
 }
 
+void Canvas::BeginGroup(std::uint64_t id)
+{
+    _List.BeginGroup(id);
+}
+
+void Canvas::BeginPiece()
+{
+    _List.BeginPiece();
+}
+
+void Canvas::EndGroup()
+{
+    _List.EndGroup();
+}
+
 void Canvas::PushClip(const Rect& rect)
 {
     _List.PushClip(rect);

@@ -2,6 +2,7 @@
 
 #include "engine/Math.h"
 
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <vector>
@@ -67,6 +68,12 @@ public:
     /// `tint` multiplies every colour of the text, so a fade needs no new layout.
     void DrawText(const TextLayout& text, const Affine& transform, Color tint = {1, 1, 1, 1},
                   int glyphCount = AllGlyphs);
+
+    /// What is drawn from `BeginGroup` to `EndGroup` is a group named `id`, which may stand still: see `DrawList`.
+    void BeginGroup(std::uint64_t id);
+    /// Starts what one widget of the group draws.
+    void BeginPiece();
+    void EndGroup();
 
     /// Confines drawing to a rect in screen units, within the clip already in force.
     void PushClip(const Rect& rect);

@@ -5,7 +5,9 @@
 #include <SDL_render.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace wl {
@@ -61,6 +63,16 @@ public:
     /// The parts of the viewport, in pixels, that nothing opaque hides: only they need clearing before the batches.
     std::vector<SDL_Rect> Uncovered() const;
 
+    /// What is added from here to `EndGroup` is a group named `id`, which usually stands still. A run of its pieces
+    /// that has added the same for a while is laid once into a picture, as the screen would blend it and in step with
+    /// its pixels, and is then drawn as one quad until what it adds changes: a software renderer no longer pays for
+    /// its overlapping parts. A picture is let go in the first frame that does not draw its run.
+    void BeginGroup(std::uint64_t id);
+    /// Starts a piece of the group: what a widget adds. A piece that changed lately, or adds light, is drawn as it
+    /// comes, between the pictures of the runs around it.
+    void BeginPiece();
+    void EndGroup();
+
     /// Makes the batches, which `Submit` draws.
     void End();
     void Submit() const;
@@ -98,6 +110,42 @@ private:
         bool Touches(const Cells& cells) const;
     };
 
+    using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+    struct Group {
+        std::uint64_t _Id = 0;
+        int _Fills = 0; ///< A fill in between drops what the group added.
+        /// Where each piece's items and coverings start.
+        std::vector<std::pair<std::size_t, std::size_t>> _Pieces;
+    };
+    /// What each piece of a group added when the group was last drawn, and since when.
+    struct SeenPiece {
+        std::uint64_t _Key;
+        std::int64_t _Since;
+    };
+    struct Seen {
+        std::vector<SeenPiece> _Pieces;
+        std::int64_t _Frame = 0;
+    };
+    /// What a run of a group's pieces added when it was last drawn, and its picture once it has stood still.
+    struct Still {
+        std::uint64_t _Key = 0;
+        std::int64_t _Frame = 0;
+        int _Runs = 0;                   ///< Frames running that it added the same.
+        SDL_Texture* _Texture = nullptr; ///< The page, or `_Own`, once it is laid.
+        Texture _Own{nullptr, nullptr};
+        Rect _Uv;            ///< Where it lies on its texture, y down.
+        SDL_Rect _Box{};     ///< Its pixels on the screen.
+        bool _Tried = false; ///< The picture was asked for, made or not.
+    };
+
+    std::uint64_t KeyOf(std::size_t firstItem, std::size_t endItem, std::size_t firstCovering,
+                        std::size_t endCovering) const;
+    /// Lays those items into a picture of the screen's pixels in the still's box, premultiplied or not as the atlas
+    /// is. It stays without a texture if it cannot.
+    void Lay(Still& still, std::size_t firstItem, std::size_t endItem, std::size_t firstCovering,
+             std::size_t endCovering);
+    /// Null, and logged, if it cannot.
+    Texture MakeTexture(int width, int height, bool target) const;
     void TrimCovered();
     Batch& BatchFor(Material material, const Cells& cells, bool large);
     void Append(const Item& item, const Rect& visible, std::span<const Vertex> corners);
@@ -117,6 +165,21 @@ private:
     std::optional<Color> _Fill;
     std::vector<Batch> _Batches; ///< Those beyond the count are kept for their memory.
     std::size_t _BatchCount = 0;
+
+    std::int64_t _Frame = 0;
+    int _Fills = 0;
+    bool _InGroup = false;
+    Group _Group;
+    std::unordered_map<std::uint64_t, Seen> _Seen;
+    std::vector<SeenPiece> _PiecesSeen;
+    std::vector<bool> _Steady;
+    std::unordered_map<std::uint64_t, Still> _Stills;
+    std::unique_ptr<DrawList> _Layer; ///< Lays groups into pictures.
+    Texture _Page{nullptr, nullptr};  ///< As large as the viewport.
+    SDL_Point _PageSize{};
+    Texture _Target{nullptr, nullptr}; ///< To draw on and read back from, where the atlas does not premultiply.
+    SDL_Point _TargetSize{};
+    bool _FlipsTargets = false;
 };
 
 } // namespace wl

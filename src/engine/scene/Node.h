@@ -166,6 +166,8 @@ private:
     float _Emphasis = 1;
     float _Alpha = 1;
     std::optional<int> _Layer;
+    /// Its widgets usually stand still: while they draw the same, frame after frame, they are drawn as one picture.
+    bool _Still = false;
 
     Placement _Placement;
     Flow _Flow;

@@ -23,12 +23,15 @@ void View::Collect(Node& node, Inherited state)
     }
     state._World = state._World * node.PlacedTransform();
     state._Alpha *= node._Alpha;
+    // What fades is drawn piece by piece: a picture of it would have to keep colours finer than its pixels hold.
+    if (node._Still && !state._Still && state._Alpha >= 1)
+        state._Still = &node;
 
     if (Widget* widget = node._Widget; widget && state._Seen) {
         const Color color = widget->GetColor();
         const DrawState draw{state._Projection * state._World, Rect::Around({0, 0}, node._Size),
                              color.WithAlpha(Clamp01(color.a * state._Alpha))};
-        _Items.push_back({widget, draw, state._Clip, state._Layer});
+        _Items.push_back({widget, draw, state._Clip, state._Layer, state._Still});
         if (widget->Clips())
             state._Clip = state._Clip.Intersection(_Items.back().ScreenBox());
     }
@@ -43,7 +46,18 @@ void View::Draw(Canvas& canvas) const
 {
     Rect clip = Rect::Screen();
     canvas.PushClip(clip);
+    // A still node's widgets of one layer stand together in the list, and are a group; each widget is a piece of it.
+    std::optional<std::pair<const Node*, int>> group;
     for (const Item& item : _Items) {
+        if (const auto of = std::pair(item._Still, item._Layer); group != of && (group || item._Still)) {
+            if (group)
+                canvas.EndGroup();
+            group.reset();
+            if (item._Still) {
+                group = of;
+                canvas.BeginGroup(std::uint64_t(std::uintptr_t(item._Still)) * 31 + std::uint64_t(item._Layer));
+            }
+        }
         if (item._State._Tint.a <= 0 || item._Clip.IsEmpty())
             continue;
         if (item._Clip != clip) {
@@ -51,8 +65,12 @@ void View::Draw(Canvas& canvas) const
             canvas.PopClip();
             canvas.PushClip(clip);
         }
+        if (group)
+            canvas.BeginPiece();
         Guarded([&] { item._Widget->Draw(canvas, item._State); });
     }
+    if (group)
+        canvas.EndGroup();
     canvas.PopClip();
 }
 

@@ -13,6 +13,8 @@ public:
         DrawState _State;
         Rect _Clip;
         int _Layer;
+        /// The outermost node marked still that holds it, if it is opaque there.
+        const Node* _Still = nullptr;
 
         Rect ScreenBox() const { return _State._Transform.Bounds(_State._Box); }
     };
@@ -32,6 +34,7 @@ private:
         float _Alpha = 1;
         int _Layer = 0;
         bool _Seen = true;
+        const Node* _Still = nullptr;
     };
 
     void Collect(Node& node, Inherited state);

@@ -461,5 +461,60 @@ TEST_F(CanvasTest, ASkeletonWearsItsSkinAndItsTint)
     ExpectPixels({{{0, 0}, Black}});
 }
 
+TEST_F(CanvasTest, AGroupThatStandsStillLooksAsItsPiecesDrawnOneByOneAndShowsEachChangeAtOnce)
+{
+    struct Frame {
+        std::string_view _Text;
+        Vec2 _Moving;
+        Color _Under;
+    };
+    // It stands still, then its text changes, a piece moves for a few frames and stops, and the first piece changes
+    // colour. What has changed is drawn as it comes for half a second.
+    constexpr int Settled = 34;
+    std::vector<Frame> frames(Settled, {"Reel 41", {0, -40}, Red.WithAlpha(0.6f)});
+    frames.push_back({"Reel 42", {0, -40}, Red.WithAlpha(0.6f)});
+    for (int step = 1; step <= Settled + 4; ++step)
+        frames.push_back({"Reel 42", {float(std::min(step, 4)) * 7.3f, -40}, Red.WithAlpha(0.6f)});
+    frames.push_back({"Reel 42", {30, -40}, Blue.WithAlpha(0.7f)});
+    frames.push_back(frames.back());
+
+    Display plain{{._Offscreen = true}};
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const Frame& frame = frames[i];
+        const TextLayout label(frame._Text, {._Size = 40, ._Color = White, ._Outline = 3}, {0, 0});
+        // Large plain rects and text are of different materials, and translucent over a backdrop that shows through.
+        const auto draw = [&](Canvas& canvas, bool grouped) {
+            canvas.DrawGradient(Rect::Screen(), {}, Blue, Green);
+            if (grouped)
+                canvas.BeginGroup(1);
+            const auto piece = [&] {
+                if (grouped)
+                    canvas.BeginPiece();
+            };
+            piece();
+            canvas.DrawRect(Rect::Around({0, 0}, {600, 400}), {}, frame._Under);
+            piece();
+            canvas.DrawText(label, Affine::From({-100.3f, 50.6f}));
+            piece();
+            canvas.DrawRect(Rect::Around(frame._Moving, {40, 40}), {}, White.WithAlpha(0.8f));
+            piece();
+            canvas.DrawRect(Rect::Around({100, 100}, {500, 300}), {}, Green.WithAlpha(0.4f));
+            // Its edges cross the middles of the screen's pixels.
+            piece();
+            canvas.DrawRect({{-250.5f, -150.5f}, {-50.5f, -100.5f}}, {}, White.WithAlpha(0.9f));
+            if (grouped)
+                canvas.EndGroup();
+        };
+        draw(plain.BeginFrame(), false);
+        plain.EndFrame();
+        draw(_Display.BeginFrame(), true);
+        _Display.EndFrame();
+        SCOPED_TRACE(fmt::format("frame {}", i));
+        EXPECT_LT(_Display.ReadFrame().CountDiffering(plain.ReadFrame(), 4), 10);
+        if (i == Settled - 1 || i == frames.size() - 3)
+            EXPECT_LT(_Display.DrawCalls(), plain.DrawCalls()) << "a group that stands still is drawn as a picture";
+    }
+}
+
 } // namespace
 } // namespace wl
