@@ -142,13 +142,10 @@ TEST_F(SharedScreens, OnlyTheFrontDialogShowsAndAToastStandsClearOfItUntilItGoes
     Wait(0.3);
     const Node& pill = *Layout::Search(toast.GetNode(), "Pill").at(0);
     const Node& paper = *question.Paper();
-    const float titleTop = paper.WorldPosition().y + paper.Size().y / 2 + 40;
     const float paperFoot = paper.WorldPosition().y - paper.Size().y / 2;
-    const float pillFoot = pill.WorldPosition().y - pill.Size().y / 2;
     const float pillTop = pill.WorldPosition().y + pill.Size().y / 2;
-    // Under the paper it keeps off the frame's rim, which hangs below it.
-    EXPECT_TRUE(pillFoot > titleTop || pillTop < paperFoot - 15) << "the toast covers the dialog";
-    EXPECT_GE(pillFoot - titleTop, 20) << "with room above, the toast reads as a second plate on the title";
+    // Under the paper, where it reads as said by the dialog, it keeps off the frame's rim, which hangs below it.
+    EXPECT_GE(paperFoot - pillTop, 20) << "the toast is not under the dialog, clear of its frame";
     EXPECT_TRUE(toast.IsOpen());
 
     OneButtonMgr& message = OneButtonMgr::Instance();
