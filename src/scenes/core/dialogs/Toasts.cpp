@@ -68,6 +68,8 @@ Rect SeenBox(const Node& node)
     return Rect::Around(node.ScreenPosition(), node.WorldBounds().Size());
 }
 
+float CoveredOnPage(Node& page, const Rect& pill);
+
 /// Where a message about the front dialog reads as one: just below its paper where the screen leaves room above the
 /// tab bar, or else over the paper's lower part just above its lowest buttons, clear of every button it has. None
 /// where neither has room clear of `other`, a pill already shown, and of `keepOff`.
@@ -88,24 +90,35 @@ std::optional<float> UnderDialog(PopupBase& dialog, const Node& paper, Vec2 size
     if (seen.IsEmpty())
         return std::nullopt;
     const Vec2 scale{laid.Width() / seen.Width(), laid.Height() / seen.Height()};
+    const auto toLaid = [&](const Rect& box) {
+        const Vec2 off = box.Centre() - seen.Centre(), extent = box.Size();
+        return Rect::Around(laid.Centre() + Vec2(off.x * scale.x, off.y * scale.y),
+                            Vec2(extent.x * scale.x, extent.y * scale.y));
+    };
+    const auto toSeen = [&](const Rect& box) {
+        const Vec2 off = box.Centre() - laid.Centre(), extent = box.Size();
+        return Rect::Around(seen.Centre() + Vec2(off.x / scale.x, off.y / scale.y),
+                            Vec2(extent.x / scale.x, extent.y / scale.y));
+    };
     std::vector<Rect> buttons;
     dialog.GetNode().ForEach([&](Node& node) {
-        if (dynamic_cast<Button*>(node.GetWidget()) && node.IsActiveInHierarchy()) {
-            const Rect box = SeenBox(node);
-            const Vec2 off = box.Centre() - seen.Centre(), extent = box.Size();
-            buttons.push_back(Rect::Around(laid.Centre() + Vec2(off.x * scale.x, off.y * scale.y),
-                                           Vec2(extent.x * scale.x, extent.y * scale.y))
-                                  .Grown(Gap));
-        }
+        if (dynamic_cast<Button*>(node.GetWidget()) && node.IsActiveInHierarchy())
+            buttons.push_back(toLaid(SeenBox(node)).Grown(Gap));
     });
-    // Up from the paper's foot, no higher than its middle: above that it would read as laid over what the dialog
-    // shows first.
+    // Up from the paper's foot, no higher than its middle, above which it would read as laid over what the dialog
+    // shows first: the lowest place that hides least of what the dialog draws there.
     constexpr float Step = 4;
     const float middle = (sheet._Low + sheet._High) / 2;
+    std::optional<float> best;
+    float hidden = 0;
     for (float y = sheet._Low + 2 * Gap + half; y + half <= middle; y += Step)
         if (clear(y, buttons))
-            return y;
-    return std::nullopt;
+            if (const float area = CoveredOnPage(dialog.GetNode(), toSeen(Rect::Around({0, y}, size)));
+                !best || area < hidden) {
+                best = y;
+                hidden = area;
+            }
+    return best;
 }
 
 /// The height at which a pill of `size` stands beside the front dialog: just above its title, or just below its
