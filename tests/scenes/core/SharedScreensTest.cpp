@@ -142,13 +142,10 @@ TEST_F(SharedScreens, OnlyTheFrontDialogShowsAndAToastStandsClearOfItUntilItGoes
     Wait(0.3);
     const Node& pill = *Layout::Search(toast.GetNode(), "Pill").at(0);
     const Node& paper = *question.Paper();
-    const float titleTop = paper.WorldPosition().y + paper.Size().y / 2 + 40;
     const float paperFoot = paper.WorldPosition().y - paper.Size().y / 2;
-    const float pillFoot = pill.WorldPosition().y - pill.Size().y / 2;
     const float pillTop = pill.WorldPosition().y + pill.Size().y / 2;
-    // Under the paper it keeps off the frame's rim, which hangs below it.
-    EXPECT_TRUE(pillFoot > titleTop || pillTop < paperFoot - 15) << "the toast covers the dialog";
-    EXPECT_GE(pillFoot - titleTop, 20) << "with room above, the toast reads as a second plate on the title";
+    // Under the paper, where it reads as said by the dialog, it keeps off the frame's rim, which hangs below it.
+    EXPECT_GE(paperFoot - pillTop, 20) << "the toast is not under the dialog, clear of its frame";
     EXPECT_TRUE(toast.IsOpen());
 
     OneButtonMgr& message = OneButtonMgr::Instance();
@@ -164,6 +161,27 @@ TEST_F(SharedScreens, OnlyTheFrontDialogShowsAndAToastStandsClearOfItUntilItGoes
     EXPECT_FALSE(message.isActive());
     EXPECT_TRUE(question.IsOpen());
     EXPECT_EQ(question.GetNode().Alpha(), 1) << "the dialog behind does not come back";
+}
+
+TEST_F(SharedScreens, AToastOverATallDialogStandsOnItsFootClearOfItsButtons)
+{
+    std::string text;
+    for (int line = 0; line < 24; ++line)
+        text += "A line of a long question that fills the dialog.\n";
+    TwoButtonMgr& question = TwoButtonMgr::Instance();
+    question.Show({"Guidance", text, "Cancel", "OK", {}, {}});
+    Wait(0.3);
+    ToastMgr& toast = ToastMgr::Instance();
+    toast.Show("a note");
+    Wait(0.3);
+    const auto box = [](const Node& node) { return Rect::Around(node.WorldPosition(), node.Size()); };
+    const Rect pill = box(*Layout::Search(toast.GetNode(), "Pill").at(0));
+    const Rect sheet = box(*question.Paper());
+    ASSERT_LT(sheet._Min.y - 20 - pill.Height(), -ScreenHeight / 2 + 134) << "the dialog leaves room under it";
+    EXPECT_TRUE(sheet.Contains(pill)) << "the toast is not on the dialog's paper";
+    EXPECT_LT(pill._Max.y, sheet.Centre().y) << "the toast is not on the paper's lower part";
+    for (const char* name : {"Accept", "Cancel"})
+        EXPECT_FALSE(pill.Overlaps(box(*Layout::Search(question.GetNode(), name).at(0)))) << name;
 }
 
 TEST_F(SharedScreens, APowerToastBesideADialogKeepsClearOfWhatTheStageKeepsClear)

@@ -62,16 +62,79 @@ Span SpanOf(const Node& node)
 /// away from the tab bar.
 enum class Keep { OffTop, OffTabs };
 
+/// Where a node is seen, in the units of the screen, whatever the camera of its layer.
+Rect SeenBox(const Node& node)
+{
+    return Rect::Around(node.ScreenPosition(), node.WorldBounds().Size());
+}
+
+float CoveredOnPage(Node& page, const Rect& pill);
+
+/// Where a message about the front dialog reads as one: just below its paper where the screen leaves room above the
+/// tab bar, or else over the paper's lower part just above its lowest buttons, clear of every button it has. None
+/// where neither has room clear of `other`, a pill already shown, and of `keepOff`.
+std::optional<float> UnderDialog(PopupBase& dialog, const Node& paper, Vec2 size, std::optional<Span> other,
+                                 std::span<const Rect> keepOff)
+{
+    const Span sheet = SpanOf(paper);
+    const float half = size.y / 2;
+    const auto clear = [&](float y, std::span<const Rect> also) {
+        const Rect pill = Rect::Around({0, y}, size);
+        return (!other || other->Overlap({y - half, y + half}) == 0) && CoveredArea(pill, keepOff) == 0 &&
+               CoveredArea(pill, also) == 0;
+    };
+    if (const float below = sheet._Low - FootDrop - half; below - half >= TabTop + Gap && clear(below, {}))
+        return below;
+    // The dialog may still be growing into place: its buttons are taken where they will stand once it has.
+    const Rect seen = SeenBox(paper), laid = Rect::Around(paper.WorldPosition(), paper.Size());
+    if (seen.IsEmpty())
+        return std::nullopt;
+    const Vec2 scale{laid.Width() / seen.Width(), laid.Height() / seen.Height()};
+    const auto toLaid = [&](const Rect& box) {
+        const Vec2 off = box.Centre() - seen.Centre(), extent = box.Size();
+        return Rect::Around(laid.Centre() + Vec2(off.x * scale.x, off.y * scale.y),
+                            Vec2(extent.x * scale.x, extent.y * scale.y));
+    };
+    const auto toSeen = [&](const Rect& box) {
+        const Vec2 off = box.Centre() - laid.Centre(), extent = box.Size();
+        return Rect::Around(seen.Centre() + Vec2(off.x / scale.x, off.y / scale.y),
+                            Vec2(extent.x / scale.x, extent.y / scale.y));
+    };
+    std::vector<Rect> buttons;
+    dialog.GetNode().ForEach([&](Node& node) {
+        if (dynamic_cast<Button*>(node.GetWidget()) && node.IsActiveInHierarchy())
+            buttons.push_back(toLaid(SeenBox(node)).Grown(Gap));
+    });
+    // Up from the paper's foot, no higher than its middle, above which it would read as laid over what the dialog
+    // shows first: the lowest place that hides least of what the dialog draws there.
+    constexpr float Step = 4;
+    const float middle = (sheet._Low + sheet._High) / 2;
+    std::optional<float> best;
+    float hidden = 0;
+    for (float y = sheet._Low + 2 * Gap + half; y + half <= middle; y += Step)
+        if (clear(y, buttons))
+            if (const float area = CoveredOnPage(dialog.GetNode(), toSeen(Rect::Around({0, y}, size)));
+                !best || area < hidden) {
+                best = y;
+                hidden = area;
+            }
+    return best;
+}
+
 /// The height at which a pill of `size` stands beside the front dialog: just above its title, or just below its
-/// paper, wherever it covers least of the bars and of `keepOff`, and none of `other`, a pill already shown. None
+/// paper, wherever it covers least of the bars and of `keepOff`, and none of `other`, a pill already shown. A message
+/// stands under the dialog, or over the foot of its paper, before it stands over the dimmed page above the title. None
 /// without a dialog.
 std::optional<float> BesideDialog(Vec2 size, std::optional<Span> other, Keep keep, std::span<const Rect> keepOff = {})
 {
     const float height = size.y;
-    const PopupBase* dialog = PopupMgr::FrontSheet();
+    PopupBase* dialog = PopupMgr::FrontSheet();
     const Node* paper = dialog ? dialog->Paper() : nullptr;
     if (!paper)
         return std::nullopt;
+    if (keep == Keep::OffTabs)
+        if (const std::optional<float> y = UnderDialog(*dialog, *paper, size, other, keepOff))
+            return y;
     const Span sheet = SpanOf(*paper);
     const float half = height / 2;
     // Where the dimmed band between the top bar and the title leaves room to spare, a pill stands well apart from the
@@ -96,12 +159,6 @@ std::optional<float> BesideDialog(Vec2 size, std::optional<Span> other, Keep kee
         return covered + 8 * CoveredArea(Rect::Around({0, y}, size), keepOff) / size.x;
     };
     return *std::ranges::min_element(places, {}, cost); // The first of equals: above the title.
-}
-
-/// Where a node is seen, in the units of the screen, whatever the camera of its layer.
-Rect SeenBox(const Node& node)
-{
-    return Rect::Around(node.ScreenPosition(), node.WorldBounds().Size());
 }
 
 /// What a pill over a page would hide: whatever the page draws that does not reach all round the pill, as its own

@@ -14,10 +14,10 @@ protected:
     void OpenFor(double seconds);
 };
 
-/// A new message replaces the one that shows, and starts from the beginning. It stands clear of the dialog in front,
-/// above its title where there is room, and otherwise over the stage above the page in front, clear of the cat and the
-/// plates beside it, or, where they leave no room, on the page where it shows nothing; it leaves early when the dialog
-/// or screen that it was raised over changes.
+/// A new message replaces the one that shows, and starts from the beginning. It stands under the dialog in front, or
+/// over its paper's foot clear of its buttons, where it reads as said by that dialog, and otherwise over the stage
+/// above the page in front, clear of the cat and the plates beside it, or, where they leave no room, on the page where
+/// it shows nothing; it leaves early when the dialog or screen that it was raised over changes.
 class ToastMgr : public SingleTon<ToastMgr, Toast> {
 public:
     void Show(const std::string& message);
