@@ -120,7 +120,8 @@ void SkinItem::SetScreen()
     _Cover->SetActive(!_Owned);
     _CoverNote->SetActive(!_Owned);
     _Card->SetSprite(!_Owned ? "card_off" : _Key == tab.GetPick() ? "card_selected" : "card");
-    SetLook(*_Select, ButtonLook::primary, _Owned);
+    // The row already on the preview has nothing left to pick.
+    SetLook(*_Select, ButtonLook::primary, _Owned && _Key != tab.GetPick());
 }
 
 void SkinItem::Click_Detail()
