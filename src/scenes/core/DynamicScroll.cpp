@@ -105,6 +105,19 @@ void DynamicScroll::ShowRow(int num)
     SetOffset(Clamped(float(line) * Step()));
 }
 
+void DynamicScroll::SpringToRow(int num)
+{
+    if (Loops() || _Columns <= 0)
+        return;
+    const float start = float(num / _Columns) * Step();
+    const float end = start + _Cell + 2 * _Margin;
+    const float target = SpringTarget();
+    if (start < target)
+        SpringTo(start);
+    else if (end > target + ViewLength())
+        SpringTo(end - ViewLength());
+}
+
 int DynamicScroll::FirstRow() const
 {
     return _ItemCnt > 0 ? Modulo(static_cast<int>(std::lround(SpringTarget() / Step())) * _Columns, _ItemCnt) : 0;

@@ -52,11 +52,13 @@ void SkinTab::SkinTab_Select(int kind)
     _List->SetList(static_cast<int>(_SkinList.size()));
 }
 
-void SkinTab::Pick(int key)
+void SkinTab::Pick(int key, int row)
 {
     (IsRod() ? _FishingRodSkinKey : _CostumeSkinKey) = key;
     SetPreview();
     _List->SetScreen();
+    // The picked row is the one the preview shows: none of it stays under the fade.
+    _List->SpringToRow(row);
 }
 
 void SkinTab::SetPreview()
@@ -134,7 +136,7 @@ void SkinItem::Click_Equip()
 {
     PlayClick();
     if (_Owned)
-        Tab().Pick(_Key);
+        Tab().Pick(_Key, _Num);
 }
 
 } // namespace wl
