@@ -109,7 +109,8 @@ void DynamicScroll::SpringToRow(int num)
 {
     if (Loops() || _Columns <= 0)
         return;
-    const float start = float(num / _Columns) * Step();
+    const int line = num / _Columns;
+    const float start = float(line) * Step();
     const float end = start + _Cell + 2 * _Margin;
     const float target = SpringTarget();
     if (start < target)
