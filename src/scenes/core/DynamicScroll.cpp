@@ -105,6 +105,20 @@ void DynamicScroll::ShowRow(int num)
     SetOffset(Clamped(float(line) * Step()));
 }
 
+void DynamicScroll::SpringToRow(int num)
+{
+    if (Loops() || _Columns <= 0)
+        return;
+    const int line = num / _Columns;
+    const float start = float(line) * Step();
+    const float end = start + _Cell + 2 * _Margin;
+    const float target = SpringTarget();
+    if (start < target)
+        SpringTo(start);
+    else if (end > target + ViewLength())
+        SpringTo(end - ViewLength());
+}
+
 int DynamicScroll::FirstRow() const
 {
     return _ItemCnt > 0 ? Modulo(static_cast<int>(std::lround(SpringTarget() / Step())) * _Columns, _ItemCnt) : 0;

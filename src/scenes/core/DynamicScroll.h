@@ -31,6 +31,8 @@ public:
     size_t PoolSize() const { return _ItemPool.size(); }
     /// Jumps so that this row comes first, as far as the list's end allows.
     void ShowRow(int num);
+    /// Glides just far enough that this row stands whole in the window, margin included.
+    void SpringToRow(int num);
     /// Glides that many cells forward, or back.
     void SpringMove(int cells) { SpringTo(std::round(SpringTarget() / Step() + float(cells)) * Step()); }
     /// The row nearest to the start of the window, or to where that is gliding: a paging list's page.

@@ -156,6 +156,18 @@ TEST_F(PopupTest, ALongListCoversItsWindowWithASmallPool)
     EXPECT_EQ(list.GetItem(0), nullptr);
 }
 
+TEST_F(PopupTest, AListGlidesOnlyAsFarAsARowNeedsToStandWhole)
+{
+    A().Open();
+    A().ScrollSet(0, 20, true);
+    DynamicScroll& list = A().GetDynamicScroll(0);
+    // Four lines of two fit the window; the target is the offset the list glides to.
+    for (const auto& [row, target] : {std::pair{9, 100.0f}, {2, 100.0f}, {7, 100.0f}, {0, 0.0f}, {19, 600.0f}}) {
+        list.SpringToRow(row);
+        EXPECT_EQ(list.SpringTarget(), target) << "row " << row;
+    }
+}
+
 TEST_F(PopupTest, AGridWithBlanksFillsItsFreePlacesUpToTheEndOfItsWindow)
 {
     Build("<DynamicScroll name='Shelf' size='300 400' cell='100' columns='3' blanks='true'><Node name='Blank'/>"

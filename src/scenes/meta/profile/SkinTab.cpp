@@ -52,11 +52,13 @@ void SkinTab::SkinTab_Select(int kind)
     _List->SetList(static_cast<int>(_SkinList.size()));
 }
 
-void SkinTab::Pick(int key)
+void SkinTab::Pick(int key, int row)
 {
     (IsRod() ? _FishingRodSkinKey : _CostumeSkinKey) = key;
     SetPreview();
     _List->SetScreen();
+    // The picked row is the one the preview shows: none of it stays under the fade.
+    _List->SpringToRow(row);
 }
 
 void SkinTab::SetPreview()
@@ -120,7 +122,8 @@ void SkinItem::SetScreen()
     _Cover->SetActive(!_Owned);
     _CoverNote->SetActive(!_Owned);
     _Card->SetSprite(!_Owned ? "card_off" : _Key == tab.GetPick() ? "card_selected" : "card");
-    SetLook(*_Select, ButtonLook::primary, _Owned);
+    // The row already on the preview has nothing left to pick.
+    SetLook(*_Select, ButtonLook::primary, _Owned && _Key != tab.GetPick());
 }
 
 void SkinItem::Click_Detail()
@@ -133,7 +136,7 @@ void SkinItem::Click_Equip()
 {
     PlayClick();
     if (_Owned)
-        Tab().Pick(_Key);
+        Tab().Pick(_Key, _Num);
 }
 
 } // namespace wl

@@ -18,7 +18,8 @@ public:
     bool IsRod() const;
 
     int GetPick() const { return IsRod() ? _FishingRodSkinKey : _CostumeSkinKey; }
-    void Pick(int key);
+    /// Puts the skin of this row on the preview, and brings the row whole into view.
+    void Pick(int key, int row);
 
 private:
     enum Kind { Costumes, RodSkins };
