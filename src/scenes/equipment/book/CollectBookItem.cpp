@@ -54,6 +54,13 @@ void CollectBookItem::SetRank()
     const bool onTop = hasPlate && thing.GetDataType() == DataType::Guardian;
     _Sprite.RankBox->SetActive(hasPlate && !onTop);
     _Sprite.TopRankBox->SetActive(onTop);
+    // A zodiac piece's slot disc holds the cell's top-right corner, so its red dot takes the card's other one.
+    Placement dot = _Dot->GetPlacement();
+    const float inset = dot._Right.value_or(dot._Left.value_or(0));
+    const bool leftDot = thing.GetDataType() == DataType::Zodiac;
+    dot._Left = leftDot ? std::optional(inset) : std::nullopt;
+    dot._Right = leftDot ? std::nullopt : std::optional(inset);
+    _Dot->SetPlacement(dot);
     // The picture stands clear of the plate.
     _Cell->KeepClear(&_Sprite.TopRankBox->GetNode(), &_Sprite.RankBox->GetNode());
     if (!hasPlate)
