@@ -61,6 +61,10 @@ float FootBandAlpha(float cellSize)
 }
 /// Between bands a picture stays inside the frame, whose border is about this thick.
 constexpr float FrameInset = 6;
+/// A rod is long and thin, drawn from its square's lower left to its upper right at this angle, and about as long as
+/// the square is wide.
+constexpr float RodAngle = 48.7f;
+constexpr float RodLengthShare = 1.015f;
 /// The grade's plate and a level at the band's other end keep this far apart.
 constexpr float CornerGap = 4;
 
@@ -209,8 +213,9 @@ void RewardItem::PlacePicture()
     // The picture keeps its share of the cell across, centred. With no marks it is as high; between bands it is
     // centred in the room they leave, and as high as lets its figure fill that room, and it is drawn within its box.
     const float share = zodiac ? ZodiacPictureShare : PictureShare;
-    const float margin = size.x * (1 - share) / 2;
+    float margin = size.x * (1 - share) / 2;
     float picture = std::min(size.x, size.y) * share;
+    float turn = 0;
     float top = (size.y - picture) / 2;
     if (topMarks > 0 || footMarks > 0) {
         // A side without a band keeps the picture inside the frame; the margin of its drawing runs under a band.
@@ -223,9 +228,23 @@ void RewardItem::PlacePicture()
             top = std::max(top, FrameInset);
         if (footMarks <= 0)
             top = std::min(top, size.y - FrameInset - picture);
+        // Between bands a rod is turned to lie along the diagonal of the room they leave, and drawn as long as that
+        // diagonal, within the frame.
+        if (_Resource.GetDataType() == DataType::FishingRod && room > 0) {
+            const float width = size.x - 2 * FrameInset;
+            const float rod =
+                std::min(std::hypot(width, room) / RodLengthShare, std::min(size.x, size.y) - 2 * FrameInset);
+            if (rod > picture) {
+                picture = rod;
+                margin = (size.x - picture) / 2;
+                top = roomTop + (room - picture) / 2;
+                turn = Degrees(std::atan2(room, width)) - RodAngle;
+            }
+        }
     }
-    _Sprite.Picture->GetNode().SetPlacement(
-        Placement{._Left = margin, ._Right = margin, ._Top = top, ._Bottom = size.y - top - picture});
+    Node& drawing = _Sprite.Picture->GetNode();
+    drawing.SetRotation(turn);
+    drawing.SetPlacement(Placement{._Left = margin, ._Right = margin, ._Top = top, ._Bottom = size.y - top - picture});
 }
 
 void RewardItem::SetStars(int count)
