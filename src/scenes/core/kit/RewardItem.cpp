@@ -7,6 +7,7 @@
 #include "model/core/RareType.h"
 #include "model/equipment/Rarity.h"
 #include "model/equipment/Zodiac.h"
+#include "model/stage/Skill.h"
 #include "scenes/core/dialogs/ToolTipMgr.h"
 
 namespace wl {
@@ -124,7 +125,9 @@ void RewardItem::SetItem(const Resource& reward, std::string_view amountFormat)
     _CaptionBand->SetActive(named);
     if (named)
         _Label.Caption->SetText(reward.GetName());
-    _Sprite.Picture->SetPicture(reward.GetTexture());
+    // A skill's picture is a tile of its own: in a cell, whose frame is its tile, its figure stands alone.
+    _Sprite.Picture->SetPicture(type == DataType::CatSkill ? Skill::GetShape(reward.GetDataKey())
+                                                           : reward.GetTexture());
     const bool zodiac = reward.GetDataType() == DataType::Zodiac;
     const std::optional<Rarity> rarity = Rarity::Of(reward);
     _Sprite.Box->SetSprite(rarity ? fmt::format("color_box0{}", rarity->_Grade) : "color_box");

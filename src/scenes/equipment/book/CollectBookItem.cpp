@@ -2,7 +2,6 @@
 
 #include "model/equipment/Collect.h"
 #include "model/equipment/Rarity.h"
-#include "model/stage/Skill.h"
 #include "scenes/core/Kit.h"
 #include "scenes/equipment/book/CollectBookMgr.h"
 #include "scenes/equipment/detail/EquipmentCard.h"
@@ -78,11 +77,6 @@ void CollectBookItem::Update()
     // What is still to be found shows only its shape, in ink, on every tab alike.
     const bool missing = state == BookState::Missing;
     _Cover->SetActive(missing);
-    // A skill's picture is a full tile, whose shape says nothing: its figure alone stands in for it.
-    if (_Entry._Thing.GetDataType() == DataType::CatSkill) {
-        const int key = _Entry._Thing.GetDataKey();
-        _Sprite.Picture->SetPicture(missing ? Skill::GetShape(key) : Skill::GetTexture(key));
-    }
     _Sprite.Picture->SetSilhouette(missing);
     _Sprite.Picture->SetColor(missing ? Palette::Ink.WithAlpha(SilhouetteAlpha) : Palette::White);
     _Dot->SetActive(state == BookState::Collected);
