@@ -7,6 +7,7 @@
 #include "model/core/RareType.h"
 #include "model/equipment/Rarity.h"
 #include "model/equipment/Zodiac.h"
+#include "model/stage/Skill.h"
 #include "scenes/core/dialogs/ToolTipMgr.h"
 
 namespace wl {
@@ -61,6 +62,10 @@ float FootBandAlpha(float cellSize)
 }
 /// Between bands a picture stays inside the frame, whose border is about this thick.
 constexpr float FrameInset = 6;
+/// A rod is long and thin, drawn from its square's lower left to its upper right at this angle, and about as long as
+/// the square is wide.
+constexpr float RodAngle = 48.7f;
+constexpr float RodLengthShare = 1.015f;
 /// The grade's plate and a level at the band's other end keep this far apart.
 constexpr float CornerGap = 4;
 
@@ -120,7 +125,9 @@ void RewardItem::SetItem(const Resource& reward, std::string_view amountFormat)
     _CaptionBand->SetActive(named);
     if (named)
         _Label.Caption->SetText(reward.GetName());
-    _Sprite.Picture->SetPicture(reward.GetTexture());
+    // A skill's picture is a tile of its own: in a cell, whose frame is its tile, its figure stands alone.
+    _Sprite.Picture->SetPicture(type == DataType::CatSkill ? Skill::GetShape(reward.GetDataKey())
+                                                           : reward.GetTexture());
     const bool zodiac = reward.GetDataType() == DataType::Zodiac;
     const std::optional<Rarity> rarity = Rarity::Of(reward);
     _Sprite.Box->SetSprite(rarity ? fmt::format("color_box0{}", rarity->_Grade) : "color_box");
@@ -209,8 +216,9 @@ void RewardItem::PlacePicture()
     // The picture keeps its share of the cell across, centred. With no marks it is as high; between bands it is
     // centred in the room they leave, and as high as lets its figure fill that room, and it is drawn within its box.
     const float share = zodiac ? ZodiacPictureShare : PictureShare;
-    const float margin = size.x * (1 - share) / 2;
+    float margin = size.x * (1 - share) / 2;
     float picture = std::min(size.x, size.y) * share;
+    float turn = 0;
     float top = (size.y - picture) / 2;
     if (topMarks > 0 || footMarks > 0) {
         // A side without a band keeps the picture inside the frame; the margin of its drawing runs under a band.
@@ -223,9 +231,23 @@ void RewardItem::PlacePicture()
             top = std::max(top, FrameInset);
         if (footMarks <= 0)
             top = std::min(top, size.y - FrameInset - picture);
+        // Between bands a rod is turned to lie along the diagonal of the room they leave, and drawn as long as that
+        // diagonal, within the frame.
+        if (_Resource.GetDataType() == DataType::FishingRod && room > 0) {
+            const float width = size.x - 2 * FrameInset;
+            const float rod =
+                std::min(std::hypot(width, room) / RodLengthShare, std::min(size.x, size.y) - 2 * FrameInset);
+            if (rod > picture) {
+                picture = rod;
+                margin = (size.x - picture) / 2;
+                top = roomTop + (room - picture) / 2;
+                turn = Degrees(std::atan2(room, width)) - RodAngle;
+            }
+        }
     }
-    _Sprite.Picture->GetNode().SetPlacement(
-        Placement{._Left = margin, ._Right = margin, ._Top = top, ._Bottom = size.y - top - picture});
+    Node& drawing = _Sprite.Picture->GetNode();
+    drawing.SetRotation(turn);
+    drawing.SetPlacement(Placement{._Left = margin, ._Right = margin, ._Top = top, ._Bottom = size.y - top - picture});
 }
 
 void RewardItem::SetStars(int count)

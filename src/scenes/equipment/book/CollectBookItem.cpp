@@ -2,7 +2,6 @@
 
 #include "model/equipment/Collect.h"
 #include "model/equipment/Rarity.h"
-#include "model/stage/Skill.h"
 #include "scenes/core/Kit.h"
 #include "scenes/equipment/book/CollectBookMgr.h"
 #include "scenes/equipment/detail/EquipmentCard.h"
@@ -54,6 +53,13 @@ void CollectBookItem::SetRank()
     const bool onTop = hasPlate && thing.GetDataType() == DataType::Guardian;
     _Sprite.RankBox->SetActive(hasPlate && !onTop);
     _Sprite.TopRankBox->SetActive(onTop);
+    // A zodiac piece's slot disc holds the cell's top-right corner, so its red dot takes the card's other one.
+    Placement dot = _Dot->GetPlacement();
+    const float inset = dot._Right.value_or(dot._Left.value_or(0));
+    const bool leftDot = thing.GetDataType() == DataType::Zodiac;
+    dot._Left = leftDot ? std::optional(inset) : std::nullopt;
+    dot._Right = leftDot ? std::nullopt : std::optional(inset);
+    _Dot->SetPlacement(dot);
     // The picture stands clear of the plate.
     _Cell->KeepClear(&_Sprite.TopRankBox->GetNode(), &_Sprite.RankBox->GetNode());
     if (!hasPlate)
@@ -71,11 +77,6 @@ void CollectBookItem::Update()
     // What is still to be found shows only its shape, in ink, on every tab alike.
     const bool missing = state == BookState::Missing;
     _Cover->SetActive(missing);
-    // A skill's picture is a full tile, whose shape says nothing: its figure alone stands in for it.
-    if (_Entry._Thing.GetDataType() == DataType::CatSkill) {
-        const int key = _Entry._Thing.GetDataKey();
-        _Sprite.Picture->SetPicture(missing ? Skill::GetShape(key) : Skill::GetTexture(key));
-    }
     _Sprite.Picture->SetSilhouette(missing);
     _Sprite.Picture->SetColor(missing ? Palette::Ink.WithAlpha(SilhouetteAlpha) : Palette::White);
     _Dot->SetActive(state == BookState::Collected);
