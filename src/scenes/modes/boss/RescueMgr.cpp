@@ -9,6 +9,7 @@
 #include "scenes/modes/boss/RescuePopupMgr.h"
 #include "scenes/stage/bars/TopMgr.h"
 #include "scenes/stage/combat/HookedFish.h"
+#include "scenes/stage/effects/EffectMgr.h"
 #include "scenes/stage/story/DialogueMgr.h"
 
 namespace wl {
@@ -53,6 +54,9 @@ void RescueUIMgr::Start()
 {
     Notice::HideWaiting();
     _Out->SetActive(BossFightMgr::GetBossKey() != FirstBoss);
+    // The numbers off the fish make way for the trapped cat as they do for the player's own.
+    if (EffectMgr* effects = EffectMgr::Find())
+        effects->KeepClear(_Captive->GetNode());
     const int dialogue = ColleagueType::GetStartDialogue(GetColleague(), Trials::GetRescueKind(GetColleague()));
     DialogueMgr::Instance().Show(dialogue, [this] { DialogueEnd(); });
 }

@@ -72,7 +72,7 @@ void EffectMgr::Bind(Layout& layout)
     if (Node* world = GetNode().Parent()) {
         if (const std::vector<Node*> labels = Layout::Search(*world, "Cat/Labels"); !labels.empty())
             _Labels = labels.front();
-        if (const std::vector<Node*> cat = Layout::Search(*world, "Cat/Touch"); !cat.empty())
+        if (const std::vector<Node*> cat = Layout::Search(*world, "Cat/Body"); !cat.empty())
             _Cat = cat.front();
     }
 }
