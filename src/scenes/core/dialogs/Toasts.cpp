@@ -293,12 +293,13 @@ void ToastMgr::Place()
     // window lets the message.
     const GuideToastMgr* guide = GuideToastMgr::Find();
     _ByNotice = guide && guide->isActive();
-    if (const std::optional<Span> notice = guide ? Shown(guide, guide->Plate()) : std::nullopt) {
-        if (notice->Overlap({at.y - half, at.y + half}) > 0)
-            at.y = notice->_Low - Gap - half;
+    if (_ByNotice) {
+        const Rect notice = guide->Settled();
+        if (Span{notice._Min.y, notice._Max.y}.Overlap({at.y - half, at.y + half}) > 0)
+            at.y = notice._Min.y - Gap - half;
         if (!PopupMgr::FrontSheet() && !PopupMgr::FrontPaper()) {
             const float reach = std::max(0.0f, ScreenWidth / 2 - Gap - size.x / 2);
-            at.x = std::clamp(guide->Plate().WorldPosition().x, -reach, reach);
+            at.x = std::clamp(notice.Centre().x, -reach, reach);
         }
     }
     _Lane->SetPosition(at);
@@ -327,6 +328,13 @@ void GuideToastMgr::Bind(Layout& layout)
     _Plate = layout["Plate"];
     _Water = _Spot->Position();
     _WaterWidth = _Spot->Size().x;
+}
+
+Rect GuideToastMgr::Settled() const
+{
+    const Vec2 top = _Spot->WorldPosition();
+    const Vec2 size = _Plate->Size();
+    return {top - Vec2(size.x / 2, size.y), top + Vec2(size.x / 2, 0)};
 }
 
 void GuideToastMgr::Awake()
