@@ -35,6 +35,8 @@ constexpr float PageHeader = ScreenHeight / 2 - 56;
 constexpr double WidthsASecond = 12;
 /// Between a pill and what it stands beside.
 constexpr float Gap = 10;
+/// How far a pill keeps from the window's edges, over whatever it stands.
+constexpr float Margin = 2 * Gap;
 /// How far a dialog's title plate stands above its paper.
 constexpr float TitleRise = 40;
 /// How far a pill under a dialog keeps from its paper: the frame's rim and shadow hang below it, and a pill closer
@@ -84,6 +86,8 @@ std::optional<float> BesideDialog(Vec2 size, std::optional<Span> other, Keep kee
         places.push_back(other->_High + Gap + half);
         places.push_back(other->_Low - Gap - half);
     }
+    for (float& y : places)
+        y = std::clamp(y, -ScreenHeight / 2 + Margin + half, ScreenHeight / 2 - Margin - half);
     const auto cost = [&](float y) {
         const Span pill{y - half, y + half};
         const Span screen{-ScreenHeight / 2, ScreenHeight / 2};
@@ -298,7 +302,7 @@ void ToastMgr::Place()
         if (Span{notice._Min.y, notice._Max.y}.Overlap({at.y - half, at.y + half}) > 0)
             at.y = notice._Min.y - Gap - half;
         if (!PopupMgr::FrontSheet() && !PopupMgr::FrontPaper()) {
-            const float reach = std::max(0.0f, ScreenWidth / 2 - Gap - size.x / 2);
+            const float reach = std::max(0.0f, ScreenWidth / 2 - Margin - size.x / 2);
             at.x = std::clamp(notice.Centre().x, -reach, reach);
         }
     }
