@@ -86,6 +86,14 @@ void Label::Invalidate()
         GetNode().InvalidateSize();
 }
 
+void Label::ThickenOutline(float share)
+{
+    if (_Style._Outline >= share * _Style._Size)
+        return;
+    _Style._Outline = share * _Style._Size;
+    Invalidate();
+}
+
 void Label::SetColor(Color color)
 {
     // Only the alpha is a tint: a tinted outline would lose its ink, and a colour code its colour.

@@ -24,6 +24,8 @@ public:
     void SetColor(Color color) override;
     /// Shows colour codes as they were typed: for what other players wrote.
     void SetLiteral(bool literal);
+    /// An outline at least `share` of the size of the letters: for text over colours that may be as light as they are.
+    void ThickenOutline(float share);
     /// For a typewriter.
     void SetVisibleGlyphs(int count) { _VisibleGlyphs = count; }
 

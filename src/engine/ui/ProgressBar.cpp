@@ -2,10 +2,18 @@
 
 #include "engine/layout/Attributes.h"
 #include "engine/render/Picture.h"
+#include "engine/ui/Label.h"
 
 namespace wl {
 
 WL_ELEMENT(ProgressBar);
+
+namespace {
+
+/// White letters over a yellow or a green fill read only with an ink this heavy round them.
+constexpr float TextOutlineShare = 0.18f;
+
+} // namespace
 
 void ProgressBar::Load(Attributes& attributes)
 {
@@ -19,6 +27,13 @@ void ProgressBar::Load(Attributes& attributes)
 void ProgressBar::Draw(Canvas& canvas, const DrawState& state)
 {
     Sprite::Draw(canvas, state);
+    if (!_TextThickened) {
+        _TextThickened = true;
+        GetNode().ForEach([](Node& node) {
+            if (auto* label = dynamic_cast<Label*>(node.GetWidget()))
+                label->ThickenOutline(TextOutlineShare);
+        });
+    }
     if (_Value <= 0)
         return;
     if (!_Bar)

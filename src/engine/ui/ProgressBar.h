@@ -1,4 +1,5 @@
-/// A track with a bar that grows over it from the left. Its sprite is the track.
+/// A track with a bar that grows over it from the left. Its sprite is the track. Text laid over it, as a count, gets an
+/// outline heavy enough to read over the light fills as well as over the dark track.
 #pragma once
 
 #include "engine/ui/Sprite.h"
@@ -24,6 +25,7 @@ private:
     Color _BarColor;
     float _Inset = 0;
     float _Value = 0;
+    bool _TextThickened = false;
 };
 
 } // namespace wl

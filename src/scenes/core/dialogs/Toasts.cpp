@@ -35,6 +35,8 @@ constexpr float PageHeader = ScreenHeight / 2 - 56;
 constexpr double WidthsASecond = 12;
 /// Between a pill and what it stands beside.
 constexpr float Gap = 10;
+/// How far a pill keeps from the window's edges, over whatever it stands.
+constexpr float Margin = 2 * Gap;
 /// How far a dialog's title plate stands above its paper.
 constexpr float TitleRise = 40;
 /// How far a pill under a dialog keeps from its paper: the frame's rim and shadow hang below it, and a pill closer
@@ -147,6 +149,8 @@ std::optional<float> BesideDialog(Vec2 size, std::optional<Span> other, Keep kee
         places.push_back(other->_High + Gap + half);
         places.push_back(other->_Low - Gap - half);
     }
+    for (float& y : places)
+        y = std::clamp(y, -ScreenHeight / 2 + Margin + half, ScreenHeight / 2 - Margin - half);
     const auto cost = [&](float y) {
         const Span pill{y - half, y + half};
         const Span screen{-ScreenHeight / 2, ScreenHeight / 2};
@@ -350,12 +354,13 @@ void ToastMgr::Place()
     // window lets the message.
     const GuideToastMgr* guide = GuideToastMgr::Find();
     _ByNotice = guide && guide->isActive();
-    if (const std::optional<Span> notice = guide ? Shown(guide, guide->Plate()) : std::nullopt) {
-        if (notice->Overlap({at.y - half, at.y + half}) > 0)
-            at.y = notice->_Low - Gap - half;
+    if (_ByNotice) {
+        const Rect notice = guide->Settled();
+        if (Span{notice._Min.y, notice._Max.y}.Overlap({at.y - half, at.y + half}) > 0)
+            at.y = notice._Min.y - Gap - half;
         if (!PopupMgr::FrontSheet() && !PopupMgr::FrontPaper()) {
-            const float reach = std::max(0.0f, ScreenWidth / 2 - Gap - size.x / 2);
-            at.x = std::clamp(guide->Plate().WorldPosition().x, -reach, reach);
+            const float reach = std::max(0.0f, ScreenWidth / 2 - Margin - size.x / 2);
+            at.x = std::clamp(notice.Centre().x, -reach, reach);
         }
     }
     _Lane->SetPosition(at);
@@ -384,6 +389,13 @@ void GuideToastMgr::Bind(Layout& layout)
     _Plate = layout["Plate"];
     _Water = _Spot->Position();
     _WaterWidth = _Spot->Size().x;
+}
+
+Rect GuideToastMgr::Settled() const
+{
+    const Vec2 top = _Spot->WorldPosition();
+    const Vec2 size = _Plate->Size();
+    return {top - Vec2(size.x / 2, size.y), top + Vec2(size.x / 2, 0)};
 }
 
 void GuideToastMgr::Awake()

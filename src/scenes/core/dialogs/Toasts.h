@@ -54,6 +54,8 @@ class GuideToastMgr : public SingleTon<GuideToastMgr, Toast> {
 public:
     void Show(const std::string& message);
     const Node& Plate() const { return *_Plate; }
+    /// Where its plate stands once it has opened: it hangs from its spot, whatever the zoom it opens with.
+    Rect Settled() const;
 
 private:
     void Bind(Layout& layout) override;

@@ -28,7 +28,7 @@ void RunResult::Update()
 
 void RunResult::DrawCountdown()
 {
-    _Countdown->SetText(std::to_string(static_cast<int>(std::max(_Time, 0.0f))));
+    _Countdown->SetText(SystemMgr::GetTime(std::max(_Time, 0.0f), 2));
 }
 
 void RunResult::Finish()
