@@ -47,16 +47,16 @@ void View::Draw(Canvas& canvas) const
     Rect clip = Rect::Screen();
     canvas.PushClip(clip);
     // A still node's widgets of one layer stand together in the list, and are a group; each widget is a piece of it.
-    std::optional<std::pair<const Node*, int>> group;
+    const Node* group = nullptr; // the still node whose group is open, if one is
+    int groupLayer = 0;
     for (const Item& item : _Items) {
-        if (const auto of = std::pair(item._Still, item._Layer); group != of && (group || item._Still)) {
+        if (item._Still != group || (group && item._Layer != groupLayer)) {
             if (group)
                 canvas.EndGroup();
-            group.reset();
-            if (item._Still) {
-                group = of;
-                canvas.BeginGroup(std::uint64_t(std::uintptr_t(item._Still)) * 31 + std::uint64_t(item._Layer));
-            }
+            group = item._Still;
+            groupLayer = item._Layer;
+            if (group)
+                canvas.BeginGroup(std::uint64_t(std::uintptr_t(group)) * 31 + std::uint64_t(groupLayer));
         }
         if (item._State._Tint.a <= 0 || item._Clip.IsEmpty())
             continue;

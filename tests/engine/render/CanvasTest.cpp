@@ -511,8 +511,9 @@ TEST_F(CanvasTest, AGroupThatStandsStillLooksAsItsPiecesDrawnOneByOneAndShowsEac
         _Display.EndFrame();
         SCOPED_TRACE(fmt::format("frame {}", i));
         EXPECT_LT(_Display.ReadFrame().CountDiffering(plain.ReadFrame(), 4), 10);
-        if (i == Settled - 1 || i == frames.size() - 3)
+        if (i == Settled - 1 || i == frames.size() - 3) {
             EXPECT_LT(_Display.DrawCalls(), plain.DrawCalls()) << "a group that stands still is drawn as a picture";
+        }
     }
 }
 
