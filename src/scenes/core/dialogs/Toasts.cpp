@@ -3,6 +3,8 @@
 #include "scenes/core/Kit.h"
 #include "scenes/core/PopupMgr.h"
 
+#include <functional>
+
 namespace wl {
 
 WL_ELEMENT(ToastMgr);
@@ -70,6 +72,16 @@ Rect SeenBox(const Node& node)
     return Rect::Around(node.ScreenPosition(), node.WorldBounds().Size());
 }
 
+/// The boxes of `root`'s buttons that show, where they are seen and then `place`d, each grown by a gap.
+template <typename Place>
+void AddButtonBoxes(Node& root, std::vector<Rect>& boxes, const Place& place)
+{
+    root.ForEach([&](Node& node) {
+        if (dynamic_cast<Button*>(node.GetWidget()) && node.IsActiveInHierarchy())
+            boxes.push_back(place(SeenBox(node)).Grown(Gap));
+    });
+}
+
 float CoveredOnPage(Node& page, const Rect& pill);
 
 /// Where a message about the front dialog reads as one: just below its paper where the screen leaves room above the
@@ -103,10 +115,7 @@ std::optional<float> UnderDialog(PopupBase& dialog, const Node& paper, Vec2 size
                             Vec2(extent.x / scale.x, extent.y / scale.y));
     };
     std::vector<Rect> buttons;
-    dialog.GetNode().ForEach([&](Node& node) {
-        if (dynamic_cast<Button*>(node.GetWidget()) && node.IsActiveInHierarchy())
-            buttons.push_back(toLaid(SeenBox(node)).Grown(Gap));
-    });
+    AddButtonBoxes(dialog.GetNode(), buttons, toLaid);
     // Up from the paper's foot, no higher than its middle, above which it would read as laid over what the dialog
     // shows first: the lowest place that hides least of what the dialog draws there.
     constexpr float Step = 4;
@@ -230,10 +239,7 @@ std::vector<Rect> ButtonsBehind(const PopupBase& dialog)
     std::vector<Rect> boxes;
     for (PopupBase* screen : PopupMgr::Papers())
         if (screen != &dialog && screen->GetNode().Layer() <= dialog.GetNode().Layer())
-            screen->GetNode().ForEach([&](Node& node) {
-                if (dynamic_cast<Button*>(node.GetWidget()) && node.IsActiveInHierarchy())
-                    boxes.push_back(SeenBox(node).Grown(Gap));
-            });
+            AddButtonBoxes(screen->GetNode(), boxes, std::identity{});
     return boxes;
 }
 
