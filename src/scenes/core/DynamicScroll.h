@@ -37,6 +37,8 @@ public:
     void SpringMove(int cells) { SpringTo(std::round(SpringTarget() / Step() + float(cells)) * Step()); }
     /// The row nearest to the start of the window, or to where that is gliding: a paging list's page.
     int FirstRow() const;
+    /// How long its rows and margins are along it, whatever its window.
+    float RowsLength() const { return ContentLength(); }
 
     bool TakesPointer() const override { return _ItemCnt > 0; }
 

@@ -8,9 +8,16 @@ namespace wl {
 WL_ELEMENT(BlockMgr);
 WL_ELEMENT(BlockItem);
 
+namespace {
+/// An empty list keeps this much of its board, for its note.
+constexpr float EmptyBoard = 260;
+} // namespace
+
 void BlockMgr::Bind(Layout& layout)
 {
     _Board = layout["Board"];
+    _List = layout["List"];
+    _FullBoard = _Board->GetPlacement()._Height.value_or(_Board->Size().y);
 }
 
 void BlockMgr::Show()
@@ -23,9 +30,7 @@ void BlockMgr::SetScroll()
     const int rows = Player::CntBlock();
     ScrollSet(AllLists, rows, true);
     // A short list ends under its last row rather than over an empty box; an empty one keeps room for its note.
-    constexpr float Row = 96, Spacing = 8, Margin = 12, Page = 408, Least = 260;
-    _Board->SetHeight(rows == 0 ? Least
-                                : std::min(static_cast<float>(rows) * (Row + Spacing) - Spacing + 2 * Margin, Page));
+    _Board->SetHeight(rows == 0 ? EmptyBoard : std::min(_List->RowsLength(), _FullBoard));
 }
 
 void BlockItem::Bind(Layout& layout)

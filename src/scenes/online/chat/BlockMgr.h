@@ -1,6 +1,7 @@
 /// The players whose lines the chat drops, each with a button that releases them.
 #pragma once
 
+#include "scenes/core/DynamicScroll.h"
 #include "scenes/core/Screen.h"
 
 namespace wl {
@@ -14,6 +15,8 @@ private:
     void Bind(Layout& layout) override;
 
     Ref<Node> _Board;
+    Ref<DynamicScroll> _List;
+    float _FullBoard = 0; ///< The board's height in its layout, which a long list fills.
 };
 
 class BlockItem : public DynamicScrollItem {
