@@ -23,6 +23,7 @@ void DynamicScroll::Load(Attributes& attributes)
     attributes.Read("columns", _Columns);
     attributes.Read("spacing", _Spacing);
     attributes.Read("margin", _Margin);
+    attributes.Read("endMargin", _EndMargin);
     attributes.Read("loop", _Loop);
     attributes.Read("centerLast", _CenterLast);
     if (attributes.Get("paged", false))
@@ -60,7 +61,7 @@ void DynamicScroll::AddRow()
 float DynamicScroll::ContentLength() const
 {
     const int lines = (_ItemCnt + _Columns - 1) / _Columns;
-    return float(lines) * Step() - _Spacing + 2 * _Margin;
+    return float(lines) * Step() - _Spacing + 2 * _Margin + (Loops() ? 0 : _EndMargin);
 }
 
 void DynamicScroll::SetList(int count, bool reset)
@@ -111,7 +112,8 @@ void DynamicScroll::SpringToRow(int num)
         return;
     const int line = num / _Columns;
     const float start = float(line) * Step();
-    const float end = start + _Cell + 2 * _Margin;
+    const bool last = line == (_ItemCnt - 1) / _Columns;
+    const float end = start + _Cell + 2 * _Margin + (last ? _EndMargin : 0);
     const float target = SpringTarget();
     if (start < target)
         SpringTo(start);

@@ -48,8 +48,8 @@ private:
         std::optional<int> _Place; ///< Its place in the list, which in a loop may lie beyond the count.
     };
 
-    /// A scroll view's, and `cell` (a row's length along the list), `columns`, `spacing`, `margin`, `loop` and
-    /// `paged` (it comes to rest on whole cells).
+    /// A scroll view's, and `cell` (a row's length along the list), `columns`, `spacing`, `margin`, `endMargin`
+    /// (room after the last line on top of the margin), `loop` and `paged` (it comes to rest on whole cells).
     void Load(Attributes& attributes) override;
     void Bind(Layout& layout) override;
     void Update() override;
@@ -78,6 +78,7 @@ private:
     float _Cell = 0;
     float _Spacing = 0;
     float _Margin = 0;
+    float _EndMargin = 0;
     Vec2 _Window{0, 0}; ///< The size for which the rows were placed.
 };
 

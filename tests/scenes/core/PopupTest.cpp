@@ -168,6 +168,22 @@ TEST_F(PopupTest, AListGlidesOnlyAsFarAsARowNeedsToStandWhole)
     }
 }
 
+TEST_F(PopupTest, AListEndsWithItsEndMarginAfterTheLastRow)
+{
+    Build("<DynamicScroll name='Cards' size='300 400' cell='100' endMargin='60'><Pressable class='SampleRow'/>"
+          "</DynamicScroll>");
+    Step();
+    auto& list = At<DynamicScroll>("Cards");
+    list.SetList(10);
+    EXPECT_EQ(list.MaxOffset(), 660.0f);
+    for (const auto& [row, target] : {std::pair{8, 500.0f}, {9, 660.0f}}) {
+        list.SpringToRow(row);
+        EXPECT_EQ(list.SpringTarget(), target) << "row " << row;
+    }
+    list.SetOffset(list.MaxOffset());
+    EXPECT_EQ(list.GetItem(9)->GetNode().WorldPosition(), Vec2(0, -90)) << "the last row stands 60 above the foot";
+}
+
 TEST_F(PopupTest, AGridWithBlanksFillsItsFreePlacesUpToTheEndOfItsWindow)
 {
     Build("<DynamicScroll name='Shelf' size='300 400' cell='100' columns='3' blanks='true'><Node name='Blank'/>"

@@ -22,6 +22,7 @@ inline constexpr Color Reward = Color::Hex(0xFFC93C);
 inline constexpr Color Secondary = Color::Hex(0x55BFFF);
 inline constexpr Color Alert = Color::Hex(0xFF5470);
 inline constexpr Color Disabled = Color::Hex(0xC4C2D6);
+inline constexpr Color Lilac = Color::Hex(0xE9E6FF);
 
 /// Grades 0 to 6.
 Color Grade(int grade);

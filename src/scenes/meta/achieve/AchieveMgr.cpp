@@ -18,15 +18,20 @@ struct RowLook {
     std::string_view _Caption;
     ButtonLook _Button;
     std::string_view _Card;
+    std::string_view _Icon; ///< Before the caption; none where empty.
 };
+
+/// A goal under way shows its state on a flat plate with a clock rather than as a grey button, so that a list of them
+/// reads as work in hand and not as a list that is switched off.
+constexpr std::string_view OngoingPlate = "round24";
 
 RowLook GetLook(State state)
 {
     switch (state) {
-    case State::InProgress: return {"Progress", ButtonLook::disabled, "card"};
-    case State::Claimable: return {"Receive", ButtonLook::reward, "card_selected"};
-    case State::ClaimableByVideo: return {"AD", ButtonLook::secondary, "card_selected"};
-    default: return {"Complete", ButtonLook::disabled, "card_off"};
+    case State::InProgress: return {"Progress", ButtonLook::disabled, "card", "icon_clock"};
+    case State::Claimable: return {"Receive", ButtonLook::reward, "card_selected", {}};
+    case State::ClaimableByVideo: return {"AD", ButtonLook::secondary, "card_selected", "icon_ad"};
+    default: return {"Complete", ButtonLook::disabled, "card_off", {}};
     }
 }
 
@@ -115,7 +120,7 @@ void AchieveItem::Bind(Layout& layout)
     _Reward = layout["Reward"];
     _Background = GetNode().Get<Sprite>();
     _Dot = layout["Claim/Dot"];
-    _VideoIcon = layout["Claim/Icon"];
+    _Icon = layout["Claim/Icon"];
     _Done = layout["Done"];
     layout.OnClick("Claim", &AchieveItem::Click_Reward);
 }
@@ -155,9 +160,17 @@ void AchieveItem::Change()
         _Label.Claim->SetText(CSVMgr::GetString("Receive_Times", progress._Times));
     else
         _Label.Claim->SetKey(look._Caption);
-    SetLook(*_Button, look._Button);
+    if (progress._State == State::InProgress) {
+        _Button->SetSprite(OngoingPlate);
+        _Button->SetColor(Palette::Lilac);
+    } else {
+        SetLook(*_Button, look._Button);
+        _Button->SetColor(Palette::White);
+    }
     _Background->SetSprite(look._Card);
-    _VideoIcon->SetActive(progress._State == State::ClaimableByVideo);
+    _Icon->SetActive(!look._Icon.empty());
+    if (!look._Icon.empty())
+        _Icon->SetSprite(look._Icon);
 }
 
 void AchieveItem::Click_Reward()

@@ -55,8 +55,8 @@ private:
     Ref<ProgressBar> _Slider;
     Ref<Button> _Button;
     Ref<RewardItem> _Reward;
-    Ref<Sprite> _Background;
-    Ref<Node> _Dot, _VideoIcon, _Done;
+    Ref<Sprite> _Background, _Icon;
+    Ref<Node> _Dot, _Done;
     AchieveTab _Selected = AchieveTab::Daily;
     /// Empty while it shows nothing.
     std::string _MissionKey;
