@@ -175,6 +175,11 @@ std::optional<Vec2> Label::NaturalSize(std::optional<float> width) const
     return _WrappedSize;
 }
 
+float Label::WidestLine(float width) const
+{
+    return std::min(width, std::floor(TextLayout(_Text, _Style, {width, 0}).Size().x + 1));
+}
+
 void Label::Draw(Canvas& canvas, const DrawState& state)
 {
     if (!_Text.empty())

@@ -33,6 +33,10 @@ public:
     /// shrink further.
     const TextLayout& Laid() const;
 
+    /// The width of its widest line when it wraps within `width`, a unit over so that it breaks there alike: what a
+    /// bubble round it needs, where the width it is given would leave part of the bubble empty.
+    float WidestLine(float width) const;
+
     void Draw(Canvas& canvas, const DrawState& state) override;
     std::optional<Vec2> NaturalSize(std::optional<float> width) const override;
     bool CanShrink() const override { return true; }

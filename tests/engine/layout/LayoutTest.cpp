@@ -63,6 +63,24 @@ TEST_F(LayoutTest, AStackClosesUpAndGrowsWithItsText)
     EXPECT_EQ(At<Label>("text").Laid().FontSize(), 24);
 }
 
+TEST_F(LayoutTest, AWrappedTextGivesTheWidthOfItsWidestLine)
+{
+    Build("<Label name='text' wrap='true' width='300' height='200'/>");
+    Label& text = At<Label>("text");
+    text.SetText("Short words wrap long before the edge");
+    Step();
+    const int lines = text.Laid().LineCount();
+    EXPECT_GT(lines, 1);
+    const float widest = text.WidestLine(300);
+    EXPECT_LT(widest, 300);
+    EXPECT_EQ(text.WidestLine(20000), text.NaturalSize(std::nullopt)->x);
+    // Laid out at that width, it breaks as it did in the room it was given.
+    At("text").SetWidth(widest);
+    Step();
+    EXPECT_EQ(text.Laid().LineCount(), lines);
+    EXPECT_LE(text.Laid().Size().x, widest);
+}
+
 TEST_F(LayoutTest, APlainNodeInAStackIsAsTallAsWhatItShows)
 {
     Build("<Column top='0' width='200'><Node><Node name='tall' height='100'/><Node height='40'/></Node>"

@@ -27,8 +27,8 @@ protected:
         Audio::Mount(builtin / "sounds");
         _Engine.Layouts().Load(builtin / "layouts");
         for (const Blueprint* layout : _Engine.Layouts().OfScene("Root"))
-            for (const char* toast :
-                 {"PopupMgr", "ToastMgr", "PowerToastMgr", "TwoButtonMgr", "OneButtonMgr", "WaitingMgr"})
+            for (const char* toast : {"PopupMgr", "ToastMgr", "GuideToastMgr", "PowerToastMgr", "TwoButtonMgr",
+                                      "OneButtonMgr", "WaitingMgr"})
                 if (std::ranges::count(layout->_Attributes, toast, &LayoutAttribute::_Value) > 0)
                     layout->Instantiate(_Engine.Persistent());
     }
@@ -206,6 +206,32 @@ TEST_F(SharedScreens, APowerToastBesideADialogKeepsClearOfWhatTheStageKeepsClear
     const Rect sheet = box(paper);
     EXPECT_TRUE(box(pill)._Min.y > sheet._Max.y + 40 || box(pill)._Max.y < sheet._Min.y - 15)
         << "the power covers the dialog";
+}
+
+TEST_F(SharedScreens, TheGuidesNoticeStandsCentredOverTheWaterUnlessItWouldHideWhatTheStageKeepsClear)
+{
+    GuideToastMgr& guide = GuideToastMgr::Instance();
+    ToastMgr& toast = ToastMgr::Instance();
+    const Node& notice = *Layout::Search(guide.GetNode(), "Plate").at(0);
+    const Node& pill = *Layout::Search(toast.GetNode(), "Pill").at(0);
+    const auto box = [](const Node& node) { return Rect::Around(node.WorldPosition(), node.Size()); };
+    guide.Show("Now open: the guardian");
+    toast.Show("Not enough gold");
+    Wait(0.5);
+    EXPECT_NEAR(notice.WorldPosition().x, 0, 1);
+    EXPECT_NEAR(pill.WorldPosition().x, 0, 1) << "a message under the notice shares its centre line";
+    EXPECT_LT(box(pill)._Max.y, box(notice)._Min.y);
+    // A fish on the line under the notice's right end: it stands clear of it, and the message under it follows.
+    Node& fish = _Engine.Persistent().AddChild("Fish");
+    fish.SetSize({100, 100});
+    fish.SetPosition(notice.WorldPosition() + Vec2(120, 0));
+    ToastMgr::KeepClear(fish);
+    guide.Show("Now open: the guardian");
+    toast.Show("Not enough gold");
+    Wait(0.5);
+    EXPECT_FALSE(box(notice).Overlaps(box(fish)));
+    EXPECT_FALSE(box(pill).Overlaps(box(notice)));
+    EXPECT_NEAR(pill.WorldPosition().x, notice.WorldPosition().x, 1);
 }
 
 } // namespace

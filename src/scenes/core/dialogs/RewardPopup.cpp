@@ -27,6 +27,14 @@ void RewardPopup::BeforeBind(Attributes& attributes, Layout& layout)
     _Background = layout["Background"];
     _Cells = layout["Cells"];
     _LongListNotice = layout["LongList"];
+    _Hint = layout["Hint"];
+}
+
+void RewardPopup::Update()
+{
+    // A cell's tooltip may open over the close hint: the hint steps out of sight meanwhile, since a tap then closes
+    // the tooltip, not the popup.
+    _Hint->SetAlpha(ToolTipMgr::Covers(*_Hint) ? 0 : 1);
 }
 
 int RewardPopup::GetLine() const

@@ -14,6 +14,7 @@ public:
 
 protected:
     void BeforeBind(Attributes& attributes, Layout& layout) override;
+    void Update() override;
 
 private:
     int GetLine() const;
@@ -21,7 +22,7 @@ private:
     Routine CreateItem();
     void ClearItems();
 
-    Ref<Node> _Above, _Below, _Background, _Cells, _LongListNotice;
+    Ref<Node> _Above, _Below, _Background, _Cells, _LongListNotice, _Hint;
     std::vector<Resource> _RewardArray;
 };
 

@@ -31,6 +31,8 @@ constexpr Vec2 PowerSpot{-348, -286};
 /// and the row of buffs under it, between the two columns of shortcuts.
 constexpr float GuideOverPages = 344;
 constexpr float GuideOverPagesWidth = 500;
+/// How far the guide's notice may stand lower over the water to keep clear of the cat, above the power and the gold.
+constexpr float GuideDrop = 60;
 /// The middle of a page's title row.
 constexpr float PageHeader = ScreenHeight / 2 - 56;
 /// How many letters' widths of a message are read in a second, counted in the widths of a letter as wide as it is high.
@@ -417,6 +419,14 @@ void GuideToastMgr::Show(const std::string& message)
     _Spot->SetWidth(covered ? GuideOverPagesWidth : _WaterWidth);
     _Label->SetText(message);
     _Label->GetNode().InvalidateSize();
+    if (!covered) {
+        // Centred over the water, unless that would hide the cat or a fish on the line: then a little lower, or
+        // else just aside from them.
+        const Rect plate = Settled();
+        const Rect lane{{-ScreenWidth / 2 + Margin, plate._Min.y - GuideDrop},
+                        {ScreenWidth / 2 - Margin, plate._Max.y}};
+        _Spot->SetPosition(_Water + ShiftClear(plate, lane, ToastMgr::KeptClear()));
+    }
     OpenFor(2 * Stay);
 }
 

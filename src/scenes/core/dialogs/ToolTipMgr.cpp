@@ -105,6 +105,17 @@ void ToolTipMgr::KeepClear(Node& node)
         _KeepClear.emplace_back(node);
 }
 
+bool ToolTipMgr::Covers(const Node& node)
+{
+    const ToolTipMgr* tip = Find();
+    if (!tip || !tip->isActive())
+        return false;
+    const auto seen = [](const Node& shown) {
+        return Rect::Around(shown.ScreenPosition(), shown.WorldBounds().Size());
+    };
+    return seen(*tip->_Bubble).Overlaps(seen(node));
+}
+
 void ToolTipMgr::Click_Close()
 {
     PlayClick();

@@ -16,6 +16,8 @@ public:
     void Click_Close() override;
     /// Keeps the bubble off `node` while that shows: it opens on the thing's other side where it would meet it there.
     static void KeepClear(Node& node);
+    /// Whether the open bubble lies over `node`, which is then best left out rather than shown as a stub beside it.
+    static bool Covers(const Node& node);
 
 private:
     void Bind(Layout& layout) override;

@@ -187,6 +187,12 @@ void ChattingItem::SetScreen()
     const Side& side = IsOwn() ? _Own : _Other;
     side.Heading->SetText(CSVMgr::GetString("ChatRank", GetRankColor(_Line._Rank), _Line._Rank, Verbatim(_Line._Name)));
     side.Line->SetText(_Line._Chat);
+    // The bubble hugs the line as it wraps in the room its row leaves, rather than taking all of that room.
+    Node& line = side.Line->GetNode();
+    const Node& bubble = *line.Parent();
+    const Flow& pad = bubble.GetFlow();
+    const float room = bubble.Parent()->Size().x - pad._PadMin.x - pad._PadMax.x;
+    line.SetWidth(side.Line->WidestLine(room));
     _Profile->SetPicture(Profile::GetTexture0(_Line._Profile));
 }
 

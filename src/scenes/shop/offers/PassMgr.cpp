@@ -10,12 +10,20 @@ namespace wl {
 
 WL_ELEMENT(PassMgr);
 
+namespace {
+
+/// The card of the paid track's rows.
+constexpr std::string_view BoughtFace = "v2_shop_box01";
+
+} // namespace
+
 void PassMgr::Bind(Layout& layout)
 {
     _Label = {layout["Name"], layout["Description"], layout["Value"]};
     _Banner = layout["Banner"];
     _Receive = layout["Receive"];
     _Buy = layout["Buy"];
+    _BuyFace = layout["Buy"];
     _Passes = layout["Passes"];
     _Steps = layout["Steps"];
     layout.OnClick("Receive", &PassMgr::Click_Receive);
@@ -57,7 +65,12 @@ void PassMgr::Select(int num)
         _Buy->SetPrice(nullptr, CSVMgr::GetString("SoldOut"));
     else
         _Buy->SetPrice(Store::GetCost(pass));
-    _Buy->SetAvailable(!PassMission::IsBought(pass));
+    // Bought, the paid track's head is a card like the free one's, in the paid track's colour, rather than a grey
+    // button that reads as shut: pressing it does nothing more.
+    if (PassMission::IsBought(pass))
+        _BuyFace->SetSprite(BoughtFace);
+    else
+        _Buy->SetAvailable(true);
     _Steps->SetList(PassMission::GetCnt(pass));
     Update();
 }

@@ -31,6 +31,7 @@ private:
     } _Label;
     Ref<Sprite> _Banner, _Receive;
     Ref<PriceButton> _Buy;
+    Ref<Sprite> _BuyFace;
     Ref<DynamicScroll> _Passes, _Steps;
     std::vector<std::string> _PassList;
     int _Selected = 0;

@@ -8,6 +8,7 @@
 #include "model/stage/CatchReward.h"
 #include "model/stage/Fish.h"
 #include "scenes/core/Kit.h"
+#include "scenes/core/dialogs/Toasts.h"
 #include "scenes/stage/combat/FishingMgr.h"
 #include "scenes/stage/combat/UnitCat.h"
 #include "scenes/stage/effects/EffectMgr.h"
@@ -56,6 +57,7 @@ void HookedFish::Init(const std::string& fishKey, float size)
     _Texture->SetPicture(picture);
     _Texture->GetNode().SetSize(extent);
     _Mouth->SetPosition(GetMouth(*picture) * size);
+    ToastMgr::KeepClear(_Texture->GetNode()); // A notice over the water leaves the fight in view.
     if (_Gauge) {
         _Gauge->SetPosition({0, -extent.y / 2 - GaugeGap});
         _Sprite->SetSprite(GetElementIcon(GetAttribute()));

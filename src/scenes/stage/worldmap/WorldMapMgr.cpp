@@ -78,10 +78,17 @@ void WorldMapMgr::Update()
         const bool offered = NextStar::IsOffered();
         const bool marked = offered && Chapter::GetChapter() == Player::GetChapterNow();
         SetLook(*_Select.Make, ButtonLook::reward, offered);
-        // A greyed button says why beside the hearts, which may well be enough already.
-        _Select.Blocked->SetActive(!offered && NextStar::Exists());
-        if (!offered && NextStar::Exists())
+        // A greyed button says why beside the hearts, which may well be enough already: then the hearts' caption
+        // leaves the word to it, since "enough to make it" would gainsay the reason.
+        const bool blocked = !offered && NextStar::Exists();
+        _Select.Blocked->SetActive(blocked);
+        if (blocked) {
             _Select.Blocked->SetText(LockedText());
+            const Resource hearts = NextStar::GetHearts();
+            _Select.HeartsCaption->SetActive(hearts.GetCnt() < hearts.GetDataValue());
+        } else {
+            _Select.HeartsCaption->SetActive(true);
+        }
         _Select.MakeDot->SetActive(marked);
         _Select.MakeFinger->SetActive(marked);
         _Select.RewardDot->SetActive(Star::GetRewardable());
