@@ -8,9 +8,10 @@ WL_ELEMENT(EquipmentCell);
 
 namespace {
 
-/// On the foot's corner the tick stands this far up, clear of the copies bar below the frame.
-constexpr float FootTickBottom = 6;
-constexpr float FootTickLeft = 4;
+/// On the foot's corner the tick stands inside the band, as high as the level's plate at its other end, so that it
+/// keeps off the drawing above and the copies bar below the frame.
+constexpr float FootTickBottom = 4;
+constexpr float FootTickLeft = 5;
 
 } // namespace
 
@@ -60,6 +61,7 @@ void EquipmentCell::SetMarks(bool equipped, bool upgradable)
         placement._Top.reset();
         placement._Bottom = FootTickBottom;
         placement._Left = FootTickLeft;
+        placement._Width = placement._Height = _TopRankBox->GetNode().GetPlacement()._Height;
     }
     _Equipped->SetPlacement(placement);
     _Equipped->SetActive(equipped);

@@ -32,14 +32,14 @@ constexpr float ZodiacPictureShare = 100.f / 104;
 constexpr float BandPad = 2;
 constexpr float MarkGap = 1;
 /// How much of its square a drawing's figure fills, by kind, so that its clear margin may run under a band while the
-/// figure stands between the bands: a zodiac emblem fills nearly all of its own, a guardian's portrait stands in a
-/// wide margin.
+/// figure stands between the bands: a zodiac emblem fills nearly all of its own. A guardian's glow runs wide, but its
+/// ears, horns and crest reach as near the edge as any other figure's.
 struct FigureOfKind {
     DataType _Type;
     float _Share;
 };
 constexpr float FigureShare = 0.9f;
-constexpr std::array FigureShares{FigureOfKind{DataType::Zodiac, 0.96f}, FigureOfKind{DataType::Guardian, 0.76f}};
+constexpr std::array FigureShares{FigureOfKind{DataType::Zodiac, 0.96f}};
 
 float FigureShareOf(DataType type)
 {

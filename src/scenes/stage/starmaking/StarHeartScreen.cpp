@@ -10,7 +10,7 @@ namespace wl {
 
 void StarHeartScreen::Bind(Layout& layout)
 {
-    _Label = {layout["Balance"], layout["Name"], layout["Info"]};
+    _Label = {layout["Balance"], layout["Sent"], layout["Name"], layout["Info"]};
     _Obj = {layout["Giving"], layout["Hearts"], layout["Reveal"], layout["Arrow"]};
     _Texture = {layout["Star"], layout["HeartPicture"]};
     _Given = layout["Given"];
@@ -45,6 +45,8 @@ void StarHeartScreen::SetHeart()
 void StarHeartScreen::SetCount()
 {
     _Label.Balance->SetText(Format("x {0}", _Cost.GetCnt() - _Cnt));
+    // The bar says in words how far it is to the star's waking.
+    _Label.Sent->SetText(fmt::format("{}/{}", _Cnt, _Cost.GetDataValue()));
     _Given->SetValue(_Cnt / _Cost.GetDataValue());
 }
 

@@ -34,7 +34,7 @@ private:
     void SetInfo();
 
     struct {
-        Ref<Label> Balance, Name, Info;
+        Ref<Label> Balance, Sent, Name, Info;
     } _Label;
     struct {
         Ref<Node> Giving, Hearts, Reveal, Arrow;
