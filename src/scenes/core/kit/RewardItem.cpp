@@ -62,10 +62,13 @@ float FootBandAlpha(float cellSize)
 }
 /// Between bands a picture stays inside the frame, whose border is about this thick.
 constexpr float FrameInset = 6;
-/// A rod is long and thin, drawn from its square's lower left to its upper right at this angle, and about as long as
-/// the square is wide.
+/// A rod is drawn from its square's lower left to its upper right at this angle. Its figure, with the reel and the
+/// charm that hangs below the shaft, is a strip along that line, as long as the square's side by this share and as
+/// broad by that one, whose middle lies towards the charm by the last; turned flatter, it grows in a low room.
 constexpr float RodAngle = 48.7f;
-constexpr float RodLengthShare = 1.015f;
+constexpr float RodLength = 1.04f, RodBreadth = 0.69f, RodSag = 0.14f;
+constexpr int RodTurnSteps = 12;
+constexpr float RodNearLargest = 0.9f;
 /// The grade's plate and a level at the band's other end keep this far apart.
 constexpr float CornerGap = 4;
 
@@ -218,7 +221,6 @@ void RewardItem::PlacePicture()
     const float share = zodiac ? ZodiacPictureShare : PictureShare;
     float margin = size.x * (1 - share) / 2;
     float picture = std::min(size.x, size.y) * share;
-    float turn = 0;
     float top = (size.y - picture) / 2;
     if (topMarks > 0 || footMarks > 0) {
         // A side without a band keeps the picture inside the frame; the margin of its drawing runs under a band.
@@ -231,23 +233,44 @@ void RewardItem::PlacePicture()
             top = std::max(top, FrameInset);
         if (footMarks <= 0)
             top = std::min(top, size.y - FrameInset - picture);
-        // Between bands a rod is turned to lie along the diagonal of the room they leave, and drawn as long as that
-        // diagonal, within the frame.
         if (_Resource.GetDataType() == DataType::FishingRod && room > 0) {
-            const float width = size.x - 2 * FrameInset;
-            const float rod =
-                std::min(std::hypot(width, room) / RodLengthShare, std::min(size.x, size.y) - 2 * FrameInset);
-            if (rod > picture) {
-                picture = rod;
-                margin = (size.x - picture) / 2;
-                top = roomTop + (room - picture) / 2;
-                turn = Degrees(std::atan2(room, width)) - RodAngle;
-            }
+            PlaceRod(roomTop, room, picture);
+            return;
         }
     }
     Node& drawing = _Sprite.Picture->GetNode();
-    drawing.SetRotation(turn);
+    drawing.SetRotation(0);
     drawing.SetPlacement(Placement{._Left = margin, ._Right = margin, ._Top = top, ._Bottom = size.y - top - picture});
+}
+
+void RewardItem::PlaceRod(float roomTop, float room, float upright)
+{
+    // How large its figure, turned to lie at an angle, may grow within the room's sides and ends, and within the frame;
+    // it keeps the steepest angle that comes near the largest, since a rod laid flat reads less as one.
+    const Vec2 size = GetNode().Size();
+    const float width = size.x - 2 * FrameInset;
+    auto fit = [&](float angle) {
+        const float c = std::cos(Radians(angle)), s = std::sin(Radians(angle));
+        return std::min({width / (RodLength * c + RodBreadth * s), room / (RodLength * s + RodBreadth * c),
+                         std::min(size.x, size.y) - 2 * FrameInset});
+    };
+    float largest = upright;
+    for (int step = 0; step <= RodTurnSteps; ++step)
+        largest = std::max(largest, fit(RodAngle * float(step) / RodTurnSteps));
+    float side = upright, lie = RodAngle;
+    for (int step = RodTurnSteps; step >= 0 && side < largest * RodNearLargest; --step) {
+        lie = RodAngle * float(step) / RodTurnSteps;
+        side = std::max(upright, fit(lie));
+    }
+    // The figure's middle, not the square's, stands in the middle of the room.
+    const Vec2 sag = RodSag * side * Vec2(std::sin(Radians(lie)), std::cos(Radians(lie)));
+    const Vec2 middle = Vec2(size.x / 2, roomTop + room / 2) - sag;
+    Node& drawing = _Sprite.Picture->GetNode();
+    drawing.SetRotation(lie - RodAngle);
+    drawing.SetPlacement(Placement{._Left = middle.x - side / 2,
+                                   ._Right = size.x - middle.x - side / 2,
+                                   ._Top = middle.y - side / 2,
+                                   ._Bottom = size.y - middle.y - side / 2});
 }
 
 void RewardItem::SetStars(int count)

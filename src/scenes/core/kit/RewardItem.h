@@ -39,6 +39,9 @@ private:
     void Bind(Layout& layout) override;
     /// Shows the foot while there is an amount, shows the bands that hold marks, and fits the picture between them.
     void PlacePicture();
+    /// Between bands a rod is turned flatter, as far as lets its figure, which runs along its shaft, grow nearly as
+    /// large as it may in their room; `upright` is the side it has unturned.
+    void PlaceRod(float roomTop, float room, float upright);
     /// How far into the cell the row of stars reaches from its top; nothing while it has none.
     float StarsReach() const;
     float CaptionReach() const;
