@@ -2,6 +2,7 @@
 
 #include "engine/layout/Attributes.h"
 #include "engine/layout/Layout.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "model/core/RareType.h"
@@ -30,7 +31,7 @@ constexpr float PictureShare = 80.f / 104;
 constexpr float ZodiacPictureShare = 100.f / 104;
 /// A band reaches this far past the tallest mark that it holds, and the picture keeps this far from a band.
 constexpr float BandPad = 2;
-constexpr float MarkGap = 1;
+constexpr float MarkGap = 2;
 /// How much of its square a drawing's figure fills, by kind, so that its clear margin may run under a band while the
 /// figure stands between the bands: a zodiac emblem fills nearly all of its own, a guardian's portrait stands in a
 /// wide margin.
@@ -39,6 +40,7 @@ struct FigureOfKind {
     float _Share;
 };
 constexpr float FigureShare = 0.9f;
+constexpr float MinFigure = 0.25f;
 constexpr std::array FigureShares{FigureOfKind{DataType::Zodiac, 0.96f}, FigureOfKind{DataType::Guardian, 0.76f}};
 
 float FigureShareOf(DataType type)
@@ -227,12 +229,25 @@ void RewardItem::PlacePicture()
         const float roomTop = topMarks > 0 ? topMarks + BandPad + MarkGap : FrameInset;
         const float roomBottom = footMarks > 0 ? footMarks + BandPad + MarkGap : FrameInset;
         const float room = size.y - roomTop - roomBottom;
-        picture = std::min({picture, room / FigureShareOf(_Resource.GetDataType()), size.y - 2 * FrameInset});
-        top = roomTop + (room - picture) / 2;
-        if (topMarks <= 0)
-            top = std::max(top, FrameInset);
-        if (footMarks <= 0)
-            top = std::min(top, size.y - FrameInset - picture);
+        // The figure's part of its square, top to foot: what of it is inked, within the share that its kind's figure
+        // takes, so that a glow or a ring round it may run under a band while a gem with a spark above it, drawn low
+        // in its square, is kept whole above the foot band.
+        const float half = FigureShareOf(_Resource.GetDataType()) / 2;
+        const Picture* art = _Sprite.Picture->GetPicture();
+        const Rect inked = art ? art->_Inked : Rect{{0, 0}, {1, 1}};
+        const float figureTop = std::max(1 - inked._Max.y, 0.5f - half);
+        const float figureFoot = std::min(1 - inked._Min.y, 0.5f + half);
+        picture = std::min({picture, room / std::max(figureFoot - figureTop, MinFigure), size.y - 2 * FrameInset});
+        top = roomTop + room / 2 - picture * (figureTop + figureFoot) / 2;
+        // A side without a band keeps the picture inside the frame, and its figure then keeps to the other band.
+        if (topMarks <= 0 && top < FrameInset) {
+            top = FrameInset;
+            picture = std::min(picture, (size.y - roomBottom - top) / figureFoot);
+        }
+        if (footMarks <= 0 && top + picture > size.y - FrameInset) {
+            picture = std::min(picture, (size.y - FrameInset - roomTop) / (1 - figureTop));
+            top = size.y - FrameInset - picture;
+        }
         if (_Resource.GetDataType() == DataType::FishingRod && room > 0) {
             PlaceRod(roomTop, room, picture);
             return;
