@@ -113,6 +113,7 @@ void RewardItem::Bind(Layout& layout)
     _Sprite.Mark = layout["Mark"];
     _Stars = layout.All("Star");
     _Zodiac = layout["Zodiac"];
+    _Corner = layout["Corner"];
     _Received = layout["Received"];
     _Locked = layout["Locked"];
     _Dot = layout["Dot"];
@@ -139,6 +140,7 @@ void RewardItem::SetItem(const Resource& reward, std::string_view amountFormat)
     SetStars(rarity ? rarity->_Stars : 0);
 
     _Zodiac->SetActive(zodiac);
+    _Corner->SetActive(zodiac);
     if (!_Zodiac->IsActive())
         return;
     const int grade = rarity.value()._Grade;

@@ -53,7 +53,7 @@ private:
         Ref<Sprite> Picture, Box, GradeBox, Mark;
     } _Sprite;
     std::vector<Ref<Node>> _Stars;
-    Ref<Node> _Foot, _Crown, _Band, _CaptionBand, _Zodiac, _Received, _Locked, _Dot, _Selected;
+    Ref<Node> _Foot, _Crown, _Band, _CaptionBand, _Zodiac, _Corner, _Received, _Locked, _Dot, _Selected;
     Resource _Resource;
     float _StarStep = 32;
     float _GradeBoxHeight = 0; ///< The template's, in a cell of the kit's size.
