@@ -2,6 +2,7 @@
 
 #include "engine/layout/Attributes.h"
 #include "engine/layout/Layout.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "model/core/RareType.h"
@@ -30,7 +31,7 @@ constexpr float PictureShare = 80.f / 104;
 constexpr float ZodiacPictureShare = 100.f / 104;
 /// A band reaches this far past the tallest mark that it holds, and the picture keeps this far from a band.
 constexpr float BandPad = 2;
-constexpr float MarkGap = 1;
+constexpr float MarkGap = 2;
 /// How much of its square a drawing's figure fills, by kind, so that its clear margin may run under a band while the
 /// figure stands between the bands: a zodiac emblem fills nearly all of its own. A guardian's glow runs wide, but its
 /// ears, horns and crest reach as near the edge as any other figure's.
@@ -39,6 +40,7 @@ struct FigureOfKind {
     float _Share;
 };
 constexpr float FigureShare = 0.9f;
+constexpr float MinFigure = 0.25f;
 constexpr std::array FigureShares{FigureOfKind{DataType::Zodiac, 0.96f}};
 
 float FigureShareOf(DataType type)
@@ -62,10 +64,13 @@ float FootBandAlpha(float cellSize)
 }
 /// Between bands a picture stays inside the frame, whose border is about this thick.
 constexpr float FrameInset = 6;
-/// A rod is long and thin, drawn from its square's lower left to its upper right at this angle, and about as long as
-/// the square is wide.
+/// A rod is drawn from its square's lower left to its upper right at this angle. Its figure, with the reel and the
+/// charm that hangs below the shaft, is a strip along that line, as long as the square's side by this share and as
+/// broad by that one, whose middle lies towards the charm by the last; turned flatter, it grows in a low room.
 constexpr float RodAngle = 48.7f;
-constexpr float RodLengthShare = 1.015f;
+constexpr float RodLength = 1.04f, RodBreadth = 0.69f, RodSag = 0.14f;
+constexpr int RodTurnSteps = 12;
+constexpr float RodNearLargest = 0.9f;
 /// The grade's plate and a level at the band's other end keep this far apart.
 constexpr float CornerGap = 4;
 
@@ -108,6 +113,7 @@ void RewardItem::Bind(Layout& layout)
     _Sprite.Mark = layout["Mark"];
     _Stars = layout.All("Star");
     _Zodiac = layout["Zodiac"];
+    _Corner = layout["Corner"];
     _Received = layout["Received"];
     _Locked = layout["Locked"];
     _Dot = layout["Dot"];
@@ -134,6 +140,7 @@ void RewardItem::SetItem(const Resource& reward, std::string_view amountFormat)
     SetStars(rarity ? rarity->_Stars : 0);
 
     _Zodiac->SetActive(zodiac);
+    _Corner->SetActive(zodiac);
     if (!_Zodiac->IsActive())
         return;
     const int grade = rarity.value()._Grade;
@@ -218,36 +225,69 @@ void RewardItem::PlacePicture()
     const float share = zodiac ? ZodiacPictureShare : PictureShare;
     float margin = size.x * (1 - share) / 2;
     float picture = std::min(size.x, size.y) * share;
-    float turn = 0;
     float top = (size.y - picture) / 2;
     if (topMarks > 0 || footMarks > 0) {
         // A side without a band keeps the picture inside the frame; the margin of its drawing runs under a band.
         const float roomTop = topMarks > 0 ? topMarks + BandPad + MarkGap : FrameInset;
         const float roomBottom = footMarks > 0 ? footMarks + BandPad + MarkGap : FrameInset;
         const float room = size.y - roomTop - roomBottom;
-        picture = std::min({picture, room / FigureShareOf(_Resource.GetDataType()), size.y - 2 * FrameInset});
-        top = roomTop + (room - picture) / 2;
-        if (topMarks <= 0)
-            top = std::max(top, FrameInset);
-        if (footMarks <= 0)
-            top = std::min(top, size.y - FrameInset - picture);
-        // Between bands a rod is turned to lie along the diagonal of the room they leave, and drawn as long as that
-        // diagonal, within the frame.
+        // The figure's part of its square, top to foot: what of it is inked, within the share that its kind's figure
+        // takes, so that a glow or a ring round it may run under a band while a gem with a spark above it, drawn low
+        // in its square, is kept whole above the foot band.
+        const float half = FigureShareOf(_Resource.GetDataType()) / 2;
+        const Picture* art = _Sprite.Picture->GetPicture();
+        const Rect inked = art ? art->_Inked : Rect{{0, 0}, {1, 1}};
+        const float figureTop = std::max(1 - inked._Max.y, 0.5f - half);
+        const float figureFoot = std::min(1 - inked._Min.y, 0.5f + half);
+        picture = std::min({picture, room / std::max(figureFoot - figureTop, MinFigure), size.y - 2 * FrameInset});
+        top = roomTop + room / 2 - picture * (figureTop + figureFoot) / 2;
+        // A side without a band keeps the picture inside the frame, and its figure then keeps to the other band.
+        if (topMarks <= 0 && top < FrameInset) {
+            top = FrameInset;
+            picture = std::min(picture, (size.y - roomBottom - top) / figureFoot);
+        }
+        if (footMarks <= 0 && top + picture > size.y - FrameInset) {
+            picture = std::min(picture, (size.y - FrameInset - roomTop) / (1 - figureTop));
+            top = size.y - FrameInset - picture;
+        }
         if (_Resource.GetDataType() == DataType::FishingRod && room > 0) {
-            const float width = size.x - 2 * FrameInset;
-            const float rod =
-                std::min(std::hypot(width, room) / RodLengthShare, std::min(size.x, size.y) - 2 * FrameInset);
-            if (rod > picture) {
-                picture = rod;
-                margin = (size.x - picture) / 2;
-                top = roomTop + (room - picture) / 2;
-                turn = Degrees(std::atan2(room, width)) - RodAngle;
-            }
+            PlaceRod(roomTop, room, picture);
+            return;
         }
     }
     Node& drawing = _Sprite.Picture->GetNode();
-    drawing.SetRotation(turn);
+    drawing.SetRotation(0);
     drawing.SetPlacement(Placement{._Left = margin, ._Right = margin, ._Top = top, ._Bottom = size.y - top - picture});
+}
+
+void RewardItem::PlaceRod(float roomTop, float room, float upright)
+{
+    // How large its figure, turned to lie at an angle, may grow within the room's sides and ends, and within the frame;
+    // it keeps the steepest angle that comes near the largest, since a rod laid flat reads less as one.
+    const Vec2 size = GetNode().Size();
+    const float width = size.x - 2 * FrameInset;
+    auto fit = [&](float angle) {
+        const float c = std::cos(Radians(angle)), s = std::sin(Radians(angle));
+        return std::min({width / (RodLength * c + RodBreadth * s), room / (RodLength * s + RodBreadth * c),
+                         std::min(size.x, size.y) - 2 * FrameInset});
+    };
+    float largest = upright;
+    for (int step = 0; step <= RodTurnSteps; ++step)
+        largest = std::max(largest, fit(RodAngle * float(step) / RodTurnSteps));
+    float side = upright, lie = RodAngle;
+    for (int step = RodTurnSteps; step >= 0 && side < largest * RodNearLargest; --step) {
+        lie = RodAngle * float(step) / RodTurnSteps;
+        side = std::max(upright, fit(lie));
+    }
+    // The figure's middle, not the square's, stands in the middle of the room.
+    const Vec2 sag = RodSag * side * Vec2(std::sin(Radians(lie)), std::cos(Radians(lie)));
+    const Vec2 middle = Vec2(size.x / 2, roomTop + room / 2) - sag;
+    Node& drawing = _Sprite.Picture->GetNode();
+    drawing.SetRotation(lie - RodAngle);
+    drawing.SetPlacement(Placement{._Left = middle.x - side / 2,
+                                   ._Right = size.x - middle.x - side / 2,
+                                   ._Top = middle.y - side / 2,
+                                   ._Bottom = size.y - middle.y - side / 2});
 }
 
 void RewardItem::SetStars(int count)

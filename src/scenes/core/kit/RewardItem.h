@@ -39,6 +39,9 @@ private:
     void Bind(Layout& layout) override;
     /// Shows the foot while there is an amount, shows the bands that hold marks, and fits the picture between them.
     void PlacePicture();
+    /// Between bands a rod is turned flatter, as far as lets its figure, which runs along its shaft, grow nearly as
+    /// large as it may in their room; `upright` is the side it has unturned.
+    void PlaceRod(float roomTop, float room, float upright);
     /// How far into the cell the row of stars reaches from its top; nothing while it has none.
     float StarsReach() const;
     float CaptionReach() const;
@@ -50,7 +53,7 @@ private:
         Ref<Sprite> Picture, Box, GradeBox, Mark;
     } _Sprite;
     std::vector<Ref<Node>> _Stars;
-    Ref<Node> _Foot, _Crown, _Band, _CaptionBand, _Zodiac, _Received, _Locked, _Dot, _Selected;
+    Ref<Node> _Foot, _Crown, _Band, _CaptionBand, _Zodiac, _Corner, _Received, _Locked, _Dot, _Selected;
     Resource _Resource;
     float _StarStep = 32;
     float _GradeBoxHeight = 0; ///< The template's, in a cell of the kit's size.
