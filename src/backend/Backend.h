@@ -41,6 +41,10 @@ public:
     /// Says something in a chat channel, as another player would.
     void Say(const std::string& channel, const Json& payload);
 
+    /// See HttpServer::ServeOnCallersThread and HttpServer::Serve.
+    void ServeOnCallersThread(bool onCaller) { _Server.ServeOnCallersThread(onCaller); }
+    bool Serve() { return _Server.Serve(); }
+
 private:
     /// The answer's "Data", written.
     std::string Dispatch(const Request& request);

@@ -111,6 +111,19 @@ TEST_F(Http, AnAnswerThatDawdlesFailsAtItsDeadlineInPumpedTime)
     EXPECT_TRUE(silent.Failed());
 }
 
+TEST_F(Http, AServerThatTheWaitingThreadServesAnswersThereAndThenOnItsOwnThreadAgain)
+{
+    _Backend->ServeOnCallersThread(true);
+    Network::SetLockStep(true, [this] { return _Backend->Serve(); });
+    EXPECT_EQ(Await(HttpRequest::Get(_Url + "/files/csv/Item")).Body(), "items");
+    EXPECT_FALSE(Await(HttpRequest::Post(_Url + "/account/syncTime", "{}")).Failed());
+
+    Network::SetLockStep(true);
+    _Backend->ServeOnCallersThread(false);
+    EXPECT_FALSE(_Backend->Serve());
+    EXPECT_EQ(Await(HttpRequest::Get(_Url + "/files/csv/Item")).Body(), "items");
+}
+
 TEST_F(Http, AnOversizedRequestGetsARefusalAndNotAnErrorStatus)
 {
     const std::string body = "{}" + std::string(8 * backend::Request::MaxBodyBytes, ' ');

@@ -193,6 +193,8 @@ struct Bench {
 void MeasureHomeGets(Session& session, Json& figures)
 {
     PrepareAccount(session, "late");
+    // The client waits on this thread, so the server must serve on its own.
+    session.Server().ServeOnCallersThread(false);
     LoopbackClient client(session.Server().Url());
     const std::string token = SignIn(client, DeviceFile(session.Options()._DataFolder).GetToken());
     std::vector<double> rounds(Rounds);

@@ -60,7 +60,9 @@ Session::Session(SessionOptions options, Json memory)
       _Clock(_Memory["Now"].TryDouble().value_or(VirtualClock::DefaultStart)),
       _Server(std::make_unique<backend::Backend>(_Clock, _Options._DataFolder, ShareFolder() / "served"))
 {
-    Network::SetLockStep(true);
+    // The game waits for each answer, so its thread may as well serve the request.
+    _Server->ServeOnCallersThread(true);
+    Network::SetLockStep(true, [&server = *_Server] { return server.Serve(); });
     Preferences::Open(_Options._DataFolder / Game::PreferencesFile);
     CSVMgr::_OnMissing.Connect(*this, [this](std::string_view key) {
         if (LooksLikeKey(key))
@@ -68,7 +70,10 @@ Session::Session(SessionOptions options, Json memory)
     });
 }
 
-Session::~Session() = default;
+Session::~Session()
+{
+    Network::SetLockStep(true);
+}
 
 Json& Session::Memory()
 {

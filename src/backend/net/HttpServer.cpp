@@ -11,6 +11,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <condition_variable>
 #include <deque>
 #include <future>
 #include <list>
@@ -333,6 +334,12 @@ struct HttpServer::State {
     Tcp::acceptor _Acceptor{_Io};
     asio::steady_timer _Pause{_Io};
     std::string _Authority;
+    /// Guards the three flags below, and with them which thread runs the event loop.
+    std::mutex _Handing;
+    std::condition_variable _Handed;
+    bool _ByCaller = false;
+    bool _Parked = false;
+    bool _Ending = false;
     std::thread _Thread;
 
     State(Listening listening, Handler handler, const Clock& clock)
@@ -354,6 +361,26 @@ struct HttpServer::State {
             std::make_shared<HttpSession>(NetStream(std::move(socket), _Tls ? &*_Tls : nullptr), _Services)->Start();
         });
     }
+
+    /// The server's own thread: it runs the event loop until stopped, and then waits while the caller serves.
+    void Run()
+    {
+        std::unique_lock lock(_Handing);
+        for (;;) {
+            _Parked = true;
+            _Handed.notify_all();
+            _Handed.wait(lock, [this] { return !_ByCaller || _Ending; });
+            if (_Ending)
+                return;
+            _Parked = false;
+            // Restarted while the lock is held, so that a stop for the caller cannot come between and be undone.
+            _Io.restart();
+            lock.unlock();
+            while (!_Io.stopped())
+                Guarded([this] { _Io.run(); });
+            lock.lock();
+        }
+    }
 };
 
 HttpServer::HttpServer(const Listening& listening, Handler handler, const Clock& clock)
@@ -369,15 +396,17 @@ HttpServer::HttpServer(const Listening& listening, Handler handler, const Clock&
     _State->_Authority = fmt::format("{}:{}", bound.address().is_v6() ? "[" + host + "]" : host, bound.port());
 
     _State->Accept();
-    _State->_Thread = std::thread([&io = _State->_Io] {
-        while (!io.stopped())
-            Guarded([&io] { io.run(); });
-    });
+    _State->_Thread = std::thread([&state = *_State] { state.Run(); });
 }
 
 HttpServer::~HttpServer()
 {
-    _State->_Io.stop();
+    {
+        const std::scoped_lock lock(_State->_Handing);
+        _State->_Ending = true;
+        _State->_Io.stop();
+    }
+    _State->_Handed.notify_all();
     _State->_Thread.join();
 }
 
@@ -393,10 +422,37 @@ bool HttpServer::IsSecure() const
 
 void HttpServer::Relay(const std::string& channel, const Json& payload)
 {
+    if (_State->_ByCaller)
+        return _State->_Room.Relay(channel, payload);
     std::packaged_task<void()> relay([&] { _State->_Room.Relay(channel, payload); });
     std::future<void> done = relay.get_future();
     asio::post(_State->_Io, [task = std::move(relay)]() mutable { task(); });
     done.get();
+}
+
+void HttpServer::ServeOnCallersThread(bool onCaller)
+{
+    std::unique_lock lock(_State->_Handing);
+    if (_State->_ByCaller == onCaller)
+        return;
+    _State->_ByCaller = onCaller;
+    if (onCaller) {
+        _State->_Io.stop();
+        _State->_Handed.wait(lock, [this] { return _State->_Parked; });
+        _State->_Io.restart();
+    } else {
+        lock.unlock();
+        _State->_Handed.notify_all();
+    }
+}
+
+bool HttpServer::Serve()
+{
+    if (!_State->_ByCaller)
+        return false;
+    bool ran = true; // A handler that threw leaves the rest for the next call.
+    Guarded([this, &ran] { ran = _State->_Io.poll() > 0; });
+    return ran;
 }
 
 } // namespace wl::backend

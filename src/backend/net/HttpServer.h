@@ -1,4 +1,4 @@
-/// HTTP and the chat's WebSocket on one port, served by one thread of its own.
+/// HTTP and the chat's WebSocket on one port, served by one thread of its own or, when asked, by its caller's.
 #pragma once
 
 #include <chrono>
@@ -72,6 +72,14 @@ public:
     bool IsSecure() const;
     /// Sends a payload to a chat channel, and returns when it is on its way.
     void Relay(const std::string& channel, const Json& payload);
+
+    /// Whether only Serve serves, on its caller's thread, rather than the server's own thread. A driver that plays the
+    /// game on one thread and waits there for each answer can then serve the request itself, and spare it the two
+    /// hand-offs between threads. The relays of chat then go from the caller's thread too.
+    void ServeOnCallersThread(bool onCaller);
+    /// Runs whatever work is ready, such as a request that has arrived, and says whether there was any. It does nothing
+    /// unless the server is served on its caller's thread.
+    bool Serve();
 
 private:
     struct State;

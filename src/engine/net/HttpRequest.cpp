@@ -25,6 +25,8 @@ constexpr int LockStepWaitMs = 100;
 constexpr auto LockStepPatience = std::chrono::seconds(60);
 /// A server on this machine answers within this, which saves each request a frame or two.
 constexpr int FrameWaitMs = 1;
+/// In lock-step with a server on this thread that has nothing to do either, what is in flight lands within this.
+constexpr int ServingWaitMs = 1;
 constexpr long InsufficientStorage = 507;
 
 using Multi = std::shared_ptr<CURLM>;
@@ -314,8 +316,11 @@ void transport::PumpRequests(double seconds, bool lockStep)
     CURLM* multi = SharedMulti().get();
     const auto givingUp = std::chrono::steady_clock::now() + LockStepPatience;
     bool late = false;
+    const int waitMs = !lockStep ? FrameWaitMs : transport::IsServing() ? ServingWaitMs : LockStepWaitMs;
     for (bool waited = false; Perform(multi) && (lockStep || !waited) && !late; waited = true) {
-        curl_multi_poll(multi, nullptr, 0, lockStep ? LockStepWaitMs : FrameWaitMs, nullptr);
+        // A server on this thread answers only while it is served, and a request that it has handled needs no wait.
+        if (!lockStep || !transport::Serve())
+            curl_multi_poll(multi, nullptr, 0, waitMs, nullptr);
         late = lockStep && std::chrono::steady_clock::now() > givingUp;
     }
 

@@ -12,6 +12,7 @@ namespace wl {
 namespace {
 
 bool inLockStep = false;
+Network::Serve serving;
 Network::FaultHook faultHook;
 std::filesystem::path trustedCertificates;
 
@@ -20,6 +21,16 @@ std::filesystem::path trustedCertificates;
 NetFault transport::FaultFor(std::string_view url, std::string_view body)
 {
     return faultHook ? faultHook(url, body) : NetFault();
+}
+
+bool transport::IsServing()
+{
+    return bool(serving);
+}
+
+bool transport::Serve()
+{
+    return serving && serving();
 }
 
 const std::filesystem::path& transport::TrustedCertificates()
@@ -33,9 +44,10 @@ void Network::Pump(double seconds)
     transport::PumpSockets(inLockStep);
 }
 
-void Network::SetLockStep(bool lockStep)
+void Network::SetLockStep(bool lockStep, Serve serve)
 {
     inLockStep = lockStep;
+    serving = std::move(serve);
 }
 
 void Network::ExpectSocketTraffic()

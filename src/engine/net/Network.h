@@ -29,9 +29,13 @@ public:
     /// Called once a frame, with the frame's unscaled length.
     static void Pump(double seconds);
 
+    /// Runs whatever a server on this thread has ready, and says whether there was any.
+    using Serve = std::function<bool()>;
+
     /// In lock-step, Pump waits until everything sent has been answered, so that the frame in which an answer arrives
-    /// does not depend on the machine. Sockets on which nothing was sent are not looked at.
-    static void SetLockStep(bool lockStep);
+    /// does not depend on the machine. Sockets on which nothing was sent are not looked at. A driver that serves on
+    /// this thread gives serve, which the waits then run in place of sleeping until an answer comes.
+    static void SetLockStep(bool lockStep, Serve serve = {});
     /// In lock-step, has the next Pump collect what a server sent unasked, or notice that it has gone.
     static void ExpectSocketTraffic();
 

@@ -60,6 +60,8 @@ namespace {
 
 constexpr auto ConnectTimeOut = std::chrono::seconds(10);
 constexpr auto LockStepTimeOut = std::chrono::seconds(30);
+/// While a server on this thread has nothing to do either, what is in flight lands within this.
+constexpr auto ServingWait = std::chrono::milliseconds(1);
 constexpr std::size_t MaxMessageBytes = 64UL * 1024;
 
 struct Address {
@@ -261,6 +263,21 @@ std::shared_ptr<SocketLink> MakeLink(const std::string& url)
     return std::make_shared<StreamLink>(std::move(address));
 }
 
+/// Runs what is ready here, or at a server that the driver serves on this thread, or else waits for the next thing to
+/// be, within LockStepTimeOut. Whether anything ran.
+bool RunOne(Loop& loop)
+{
+    if (!transport::IsServing())
+        return loop._Io.run_one_for(LockStepTimeOut) > 0;
+    for (const auto givingUp = std::chrono::steady_clock::now() + LockStepTimeOut;
+         std::chrono::steady_clock::now() < givingUp;) {
+        const bool ranHere = loop._Io.poll() > 0;
+        if (transport::Serve() || ranHere || loop._Io.run_one_for(ServingWait) > 0)
+            return true;
+    }
+    return false;
+}
+
 /// A server handles a socket's frames in order, so its pong proves that all before the ping has been answered.
 void AwaitPongs(Loop& loop)
 {
@@ -270,7 +287,7 @@ void AwaitPongs(Loop& loop)
             link->Ping({});
     for (const auto& link : links)
         while (link->IsWaiting())
-            if (loop._Io.run_one_for(LockStepTimeOut) == 0)
+            if (!RunOne(loop))
                 link->Close("the server does not answer");
 }
 
