@@ -260,8 +260,9 @@ Lines BreakLines(const std::vector<Letter>& letters, const std::vector<LineBreak
 /// Wrapped lines whose last one is short enough to look stray, narrowed as far as their number and whole words and
 /// compounds allow, so that the text reads as one block. Japanese in two lines of which the second is much the shorter
 /// is evened out too, but only to part between phrases: "仲間4匹それぞれの|元素石が入っています。" rather than a
-/// first line filled to the edge.
-Lines Balanced(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, Lines lines)
+/// first line filled to the edge. Lines that run `full` only take from the line before a stray last one as much as it
+/// needs to stray no more, and keep the rest full.
+Lines Balanced(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, Lines lines, bool full)
 {
     constexpr float Stray = 0.34f, Uneven = 0.6f;
     constexpr int Steps = 10;
@@ -279,7 +280,7 @@ Lines Balanced(const std::vector<Letter>& letters, const std::vector<LineBreak>&
                                                 letters.begin() + static_cast<std::ptrdiff_t>(line._End),
                                                 [](const Letter& letter) { return !IsBlank(letter._Character); }));
     };
-    const bool evens = !strays && count == 2 && lettersIn(last) < lettersIn(lines._Lines.front()) * Uneven &&
+    const bool evens = !full && !strays && count == 2 && lettersIn(last) < lettersIn(lines._Lines.front()) * Uneven &&
                        std::ranges::any_of(letters, kana);
     if (!strays && !evens)
         return lines;
@@ -287,10 +288,18 @@ Lines Balanced(const std::vector<Letter>& letters, const std::vector<LineBreak>&
     const LineBreak parting = breaks[lines._Lines.front()._End];
     // A letter alone on the last line strays more than a compound parted before its last letters.
     const bool alone = lettersIn(last) == 1;
+    // Nor does it part a quoted name: "「まぼろしのオアシス」が|生まれた！" stays as it is.
+    const auto quoted = [&](std::size_t at) {
+        int depth = 0;
+        for (std::size_t i = 0; i < at; ++i)
+            depth += letters[i]._Character == U'「' ? 1 : letters[i]._Character == U'」' ? -1 : 0;
+        return depth > 0;
+    };
     const auto keeps = [&](const Lines& narrower) {
+        const std::size_t parts = narrower._Lines.front()._End;
         return narrower._Lines.size() == count && (lines._SplitsWord || !narrower._SplitsWord) &&
                (alone || lines._SplitsCompound || !narrower._SplitsCompound) &&
-               (!evens || breaks[narrower._Lines.front()._End] >= std::max(LineBreak::Phrase, parting));
+               (!evens || (breaks[parts] >= std::max(LineBreak::Phrase, parting) && !quoted(parts)));
     };
     float fits = lines._Width, fails = lines._Width / static_cast<float>(count);
     for (int step = 0; step < Steps; ++step) {
@@ -298,7 +307,67 @@ Lines Balanced(const std::vector<Letter>& letters, const std::vector<LineBreak>&
         (keeps(BreakLines(letters, breaks, middle)) ? fits : fails) = middle;
     }
     Lines narrower = BreakLines(letters, breaks, fits);
-    return keeps(narrower) ? narrower : lines;
+    if (!keeps(narrower))
+        return lines;
+    if (!full)
+        return narrower;
+    // From the even block back out towards full lines, for as long as the last line does not stray.
+    const auto holds = [&](const Lines& wider) {
+        return keeps(wider) && wider._Lines.back()._Width >= wider._Width * Stray;
+    };
+    if (!holds(narrower))
+        return lines;
+    float wide = lines._Width;
+    for (int step = 0; step < Steps; ++step) {
+        const float middle = (fits + wide) / 2;
+        (holds(BreakLines(letters, breaks, middle)) ? fits : wide) = middle;
+    }
+    return BreakLines(letters, breaks, fits);
+}
+
+/// `Balanced` for each paragraph on its own, so that the long line of one does not keep a short last line of the next
+/// as wide as itself.
+Lines BalancedParagraphs(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, const Lines& lines,
+                         bool full)
+{
+    const auto endsParagraph = [&](const Line& line) {
+        return line._End > line._First && letters[line._End - 1]._Character == U'\n';
+    };
+    if (std::ranges::none_of(lines._Lines, endsParagraph))
+        return Balanced(letters, breaks, lines, full);
+    const auto blank = [&] {
+        Lines none = lines;
+        none._Lines.clear();
+        none._Width = 0;
+        return none;
+    };
+    Lines whole = blank();
+    const std::size_t count = lines._Lines.size();
+    for (std::size_t begin = 0; begin < count;) {
+        std::size_t end = begin;
+        while (end + 1 < count && !endsParagraph(lines._Lines[end]))
+            ++end;
+        ++end;
+        const std::size_t first = lines._Lines[begin]._First;
+        const auto from = static_cast<std::ptrdiff_t>(first);
+        const auto to = static_cast<std::ptrdiff_t>(lines._Lines[end - 1]._End);
+        const std::vector<Letter> part(letters.begin() + from, letters.begin() + to);
+        const std::vector<LineBreak> partBreaks(breaks.begin() + from, breaks.begin() + to);
+        Lines paragraph = blank();
+        for (std::size_t at = begin; at < end; ++at) {
+            const Line& line = lines._Lines[at];
+            paragraph._Lines.push_back({line._First - first, line._End - first, line._Width});
+            paragraph._Width = std::max(paragraph._Width, line._Width);
+        }
+        paragraph = Balanced(part, partBreaks, paragraph, full);
+        for (const Line& line : paragraph._Lines)
+            whole._Lines.push_back({line._First + first, line._End + first, line._Width});
+        whole._Width = std::max(whole._Width, paragraph._Width);
+        whole._SplitsCompound = whole._SplitsCompound || paragraph._SplitsCompound;
+        whole._SplitsWord = whole._SplitsWord || paragraph._SplitsWord;
+        begin = end;
+    }
+    return whole;
 }
 
 /// Drops letters from the end until what is left, with "…", is no wider than `limit` ems.
@@ -407,8 +476,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
         lines = BreakLines(letters, breaks, Unlimited);
         _Cut = !Fits(lines, _FontSize, style, room);
     }
-    if (style._Wrap && style._Balance && !_Cut)
-        lines = Balanced(letters, breaks, lines);
+    if (style._Wrap && !_Cut)
+        lines = BalancedParagraphs(letters, breaks, lines, !style._Balance);
     _Outline = style._Outline * _FontSize / fullSize;
     _LineCount = static_cast<int>(lines._Lines.size());
 

@@ -28,7 +28,7 @@ struct TextStyle {
     float _MinSize = 18;    ///< The smallest type that reads on a phone held at arm's length.
     bool _Ellipsis = false; ///< A line that is still too long when shrunk ends in "…" where it is cut, as a preview.
     /// Wrapped lines whose last one would stray are narrowed into one block. Off for running text in a wide box, which
-    /// fills its lines rather than leave the box's far side empty.
+    /// fills its lines rather than leave the box's far side empty, and gives a stray last line only what it needs.
     bool _Balance = true;
     /// The type scale, smallest first. If given, the text is a caption on a control: rather than wrap and shrink
     /// smoothly, it keeps to one line while a size of the scale (or `_MinSize`) lets it, and only then takes two.

@@ -94,6 +94,12 @@ void Label::ThickenOutline(float share)
     Invalidate();
 }
 
+void Label::SetOutline(float width)
+{
+    if (std::exchange(_Style._Outline, width) != width)
+        Invalidate();
+}
+
 void Label::SetColor(Color color)
 {
     // Only the alpha is a tint: a tinted outline would lose its ink, and a colour code its colour.

@@ -26,6 +26,9 @@ public:
     void SetLiteral(bool literal);
     /// An outline at least `share` of the size of the letters: for text over colours that may be as light as they are.
     void ThickenOutline(float share);
+    /// The width of the outline at the label's own size: none for dark letters on a light ground.
+    void SetOutline(float width);
+    float Outline() const { return _Style._Outline; }
     /// For a typewriter.
     void SetVisibleGlyphs(int count) { _VisibleGlyphs = count; }
 

@@ -71,7 +71,7 @@ TEST(TextLayout, EndsALineOfSpacedTextWithItsSentenceOrClauseWhereOneIsInReach)
               "Oh!Thelanternsare|littonight");
 }
 
-TEST(TextLayout, EvensOutAStrayLastWordUnlessItsBoxAsksForFullLines)
+TEST(TextLayout, EvensOutAStrayLastWordOrInFullLinesGivesItOnlyWhatItNeeds)
 {
     const char* text = "Burns the hooked fish six times for 270% damage.";
     const TextStyle style{._Size = 20, ._Wrap = true, ._Shrink = false};
@@ -79,7 +79,16 @@ TEST(TextLayout, EvensOutAStrayLastWordUnlessItsBoxAsksForFullLines)
     EXPECT_EQ(LinesOf(TextLayout(text, style, {room, 0})), "Burnsthehookedfishsix|timesfor270%damage.");
     TextStyle full = style;
     full._Balance = false;
-    EXPECT_EQ(LinesOf(TextLayout(text, full, {room, 0})), "Burnsthehookedfishsixtimesfor270%|damage.");
+    EXPECT_EQ(LinesOf(TextLayout(text, full, {room, 0})), "Burnsthehookedfishsixtimesfor|270%damage.");
+    Fonts::SetRegion(FontRegion::Japanese);
+    const float japanese = TextLayout("かかった魚に270%のやけどダメージを", style, {0, 0}).Size().x + 1;
+    EXPECT_EQ(LinesOf(TextLayout("かかった魚に270%のやけどダメージを6回。", full, {japanese, 0})),
+              "かかった魚に270%のやけど|ダメージを6回。");
+    Fonts::SetRegion(FontRegion::Korean);
+    // Each paragraph is evened out on its own: a full line before the break does not keep the next one wide.
+    const std::string twice = std::string("Burns the hooked fish six times for 270%\n") + text;
+    EXPECT_EQ(LinesOf(TextLayout(twice, style, {room, 0})),
+              "Burnsthehookedfishsixtimesfor270%|Burnsthehookedfishsix|timesfor270%damage.");
 }
 
 TEST(TextLayout, BreaksChineseAndJapaneseBetweenWordsAndKeepsTheLineRules)
@@ -137,6 +146,9 @@ TEST(TextLayout, BreaksChineseAndJapaneseBetweenWordsAndKeepsTheLineRules)
         {FontRegion::Japanese, "仲間4匹それぞれの元素石が入っています。", "仲間4匹それぞれの|元素石が入っています。",
          15},
         {FontRegion::Japanese, "星くずの湖でたくさん採れます。", "星くずの湖で|たくさん採れます。", 12},
+        // Nor inside a quoted name, in a paragraph of its own.
+        {FontRegion::Japanese, "新しい星\n「まぼろしのオアシス」が生まれた！",
+         "新しい星|「まぼろしのオアシス」が|生まれた！", 13},
         {FontRegion::ChineseSimplified, "每天晚上，小猫都在码头一边钓鱼一边数星星。",
          "每天晚上，小猫|都在码头一边钓鱼|一边数星星。"},
         {FontRegion::ChineseTraditional, "每天晚上，小貓都在碼頭一邊釣魚一邊數星星。",

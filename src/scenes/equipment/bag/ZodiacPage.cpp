@@ -29,6 +29,7 @@ void ZodiacPage::Bind(Layout& layout)
     _MaterialHint = layout["MaterialHint"];
     _FilterIcon = layout["FilterIcon"];
     _FilterArrow = layout["FilterArrow"];
+    _FilterName = layout["FilterName"];
     _FilterMenu = layout["FilterMenu"];
     _FilterMarks = layout.All("Choice", "Mark");
     _Button = {layout["Draw"], layout["Back"], layout["AllSynthetic"], layout["Synthetic"]};
@@ -120,6 +121,7 @@ void ZodiacPage::SetFilterOpen(bool open)
     _FilterOpen = open;
     _FilterMenu->SetActive(open);
     _FilterIcon->SetSprite(Format("star_cho_icon0{0}", _Filter));
+    _FilterName->SetKey(Numbered("EquipSlot", _Filter));
     _FilterArrow->SetSprite(open ? "star_cho_aro01" : "star_cho_aro02");
     for (int filter = 0; filter <= Zodiac::AllSlots; ++filter)
         _FilterMarks.at(filter)->SetActive(filter == _Filter);

@@ -47,7 +47,7 @@ private:
     Ref<ZodiacWornPanel> _Worn;
     Ref<ZodiacSynthesisPanel> _Synthesis;
     Ref<DynamicScroll> _List, _GradeStats;
-    Ref<Label> _Count;
+    Ref<Label> _Count, _FilterName;
     Ref<Sprite> _FilterIcon, _FilterArrow;
     Ref<Node> _Tools, _MaterialHint, _FilterMenu;
     std::vector<Ref<Node>> _FilterMarks;

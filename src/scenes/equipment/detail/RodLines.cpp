@@ -21,10 +21,13 @@ void RodLines::Bind(Layout& layout)
         _Lines.push_back(
             {line["Rolled"], line["Empty"], line["Closed"], line["Name"], line["Value"], line.Optional("Padlock")});
     }
+    _StrongKey = layout["StrongKey"];
 }
 
 void RodLines::SetItem(int rod)
 {
+    // The key to the yellow values stands only over lines that have one.
+    bool strong = false;
     for (int num = 0; num < std::ssize(_Lines); ++num) {
         const Line& line = _Lines[num];
         const bool open = num < FishingRod::GetAddStatSlot(rod);
@@ -35,12 +38,15 @@ void RodLines::SetItem(int rod)
         if (!rolled)
             continue;
         const Stat stat = FishingRod::GetAddStatType(rod, num);
+        const bool strongLine = RodModification::IsStrong(rod, num);
+        strong = strong || strongLine;
         line._Name->SetKey(NameOf(stat));
-        line._Value->SetText(SystemMgr::StatString(stat, FishingRod::GetAddStatValue(rod, num),
-                                                   RodModification::IsStrong(rod, num) ? StrongColor : ""));
+        line._Value->SetText(
+            SystemMgr::StatString(stat, FishingRod::GetAddStatValue(rod, num), strongLine ? StrongColor : ""));
         if (line._Lock)
             line._Lock->SetSprite(FishingRod::GetLock(rod, num) ? "icon_lock" : "icon_unlocked");
     }
+    _StrongKey->SetActive(strong);
 }
 
 } // namespace wl

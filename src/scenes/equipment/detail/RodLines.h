@@ -20,6 +20,7 @@ private:
     void Bind(Layout& layout) override;
 
     std::vector<Line> _Lines;
+    Ref<Node> _StrongKey;
 };
 
 } // namespace wl

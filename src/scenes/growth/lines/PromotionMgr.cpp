@@ -20,6 +20,7 @@ void PromotionMgr::Bind(Layout& layout)
     _Change = layout["Change"];
     _CubeIcon = layout["Cubes/Icon"];
     _Cubes = layout["Cubes/Amount"];
+    _StrongKey = layout["StrongKey"];
     _Presets->_OnTab = [this](int preset) { Click_PresetTab(preset); };
     HoldRepeat::Bind(layout, "Change", [this] { return AbilityStep(); });
     layout.OnClick("Info", &PromotionMgr::Click_AbilityInfo);
@@ -48,6 +49,15 @@ void PromotionMgr::SetStat()
     _Cubes->SetText(SystemMgr::GetDoubleString(Item::GetValue(Item::MagicCube), true));
     _Lines->SetScreen();
     Set_LockCost();
+    // The key to the yellow values stands only beside a preset that has one.
+    const int preset = Player::GetPromotionPreset();
+    bool strong = false;
+    for (int line = 0; line < Tier::GetCnt(); ++line) {
+        const double value = PromotionStat::GetStatValue(preset, line);
+        strong = strong || (Tier::IsReached(line) && value > 0 &&
+                            PromotionStat::GetIsPowerStat(PromotionStat::GetStat(preset, line), value));
+    }
+    _StrongKey->SetActive(strong);
 }
 
 void PromotionMgr::Set_LockCost()

@@ -32,6 +32,7 @@ private:
     Ref<PriceButton> _Change;
     Ref<Sprite> _CubeIcon;
     Ref<Label> _Cubes;
+    Ref<Node> _StrongKey;
     StrongLineWarning _Warning;
 };
 

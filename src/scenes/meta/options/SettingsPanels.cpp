@@ -63,14 +63,22 @@ void SettingsPanel::OnChoice(const Layout& layout, const std::function<void(int)
 {
     _Choices = layout.All("Choice");
     _Markers = layout.All("Marker");
+    if (!_Choices.empty())
+        _ChoiceOutline = ChoiceCaption(0).Outline();
     for (int i = 0; i < std::ssize(_Choices); ++i)
         OnChange(layout, Format("Choice{0}", i), [choose, i] { choose(i); });
 }
 
 void SettingsPanel::MarkChoice(int chosen)
 {
-    for (int i = 0; i < std::ssize(_Choices); ++i)
-        SetLook(*_Choices[i], i == chosen ? ButtonLook::reward : ButtonLook::paper);
+    // The lit choice keeps the outlined white of a bright button; the others, on white, are written in plain ink.
+    for (int i = 0; i < std::ssize(_Choices); ++i) {
+        const bool lit = i == chosen;
+        SetLook(*_Choices[i], lit ? ButtonLook::reward : ButtonLook::paper);
+        Label& caption = ChoiceCaption(i);
+        caption.SetColor(lit ? Palette::White : Palette::Text);
+        caption.SetOutline(lit ? _ChoiceOutline : 0);
+    }
     for (int i = 0; i < std::ssize(_Markers); ++i)
         _Markers[i]->SetActive(i == chosen);
 }

@@ -26,6 +26,7 @@ protected:
 private:
     std::vector<Ref<Button>> _Choices;
     std::vector<Ref<Node>> _Markers;
+    float _ChoiceOutline = 0;
 };
 
 class SoundMgr : public SingleTon<SoundMgr, SettingsPanel> {

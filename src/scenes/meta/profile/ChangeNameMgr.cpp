@@ -17,6 +17,7 @@ WL_ELEMENT(ChangeNameMgr);
 namespace {
 
 constexpr int TimeUnits = 3;
+constexpr float WaitingAlpha = 0.5f;
 
 } // namespace
 
@@ -45,13 +46,19 @@ void ChangeNameMgr::Show()
 {
     _Input->SetText("");
     SetButton();
-    Open([this] { _Input->Focus(); });
+    Open([this] {
+        if (Account::CanRename())
+            _Input->Focus();
+    });
 }
 
 void ChangeNameMgr::SetButton()
 {
     const bool ready = Account::CanRename();
     _Change->SetAvailable(ready);
+    // While the button waits, the field is faded and takes no taps, since there is nothing to send a name with.
+    _Input->GetNode().SetInteractive(ready);
+    _Input->GetNode().SetAlpha(ready ? 1 : WaitingAlpha);
     // While the counter recharges the button says how long to wait, in words, so that the time is not read as a price.
     _Change->Caption().SetActive(ready);
     if (ready) {
