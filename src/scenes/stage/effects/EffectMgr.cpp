@@ -195,17 +195,19 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
     const auto covered = [&](const Rect& flight, Vec2 start) {
         return CoveredArea({start + flight._Min, start + flight._Max}, keepOff);
     };
-    const auto away = [&](Vec2 start) { return Length(start - at.WorldPosition() - offset); };
+    const Vec2 blow = at.WorldPosition() + offset;
     const Rect flight = number.Show(type, damage, onCat);
     Vec2 start = place(flight);
     // Where its whole flight finds no clear room near the blow, as beside a large fish or one that the lifted view
     // brings under the panel's edge, it makes a short flight, which fits in less, if that covers less or, covering
-    // as little, starts nearer.
-    if (!onCat && (covered(flight, start) > 0 || away(start) > FarFromBlow)) {
+    // as little, is seen nearer the blow: a whole flight moved aside drifts on away from it.
+    if (!onCat && (covered(flight, start) > 0 || Length(start - blow) > FarFromBlow)) {
         const Rect shortFlight = number.Show(type, damage, onCat, true);
         const Vec2 shortStart = place(shortFlight);
+        const auto seenAway = [&](const Rect& box, Vec2 from) { return Length(from + box.Centre() - blow); };
         const float coveredShort = covered(shortFlight, shortStart), coveredWhole = covered(flight, start);
-        if (coveredShort < coveredWhole || (coveredShort == coveredWhole && away(shortStart) < away(start)))
+        if (coveredShort < coveredWhole ||
+            (coveredShort == coveredWhole && seenAway(shortFlight, shortStart) < seenAway(flight, start)))
             start = shortStart;
         else
             number.Show(type, damage, onCat);
