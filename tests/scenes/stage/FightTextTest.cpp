@@ -10,6 +10,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/View.h"
 #include "engine/ui/Label.h"
+#include "scenes/stage/effects/DamageEffect.h"
 
 #include <gmock/gmock.h>
 
@@ -113,6 +114,32 @@ TEST_F(FightText, NumbersInFlightAreGoneWhenTheViewLifts)
         // Those of the blows after it show as any other.
         effects.CreateDamageEffect(DamageType::Damage, "4.23B", At("Fish"), false);
         EXPECT_GT(Watch(At("EffectMgr/Numbers"), 2)._Frames, 45) << raised;
+    }
+}
+
+TEST_F(FightText, ANumberWithNoRoomForItsWholeFlightMakesAShortOneClearOfTheFish)
+{
+    DamageEffect& probe = Instantiate("Stage/DamageEffect", _Engine.Scene()).Get<DamageEffect>();
+    const float whole = probe.Show(DamageType::Damage, "4.23B", false).Height();
+    const float shortFlight = probe.Show(DamageType::Damage, "4.23B", false, true).Height();
+    ASSERT_LT(shortFlight, whole);
+    probe.GetNode().SetActive(false);
+    // The fish fills the water below the blow, and something to be read fills the scene above it, but for a band
+    // round the blow that a short flight fits and a whole one does not. Both keep a gap of 6 round them.
+    const float gap = 6, bodyTop = -250, band = (shortFlight + whole) / 2 + 2 * gap;
+    const Rect body{{-1000, -1000}, {1000, bodyTop}};
+    Node& above = _World->AddChild("Above");
+    above.SetSize({2000, 1000});
+    above.SetWorldPosition({0, bodyTop + band + 500});
+    EffectMgr::Instance().KeepClear(above);
+    for (int blow = 0; blow < 3; ++blow) {
+        EffectMgr::Instance().CreateDamageEffect(DamageType::Damage, "4.23B", At("Fish"), false, body);
+        for (Node& child : At("EffectMgr/Numbers").Children())
+            if (const DamageEffect* number = child.Find<DamageEffect>(); number && child.IsActive()) {
+                EXPECT_FALSE(number->Flight().Overlaps(body.Grown(gap))) << blow;
+                EXPECT_FALSE(number->Flight().Overlaps(above.WorldBounds().Grown(gap))) << blow;
+            }
+        EffectMgr::Instance().ClearNumbers();
     }
 }
 

@@ -11,16 +11,16 @@ namespace {
 
 constexpr int TenthsPerSecond = 10;
 constexpr int NoCountdown = -1;
-// A slot that cannot be opened yet is only a faint socket with a small lock, so that the bar reads as the skills
-// it holds and the one slot that can be bought stands out.
-constexpr float LockedFrameAlpha = 0.18f;
+// A slot that cannot be opened yet is a plain socket with a small lock and no owner's rim, so that the bar reads as
+// the skills it holds and the one slot that can be bought stands out, and no faint outline looks left unfinished.
+constexpr float LockedFrameAlpha = 0;
 // An open slot with no skill keeps its owner's colour only faintly, so that it reads as a free socket rather than
 // as a skill whose picture is missing.
 constexpr float EmptyFrameAlpha = 0.35f;
-constexpr float LockedIconAlpha = 0.35f;
-constexpr float LockedLockAlpha = 0.4f;
+constexpr float LockedIconAlpha = 0.55f;
+constexpr float LockedLockAlpha = 0.7f;
 constexpr float LockSize = 38;
-constexpr float LockedLockSize = 22;
+constexpr float LockedLockSize = 24;
 
 const char* LockSprite(SkillSlot::State state)
 {

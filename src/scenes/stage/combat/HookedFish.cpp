@@ -24,6 +24,8 @@ constexpr float SweepSeconds = 1;
 /// Where the mouth is, as shares of the picture's size: behind the front of what is drawn, and above the middle.
 constexpr Vec2 MouthShare{0.08f, -0.08f};
 constexpr float GaugeGap = 14;
+/// How long a fight number flies, as its layout has it.
+constexpr float NumberFlight = 0.9f;
 
 } // namespace
 
@@ -139,11 +141,14 @@ std::optional<Rect> HookedFish::NumberBox() const
         box = box->Union(_Gauge->WorldBounds());
     if (_Sprite && _Sprite->GetNode().IsActiveInHierarchy())
         box = box->Union(_Sprite->GetNode().WorldBounds());
-    // It sweeps on while the number rises: the number keeps off the whole way that the sweep takes it.
+    // It sweeps on while the number rises: the number keeps off the way that the sweep can take it in that time,
+    // either way, since the sweep turns back at its ends; a slow sweep leaves it room near the fish.
     if (const auto& move = _Swim->GetMove(); move && _Swim->IsPlaying()) {
         const Vec2 at = _Swimmer->Position();
-        box = Rect{box->_Min + glm::min(move->first, move->second) - at,
-                   box->_Max + glm::max(move->first, move->second) - at};
+        const Vec2 low = glm::min(move->first, move->second), high = glm::max(move->first, move->second);
+        const float share = _Swim->Duration() > NumberFlight ? NumberFlight / _Swim->Duration() : 1;
+        const Vec2 reach = (high - low) * share;
+        box = Rect{box->_Min + glm::max(low, at - reach) - at, box->_Max + glm::min(high, at + reach) - at};
     }
     return box;
 }

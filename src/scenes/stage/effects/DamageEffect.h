@@ -1,6 +1,10 @@
 /// A damage number, which drifts away from where the blow fell and goes back to its pool.
 #pragma once
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "engine/Math.h"
 #include "engine/scene/Component.h"
 #include "model/stage/HitRules.h"
@@ -12,8 +16,9 @@ class Tween;
 
 class DamageEffect : public Component {
 public:
-    /// Shows the number, and gives the box that it will sweep from its start as it flies, in world units.
-    Rect Show(DamageType type, const std::string& damage, bool onCat);
+    /// Shows the number, and gives the box that it will sweep from its start as it flies, in world units. A `short`
+    /// flight only rises a little and does not drift, for where the scene has little room beside what was hit.
+    Rect Show(DamageType type, const std::string& damage, bool onCat, bool shortFlight = false);
     /// Sends it on its way from there, in world units, unseen until `delay` seconds have passed.
     void Launch(Vec2 start, float delay = 0);
     /// The box that it sweeps in this flight, in world units.
@@ -28,6 +33,8 @@ private:
     Ref<Tween> _Drift;
     Vec2 _Drop{0}, _Way{0}; ///< From the start to where it sets off, and on to where it ends.
     std::vector<Ref<Tween>> _Flourish;
+    /// The moves of the flourishes as the layout gives them, which a short flight scales down.
+    std::vector<std::optional<std::pair<Vec2, Vec2>>> _Moves;
     Rect _Flight{};
 };
 

@@ -37,6 +37,8 @@ constexpr Rect RaisedButtons{{ScreenWidth / 2 - 110, ScreenHeight / 2 - 290}, {S
 constexpr float NumberInset = 26;
 /// The gap a number keeps from the cat's name and reeling gold.
 constexpr float LabelGap = 6;
+/// How far from the blow a number may start before a shorter flight is tried, which may fit nearer.
+constexpr float FarFromBlow = 100;
 /// A burst on a fish that is still coming in is drawn at the edge, about this far inside it.
 constexpr float BurstInset = 90;
 
@@ -135,8 +137,6 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
         return;
     _NumbersShown = (_NumbersShown + 1) % static_cast<int>(std::size(NumberOffsets));
     DamageEffect& number = Take("Stage/DamageEffect", *_Transform.Numbers).Get<DamageEffect>();
-    // The blow is moved inside as far as all the starts of a volley need, so that the numbers stay apart.
-    const Rect flight = number.Show(type, damage, onCat);
     const Rect spread = onCat ? Rect{} : NumberSpread();
     Rect room = EffectRoom.Grown(-NumberInset);
     if (_Raised)
@@ -149,32 +149,16 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
     const Camera* camera = Camera::OfLayer(_Transform.Numbers->Layer());
     const Vec2 viewed = camera ? Vec2(0, camera->GetNode().WorldPosition().y) : Vec2(0);
     room._Max.y = std::max(room._Min.y, room._Max.y + viewed.y);
-    const Rect starts{room._Min - flight._Min - spread._Min, room._Max - flight._Max - spread._Max};
-    const Vec2 offset = NumberOffsets[onCat ? 0 : _NumbersShown];
-    Vec2 start = Inside(starts, at.WorldPosition()) + offset;
-    if (besidePlates && start.x + flight._Min.x < _RaisedPlatesEdge + LabelGap &&
-        start.y + flight._Min.y < _RaisedFloor) {
-        const float beside = _RaisedPlatesEdge + LabelGap - flight._Min.x;
-        if (beside + flight._Max.x <= room._Max.x)
-            start.x = beside;
-        else
-            start.y = _RaisedFloor - flight._Min.y;
-    }
-    // A number on a fish that swims near the pier would rise through the cat's name: the volley starts below them,
-    // in the same order.
-    if (_Labels && !onCat && _Labels->IsActiveInHierarchy()) {
-        const Rect labels = Rect::Around(_Labels->WorldPosition(), _Labels->Size()).Grown(LabelGap);
-        if (Rect{start + flight._Min, start + flight._Max}.Overlaps(labels))
-            start.y = std::max(starts._Min.y, labels._Min.y - flight._Max.y - spread._Max.y) + offset.y;
-    }
-    // Nor does it land on what is to be read or tapped: it moves just past the edge of what it would cover.
+    const bool labelsShown = _Labels && !onCat && _Labels->IsActiveInHierarchy();
+    const Rect labels = labelsShown ? Rect::Around(_Labels->WorldPosition(), _Labels->Size()).Grown(LabelGap) : Rect{};
+    // It does not land on what is to be read or tapped: it moves just past the edge of what it would cover.
     std::vector<Rect> keepOff;
     std::erase_if(_KeepClear, [](const Clear& clear) { return !clear._Node; });
     for (const auto& [node, hidden] : _KeepClear)
         if (node->IsActiveInHierarchy() || (hidden && node->Parent() && node->Parent()->IsActiveInHierarchy()))
             keepOff.push_back(node->WorldBounds().Grown(LabelGap));
-    if (_Labels && !onCat && _Labels->IsActiveInHierarchy())
-        keepOff.push_back(Rect::Around(_Labels->WorldPosition(), _Labels->Size()).Grown(LabelGap));
+    if (labelsShown)
+        keepOff.push_back(labels);
     if (_Cat && !onCat && _Cat->IsActiveInHierarchy())
         keepOff.push_back(_Cat->WorldBounds().Grown(LabelGap));
     if (body)
@@ -188,7 +172,46 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
     for (Node& other : _Transform.Numbers->Children())
         if (const DamageEffect* flying = other.Find<DamageEffect>(); flying && flying != &number && other.IsActive())
             keepOff.push_back(flying->Flight());
-    start += ShiftClear({start + flight._Min, start + flight._Max}, room, keepOff);
+    const Vec2 offset = NumberOffsets[onCat ? 0 : _NumbersShown];
+    // Where a flight of this box starts, as near the blow as it can while it keeps clear.
+    const auto place = [&](const Rect& flight) {
+        // The blow is moved inside as far as all the starts of a volley need, so that the numbers stay apart.
+        const Rect starts{room._Min - flight._Min - spread._Min, room._Max - flight._Max - spread._Max};
+        Vec2 start = Inside(starts, at.WorldPosition()) + offset;
+        if (besidePlates && start.x + flight._Min.x < _RaisedPlatesEdge + LabelGap &&
+            start.y + flight._Min.y < _RaisedFloor) {
+            const float beside = _RaisedPlatesEdge + LabelGap - flight._Min.x;
+            if (beside + flight._Max.x <= room._Max.x)
+                start.x = beside;
+            else
+                start.y = _RaisedFloor - flight._Min.y;
+        }
+        // A number on a fish that swims near the pier would rise through the cat's name: the volley starts below
+        // them, in the same order.
+        if (labelsShown && Rect{start + flight._Min, start + flight._Max}.Overlaps(labels))
+            start.y = std::max(starts._Min.y, labels._Min.y - flight._Max.y - spread._Max.y) + offset.y;
+        return start + ShiftClear({start + flight._Min, start + flight._Max}, room, keepOff);
+    };
+    const auto covered = [&](const Rect& flight, Vec2 start) {
+        return CoveredArea({start + flight._Min, start + flight._Max}, keepOff);
+    };
+    const Vec2 blow = at.WorldPosition() + offset;
+    const Rect flight = number.Show(type, damage, onCat);
+    Vec2 start = place(flight);
+    // Where its whole flight finds no clear room near the blow, as beside a large fish or one that the lifted view
+    // brings under the panel's edge, it makes a short flight, which fits in less, if that covers less or, covering
+    // as little, is seen nearer the blow: a whole flight moved aside drifts on away from it.
+    if (!onCat && (covered(flight, start) > 0 || Length(start - blow) > FarFromBlow)) {
+        const Rect shortFlight = number.Show(type, damage, onCat, true);
+        const Vec2 shortStart = place(shortFlight);
+        const auto seenAway = [&](const Rect& box, Vec2 from) { return Length(from + box.Centre() - blow); };
+        const float coveredShort = covered(shortFlight, shortStart), coveredWhole = covered(flight, start);
+        if (coveredShort < coveredWhole ||
+            (coveredShort == coveredWhole && seenAway(shortFlight, shortStart) < seenAway(flight, start)))
+            start = shortStart;
+        else
+            number.Show(type, damage, onCat);
+    }
     _VolleyShown = _VolleyFrame == Time::Frame() ? _VolleyShown + 1 : 0;
     _VolleyFrame = Time::Frame();
     number.Launch(start, onCat ? 0 : static_cast<float>(_VolleyShown) * VolleyStagger);

@@ -12,7 +12,10 @@ void StageCat::Bind(Layout& layout)
 {
     _ParticleSystem = layout["LevelUp"];
     layout.OnClick("Touch", &StageCat::Click_Cat);
-    for (const char* name : {"Touch", "Head", "Labels"})
+    // The labels' own box also holds the room beside the name that the reeling gold may need, so the name's plate
+    // keeps the notices off rather than the box. The reeling gold, which shows a moment after each blow, gives way
+    // to a notice rather than push it onto the balances.
+    for (const char* name : {"Touch", "Head", "NamePlate"})
         ToastMgr::KeepClear(layout[name].As<Node>());
 }
 
