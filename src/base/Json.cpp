@@ -571,7 +571,9 @@ void Write(const Json& value, std::string& out)
         out += std::to_string(value.AsLong());
     } else if (value.IsString()) {
         WriteText(value.AsString(), out);
-    } else if (value.IsNumber() || value.IsBool()) {
+    } else if (value.IsBool()) {
+        out += value.AsBool() ? "true" : "false";
+    } else if (value.IsNumber()) {
         out += DumpDocument(ToDocument(value));
     } else {
         out += "null";
