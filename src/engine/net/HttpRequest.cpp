@@ -271,9 +271,12 @@ private:
             Set(CURLOPT_CURLU, address);
         curl_slist* lines = curl_slist_append(nullptr, "Expect:");
         const auto breaksLine = [](char character) { return character == '\r' || character == '\n'; };
+        std::string line;
         for (const auto& [name, value] : headers)
-            if (std::ranges::none_of(value, breaksLine))
-                lines = curl_slist_append(lines, (name + ": " + value).c_str());
+            if (std::ranges::none_of(value, breaksLine)) {
+                line.assign(name).append(": ").append(value);
+                lines = curl_slist_append(lines, line.c_str());
+            }
         _Headers.reset(lines);
         Set(CURLOPT_HTTPHEADER, lines);
         Set(CURLOPT_FOLLOWLOCATION, 0L);
