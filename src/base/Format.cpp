@@ -3,6 +3,7 @@
 #include "base/Log.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -209,6 +210,19 @@ std::string ToExactText(double value)
         return std::to_string(static_cast<std::int64_t>(value));
     NumberBuffer buffer;
     return {buffer.data(), std::to_chars(buffer.begin(), buffer.end(), value).ptr};
+}
+
+std::string ToSignificantText(double value, int digits)
+{
+    NumberBuffer buffer;
+    const auto [end, error] = std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::general, digits);
+    if (error != std::errc())
+        return fmt::format("{:.{}G}", value, digits);
+    std::string text(buffer.data(), end);
+    std::ranges::transform(text, text.begin(), [](char character) {
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+    });
+    return text;
 }
 
 std::optional<int> ParseInt(std::string_view text)

@@ -59,6 +59,8 @@ inline std::string ToText(const FormatArg& value, std::string_view numberFormat 
 
 /// The shortest text that reads back as the same double.
 std::string ToExactText(double value);
+/// The value to so many significant digits, as C's "%.*G" writes it.
+std::string ToSignificantText(double value, int digits);
 
 /// Nothing unless the whole text, blanks around it aside, is such a number (and a finite one).
 std::optional<int> ParseInt(std::string_view text);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <strings.h>
@@ -13,33 +14,32 @@
 
 namespace wl {
 
-/// Builds a value as the parser reads it, in time that grows with the text alone: a repeated key is looked up in an
+/// Builds a value as the reader reads it, in time that grows with the text alone: a repeated key is looked up in an
 /// index once its object is large. As in a parsed document, the last value of a repeated key counts, in the place of
 /// its first.
-class JsonBuilder : public nlohmann::json_sax<nlohmann::json> {
+class JsonBuilder {
 public:
     explicit JsonBuilder(std::size_t maxDepth) : _MaxDepth(maxDepth) {}
 
     std::optional<Json> Take() { return std::move(_Root); }
 
-    bool null() override { return Put(Json()); }
-    bool boolean(bool value) override { return Put(value); }
-    bool number_integer(std::int64_t value) override { return Put(value); }
-    bool number_unsigned(std::uint64_t value) override
+    bool NullValue() { return Put(Json()); }
+    bool Boolean(bool value) { return Put(value); }
+    bool Integer(std::int64_t value) { return Put(value); }
+    bool Unsigned(std::uint64_t value)
     {
         constexpr auto LargestInteger = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
         return Put(value > LargestInteger ? Json(static_cast<double>(value)) : Json(static_cast<std::int64_t>(value)));
     }
-    bool number_float(double value, const std::string&) override { return Put(value); }
-    bool string(std::string& value) override { return Put(std::move(value)); }
-    bool binary(binary_t&) override { return false; }
+    bool Float(double value) { return Put(value); }
+    bool Text(std::string& value) { return Put(std::move(value)); }
 
-    bool start_object(std::size_t) override { return Open(Json::MemberList()); }
-    bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return Open(Json::ItemList()); }
-    bool end_array() override { return Close(); }
+    bool StartObject() { return Open(Json::MemberList()); }
+    bool EndObject() { return Close(); }
+    bool StartArray() { return Open(Json::ItemList()); }
+    bool EndArray() { return Close(); }
 
-    bool key(std::string& name) override
+    bool Key(std::string& name)
     {
         Level& level = _Levels.back();
         auto& members = std::get<Json::MemberList>(level._Value._Value);
@@ -63,8 +63,6 @@ public:
         level._Pending = *known;
         return true;
     }
-
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
 private:
     static constexpr std::size_t IndexedSize = 16;
@@ -173,14 +171,6 @@ Json Json::Parse(std::string_view text)
     return std::move(*value);
 }
 
-std::optional<Json> Json::TryParse(std::string_view text)
-{
-    JsonBuilder builder(MaxDepth);
-    if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder))
-        return std::nullopt;
-    return builder.Take();
-}
-
 namespace {
 
 constexpr int Compact = -1;
@@ -240,6 +230,309 @@ bool IsPlain(std::string_view text)
     return true;
 }
 
+/// Reads the text into the builder, strictly as the standard has it: a byte order mark may open it, strings are valid
+/// UTF-8 with escaped surrogates in pairs, and nothing but white space follows the value. It keeps its own stack of
+/// what is open, so no depth of nesting can exhaust the thread's. A string's run of plain bytes is copied at once,
+/// which makes most of the text a scan.
+class JsonReader {
+public:
+    JsonReader(std::string_view text, JsonBuilder& builder)
+        : _At(text.data()), _End(text.data() + text.size()), _Builder(builder)
+    {
+    }
+
+    bool Read()
+    {
+        if (!SkipOrderMark())
+            return false;
+        std::vector<bool> inObject; // for each that is open, whether it is an object rather than an array
+        for (;;) {
+            SkipSpace();
+            if (_At == _End)
+                return false;
+            const char opening = *_At;
+            if (opening == '{' || opening == '[') {
+                ++_At;
+                const bool object = opening == '{';
+                if (!(object ? _Builder.StartObject() : _Builder.StartArray()))
+                    return false;
+                SkipSpace();
+                if (_At != _End && *_At == (object ? '}' : ']')) {
+                    ++_At;
+                    if (!(object ? _Builder.EndObject() : _Builder.EndArray()))
+                        return false;
+                } else {
+                    inObject.push_back(object);
+                    if (object && !ReadKey())
+                        return false;
+                    continue;
+                }
+            } else if (!ReadScalar()) {
+                return false;
+            }
+            // After a value: the next one of what is open, or its end.
+            for (;;) {
+                SkipSpace();
+                // A NUL byte ends the text, as it has always done here for a text from C.
+                if (inObject.empty())
+                    return _At == _End || *_At == '\0';
+                if (_At == _End)
+                    return false;
+                const bool object = inObject.back();
+                if (*_At == ',') {
+                    ++_At;
+                    if (object && !ReadKey())
+                        return false;
+                    break;
+                }
+                if (*_At != (object ? '}' : ']'))
+                    return false;
+                ++_At;
+                if (!(object ? _Builder.EndObject() : _Builder.EndArray()))
+                    return false;
+                inObject.pop_back();
+            }
+        }
+    }
+
+private:
+    bool SkipOrderMark()
+    {
+        constexpr std::string_view OrderMark = "\xEF\xBB\xBF";
+        if (_At == _End || *_At != OrderMark[0])
+            return true;
+        if (std::string_view(_At, _End).substr(0, OrderMark.size()) != OrderMark)
+            return false;
+        _At += OrderMark.size();
+        return true;
+    }
+
+    void SkipSpace()
+    {
+        while (_At != _End && (*_At == ' ' || *_At == '\n' || *_At == '\r' || *_At == '\t'))
+            ++_At;
+    }
+
+    bool ReadKey()
+    {
+        SkipSpace();
+        if (_At == _End || *_At != '"' || !ReadText() || !_Builder.Key(_Text))
+            return false;
+        SkipSpace();
+        if (_At == _End || *_At != ':')
+            return false;
+        ++_At;
+        return true;
+    }
+
+    bool ReadScalar()
+    {
+        switch (*_At) {
+        case '"': return ReadText() && _Builder.Text(_Text);
+        case 't': return ReadWord("true") && _Builder.Boolean(true);
+        case 'f': return ReadWord("false") && _Builder.Boolean(false);
+        case 'n': return ReadWord("null") && _Builder.NullValue();
+        default: return ReadNumber();
+        }
+    }
+
+    bool ReadWord(std::string_view word)
+    {
+        if (std::string_view(_At, _End).substr(0, word.size()) != word)
+            return false;
+        _At += word.size();
+        return true;
+    }
+
+    static bool IsDigit(char character) { return character >= '0' && character <= '9'; }
+
+    /// Digits, one at least.
+    bool SkipDigits()
+    {
+        const char* first = _At;
+        while (_At != _End && IsDigit(*_At))
+            ++_At;
+        return _At != first;
+    }
+
+    /// A whole number that a 64-bit integer holds is kept whole, as is one of up to 64 bits without a sign; any other
+    /// is the nearest double, and one past the largest is refused.
+    bool ReadNumber()
+    {
+        const char* first = _At;
+        const bool negative = *_At == '-';
+        if (negative)
+            ++_At;
+        if (_At == _End || !IsDigit(*_At))
+            return false;
+        if (*_At == '0')
+            ++_At;
+        else
+            SkipDigits();
+        bool whole = true;
+        if (_At != _End && *_At == '.') {
+            ++_At;
+            whole = false;
+            if (!SkipDigits())
+                return false;
+        }
+        if (_At != _End && (*_At == 'e' || *_At == 'E')) {
+            ++_At;
+            whole = false;
+            if (_At != _End && (*_At == '+' || *_At == '-'))
+                ++_At;
+            if (!SkipDigits())
+                return false;
+        }
+        if (whole) {
+            std::int64_t integer = 0;
+            if (const auto [end, error] = std::from_chars(first, _At, integer); error == std::errc() && end == _At)
+                return _Builder.Integer(integer);
+            std::uint64_t positive = 0;
+            if (!negative)
+                if (const auto [end, error] = std::from_chars(first, _At, positive); error == std::errc() && end == _At)
+                    return _Builder.Unsigned(positive);
+        }
+        double number = 0;
+        const auto [end, error] = std::from_chars(first, _At, number);
+        if (error == std::errc::result_out_of_range) // too large, or so small that it is nought
+            number = std::strtod(std::string(first, _At).c_str(), nullptr);
+        else if (error != std::errc() || end != _At)
+            return false;
+        return std::isfinite(number) && _Builder.Float(number);
+    }
+
+    static std::optional<unsigned> HexDigit(char character)
+    {
+        constexpr unsigned Ten = 10;
+        if (IsDigit(character))
+            return static_cast<unsigned>(character - '0');
+        if (character >= 'a' && character <= 'f')
+            return static_cast<unsigned>(character - 'a') + Ten;
+        if (character >= 'A' && character <= 'F')
+            return static_cast<unsigned>(character - 'A') + Ten;
+        return std::nullopt;
+    }
+
+    /// The four hexadecimal digits after a "\\u".
+    std::optional<unsigned> ReadCodeUnit()
+    {
+        constexpr int Digits = 4;
+        if (_End - _At < Digits)
+            return std::nullopt;
+        unsigned unit = 0;
+        for (int digit = 0; digit < Digits; ++digit, ++_At) {
+            const std::optional<unsigned> value = HexDigit(*_At);
+            if (!value)
+                return std::nullopt;
+            unit = unit * 16 + *value;
+        }
+        return unit;
+    }
+
+    void AppendCodePoint(unsigned point)
+    {
+        constexpr unsigned OneByte = 0x80, TwoBytes = 0x800, ThreeBytes = 0x10000;
+        const auto put = [this](unsigned byte) { _Text += static_cast<char>(byte); };
+        if (point < OneByte) {
+            put(point);
+        } else if (point < TwoBytes) {
+            put(0xC0 | (point >> 6));
+            put(0x80 | (point & 0x3F));
+        } else if (point < ThreeBytes) {
+            put(0xE0 | (point >> 12));
+            put(0x80 | ((point >> 6) & 0x3F));
+            put(0x80 | (point & 0x3F));
+        } else {
+            put(0xF0 | (point >> 18));
+            put(0x80 | ((point >> 12) & 0x3F));
+            put(0x80 | ((point >> 6) & 0x3F));
+            put(0x80 | (point & 0x3F));
+        }
+    }
+
+    bool ReadEscape()
+    {
+        if (_At == _End)
+            return false;
+        const char escaped = *_At++;
+        switch (escaped) {
+        case '"':
+        case '\\':
+        case '/': _Text += escaped; return true;
+        case 'b': _Text += '\b'; return true;
+        case 'f': _Text += '\f'; return true;
+        case 'n': _Text += '\n'; return true;
+        case 'r': _Text += '\r'; return true;
+        case 't': _Text += '\t'; return true;
+        case 'u': break;
+        default: return false;
+        }
+        constexpr unsigned HighFirst = 0xD800, LowFirst = 0xDC00, LowLast = 0xDFFF, SurrogateBits = 10;
+        const std::optional<unsigned> unit = ReadCodeUnit();
+        if (!unit || (*unit >= LowFirst && *unit <= LowLast))
+            return false;
+        if (*unit < HighFirst || *unit > LowLast) {
+            AppendCodePoint(*unit);
+            return true;
+        }
+        // A high surrogate, which the low one must follow at once.
+        if (!ReadWord("\\u"))
+            return false;
+        const std::optional<unsigned> low = ReadCodeUnit();
+        if (!low || *low < LowFirst || *low > LowLast)
+            return false;
+        AppendCodePoint(0x10000 + ((*unit - HighFirst) << SurrogateBits) + (*low - LowFirst));
+        return true;
+    }
+
+    /// From the opening quote to the closing one, into `_Text`.
+    bool ReadText()
+    {
+        ++_At;
+        _Text.clear();
+        for (;;) {
+            const char* run = _At;
+            while (_At != _End) {
+                const auto byte = static_cast<unsigned char>(*_At);
+                if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\')
+                    break;
+                ++_At;
+            }
+            _Text.append(run, _At);
+            if (_At == _End)
+                return false;
+            const auto byte = static_cast<unsigned char>(*_At);
+            if (byte == '"') {
+                ++_At;
+                return true;
+            }
+            if (byte == '\\') {
+                ++_At;
+                if (!ReadEscape())
+                    return false;
+                continue;
+            }
+            const std::optional<Sequence> sequence = SequenceOf(byte);
+            if (!sequence || _End - _At <= sequence->_Following)
+                return false;
+            for (int next = 1; next <= sequence->_Following; ++next) {
+                const auto following = static_cast<unsigned char>(_At[next]);
+                const bool first = next == 1;
+                if (following < (first ? sequence->_Low : 0x80) || following > (first ? sequence->_High : 0xBF))
+                    return false;
+            }
+            _Text.append(_At, _At + 1 + sequence->_Following);
+            _At += 1 + sequence->_Following;
+        }
+    }
+
+    const char* _At;
+    const char* _End;
+    JsonBuilder& _Builder;
+    std::string _Text;
+};
+
 void WriteText(std::string_view text, std::string& out)
 {
     if (!IsPlain(text)) {
@@ -278,7 +571,9 @@ void Write(const Json& value, std::string& out)
         out += std::to_string(value.AsLong());
     } else if (value.IsString()) {
         WriteText(value.AsString(), out);
-    } else if (value.IsNumber() || value.IsBool()) {
+    } else if (value.IsBool()) {
+        out += value.AsBool() ? "true" : "false";
+    } else if (value.IsNumber()) {
         out += DumpDocument(ToDocument(value));
     } else {
         out += "null";
@@ -286,6 +581,14 @@ void Write(const Json& value, std::string& out)
 }
 
 } // namespace
+
+std::optional<Json> Json::TryParse(std::string_view text)
+{
+    JsonBuilder builder(MaxDepth);
+    if (!JsonReader(text, builder).Read())
+        return std::nullopt;
+    return builder.Take();
+}
 
 std::string Json::Dump() const
 {

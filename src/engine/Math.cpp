@@ -51,10 +51,15 @@ Vec2 ShiftClear(const Rect& box, const Rect& room, std::span<const Rect> keepOff
                                             Vec2(0, other._Min.y - at._Max.y), Vec2(0, other._Max.y - at._Min.y)})
                         shifts.push_back(inside(from + step));
         }
-    return *std::ranges::min_element(shifts, [&](Vec2 a, Vec2 b) {
-        const float coverA = covered(a), coverB = covered(b);
-        return coverA != coverB ? coverA < coverB : Length(a) < Length(b);
-    });
+    // The least covered, and of those the shortest; the first of equals. Each one's cover is worked out once.
+    Vec2 best = shifts.front();
+    float bestCover = covered(best);
+    for (const Vec2 shift : std::span(shifts).subspan(1))
+        if (const float cover = covered(shift); cover != bestCover ? cover < bestCover : Length(shift) < Length(best)) {
+            best = shift;
+            bestCover = cover;
+        }
+    return best;
 }
 
 Affine Affine::From(Vec2 position, float degrees, Vec2 scale)

@@ -1,9 +1,13 @@
 #include "base/Format.h"
 #include "base/Log.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
 #include <locale>
+#include <random>
 
 namespace wl {
 namespace {
@@ -60,6 +64,39 @@ TEST(Format, ParsesOnlyWholeTexts)
     for (const char* text : {"", " ", "1.5", "12x", "+-1", "2147483648"})
         EXPECT_FALSE(ParseInt(text)) << text;
     EXPECT_FALSE(ParseDouble("nan"));
+}
+
+TEST(Format, WritesSignificantDigitsAsTheFormatLibraryDoes)
+{
+    using Limits = std::numeric_limits<double>;
+    std::vector<double> values = {0,
+                                  -0.0,
+                                  1,
+                                  100,
+                                  0.1,
+                                  1.0 / 3,
+                                  2.5e-7,
+                                  123456789012345.0,
+                                  1234567890123456.0,
+                                  999999999999999.5,
+                                  1e15,
+                                  1e16,
+                                  1.5e21,
+                                  -7.25e-300,
+                                  Limits::max(),
+                                  Limits::min(),
+                                  Limits::denorm_min(),
+                                  Limits::infinity(),
+                                  -Limits::infinity(),
+                                  Limits::quiet_NaN()};
+    std::mt19937_64 random(3);
+    for (int round = 0; round < 2000; ++round) {
+        double value = std::ldexp(double(random() >> 11), int(random() % 200) - 100);
+        values.push_back(round % 2 ? value : std::floor(value));
+    }
+    for (const double value : values)
+        for (const int digits : {1, 6, 15, 17})
+            EXPECT_EQ(ToSignificantText(value, digits), fmt::format("{:.{}G}", value, digits)) << value;
 }
 
 TEST(Format, IgnoresTheLocale)

@@ -218,6 +218,11 @@ Json Database::Query(Sql sql, Arguments arguments)
     return rows;
 }
 
+int Database::Changes(Sql sql, Arguments arguments)
+{
+    return Prepare(sql, arguments).exec();
+}
+
 void Database::Each(Sql sql, Arguments arguments, const std::function<void(std::string_view)>& text)
 {
     SQLite::Statement& statement = Prepare(sql, arguments);

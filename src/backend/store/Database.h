@@ -38,6 +38,8 @@ public:
     /// The first column of the first row; null when there is none.
     Json Value(Sql sql, Arguments arguments = {});
     void Run(Sql sql, Arguments arguments = {}) { Query(sql, arguments); }
+    /// Runs a statement that gives no rows, and tells how many rows it wrote.
+    int Changes(Sql sql, Arguments arguments = {});
     /// Gives the text of the first column of each result row, without making a value of it.
     void Each(Sql sql, Arguments arguments, const std::function<void(std::string_view)>& text);
 

@@ -79,32 +79,29 @@ Json RowStore::Find(std::string_view table, const Json& key) const
     return data.IsNull() ? Json() : Json::Parse(data.AsString());
 }
 
-bool RowStore::Exists(const Table& schema, const Json& key) const
-{
-    return _Database
-               .Value("SELECT count(*) FROM game_rows WHERE account = ? AND kind = ? AND row_key = ?",
-                      {_Account, schema._Name, KeyOf(schema, key)})
-               .AsInt() > 0;
-}
-
 void RowStore::Upsert(std::string_view table, const Json& columns)
 {
     const Table& schema = Table::Named(table);
-    // A write of every column, as the game's usually are, needs nothing of the stored row but whether there is one.
+    // A write of every column, as the game's usually are, needs nothing of the stored row: where there is one, it is
+    // written over in place, and only where there is none is the table's size checked before a new one is added.
     const bool whole =
         std::ranges::all_of(schema._Columns, [&](const Column& column) { return columns.Has(column._Name); });
     const Json stored = whole ? Json() : Find(table, columns);
-    const auto isNew = [&] { return whole ? !Exists(schema, columns) : stored.IsNull(); };
-    if (schema._KeyCount > 0 && isNew() &&
+    Json row = Whole(schema, stored);
+    for (const Json::Member& member : columns.Members())
+        row.Set(member.first, schema.GetColumn(member.first).Read(columns));
+    const std::string key = KeyOf(schema, columns);
+    const std::string data = row.Dump();
+    if (whole && _Database.Changes("UPDATE game_rows SET data = ? WHERE account = ? AND kind = ? AND row_key = ?",
+                                   {data, _Account, table, key}) > 0)
+        return;
+    if (schema._KeyCount > 0 && (whole || stored.IsNull()) &&
         _Database.Value("SELECT count(*) FROM game_rows WHERE account = ? AND kind = ?", {_Account, table}).AsInt() >=
             schema._MostRows)
         throw Refusal::Malformed(
             fmt::format("{} holds {} rows, as many as the game can make and more", schema._Name, schema._MostRows));
-    Json row = Whole(schema, stored);
-    for (const Json::Member& member : columns.Members())
-        row.Set(member.first, schema.GetColumn(member.first).Read(columns));
     _Database.Run("INSERT INTO game_rows VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET data = excluded.data",
-                  {_Account, table, KeyOf(schema, columns), row.Dump()});
+                  {_Account, table, key, data});
 }
 
 void RowStore::Delete(std::string_view table, const Json& key)

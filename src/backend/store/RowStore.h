@@ -27,8 +27,6 @@ public:
     void Delete(std::string_view table, const Json& key);
 
 private:
-    bool Exists(const Table& schema, const Json& key) const;
-
     Database& _Database;
     AccountID _Account;
 };

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <unordered_map>
 
 namespace wl {
 
@@ -100,6 +101,24 @@ CURLcode TrustCertificates(CURL*, void* context, void*)
     return CURLE_OK;
 }
 
+/// The addresses that the game posts to, each parsed once rather than for every request: there are a few dozen, and
+/// each is posted to again and again. A transfer may read its address until it ends, so none is ever let go.
+CURLU* ParsedAddress(const std::string& url)
+{
+    constexpr std::size_t MostKept = 64;
+    static auto& parsed = *new std::unordered_map<std::string, CURLU*>();
+    if (const auto found = parsed.find(url); found != parsed.end())
+        return found->second;
+    if (parsed.size() >= MostKept || !(url.starts_with("http://") || url.starts_with("https://")))
+        return nullptr;
+    CURLU* address = curl_url();
+    if (address && curl_url_set(address, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+        curl_url_cleanup(address);
+        address = nullptr;
+    }
+    return address ? parsed.emplace(url, address).first->second : nullptr;
+}
+
 } // namespace
 
 class HttpTransfer {
@@ -115,7 +134,7 @@ public:
         }
         SetUp(url);
         if (body)
-            SetUpPost(*body, headers);
+            SetUpPost(url, *body, headers);
         _OnTheWire = curl_multi_add_handle(_Multi.get(), _Easy.get()) == CURLM_OK;
         if (!_OnTheWire)
             _WireError = "the request could not be started";
@@ -246,12 +265,18 @@ private:
             Set(CURLOPT_NOPROXY, "*");
     }
 
-    void SetUpPost(const std::string& body, const HttpHeaders& headers)
+    void SetUpPost(const std::string& url, const std::string& body, const HttpHeaders& headers)
     {
+        if (CURLU* address = ParsedAddress(url))
+            Set(CURLOPT_CURLU, address);
         curl_slist* lines = curl_slist_append(nullptr, "Expect:");
+        const auto breaksLine = [](char character) { return character == '\r' || character == '\n'; };
+        std::string line;
         for (const auto& [name, value] : headers)
-            if (value.find_first_of("\r\n") == std::string::npos)
-                lines = curl_slist_append(lines, fmt::format("{}: {}", name, value).c_str());
+            if (std::ranges::none_of(value, breaksLine)) {
+                line.assign(name).append(": ").append(value);
+                lines = curl_slist_append(lines, line.c_str());
+            }
         _Headers.reset(lines);
         Set(CURLOPT_HTTPHEADER, lines);
         Set(CURLOPT_FOLLOWLOCATION, 0L);

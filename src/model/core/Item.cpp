@@ -1,5 +1,6 @@
 #include "model/core/Item.h"
 
+#include "base/Format.h"
 #include "model/core/Accumulate.h"
 #include "model/core/Config.h"
 #include "model/core/CounterFacts.h"
@@ -56,11 +57,14 @@ KeyedRows<int, Row> rows("Item");
 KeyedRows<int, double> balances("Item");
 std::set<Item::RedDot> redDots;
 
+/// The server keeps a balance as text of fifteen digits.
+constexpr int BalanceDigits = 15;
+
 WireRow BuildRow(int key)
 {
-    // The server keeps a balance as text of fifteen digits.
-    return {
-        {"ItemKey", key}, {"ItemValue", fmt::format("{:.15G}", balances.At(key))}, {"ItemReset", rows.At(key)._Reset}};
+    return {{"ItemKey", key},
+            {"ItemValue", ToSignificantText(balances.At(key), BalanceDigits)},
+            {"ItemReset", rows.At(key)._Reset}};
 }
 
 const ServerTable server({
