@@ -10,6 +10,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/View.h"
 #include "engine/ui/Label.h"
+#include "model/online/CSVMgr.h"
 #include "scenes/stage/effects/DamageEffect.h"
 
 #include <gmock/gmock.h>
@@ -155,6 +156,27 @@ TEST_F(FightText, ReelingGoldShowsWholeAfterABlowThenIsGone)
         EXPECT_GT(seen._Frames, 120) << blow;
         EXPECT_EQ(seen._Faded, 0) << blow;
         EXPECT_TRUE(seen._Gone) << blow;
+    }
+}
+
+TEST_F(FightText, TheNameAndTheReelingGoldReadAsOneRowInEveryLanguage)
+{
+    CSVMgr::LoadString(ReadFile(std::filesystem::path(WL_TESTS) / "../content/text/stage_fight.csv"));
+    Label& name = At("Cat/Labels/Name").Get<Label>();
+    Label& gold = At("Cat/Labels/RillingGold").Get<Label>();
+    name.SetText("Whiskerwhisk");
+    gold.SetText("1");
+    _Engine.Step(Frame);
+    const float size = name.Laid().FontSize();
+    // The widest gold that a fight can gather is set as large as the first, and so is the name beside it.
+    for (const char* language :
+         {"Korean", "English", "Japanese", "ChineseSimplified", "ChineseTraditional", "Indonesian"}) {
+        CSVMgr::SetLanguage(language);
+        gold.SetText(CSVMgr::GetString("RillingGold", "999.99A"));
+        _Engine.Step(Frame);
+        EXPECT_EQ(gold.Laid().FontSize(), size) << language;
+        EXPECT_EQ(name.Laid().FontSize(), size) << language;
+        EXPECT_EQ(At("Cat/GoldPlate").Size().y, At("Cat/NamePlate").Size().y) << language;
     }
 }
 

@@ -41,6 +41,9 @@ constexpr double WidthsASecond = 12;
 constexpr float Gap = 10;
 /// How far a pill keeps from the window's edges, over whatever it stands.
 constexpr float Margin = 2 * Gap;
+/// A card as large as the guide keeps as far from them as the side buttons do: at a pill's margin it reads as pushed
+/// against the edge.
+constexpr float CardMargin = 32;
 /// How far a dialog's title plate stands above its paper.
 constexpr float TitleRise = 40;
 /// How far a pill under a dialog keeps from its paper: the frame's rim and shadow hang below it, and a pill closer
@@ -423,8 +426,8 @@ void GuideToastMgr::Show(const std::string& message)
         // Centred over the water, unless that would hide the cat or a fish on the line: then a little lower, or
         // else just aside from them.
         const Rect plate = Settled();
-        const Rect lane{{-ScreenWidth / 2 + Margin, plate._Min.y - GuideDrop},
-                        {ScreenWidth / 2 - Margin, plate._Max.y}};
+        const Rect lane{{-ScreenWidth / 2 + CardMargin, plate._Min.y - GuideDrop},
+                        {ScreenWidth / 2 - CardMargin, plate._Max.y}};
         _Spot->SetPosition(_Water + ShiftClear(plate, lane, ToastMgr::KeptClear()));
     }
     OpenFor(2 * Stay);
