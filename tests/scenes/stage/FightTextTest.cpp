@@ -11,6 +11,7 @@
 #include "engine/scene/View.h"
 #include "engine/ui/Label.h"
 #include "model/online/CSVMgr.h"
+#include "scenes/core/Kit.h"
 #include "scenes/stage/effects/DamageEffect.h"
 
 #include <gmock/gmock.h>
@@ -18,13 +19,18 @@
 namespace wl {
 namespace {
 
+class TallPage : public Popup<TallPage> {};
+WL_ELEMENT(TallPage);
+
 /// A fishing world's cat and effects, from the game's own templates, with nothing else of a scene around them.
 constexpr std::string_view Fight = R"(<Layouts>
   <Node prefab="Tests/Fight" size="0">
     <FishingCat name="Cat"/>
     <Node name="Fish" size="0" x="200" y="-150"/>
     <Node class="EffectMgr" layer="@FightText"><Node name="Rewards" size="0"/><Node name="Numbers" size="0"/></Node>
+    <PopupMgr/>
   </Node>
+  <Panel prefab="Tests/Page" class="TallPage" height="880"/>
 </Layouts>)";
 
 /// The fight's numbers and the cat's reeling gold are seen whole while they are to be read, and then are gone: a frame
@@ -142,6 +148,34 @@ TEST_F(FightText, ANumberWithNoRoomForItsWholeFlightMakesAShortOneClearOfTheFish
             }
         EffectMgr::Instance().ClearNumbers();
     }
+}
+
+TEST_F(FightText, WhileAPageIsOpenNumbersRiseAboveItsPaper)
+{
+    // The page stands high over the water, where the fish is: a number under its top edge would be cut by it.
+    auto& page = Instantiate("Tests/Page", _Engine.Scene()).Get<TallPage>();
+    page.Open();
+    for (int frame = 0; frame < 30; ++frame)
+        _Engine.Step(Frame);
+    const float top = page.Paper()->WorldBounds()._Max.y;
+    ASSERT_GT(top, At("Fish").WorldPosition().y + 300);
+    EffectMgr::Instance().SetRaised(true);
+    for (int blow = 0; blow < 3; ++blow)
+        EffectMgr::Instance().CreateDamageEffect(DamageType::Damage, "4.23B", At("Fish"), false);
+    int flying = 0;
+    for (Node& child : At("EffectMgr/Numbers").Children())
+        if (const DamageEffect* number = child.Find<DamageEffect>(); number && child.IsActive()) {
+            EXPECT_GE(number->Flight()._Min.y, top);
+            ++flying;
+        }
+    EXPECT_EQ(flying, 3);
+    // Closed, it lets the numbers down to the water again.
+    page.Close(false);
+    EffectMgr::Instance().SetRaised(false);
+    EffectMgr::Instance().CreateDamageEffect(DamageType::Damage, "4.23B", At("Fish"), false);
+    for (Node& child : At("EffectMgr/Numbers").Children())
+        if (const DamageEffect* number = child.Find<DamageEffect>(); number && child.IsActive())
+            EXPECT_LT(number->Flight()._Min.y, top);
 }
 
 TEST_F(FightText, ReelingGoldShowsWholeAfterABlowThenIsGone)

@@ -58,6 +58,21 @@ double ResistingFish::ScaleHit(double damage, int skill) const
     return HitRules::ScaleForBoss(damage, skill, _BossKey);
 }
 
+std::optional<Rect> ResistingFish::NumberBox() const
+{
+    std::optional<Rect> box = HookedFish::NumberBox();
+    if (!box)
+        return box;
+    // A blow that falls while it jumps or lunges rises as it comes back: the number keeps off the way between.
+    Vec2 away{0};
+    for (const Ref<Tween>& tween : {_Jump, _Lunge})
+        if (tween->IsPlaying())
+            away += tween->GetNode().Parent()->Position();
+    if (away != Vec2(0))
+        box = box->Union({box->_Min - away, box->_Max - away});
+    return box;
+}
+
 void ResistingFish::ResistStart()
 {
     _Action = false;

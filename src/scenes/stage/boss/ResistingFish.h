@@ -28,6 +28,7 @@ private:
 
     void Update() override;
     double ScaleHit(double damage, int skill) const override;
+    std::optional<Rect> NumberBox() const override;
     std::string_view GetDeathSound() const override { return "BossFishDie"; }
 
     void Schedule(Move move);

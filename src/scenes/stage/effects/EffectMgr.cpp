@@ -11,6 +11,8 @@
 #include "model/core/PrefsMgr.h"
 #include "model/core/ResourceMgr.h"
 #include "model/online/CSVMgr.h"
+#include "scenes/core/Popup.h"
+#include "scenes/core/PopupMgr.h"
 #include "scenes/stage/effects/DamageEffect.h"
 #include "scenes/stage/effects/RewardEffect.h"
 
@@ -27,9 +29,9 @@ constexpr Vec2 NumberOffsets[] = {{0, 0}, {124, 44}, {-124, -44}, {124, -44}, {-
 constexpr float VolleyStagger = 0.08f;
 /// Where the effects are drawn: the sky and the water, clear of the top bars and plates and of the bars below.
 constexpr Rect EffectRoom{{-ScreenWidth / 2, -ScreenHeight / 2 + 160}, {ScreenWidth / 2, ScreenHeight / 2 - 280}};
-/// While a panel lifts the view the sky's buttons are put away, and the numbers have the sky down from here: room
-/// above a fish that the lift brings near the pier's labels.
-constexpr float RaisedRoomTop = ScreenHeight / 2 - 190;
+/// While a panel lifts the view the sky's buttons are put away, and the numbers have the sky down from the top bar:
+/// room above a fish that the lift brings near the pier's labels, beside the balances that it lifts there.
+constexpr float RaisedRoomTop = ScreenHeight / 2 - 112;
 /// The round buttons that stay down the right of the sky then, which the numbers keep off.
 constexpr Rect RaisedButtons{{ScreenWidth / 2 - 110, ScreenHeight / 2 - 290}, {ScreenWidth / 2, ScreenHeight / 2}};
 /// How far inside it a number keeps: the screen's margin of 20 and, beyond it, the number's outline and the overshoot
@@ -39,6 +41,8 @@ constexpr float NumberInset = 26;
 constexpr float LabelGap = 6;
 /// How far from the blow a number may start before a shorter flight is tried, which may fit nearer.
 constexpr float FarFromBlow = 100;
+/// How many moves a number makes at most to clear what it would cover.
+constexpr int ClearingMoves = 3;
 /// A burst on a fish that is still coming in is drawn at the edge, about this far inside it.
 constexpr float BurstInset = 90;
 
@@ -55,6 +59,21 @@ Rect NumberSpread()
     for (Vec2 offset : NumberOffsets)
         spread = spread.Union({offset, offset});
     return spread;
+}
+
+/// The highest top of the open screens' papers, as the screen shows it, from its centre.
+std::optional<float> PaperTop()
+{
+    std::optional<float> top;
+    for (const PopupBase* screen : PopupMgr::Papers()) {
+        const Node* paper = screen->Paper();
+        if (!paper || !paper->IsActiveInHierarchy())
+            continue;
+        const Camera* camera = Camera::OfLayer(paper->Layer());
+        const float shown = paper->WorldBounds()._Max.y - (camera ? camera->GetNode().WorldPosition().y : 0);
+        top = std::max(top.value_or(shown), shown);
+    }
+    return top;
 }
 
 } // namespace
@@ -149,6 +168,11 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
     const Camera* camera = Camera::OfLayer(_Transform.Numbers->Layer());
     const Vec2 viewed = camera ? Vec2(0, camera->GetNode().WorldPosition().y) : Vec2(0);
     room._Max.y = std::max(room._Min.y, room._Max.y + viewed.y);
+    // While a page is open the scene shows down to its paper, wherever its height puts the paper's top. A page that
+    // leaves no room below the sky's top hides the fight, and the numbers with it.
+    if (_Raised)
+        if (const std::optional<float> top = PaperTop(); top && *top + viewed.y + LabelGap < room._Max.y)
+            room._Min.y = std::max(room._Min.y, *top + viewed.y + LabelGap);
     const bool labelsShown = _Labels && !onCat && _Labels->IsActiveInHierarchy();
     const Rect labels = labelsShown ? Rect::Around(_Labels->WorldPosition(), _Labels->Size()).Grown(LabelGap) : Rect{};
     // It does not land on what is to be read or tapped: it moves just past the edge of what it would cover.
@@ -169,10 +193,14 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
     if (besidePlates)
         keepOff.push_back(Rect{{room._Min.x, room._Min.y}, {_RaisedPlatesEdge, _RaisedFloor}}.Grown(LabelGap));
     // Nor on another number in flight: they fly alike, so paths that keep apart keep the numbers apart all the way.
+    const size_t fixed = keepOff.size();
     for (Node& other : _Transform.Numbers->Children())
         if (const DamageEffect* flying = other.Find<DamageEffect>(); flying && flying != &number && other.IsActive())
             keepOff.push_back(flying->Flight());
     const Vec2 offset = NumberOffsets[onCat ? 0 : _NumbersShown];
+    const auto covered = [&](const Rect& flight, Vec2 start) {
+        return CoveredArea({start + flight._Min, start + flight._Max}, keepOff);
+    };
     // Where a flight of this box starts, as near the blow as it can while it keeps clear.
     const auto place = [&](const Rect& flight) {
         // The blow is moved inside as far as all the starts of a volley need, so that the numbers stay apart.
@@ -190,27 +218,56 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
         // them, in the same order.
         if (labelsShown && Rect{start + flight._Min, start + flight._Max}.Overlaps(labels))
             start.y = std::max(starts._Min.y, labels._Min.y - flight._Max.y - spread._Max.y) + offset.y;
-        return start + ShiftClear({start + flight._Min, start + flight._Max}, room, keepOff);
-    };
-    const auto covered = [&](const Rect& flight, Vec2 start) {
-        return CoveredArea({start + flight._Min, start + flight._Max}, keepOff);
+        // A move past one thing may bring it onto the next, as from the fish onto the name above it: it moves on
+        // while that covers less.
+        start += ShiftClear({start + flight._Min, start + flight._Max}, room, keepOff);
+        for (int move = 1; move < ClearingMoves; ++move) {
+            const Vec2 next = start + ShiftClear({start + flight._Min, start + flight._Max}, room, keepOff);
+            if (covered(flight, next) >= covered(flight, start))
+                break;
+            start = next;
+        }
+        return start;
     };
     const Vec2 blow = at.WorldPosition() + offset;
-    const Rect flight = number.Show(type, damage, onCat);
-    Vec2 start = place(flight);
     // Where its whole flight finds no clear room near the blow, as beside a large fish or one that the lifted view
     // brings under the panel's edge, it makes a short flight, which fits in less, if that covers less or, covering
     // as little, is seen nearer the blow: a whole flight moved aside drifts on away from it.
-    if (!onCat && (covered(flight, start) > 0 || Length(start - blow) > FarFromBlow)) {
+    const auto choose = [&] {
+        const Rect flight = number.Show(type, damage, onCat);
+        const Vec2 start = place(flight);
+        if (onCat || (covered(flight, start) == 0 && Length(start - blow) <= FarFromBlow))
+            return start;
         const Rect shortFlight = number.Show(type, damage, onCat, true);
         const Vec2 shortStart = place(shortFlight);
         const auto seenAway = [&](const Rect& box, Vec2 from) { return Length(from + box.Centre() - blow); };
         const float coveredShort = covered(shortFlight, shortStart), coveredWhole = covered(flight, start);
         if (coveredShort < coveredWhole ||
             (coveredShort == coveredWhole && seenAway(shortFlight, shortStart) < seenAway(flight, start)))
-            start = shortStart;
-        else
-            number.Show(type, damage, onCat);
+            return shortStart;
+        number.Show(type, damage, onCat);
+        return start;
+    };
+    Vec2 start = choose();
+    // Where no place is clear of everything, what is to be read comes first: the numbers in flight that stand where
+    // it would be clear of the rest land early and make room, rather than the new one lying on a plate or the fish.
+    if (!onCat && keepOff.size() > fixed && covered(number.Flight(), start) > 0) {
+        const std::vector<Rect> all = keepOff;
+        keepOff.resize(fixed);
+        if (const Vec2 clear = choose(); covered(number.Flight(), clear) == 0) {
+            const Rect box{clear + number.Flight()._Min, clear + number.Flight()._Max};
+            std::vector<Ref<DamageEffect>> inWay;
+            for (Node& other : _Transform.Numbers->Children())
+                if (DamageEffect* flying = other.Find<DamageEffect>();
+                    flying && flying != &number && other.IsActive() && flying->Flight().Overlaps(box))
+                    inWay.emplace_back(*flying);
+            for (const Ref<DamageEffect>& flying : inWay)
+                flying->Land();
+            start = clear;
+        } else {
+            keepOff = all;
+            start = choose();
+        }
     }
     _VolleyShown = _VolleyFrame == Time::Frame() ? _VolleyShown + 1 : 0;
     _VolleyFrame = Time::Frame();

@@ -53,6 +53,8 @@ void StageUIMgr::Bind(Layout& layout)
     _Buffs = layout["Buffs"];
     for (const char* name : {"Gold", "Quest", "Gauge"})
         ToastMgr::KeepClear(layout[name].As<Node>());
+    for (const char* name : {"Gold", "Power", "Quest"})
+        _Lifted.emplace_back(layout[name].As<Node>());
 
     _Tween.Stage->_OnFinished = _Tween.WorldMap->_OnFinished = [this](Tween& tween) { TweenEnd(tween); };
     _Tabs->SetRisers(layout.All("Rise"));
@@ -71,10 +73,14 @@ void StageUIMgr::Start()
     Item::AddListener(Item::Gold, *this, &StageUIMgr::ChangeItem2);
     PowerFactor::AddListener(PowerFactor::ChangeKey, *this, &StageUIMgr::ChangePower);
     PowerFactor::SetPower();
-    // A number that makes way for the others in flight does not land on the shortcuts beside the sky.
-    if (EffectMgr* effects = EffectMgr::Find())
+    // A number that makes way for the others in flight does not land on the shortcuts beside the sky, nor on the
+    // balances and the quest, which a panel lifts into the sky.
+    if (EffectMgr* effects = EffectMgr::Find()) {
         for (Node& column : _Shortcuts->GetNode().Children())
             effects->KeepClear(column);
+        for (const Ref<Node>& node : _Lifted)
+            effects->KeepClear(*node);
+    }
     OrvekMgr::Restore(); // TutorialMgr takes the answer, and calls IntroEnd.
 }
 

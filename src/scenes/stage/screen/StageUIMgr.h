@@ -75,6 +75,8 @@ private:
     Ref<QuestWidget> _Quest;
     Ref<StageShortcuts> _Shortcuts;
     Ref<BuffIcons> _Buffs;
+    /// The balances and the quest, which a panel lifts over the scene.
+    std::vector<Ref<Node>> _Lifted;
 
     GameState _GameState = GameState::Stage;
     GameState _NextState = GameState::Stage;
