@@ -22,6 +22,8 @@ public:
 
     /// The colour of the letters that no code colours; the outline keeps its own.
     void SetColor(Color color) override;
+    /// That colour, which the widget's own colour leaves white.
+    Color Ink() const { return _Style._Color; }
     /// Shows colour codes as they were typed: for what other players wrote.
     void SetLiteral(bool literal);
     /// An outline at least `share` of the size of the letters: for text over colours that may be as light as they are.

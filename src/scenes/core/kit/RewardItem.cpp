@@ -24,6 +24,8 @@ constexpr float KitGradeBoxWidth = 52;
 /// may be drawn in a larger one.
 constexpr float StarInset = 6;
 constexpr float MaxStarGrowth = 1.3f;
+/// Between a row of stars and a received tick under it.
+constexpr float ReceivedBadgeGap = 2;
 
 /// The reward popup's cell, 104 across, holds a picture of 80, or of 100 for a zodiac piece, whose emblem has room of
 /// its own around it; any other cell keeps that proportion while it shows no marks.
@@ -115,6 +117,8 @@ void RewardItem::Bind(Layout& layout)
     _Zodiac = layout["Zodiac"];
     _Corner = layout["Corner"];
     _Received = layout["Received"];
+    _ReceivedBadge = layout["ReceivedBadge"];
+    _ReceivedBadgeTop = _ReceivedBadge->GetPlacement()._Top.value_or(0);
     _Locked = layout["Locked"];
     _Dot = layout["Dot"];
     _Selected = layout["Selected"];
@@ -173,6 +177,14 @@ float RewardItem::CaptionReach() const
     if (!_CaptionBand->IsActive())
         return 0;
     return _CaptionBand->GetPlacement()._Bottom.value_or(0) + _CaptionBand->Size().y;
+}
+
+void RewardItem::SetReceived(bool received)
+{
+    _Received->SetActive(received);
+    Placement at = _ReceivedBadge->GetPlacement();
+    at._Top = std::max(_ReceivedBadgeTop, StarsReach() + ReceivedBadgeGap);
+    _ReceivedBadge->SetPlacement(at);
 }
 
 float RewardItem::StarsReach() const

@@ -25,7 +25,7 @@ public:
     /// foot plate at the band's right end narrows a zodiac grade's plate at its left.
     void KeepClear(const Node* top, const Node* foot);
     /// Dims it under a tick.
-    void SetReceived(bool received) { _Received->SetActive(received); }
+    void SetReceived(bool received);
     /// Dims it under a lock.
     void SetLocked(bool locked) { _Locked->SetActive(locked); }
     void SetDot(bool on) { _Dot->SetActive(on); }
@@ -53,13 +53,14 @@ private:
         Ref<Sprite> Picture, Box, GradeBox, Mark;
     } _Sprite;
     std::vector<Ref<Node>> _Stars;
-    Ref<Node> _Foot, _Crown, _Band, _CaptionBand, _Zodiac, _Corner, _Received, _Locked, _Dot, _Selected;
+    Ref<Node> _Foot, _Crown, _Band, _CaptionBand, _Zodiac, _Corner, _Received, _ReceivedBadge, _Locked, _Dot, _Selected;
     Resource _Resource;
     float _StarStep = 32;
     float _GradeBoxHeight = 0; ///< The template's, in a cell of the kit's size.
     float _TopClear = 0, _FootClear = 0;
-    float _FootRightClear = 0; ///< How far from the right a foot plate at the band's right end reaches.
-    float _StarScale = 1;      ///< How much a row too long for the cell is shrunk.
+    float _ReceivedBadgeTop = 0; ///< The template's, with no stars above it.
+    float _FootRightClear = 0;   ///< How far from the right a foot plate at the band's right end reaches.
+    float _StarScale = 1;        ///< How much a row too long for the cell is shrunk.
     int _StarCount = 0;
 };
 

@@ -24,6 +24,9 @@ void PassMgr::Bind(Layout& layout)
     _Receive = layout["Receive"];
     _Buy = layout["Buy"];
     _BuyFace = layout["Buy"];
+    _Head = {layout["FreeCaption"], layout["FreePrice"], layout["Buy/Caption"], layout["Buy/Amount"]};
+    _CaptionOutline = _Head.Caption->Outline();
+    _PriceOutline = _Head.Price->Outline();
     _Passes = layout["Passes"];
     _Steps = layout["Steps"];
     layout.OnClick("Receive", &PassMgr::Click_Receive);
@@ -61,16 +64,21 @@ void PassMgr::Select(int num)
     _Label.Name->SetText(Store::GetName(pass));
     _Label.Description->SetText(Store::GetDesc(pass));
     _Banner->SetPicture(Store::GetBanner(pass));
-    if (PassMission::IsBought(pass))
+    const bool bought = PassMission::IsBought(pass);
+    if (bought)
         _Buy->SetPrice(nullptr, CSVMgr::GetString("SoldOut"));
     else
         _Buy->SetPrice(Store::GetCost(pass));
     // Bought, the paid track's head is a card like the free one's, in the paid track's colour, rather than a grey
-    // button that reads as shut: pressing it does nothing more.
-    if (PassMission::IsBought(pass))
+    // button that reads as shut: pressing it does nothing more. Its two lines then take the free head's plain ink.
+    if (bought)
         _BuyFace->SetSprite(BoughtFace);
     else
         _Buy->SetAvailable(true);
+    _Head.Caption->SetColor(bought ? _Head.FreeCaption->Ink() : Palette::White);
+    _Head.Price->SetColor(bought ? _Head.FreePrice->Ink() : Palette::White);
+    _Head.Caption->SetOutline(bought ? 0 : _CaptionOutline);
+    _Head.Price->SetOutline(bought ? 0 : _PriceOutline);
     _Steps->SetList(PassMission::GetCnt(pass));
     Update();
 }

@@ -32,6 +32,11 @@ private:
     Ref<Sprite> _Banner, _Receive;
     Ref<PriceButton> _Buy;
     Ref<Sprite> _BuyFace;
+    /// The two lines of each track's head: the paid one's take the free one's plain lettering once bought.
+    struct {
+        Ref<Label> FreeCaption, FreePrice, Caption, Price;
+    } _Head;
+    float _CaptionOutline = 0, _PriceOutline = 0;
     Ref<DynamicScroll> _Passes, _Steps;
     std::vector<std::string> _PassList;
     int _Selected = 0;
