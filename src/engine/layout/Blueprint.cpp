@@ -50,7 +50,12 @@ Flow ReadFlow(Attributes& attributes, FlowKind kind)
     flow._Across = attributes.Get("across", column ? Align::stretch : grid ? Align::start : Align::center);
     flow._Along = attributes.Get("along", column || grid ? Align::start : Align::center);
     attributes.Read("gap", flow._Gap);
-    attributes.Read("sameFont", flow._SameFont);
+    // "true", or the name of the labels that shrink together.
+    if (std::string sameFont; attributes.Read("sameFont", sameFont) && sameFont != "false") {
+        flow._SameFont = true;
+        if (sameFont != "true")
+            flow._SameFontName = sameFont;
+    }
     if (grid && (flow._Columns = attributes.Require<int>("columns")) < 1)
         attributes.Fail("a grid needs a column");
 

@@ -5,6 +5,7 @@
 #include "engine/Math.h"
 
 #include <optional>
+#include <string>
 
 namespace wl {
 
@@ -34,6 +35,8 @@ struct Flow {
     Align _Along = Align::center;
     int _Columns = 1;
     bool _SameFont = false; ///< The labels below it that are set at one size shrink together, to the smallest of them.
+    /// Where given, only the labels of this name shrink together: the names on a shelf of cards, not their prices.
+    std::string _SameFontName;
 };
 
 /// The layout algorithm: widths first, then the heights that follow from them. It is lazy, so that an undrawn game

@@ -71,6 +71,12 @@ bool EndsStem(char32_t c)
     return std::u32string_view(U"きけりちみめえせびぎ").find(c) != std::u32string_view::npos;
 }
 
+/// Kana that end a verb or an adjective, which describes the word after it rather than joining it.
+bool EndsInflection(char32_t c)
+{
+    return std::u32string_view(U"たいるくなてうす").find(c) != std::u32string_view::npos;
+}
+
 /// "お" and "ご", which make the word after them polite.
 bool IsHonorific(char32_t c)
 {
@@ -115,10 +121,16 @@ public:
         if (!IsHiragana(after)) {
             if ((JoinsKanji(before) && JoinsKanji(after)) || ((IsFigure(before) || before == U'%') && IsKanji(after)))
                 return LineBreak::Compound;
+            // A kana noun and the loan word after it are one compound: "やけど|ダメージ". A verb or an adjective that
+            // ends in its inflection ("ためた|マイレージ") only describes the word after it.
+            const std::u32string_view last = Word(w - 1);
+            const bool kanaNoun = IsKatakana(after) && IsHiragana(last.front()) && !_Particles[w - 1] &&
+                                  !IsParticle(last) && !EndsInflection(before);
             const bool inVerb = IsKanji(after) && at >= 2 && IsKanji(_Text[at - 2]) && EndsStem(before);
+            if (kanaNoun)
+                return LineBreak::Compound;
             if (inVerb)
                 return LineBreak::Compound;
-            const std::u32string_view last = Word(w - 1);
             const bool inTe = last == U"て" || last.ends_with(U"って") || last.ends_with(U"んで");
             return EndsClause(before) || inTe ? LineBreak::Clause : LineBreak::Phrase;
         }

@@ -133,13 +133,17 @@ float Label::GroupSize(float ownSize) const
         group = group->Parent();
     if (!group)
         return ownSize;
+    const std::string& name = group->GetFlow()._SameFontName;
+    if (!name.empty() && GetNode().Name() != name)
+        return ownSize;
     float smallest = ownSize;
     const auto visit = [&](const auto& self, const Node& node) -> void {
         for (const Node& child : node.Children()) {
             if (!child.IsActiveInHierarchy())
                 continue;
             const auto* label = child.Find<Label>();
-            if (label && label != this && !label->_Text.empty() && label->_Style._Size == _Style._Size)
+            if (label && label != this && !label->_Text.empty() && label->_Style._Size == _Style._Size &&
+                (name.empty() || child.Name() == name))
                 smallest = std::min(smallest, label->OwnLaid().FontSize());
             self(self, child);
         }

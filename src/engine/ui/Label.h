@@ -57,7 +57,8 @@ private:
     void Invalidate();
     /// Shrunk as far as its own text needs.
     const TextLayout& OwnLaid() const;
-    /// The smallest size to which the labels of its nearest `sameFont` flow that share its size shrink.
+    /// The smallest size to which the labels of its nearest `sameFont` flow that share its size, and its name where the
+    /// flow gives one, shrink.
     float GroupSize(float ownSize) const;
 
     std::string _Key;

@@ -63,6 +63,22 @@ TEST_F(LayoutTest, AStackClosesUpAndGrowsWithItsText)
     EXPECT_EQ(At<Label>("text").Laid().FontSize(), 24);
 }
 
+TEST_F(LayoutTest, AFlowThatNamesItsLabelsShrinksThoseAloneTogether)
+{
+    // Two cards, each a name and a price at one size: only the long name needs to shrink.
+    Build("<Row fill='0' sameFont='Name'>"
+          "<Column width='120'><Label name='Name' key='A far too long name'/><Label name='Price' key='200'/></Column>"
+          "<Column width='120'><Label name='Name' key='Short'/><Label name='Price' key='150'/></Column></Row>");
+    const std::vector<Node*> names = Search("Name"), prices = Search("Price");
+    ASSERT_EQ(names.size(), 2u);
+    ASSERT_EQ(prices.size(), 2u);
+    const float shrunk = names[0]->Get<Label>().Laid().FontSize();
+    EXPECT_LT(shrunk, 24);
+    EXPECT_EQ(names[1]->Get<Label>().Laid().FontSize(), shrunk);
+    for (Node* price : prices)
+        EXPECT_EQ(price->Get<Label>().Laid().FontSize(), 24);
+}
+
 TEST_F(LayoutTest, AWrappedTextGivesTheWidthOfItsWidestLine)
 {
     Build("<Label name='text' wrap='true' width='300' height='200'/>");

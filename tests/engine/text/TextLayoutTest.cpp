@@ -83,7 +83,7 @@ TEST(TextLayout, EvensOutAStrayLastWordOrInFullLinesGivesItOnlyWhatItNeeds)
     Fonts::SetRegion(FontRegion::Japanese);
     const float japanese = TextLayout("かかった魚に270%のやけどダメージを", style, {0, 0}).Size().x + 1;
     EXPECT_EQ(LinesOf(TextLayout("かかった魚に270%のやけどダメージを6回。", full, {japanese, 0})),
-              "かかった魚に270%のやけど|ダメージを6回。");
+              "かかった魚に270%の|やけどダメージを6回。");
     Fonts::SetRegion(FontRegion::Korean);
     // Each paragraph is evened out on its own: a full line before the break does not keep the next one wide.
     const std::string twice = std::string("Burns the hooked fish six times for 270%\n") + text;

@@ -141,10 +141,11 @@ void RewardItem::SetItem(const Resource& reward, std::string_view amountFormat)
     const bool zodiac = reward.GetDataType() == DataType::Zodiac;
     const std::optional<Rarity> rarity = Rarity::Of(reward);
     _Sprite.Box->SetSprite(rarity ? fmt::format("color_box0{}", rarity->_Grade) : "color_box");
-    SetStars(rarity ? rarity->_Stars : 0);
-
+    // The corner's slot badge first: the stars keep clear of it.
     _Zodiac->SetActive(zodiac);
     _Corner->SetActive(zodiac);
+    SetStars(rarity ? rarity->_Stars : 0);
+
     if (!_Zodiac->IsActive())
         return;
     const int grade = rarity.value()._Grade;
@@ -313,19 +314,28 @@ void RewardItem::SetStars(int count)
     // Stars grow a little with a larger cell, so that its top band keeps their proportion.
     float step = _StarStep * std::min(1.f, width / KitCellSize),
           scale = std::clamp(width / KitCellSize, 1.f, MaxStarGrowth);
-    // A full row stays within the cell's frame rather than running past its sides.
-    const float row = float(std::max(count - 1, 0)) * step + _Stars[0]->Size().x * scale;
-    const float room = width - 2 * StarInset;
+    // A full row stays within the cell's frame rather than running past its sides, and ends short of the corner's
+    // slot badge where one shows.
+    float row = float(std::max(count - 1, 0)) * step + _Stars[0]->Size().x * scale;
+    float right = width / 2 - StarInset;
+    if (_Corner->IsActive()) {
+        const Node& disc = *_Sprite.Mark->GetNode().Parent();
+        right = std::min(right, disc.WorldPosition().x - disc.Size().x / 2 - GetNode().WorldPosition().x - CornerGap);
+    }
+    const float room = right + width / 2 - StarInset;
     if (row > room && row > 0) {
         step *= room / row;
         scale *= room / row;
+        row = room;
     }
+    // Centred on the cell, or as far to the left as the badge needs.
+    const float middle = std::min(0.f, right - row / 2);
     const float star = _Stars[0]->Size().y;
     for (int i = 0; i < std::ssize(_Stars); ++i) {
         _Stars[i]->SetActive(i < count);
         _Stars[i]->SetScale(scale);
-        // The row is centred, and its top keeps to the band's however large the stars are drawn.
-        _Stars[i]->SetPosition({(float(i) - float(count - 1) / 2) * step, (1 - scale) * star / 2});
+        // Its top keeps to the band's however large the stars are drawn.
+        _Stars[i]->SetPosition({middle + (float(i) - float(count - 1) / 2) * step, (1 - scale) * star / 2});
     }
     _StarScale = scale;
     PlacePicture();
