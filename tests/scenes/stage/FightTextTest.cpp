@@ -173,9 +173,11 @@ TEST_F(FightText, WhileAPageIsOpenNumbersRiseAboveItsPaper)
     page.Close(false);
     EffectMgr::Instance().SetRaised(false);
     EffectMgr::Instance().CreateDamageEffect(DamageType::Damage, "4.23B", At("Fish"), false);
-    for (Node& child : At("EffectMgr/Numbers").Children())
-        if (const DamageEffect* number = child.Find<DamageEffect>(); number && child.IsActive())
+    for (Node& child : At("EffectMgr/Numbers").Children()) {
+        if (const DamageEffect* number = child.Find<DamageEffect>(); number && child.IsActive()) {
             EXPECT_LT(number->Flight()._Min.y, top);
+        }
+    }
 }
 
 TEST_F(FightText, ReelingGoldShowsWholeAfterABlowThenIsGone)
