@@ -31,6 +31,7 @@ constexpr std::string_view Fight = R"(<Layouts>
     <PopupMgr/>
   </Node>
   <Panel prefab="Tests/Page" class="TallPage" height="880"/>
+  <Dialog prefab="Tests/Dialog" class="TallPage" title="Notice"/>
 </Layouts>)";
 
 /// The fight's numbers and the cat's reeling gold are seen whole while they are to be read, and then are gone: a frame
@@ -122,6 +123,25 @@ TEST_F(FightText, NumbersInFlightAreGoneWhenTheViewLifts)
         effects.CreateDamageEffect(DamageType::Damage, "4.23B", At("Fish"), false);
         EXPECT_GT(Watch(At("EffectMgr/Numbers"), 2)._Frames, 45) << raised;
     }
+}
+
+TEST_F(FightText, NoNumberShowsBehindADialog)
+{
+    // Behind a dialog's shade the pills that stand beside it would lie over them.
+    EffectMgr& effects = EffectMgr::Instance();
+    effects.CreateDamageEffect(DamageType::Damage, "4.23B", At("Fish"), false);
+    _Engine.Step(Frame);
+    ASSERT_FALSE(DrawnAlphas(At("EffectMgr/Numbers")).empty());
+    auto& dialog = Instantiate("Tests/Dialog", _Engine.Scene()).Get<TallPage>();
+    dialog.Open();
+    _Engine.Step(Frame);
+    effects.CreateDamageEffect(DamageType::Damage, "4.23B", At("Fish"), false);
+    EXPECT_EQ(Watch(At("EffectMgr/Numbers"), 1)._Frames, 0);
+    // Once it has gone, a blow shows its number again.
+    dialog.Close(false);
+    _Engine.Step(Frame);
+    effects.CreateDamageEffect(DamageType::Damage, "4.23B", At("Fish"), false);
+    EXPECT_GT(Watch(At("EffectMgr/Numbers"), 1)._Frames, 45);
 }
 
 TEST_F(FightText, ANumberWithNoRoomForItsWholeFlightMakesAShortOneClearOfTheFish)

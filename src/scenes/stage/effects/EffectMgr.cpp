@@ -147,12 +147,19 @@ void EffectMgr::Update()
         Return(particles->GetNode());
         return true;
     });
+    // Numbers still in flight as a dialog comes to the front land at once, as no new one shows behind it.
+    if (PopupBase* front = PopupMgr::FrontSheet(); front != _FrontSheet.Get()) {
+        _FrontSheet = front;
+        if (front)
+            ClearNumbers();
+    }
 }
 
 void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, const Node& at, bool onCat,
                                    const std::optional<Rect>& body)
 {
-    if (!PrefsMgr::GetDamageEffect())
+    // Behind a dialog the fight is shaded, and its numbers would show through under the pills beside the dialog.
+    if (!PrefsMgr::GetDamageEffect() || PopupMgr::FrontSheet())
         return;
     _NumbersShown = (_NumbersShown + 1) % static_cast<int>(std::size(NumberOffsets));
     DamageEffect& number = Take("Stage/DamageEffect", *_Transform.Numbers).Get<DamageEffect>();

@@ -12,6 +12,8 @@
 
 namespace wl {
 
+class PopupBase;
+
 class Particles;
 
 class EffectMgr : public SingleTon<EffectMgr> {
@@ -74,6 +76,8 @@ private:
         bool _Hidden = false;
     };
     std::vector<Clear> _KeepClear;
+    /// The dialog that was in front at the last step, which the numbers in flight do not outlast.
+    Ref<PopupBase> _FrontSheet;
     float _Floor = -ScreenHeight, _RaisedFloor = -ScreenHeight;
     /// `raisedPlatesEdge`: where the plates that `raisedFloor` keeps clear end to the right, when they do not span the
     /// view; `raisedOpenFloor`: the lowest a number goes beside them, while the view is lifted.
