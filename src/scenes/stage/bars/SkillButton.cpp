@@ -11,12 +11,12 @@ namespace {
 
 constexpr int TenthsPerSecond = 10;
 constexpr int NoCountdown = -1;
-// A slot that cannot be opened yet is a plain socket with a small lock and no owner's rim, so that the bar reads as
-// the skills it holds and the one slot that can be bought stands out, and no faint outline looks left unfinished.
-constexpr float LockedFrameAlpha = 0;
 // An open slot with no skill keeps its owner's colour only faintly, so that it reads as a free socket rather than
-// as a skill whose picture is missing.
+// as a skill whose picture is missing; a slot that cannot be opened yet is the same faint socket with a small lock,
+// so that the bar reads as the skills it holds, the one slot that can be bought stands out, and no slot is a bare
+// lock on the plate.
 constexpr float EmptyFrameAlpha = 0.35f;
+constexpr float LockedFrameAlpha = EmptyFrameAlpha;
 constexpr float LockedIconAlpha = 0.55f;
 constexpr float LockedLockAlpha = 0.7f;
 constexpr float LockSize = 38;
