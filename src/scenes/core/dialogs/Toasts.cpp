@@ -25,8 +25,8 @@ namespace {
 constexpr float Lane = -150;
 /// How wide a message may be made to find room beside the plates over the stage.
 constexpr float NarrowLaneWidth = 300;
-/// Where the stage shows the power: the pill stands over it when nothing else is open there.
-constexpr Vec2 PowerSpot{-348, -286};
+/// Where the stage shows the power: the pill stands over it, from its left end, when nothing else is open there.
+constexpr Vec2 PowerSpot{-340, -286};
 /// Where the guide's notice stands while a page or a dialog covers the water: its top just below the stage's plate
 /// and the row of buffs under it, between the two columns of shortcuts.
 constexpr float GuideOverPages = 344;

@@ -12,8 +12,9 @@ WL_ELEMENT(SkillSpeech);
 namespace {
 
 constexpr double ShownSeconds = 2;
-/// As far from the window's edge as the side buttons, so that a bubble at the end of the deck does not hug it.
-constexpr float LeftEdge = -ScreenWidth / 2 + 32;
+/// Clear of the window's edge by about as much as the side buttons, so that a bubble at the end of the deck does not
+/// hug it.
+constexpr float LeftEdge = -ScreenWidth / 2 + 24;
 /// The bubble's padding on either side of its text, and some room for the last word of a wrapped line.
 constexpr float Padding = 20, Slack = 24;
 /// How far from the bubble's ends its tail keeps, when the speaker stands beyond them.
@@ -64,7 +65,13 @@ void SkillSpeech::FitToText()
     const float widest = std::min(_Wide, _RightEdge - LeftEdge);
     const float line = _Label->NaturalSize(std::nullopt).value_or(Vec2(widest)).x;
     const float lines = std::ceil(line / (widest - Padding));
-    _Bubble->GetNode().SetWidth(std::min(widest, line / lines + Padding + (lines > 1 ? Slack : 0)));
+    float width = std::min(widest, line / lines + Padding + (lines > 1 ? Slack : 0));
+    // Where a long word does not fit the even share, the even lines would break into more than the room needs: the
+    // bubble then takes its whole room.
+    const auto height = [this](float wide) { return _Label->NaturalSize(wide - Padding).value_or(Vec2(0)).y; };
+    if (lines > 1 && height(width) > height(widest))
+        width = widest;
+    _Bubble->GetNode().SetWidth(width);
 }
 
 void SkillSpeech::CloseCatDesc()

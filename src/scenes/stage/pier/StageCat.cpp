@@ -12,9 +12,9 @@ void StageCat::Bind(Layout& layout)
 {
     _ParticleSystem = layout["LevelUp"];
     layout.OnClick("Touch", &StageCat::Click_Cat);
-    // The labels' own box also holds the room beside the name that the reeling gold may need, so the name's plate
-    // keeps the notices off rather than the box. The reeling gold, which shows a moment after each blow, gives way
-    // to a notice rather than push it onto the balances.
+    // The labels' own box also holds the room that the reeling gold may need, so the name keeps the notices off
+    // rather than the box. The reeling gold, which shows a moment after each blow, gives way to a notice rather than
+    // push it onto the balances.
     for (const char* name : {"Touch", "Head", "NamePlate"})
         ToastMgr::KeepClear(layout[name].As<Node>());
 }

@@ -73,10 +73,12 @@ void QuestWidget::PlaceInfo()
     // and right of it while a panel has lifted the card to the left.
     Node& bubble = *_Obj.InfoBubble;
     Placement placement = bubble.GetPlacement();
-    const float width = GetNode().Size().x, reach = ScreenWidth - 2 * InfoMargin - width;
+    // On the open side it reaches to the window's margin, from wherever the card stands.
+    const Rect card = GetNode().WorldBounds();
+    const float width = GetNode().Size().x, over = width + InfoGap - InfoOverCard;
     const bool right = GetNode().WorldPosition().x < 0;
-    placement._Left = right ? width + InfoGap - InfoOverCard : -reach;
-    placement._Right = right ? -reach : width + InfoGap - InfoOverCard;
+    placement._Left = right ? over : InfoMargin - ScreenWidth / 2 - card._Min.x;
+    placement._Right = right ? card._Max.x + InfoMargin - ScreenWidth / 2 : over;
     if (placement._Left != bubble.GetPlacement()._Left)
         bubble.SetPlacement(placement);
 }
