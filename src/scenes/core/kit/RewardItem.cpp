@@ -70,7 +70,7 @@ constexpr float FrameInset = 6;
 /// charm that hangs below the shaft, is a strip along that line, as long as the square's side by this share and as
 /// broad by that one, whose middle lies towards the charm by the last; turned flatter, it grows in a low room.
 constexpr float RodAngle = 48.7f;
-constexpr float RodLength = 1.04f, RodBreadth = 0.69f, RodSag = 0.14f;
+constexpr float RodLength = 1.04f, RodBreadth = 0.82f, RodSag = 0.09f;
 constexpr int RodTurnSteps = 12;
 /// From the second grade on, a rod stands in its grade's ornament, a ring round the middle of its square that turning
 /// would not make lower; by grade, how far from its square's top and foot the ornament reaches: a rim, the laurels
