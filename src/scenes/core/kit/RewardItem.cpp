@@ -22,7 +22,7 @@ constexpr float KitCellSize = 108;
 constexpr float KitGradeBoxWidth = 52;
 /// How far a row of stars keeps from each side of its cell, and how much larger than in a cell of the kit's size they
 /// may be drawn in a larger one.
-constexpr float StarInset = 6;
+constexpr float StarInset = 9;
 constexpr float MaxStarGrowth = 1.3f;
 /// Between a row of stars and a received tick under it.
 constexpr float ReceivedBadgeGap = 2;
