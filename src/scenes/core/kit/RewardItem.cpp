@@ -22,7 +22,7 @@ constexpr float KitCellSize = 108;
 constexpr float KitGradeBoxWidth = 52;
 /// How far a row of stars keeps from each side of its cell, and how much larger than in a cell of the kit's size they
 /// may be drawn in a larger one.
-constexpr float StarInset = 6;
+constexpr float StarInset = 9;
 constexpr float MaxStarGrowth = 1.3f;
 /// Between a row of stars and a received tick under it.
 constexpr float ReceivedBadgeGap = 2;
@@ -70,8 +70,27 @@ constexpr float FrameInset = 6;
 /// charm that hangs below the shaft, is a strip along that line, as long as the square's side by this share and as
 /// broad by that one, whose middle lies towards the charm by the last; turned flatter, it grows in a low room.
 constexpr float RodAngle = 48.7f;
-constexpr float RodLength = 1.04f, RodBreadth = 0.69f, RodSag = 0.14f;
+constexpr float RodLength = 1.04f, RodBreadth = 0.82f, RodSag = 0.09f;
 constexpr int RodTurnSteps = 12;
+/// From the second grade on, a rod stands in its grade's ornament, a ring round the middle of its square that turning
+/// would not make lower; by grade, how far from its square's top and foot the ornament reaches: a rim, the laurels
+/// below it, then a halo above and rays all round.
+struct OrnamentOfGrade {
+    int _Grade;
+    float _Top, _Foot;
+};
+constexpr std::array RodOrnaments{OrnamentOfGrade{1, 0.05f, 0.95f}, OrnamentOfGrade{3, 0.05f, 0.97f},
+                                  OrnamentOfGrade{4, 0.f, 0.97f}, OrnamentOfGrade{5, 0.f, 1.f}};
+
+/// The last ornament whose grade the rod has reached; none for the first grade.
+const OrnamentOfGrade* RodOrnament(int grade)
+{
+    const OrnamentOfGrade* reached = nullptr;
+    for (const OrnamentOfGrade& ornament : RodOrnaments)
+        if (grade >= ornament._Grade)
+            reached = &ornament;
+    return reached;
+}
 constexpr float RodNearLargest = 0.9f;
 /// The grade's plate and a level at the band's other end keep this far apart.
 constexpr float CornerGap = 4;
@@ -119,6 +138,7 @@ void RewardItem::Bind(Layout& layout)
     _Received = layout["Received"];
     _ReceivedBadge = layout["ReceivedBadge"];
     _ReceivedBadgeTop = _ReceivedBadge->GetPlacement()._Top.value_or(0);
+    _ReceivedBadgeLeft = _ReceivedBadge->GetPlacement()._Left.value_or(0);
     _Locked = layout["Locked"];
     _Dot = layout["Dot"];
     _Selected = layout["Selected"];
@@ -183,9 +203,22 @@ float RewardItem::CaptionReach() const
 void RewardItem::SetReceived(bool received)
 {
     _Received->SetActive(received);
+    // Under a row of stars it would stand on the drawing; so while the foot's right end holds nothing it stands there,
+    // at the band's own scale, and otherwise below the stars.
+    const bool stars = StarsReach() > 0;
+    const bool footFree = _Label.Amount->Text().empty() && _FootRightClear <= 0 && !_CaptionBand->IsActive();
     Placement at = _ReceivedBadge->GetPlacement();
+    at._Left = _ReceivedBadgeLeft;
     at._Top = std::max(_ReceivedBadgeTop, StarsReach() + ReceivedBadgeGap);
+    at._Right = at._Bottom = std::nullopt;
+    float scale = 1;
+    if (stars && footFree) {
+        at._Right = at._Bottom = _ReceivedBadgeLeft;
+        at._Left = at._Top = std::nullopt;
+        scale = std::min(1.f, GetNode().Size().x / KitCellSize);
+    }
     _ReceivedBadge->SetPlacement(at);
+    _ReceivedBadge->SetScale(scale);
 }
 
 float RewardItem::StarsReach() const
@@ -250,8 +283,14 @@ void RewardItem::PlacePicture()
         const float half = FigureShareOf(_Resource.GetDataType()) / 2;
         const Picture* art = _Sprite.Picture->GetPicture();
         const Rect inked = art ? art->_Inked : Rect{{0, 0}, {1, 1}};
-        const float figureTop = std::max(1 - inked._Max.y, 0.5f - half);
-        const float figureFoot = std::min(1 - inked._Min.y, 0.5f + half);
+        float figureTop = std::max(1 - inked._Max.y, 0.5f - half);
+        float figureFoot = std::min(1 - inked._Min.y, 0.5f + half);
+        const bool rod = _Resource.GetDataType() == DataType::FishingRod;
+        const OrnamentOfGrade* ornament = rod ? RodOrnament(Rarity::GradeOf(_Resource)) : nullptr;
+        if (ornament) {
+            figureTop = ornament->_Top;
+            figureFoot = ornament->_Foot;
+        }
         picture = std::min({picture, room / std::max(figureFoot - figureTop, MinFigure), size.y - 2 * FrameInset});
         top = roomTop + room / 2 - picture * (figureTop + figureFoot) / 2;
         // A side without a band keeps the picture inside the frame, and its figure then keeps to the other band.
@@ -263,7 +302,7 @@ void RewardItem::PlacePicture()
             picture = std::min(picture, (size.y - FrameInset - roomTop) / (1 - figureTop));
             top = size.y - FrameInset - picture;
         }
-        if (_Resource.GetDataType() == DataType::FishingRod && room > 0) {
+        if (rod && !ornament && room > 0) {
             PlaceRod(roomTop, room, picture);
             return;
         }

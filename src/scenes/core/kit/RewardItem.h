@@ -58,9 +58,10 @@ private:
     float _StarStep = 32;
     float _GradeBoxHeight = 0; ///< The template's, in a cell of the kit's size.
     float _TopClear = 0, _FootClear = 0;
-    float _ReceivedBadgeTop = 0; ///< The template's, with no stars above it.
-    float _FootRightClear = 0;   ///< How far from the right a foot plate at the band's right end reaches.
-    float _StarScale = 1;        ///< How much a row too long for the cell is shrunk.
+    float _ReceivedBadgeTop = 0;  ///< The template's, with no stars above it.
+    float _ReceivedBadgeLeft = 0; ///< The template's; the foot's right end keeps as far in.
+    float _FootRightClear = 0;    ///< How far from the right a foot plate at the band's right end reaches.
+    float _StarScale = 1;         ///< How much a row too long for the cell is shrunk.
     int _StarCount = 0;
 };
 
