@@ -39,6 +39,8 @@ public:
     int FirstRow() const;
     /// How long its rows and margins are along it, whatever its window.
     float RowsLength() const { return ContentLength(); }
+    /// The room after the last line, on top of the margin; none in a loop.
+    float EndRoom() const { return Loops() ? 0 : _EndMargin; }
 
     bool TakesPointer() const override { return _ItemCnt > 0; }
 
