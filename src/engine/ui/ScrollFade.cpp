@@ -34,7 +34,7 @@ void ScrollFade::Follow()
     const ScrollView* list = List();
     float beyond = 0;
     if (list)
-        beyond = _Head ? list->Offset() : list->MaxOffset() - list->Offset();
+        beyond = _Head ? list->CutAtStart() : list->MaxOffset() - list->Offset();
     // Over the fade's own length it comes in, so that it never jumps as a list is scrolled to its end.
     const float length = GetNode().Size()[list && list->IsHorizontal() ? 0 : 1];
     GetNode().SetAlpha(length > 0 ? std::clamp(beyond / length, 0.0f, 1.0f) : float(beyond > 0));

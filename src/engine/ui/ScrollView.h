@@ -18,6 +18,9 @@ public:
     float SpringTarget() const { return _Target.value_or(_Offset); }
     float MaxOffset() const { return std::max(0.0f, ContentLength() - ViewLength()); }
     bool IsHorizontal() const { return _Axis == 0; }
+    /// How much of what stands first in the window is scrolled out of it at the start: all that has gone, for one
+    /// long child; a list of rows says how far its first row is cut, so that a row standing whole there is not faded.
+    virtual float CutAtStart() const { return _Offset; }
 
     bool Clips() const override { return true; }
     bool TakesPointer() const override { return true; }

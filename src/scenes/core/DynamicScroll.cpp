@@ -103,7 +103,14 @@ DynamicScrollItem* DynamicScroll::GetItem(int num) const
 void DynamicScroll::ShowRow(int num)
 {
     const int line = num / _Columns;
-    SetOffset(Clamped(float(line) * Step()));
+    const float start = float(line) * Step();
+    const float end = MaxOffset();
+    // Past the list's end it stops on a whole line rather than at the end, where that still shows this row whole:
+    // the first row in view is then not cut at the top, and the one cut at the foot reads as more to come.
+    const float whole = std::floor(end / Step()) * Step();
+    if (!Loops() && start > end && whole + ViewLength() >= start + _Cell + 2 * _Margin)
+        return SetOffset(whole);
+    SetOffset(Clamped(start));
 }
 
 void DynamicScroll::SpringToRow(int num)
@@ -119,6 +126,15 @@ void DynamicScroll::SpringToRow(int num)
         SpringTo(start);
     else if (end > target + ViewLength())
         SpringTo(end - ViewLength());
+}
+
+float DynamicScroll::CutAtStart() const
+{
+    const float into = Offset() - _Margin;
+    if (Loops() || into <= 0)
+        return std::max(Offset(), 0.0f);
+    const float place = std::fmod(into, Step());
+    return std::min(place, Step() - place);
 }
 
 int DynamicScroll::FirstRow() const

@@ -29,7 +29,8 @@ public:
     /// The row that shows this number, or null while it is out of view.
     DynamicScrollItem* GetItem(int num) const;
     size_t PoolSize() const { return _ItemPool.size(); }
-    /// Jumps so that this row comes first, as far as the list's end allows.
+    /// Jumps so that this row comes first, as far as the list's end allows; near the end, to the last whole line
+    /// from which this row still shows whole.
     void ShowRow(int num);
     /// Glides just far enough that this row stands whole in the window, margin included.
     void SpringToRow(int num);
@@ -39,8 +40,13 @@ public:
     int FirstRow() const;
     /// How long its rows and margins are along it, whatever its window.
     float RowsLength() const { return ContentLength(); }
+    /// The room after the last line, on top of the margin; none in a loop.
+    float EndRoom() const { return Loops() ? 0 : _EndMargin; }
 
     bool TakesPointer() const override { return _ItemCnt > 0; }
+    /// How far into the line that stands first the window starts, or how near the next line is, whichever is less:
+    /// none with a line whole at the start, and no jump as one line gives way to the next.
+    float CutAtStart() const override;
 
 private:
     struct Slot {

@@ -184,6 +184,21 @@ TEST_F(PopupTest, AListEndsWithItsEndMarginAfterTheLastRow)
     EXPECT_EQ(list.GetItem(9)->GetNode().WorldPosition(), Vec2(0, -90)) << "the last row stands 60 above the foot";
 }
 
+TEST_F(PopupTest, AListOpenedNearItsEndStopsOnAWholeLineWhereTheRowStillShowsWhole)
+{
+    Build("<DynamicScroll name='Rows' size='300 350' cell='116' spacing='4' margin='4'><Pressable class='SampleRow'/>"
+          "</DynamicScroll>");
+    Step();
+    auto& list = At<DynamicScroll>("Rows");
+    list.SetList(8);
+    EXPECT_EQ(list.MaxOffset(), 614.0f);
+    // The end would cut row 5 at the top; rows 6 and 7 still show whole from row 5's line, and so does row 5 itself.
+    for (const auto& [row, offset] : {std::pair{1, 120.0f}, {5, 600.0f}, {6, 600.0f}, {7, 614.0f}}) {
+        list.ShowRow(row);
+        EXPECT_EQ(list.Offset(), offset) << "row " << row;
+    }
+}
+
 TEST_F(PopupTest, AGridWithBlanksFillsItsFreePlacesUpToTheEndOfItsWindow)
 {
     Build("<DynamicScroll name='Shelf' size='300 400' cell='100' columns='3' blanks='true'><Node name='Blank'/>"

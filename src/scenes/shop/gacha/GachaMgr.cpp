@@ -28,6 +28,7 @@ void GachaMgr::Bind(Layout& layout)
 {
     _Tabs = layout["Tabs"];
     _Scroll = layout["Gachas"];
+    _ListEnd = layout["ListEnd"];
     _Tabs->_OnTab = [this](int tab) {
         PlayClick();
         TabSelect(tab);
@@ -79,6 +80,11 @@ void GachaMgr::Update()
     _Tabs->SetDot(Equipment, HasGift(GachaKey::FishingRod) || HasGift(GachaKey::Artifact) || HasGift(GachaKey::Zodiac));
     _Tabs->SetDot(Skill, HasGift(GachaKey::CatSkill));
     _Tabs->SetDot(Guardian, HasGift(GachaKey::Guardian));
+    // The mark stands in the middle of the room after the last card, and moves with the list.
+    const float window = _Scroll->GetNode().Size().y;
+    const float mark = _Scroll->RowsLength() - _Scroll->EndRoom() / 2 - _Scroll->Offset();
+    _ListEnd->SetActive(_Scroll->GetCnt() > 0);
+    _ListEnd->SetPosition({0, window / 2 - mark});
     if (_Scroll->MaxOffset() > 0) {
         const float scrolled = Clamp01(_Scroll->SpringTarget() / _Scroll->MaxOffset());
         _Tabs->Select(static_cast<int>(std::lround(scrolled * float{LastTab})));

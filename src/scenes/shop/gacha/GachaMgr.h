@@ -22,6 +22,7 @@ private:
 
     Ref<TabStrip> _Tabs;
     Ref<DynamicScroll> _Scroll;
+    Ref<Node> _ListEnd; ///< The mark in the room after the last card.
     std::vector<int> _GachaList;
     float _Offset = 0; ///< How far the list was scrolled when the panel closed.
 };
