@@ -34,6 +34,9 @@ constexpr float ZodiacPictureShare = 100.f / 104;
 /// A band reaches this far past the tallest mark that it holds, and the picture keeps this far from a band.
 constexpr float BandPad = 2;
 constexpr float MarkGap = 2;
+/// A screen's plate across the top is a solid pill, which a horn or a crest just under it seems to touch: the picture
+/// keeps further from it than from a row of stars.
+constexpr float PlateGap = 6;
 /// How much of its square a drawing's figure fills, by kind, so that its clear margin may run under a band while the
 /// figure stands between the bands: a zodiac emblem fills nearly all of its own. A guardian's glow runs wide, but its
 /// ears, horns and crest reach as near the edge as any other figure's.
@@ -274,7 +277,8 @@ void RewardItem::PlacePicture()
     float top = (size.y - picture) / 2;
     if (topMarks > 0 || footMarks > 0) {
         // A side without a band keeps the picture inside the frame; the margin of its drawing runs under a band.
-        const float roomTop = topMarks > 0 ? topMarks + BandPad + MarkGap : FrameInset;
+        const float topGap = _TopClear > StarsReach() ? PlateGap : MarkGap;
+        const float roomTop = topMarks > 0 ? topMarks + BandPad + topGap : FrameInset;
         const float roomBottom = footMarks > 0 ? footMarks + BandPad + MarkGap : FrameInset;
         const float room = size.y - roomTop - roomBottom;
         // The figure's part of its square, top to foot: what of it is inked, within the share that its kind's figure
