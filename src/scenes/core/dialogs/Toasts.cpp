@@ -4,6 +4,7 @@
 #include "scenes/core/PopupMgr.h"
 
 #include <functional>
+#include <limits>
 
 namespace wl {
 
@@ -264,7 +265,7 @@ Spot BesidePaper(Vec2 size, std::span<const Rect> keepOff)
     if (above + half > BarFoot)
         return {{0, TabTop + Gap + half}};
     const Rect pill = Rect::Around({0, above}, size);
-    const Rect band{{-ScreenWidth / 2 + Gap, top + Gap}, {ScreenWidth / 2 - Gap, BarFoot}};
+    const Rect band{{-ScreenWidth / 2 + Margin, top + Gap}, {ScreenWidth / 2 - Margin, BarFoot}};
     const Vec2 aside = Vec2(0, above) + ShiftClear(pill, band, keepOff);
     if (CoveredArea(Rect::Around(aside, size), keepOff) == 0)
         return {aside};
@@ -379,12 +380,24 @@ void ToastMgr::Place()
 
 std::vector<Rect> ToastMgr::KeptClear()
 {
-    std::erase_if(_KeepClear, [](const Ref<Node>& node) { return !node; });
+    const auto gone = [](const Ref<Node>& node) { return !node; };
+    std::erase_if(_KeepClear, gone);
+    std::erase_if(_Covers, gone);
+    int hidden = std::numeric_limits<int>::min();
+    for (const Ref<Node>& cover : _Covers)
+        if (cover->IsActiveInHierarchy())
+            hidden = std::max(hidden, cover->Layer());
     std::vector<Rect> keepOff;
     for (const Ref<Node>& node : _KeepClear)
-        if (node->IsActiveInHierarchy())
+        if (node->IsActiveInHierarchy() && node->Layer() >= hidden)
             keepOff.push_back(SeenBox(*node).Grown(Gap));
     return keepOff;
+}
+
+void ToastMgr::HidesBelow(Node& cover)
+{
+    if (std::ranges::find(_Covers, Ref<Node>(cover)) == _Covers.end())
+        _Covers.emplace_back(cover);
 }
 
 void ToastMgr::KeepClear(Node& node)

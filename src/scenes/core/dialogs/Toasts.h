@@ -24,6 +24,9 @@ public:
     const Node& Pill() const { return *_Pill; }
     /// A message over the stage keeps clear of `node` while it shows. It is let go when destroyed.
     static void KeepClear(Node& node);
+    /// While `cover` shows, it hides what stands under its layer, which a message then need not keep clear of. It is
+    /// let go when destroyed.
+    static void HidesBelow(Node& cover);
     /// Where what a message keeps clear of is seen, with a margin.
     static std::vector<Rect> KeptClear();
 
@@ -46,7 +49,7 @@ private:
     std::optional<Front> _Front;
     /// Whether the guide's notice showed when it was placed.
     bool _ByNotice = false;
-    static inline std::vector<Ref<Node>> _KeepClear;
+    static inline std::vector<Ref<Node>> _KeepClear, _Covers;
 };
 
 /// Announces a feature that has just opened.
