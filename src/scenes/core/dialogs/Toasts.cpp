@@ -1,7 +1,10 @@
 #include "scenes/core/dialogs/Toasts.h"
 
+#include "engine/input/Input.h"
+#include "engine/ui/ScrollView.h"
 #include "scenes/core/Kit.h"
 #include "scenes/core/PopupMgr.h"
+#include "scenes/core/kit/TabStrip.h"
 
 #include <functional>
 #include <limits>
@@ -274,6 +277,34 @@ Spot BesidePaper(Vec2 size, std::span<const Rect> keepOff)
     return {aside, false};
 }
 
+/// Where a message raised by a tap on a tab of the page in front reads as the answer: just under the row of tabs,
+/// across the page, over the head of a list below them but clear of every other button. None when a dialog stands in
+/// front of the page, no tab was just tapped, or the row leaves no such room under it above the tab bar.
+std::optional<float> UnderTappedTabs(Vec2 size)
+{
+    PopupBase* screen = PopupMgr::FrontPaper();
+    if (PopupMgr::FrontSheet() || !screen || !Input::WentUp())
+        return std::nullopt;
+    std::optional<float> y;
+    const Vec2 tap = Input::Position();
+    screen->GetNode().ForEach([&](Node& node) {
+        if (!y && node.Find<TabStrip>() && node.IsActiveInHierarchy())
+            if (const Rect row = SeenBox(node); row.Contains(tap))
+                y = row._Min.y - Gap - size.y / 2;
+    });
+    if (!y || *y - size.y / 2 < TabTop + Gap)
+        return std::nullopt;
+    // It may lie over the head of a list, which scrolls on under it, but not over a button that stands still.
+    const Rect pill = Rect::Around({0, *y}, size);
+    bool covers = false;
+    screen->GetNode().ForEach([&](Node& node) {
+        if (!covers && dynamic_cast<Button*>(node.GetWidget()) && node.IsActiveInHierarchy() &&
+            !node.FindAbove<ScrollView>())
+            covers = SeenBox(node).Overlaps(pill);
+    });
+    return covers ? std::nullopt : y;
+}
+
 /// Whether `pill` lies over the paper or the title of the front dialog.
 bool OverFrontSheet(const Node& pill)
 {
@@ -342,6 +373,8 @@ void ToastMgr::Place()
     Vec2 at{0, 0};
     if (const std::optional<float> y = BesideDialog(size, other, Keep::OffTabs))
         at.y = *y;
+    else if (const std::optional<float> tabs = UnderTappedTabs(size))
+        at.y = *tabs;
     else if (const Spot spot = BesidePaper(size, keepOff); spot._Clear)
         at = spot._At;
     else {
