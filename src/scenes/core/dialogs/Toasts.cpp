@@ -95,10 +95,12 @@ float CoveredOnPage(Node& page, const Rect& pill);
 
 /// Where a message about the front dialog reads as one: just below its paper where the screen leaves room above the
 /// tab bar, or else over the paper's lower part just above its lowest buttons, clear of every button it has. None
-/// where neither has room clear of `other`, a pill already shown, and of `keepOff`.
+/// where neither has room clear of `other`, a pill already shown, and of `keepOff`. `hidden` is how much of what the
+/// dialog draws it hides there.
 std::optional<float> UnderDialog(PopupBase& dialog, const Node& paper, Vec2 size, std::optional<Span> other,
-                                 std::span<const Rect> keepOff)
+                                 std::span<const Rect> keepOff, float& hidden)
 {
+    hidden = 0;
     const Span sheet = SpanOf(paper);
     const float half = size.y / 2;
     const auto clear = [&](float y, std::span<const Rect> also) {
@@ -130,7 +132,6 @@ std::optional<float> UnderDialog(PopupBase& dialog, const Node& paper, Vec2 size
     constexpr float Step = 4;
     const float middle = (sheet._Low + sheet._High) / 2;
     std::optional<float> best;
-    float hidden = 0;
     for (float y = sheet._Low + 2 * Gap + half; y + half <= middle; y += Step)
         if (clear(y, buttons))
             if (const float area = CoveredOnPage(dialog.GetNode(), toSeen(Rect::Around({0, y}, size)));
@@ -152,16 +153,24 @@ std::optional<float> BesideDialog(Vec2 size, std::optional<Span> other, Keep kee
     const Node* paper = dialog ? dialog->Paper() : nullptr;
     if (!paper)
         return std::nullopt;
-    if (keep == Keep::OffTabs)
-        if (const std::optional<float> y = UnderDialog(*dialog, *paper, size, other, keepOff))
-            return y;
     const Span sheet = SpanOf(*paper);
     const float half = height / 2;
+    // Just above the title, or apart from it where the band leaves room to spare.
+    const float close = sheet._High + TitleRise + Gap + half, apart = close + 2 * Gap;
+    const auto clearAbove = [&](float y) {
+        return !other && y + half <= BarFoot && CoveredArea(Rect::Around({0, y}, size), keepOff) == 0;
+    };
+    // Over the paper it would hide some of what the dialog says: over the dimmed band above its title it hides none.
+    if (float hidden = 0; keep == Keep::OffTabs)
+        if (const std::optional<float> y = UnderDialog(*dialog, *paper, size, other, keepOff, hidden);
+            y && (hidden == 0 || !clearAbove(close)))
+            return y;
     // Where the dimmed band between the top bar and the title leaves room to spare, a pill stands well apart from the
     // title, so that it does not read as a second plate stacked on it, unless it would hide what the stage keeps clear.
-    if (const float y = sheet._High + TitleRise + 3 * Gap + half;
-        !other && y + half <= BarFoot && CoveredArea(Rect::Around({0, y}, size), keepOff) == 0)
-        return y;
+    if (clearAbove(apart))
+        return apart;
+    if (keep == Keep::OffTabs && clearAbove(close))
+        return close;
     std::vector<float> places{sheet._High + TitleRise + Gap + half, sheet._Low - FootDrop - half};
     if (other) {
         places.push_back(other->_High + Gap + half);

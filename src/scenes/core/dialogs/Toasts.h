@@ -15,9 +15,10 @@ protected:
 };
 
 /// A new message replaces the one that shows, and starts from the beginning. It stands under the dialog in front, or
-/// over its paper's foot clear of its buttons, where it reads as said by that dialog, and otherwise over the stage
-/// above the page in front, clear of the cat and the plates beside it, or, where they leave no room, on the page where
-/// it shows nothing; it leaves early when the dialog or screen that it was raised over changes.
+/// over its paper's foot clear of its buttons, where it reads as said by that dialog, or just above its title where the
+/// foot would hide some of what it says; just under the tabs of a page when one of them was tapped; otherwise over the
+/// stage above the page in front, clear of the cat and the plates beside it, or, where they leave no room, on the page
+/// where it shows nothing; it leaves early when the dialog or screen that it was raised over changes.
 class ToastMgr : public SingleTon<ToastMgr, Toast> {
 public:
     void Show(const std::string& message);
