@@ -6,6 +6,7 @@
 #include "scenes/core/PopupMgr.h"
 #include "scenes/core/kit/TabStrip.h"
 
+#include <array>
 #include <functional>
 #include <limits>
 
@@ -27,8 +28,8 @@ namespace {
 /// Where a toast stands when no dialog is open: over the middle of the water, the grids and the maps, above the stage's
 /// balances and guide, and the rows of buttons and the tab bar that end the screens.
 constexpr float Lane = -150;
-/// How wide a message may be made to find room beside the plates over the stage.
-constexpr float NarrowLaneWidth = 300;
+/// How wide a message may be made to find room beside the plates over the stage, the wider first.
+constexpr std::array NarrowLaneWidths{300.0f, 260.0f};
 /// Where the stage shows the power: the pill stands over it when nothing else is open there.
 constexpr Vec2 PowerSpot{-348, -286};
 /// Where the guide's notice stands while a page or a dialog covers the water: its top just below the stage's plate
@@ -387,15 +388,25 @@ void ToastMgr::Place()
     else if (const Spot spot = BesidePaper(size, keepOff); spot._Clear)
         at = spot._At;
     else {
-        // A long message that finds no room in one line may find it in two or three, beside the plates.
-        _Lane->SetWidth(NarrowLaneWidth);
-        _Label->GetNode().InvalidateSize(); // The lane's own width does not arrange what it holds again.
-        const Spot narrow = BesidePaper(_Pill->Size(), keepOff);
-        if (!narrow._Clear) {
-            _Lane->SetWidth(_LaneWidth);
-            _Label->GetNode().InvalidateSize();
+        // A long message that finds no room in one line may find it in two or three, beside the plates; where none
+        // is clear, the one that hides least of them.
+        const auto hides = [&](Vec2 centre) { return CoveredArea(Rect::Around(centre, _Pill->Size()), keepOff); };
+        at = spot._At;
+        float least = hides(at), width = _LaneWidth;
+        for (const float narrow : NarrowLaneWidths) {
+            _Lane->SetWidth(narrow);
+            _Label->GetNode().InvalidateSize(); // The lane's own width does not arrange what it holds again.
+            const Spot found = BesidePaper(_Pill->Size(), keepOff);
+            if (const float hidden = found._Clear ? 0 : hides(found._At); hidden < least) {
+                at = found._At;
+                least = hidden;
+                width = narrow;
+            }
+            if (least == 0)
+                break;
         }
-        at = narrow._Clear ? narrow._At : spot._At;
+        _Lane->SetWidth(width);
+        _Label->GetNode().InvalidateSize();
         size = _Pill->Size();
     }
     const float half = size.y / 2;
