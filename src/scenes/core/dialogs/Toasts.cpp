@@ -1,9 +1,14 @@
 #include "scenes/core/dialogs/Toasts.h"
 
+#include "engine/input/Input.h"
+#include "engine/ui/ScrollView.h"
 #include "scenes/core/Kit.h"
 #include "scenes/core/PopupMgr.h"
+#include "scenes/core/kit/TabStrip.h"
 
+#include <array>
 #include <functional>
+#include <limits>
 
 namespace wl {
 
@@ -23,8 +28,8 @@ namespace {
 /// Where a toast stands when no dialog is open: over the middle of the water, the grids and the maps, above the stage's
 /// balances and guide, and the rows of buttons and the tab bar that end the screens.
 constexpr float Lane = -150;
-/// How wide a message may be made to find room beside the plates over the stage.
-constexpr float NarrowLaneWidth = 300;
+/// How wide a message may be made to find room beside the plates over the stage, the wider first.
+constexpr std::array NarrowLaneWidths{300.0f, 260.0f};
 /// Where the stage shows the power: the pill stands over it, from its left end, when nothing else is open there.
 constexpr Vec2 PowerSpot{-340, -286};
 /// Where the guide's notice stands while a page or a dialog covers the water: its top just below the stage's plate
@@ -91,10 +96,12 @@ float CoveredOnPage(Node& page, const Rect& pill);
 
 /// Where a message about the front dialog reads as one: just below its paper where the screen leaves room above the
 /// tab bar, or else over the paper's lower part just above its lowest buttons, clear of every button it has. None
-/// where neither has room clear of `other`, a pill already shown, and of `keepOff`.
+/// where neither has room clear of `other`, a pill already shown, and of `keepOff`. `hidden` is how much of what the
+/// dialog draws it hides there.
 std::optional<float> UnderDialog(PopupBase& dialog, const Node& paper, Vec2 size, std::optional<Span> other,
-                                 std::span<const Rect> keepOff)
+                                 std::span<const Rect> keepOff, float& hidden)
 {
+    hidden = 0;
     const Span sheet = SpanOf(paper);
     const float half = size.y / 2;
     const auto clear = [&](float y, std::span<const Rect> also) {
@@ -126,7 +133,6 @@ std::optional<float> UnderDialog(PopupBase& dialog, const Node& paper, Vec2 size
     constexpr float Step = 4;
     const float middle = (sheet._Low + sheet._High) / 2;
     std::optional<float> best;
-    float hidden = 0;
     for (float y = sheet._Low + 2 * Gap + half; y + half <= middle; y += Step)
         if (clear(y, buttons))
             if (const float area = CoveredOnPage(dialog.GetNode(), toSeen(Rect::Around({0, y}, size)));
@@ -148,16 +154,24 @@ std::optional<float> BesideDialog(Vec2 size, std::optional<Span> other, Keep kee
     const Node* paper = dialog ? dialog->Paper() : nullptr;
     if (!paper)
         return std::nullopt;
-    if (keep == Keep::OffTabs)
-        if (const std::optional<float> y = UnderDialog(*dialog, *paper, size, other, keepOff))
-            return y;
     const Span sheet = SpanOf(*paper);
     const float half = height / 2;
+    // Just above the title, or apart from it where the band leaves room to spare.
+    const float close = sheet._High + TitleRise + Gap + half, apart = close + 2 * Gap;
+    const auto clearAbove = [&](float y) {
+        return !other && y + half <= BarFoot && CoveredArea(Rect::Around({0, y}, size), keepOff) == 0;
+    };
+    // Over the paper it would hide some of what the dialog says: over the dimmed band above its title it hides none.
+    if (float hidden = 0; keep == Keep::OffTabs)
+        if (const std::optional<float> y = UnderDialog(*dialog, *paper, size, other, keepOff, hidden);
+            y && (hidden == 0 || !clearAbove(close)))
+            return y;
     // Where the dimmed band between the top bar and the title leaves room to spare, a pill stands well apart from the
     // title, so that it does not read as a second plate stacked on it, unless it would hide what the stage keeps clear.
-    if (const float y = sheet._High + TitleRise + 3 * Gap + half;
-        !other && y + half <= BarFoot && CoveredArea(Rect::Around({0, y}, size), keepOff) == 0)
-        return y;
+    if (clearAbove(apart))
+        return apart;
+    if (keep == Keep::OffTabs && clearAbove(close))
+        return close;
     std::vector<float> places{sheet._High + TitleRise + Gap + half, sheet._Low - FootDrop - half};
     if (other) {
         places.push_back(other->_High + Gap + half);
@@ -264,13 +278,41 @@ Spot BesidePaper(Vec2 size, std::span<const Rect> keepOff)
     if (above + half > BarFoot)
         return {{0, TabTop + Gap + half}};
     const Rect pill = Rect::Around({0, above}, size);
-    const Rect band{{-ScreenWidth / 2 + Gap, top + Gap}, {ScreenWidth / 2 - Gap, BarFoot}};
+    const Rect band{{-ScreenWidth / 2 + Margin, top + Gap}, {ScreenWidth / 2 - Margin, BarFoot}};
     const Vec2 aside = Vec2(0, above) + ShiftClear(pill, band, keepOff);
     if (CoveredArea(Rect::Around(aside, size), keepOff) == 0)
         return {aside};
     if (const std::optional<float> y = EmptyBandOn(*screen, *paper, size, keepOff))
         return {{0, *y}};
     return {aside, false};
+}
+
+/// Where a message raised by a tap on a tab of the page in front reads as the answer: just under the row of tabs,
+/// across the page, over the head of a list below them but clear of every other button. None when a dialog stands in
+/// front of the page, no tab was just tapped, or the row leaves no such room under it above the tab bar.
+std::optional<float> UnderTappedTabs(Vec2 size)
+{
+    PopupBase* screen = PopupMgr::FrontPaper();
+    if (PopupMgr::FrontSheet() || !screen || !Input::WentUp())
+        return std::nullopt;
+    std::optional<float> y;
+    const Vec2 tap = Input::Position();
+    screen->GetNode().ForEach([&](Node& node) {
+        if (!y && node.Find<TabStrip>() && node.IsActiveInHierarchy())
+            if (const Rect row = SeenBox(node); row.Contains(tap))
+                y = row._Min.y - Gap - size.y / 2;
+    });
+    if (!y || *y - size.y / 2 < TabTop + Gap)
+        return std::nullopt;
+    // It may lie over the head of a list, which scrolls on under it, but not over a button that stands still.
+    const Rect pill = Rect::Around({0, *y}, size);
+    bool covers = false;
+    screen->GetNode().ForEach([&](Node& node) {
+        if (!covers && dynamic_cast<Button*>(node.GetWidget()) && node.IsActiveInHierarchy() &&
+            !node.FindAbove<ScrollView>())
+            covers = SeenBox(node).Overlaps(pill);
+    });
+    return covers ? std::nullopt : y;
 }
 
 /// Whether `pill` lies over the paper or the title of the front dialog.
@@ -341,18 +383,30 @@ void ToastMgr::Place()
     Vec2 at{0, 0};
     if (const std::optional<float> y = BesideDialog(size, other, Keep::OffTabs))
         at.y = *y;
+    else if (const std::optional<float> tabs = UnderTappedTabs(size))
+        at.y = *tabs;
     else if (const Spot spot = BesidePaper(size, keepOff); spot._Clear)
         at = spot._At;
     else {
-        // A long message that finds no room in one line may find it in two or three, beside the plates.
-        _Lane->SetWidth(NarrowLaneWidth);
-        _Label->GetNode().InvalidateSize(); // The lane's own width does not arrange what it holds again.
-        const Spot narrow = BesidePaper(_Pill->Size(), keepOff);
-        if (!narrow._Clear) {
-            _Lane->SetWidth(_LaneWidth);
-            _Label->GetNode().InvalidateSize();
+        // A long message that finds no room in one line may find it in two or three, beside the plates; where none
+        // is clear, the one that hides least of them.
+        const auto hides = [&](Vec2 centre) { return CoveredArea(Rect::Around(centre, _Pill->Size()), keepOff); };
+        at = spot._At;
+        float least = hides(at), width = _LaneWidth;
+        for (const float narrow : NarrowLaneWidths) {
+            _Lane->SetWidth(narrow);
+            _Label->GetNode().InvalidateSize(); // The lane's own width does not arrange what it holds again.
+            const Spot found = BesidePaper(_Pill->Size(), keepOff);
+            if (const float hidden = found._Clear ? 0 : hides(found._At); hidden < least) {
+                at = found._At;
+                least = hidden;
+                width = narrow;
+            }
+            if (least == 0)
+                break;
         }
-        at = narrow._Clear ? narrow._At : spot._At;
+        _Lane->SetWidth(width);
+        _Label->GetNode().InvalidateSize();
         size = _Pill->Size();
     }
     const float half = size.y / 2;
@@ -379,12 +433,24 @@ void ToastMgr::Place()
 
 std::vector<Rect> ToastMgr::KeptClear()
 {
-    std::erase_if(_KeepClear, [](const Ref<Node>& node) { return !node; });
+    const auto gone = [](const Ref<Node>& node) { return !node; };
+    std::erase_if(_KeepClear, gone);
+    std::erase_if(_Covers, gone);
+    int hidden = std::numeric_limits<int>::min();
+    for (const Ref<Node>& cover : _Covers)
+        if (cover->IsActiveInHierarchy())
+            hidden = std::max(hidden, cover->Layer());
     std::vector<Rect> keepOff;
     for (const Ref<Node>& node : _KeepClear)
-        if (node->IsActiveInHierarchy())
+        if (node->IsActiveInHierarchy() && node->Layer() >= hidden)
             keepOff.push_back(SeenBox(*node).Grown(Gap));
     return keepOff;
+}
+
+void ToastMgr::HidesBelow(Node& cover)
+{
+    if (std::ranges::find(_Covers, Ref<Node>(cover)) == _Covers.end())
+        _Covers.emplace_back(cover);
 }
 
 void ToastMgr::KeepClear(Node& node)

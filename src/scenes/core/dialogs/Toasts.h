@@ -15,15 +15,19 @@ protected:
 };
 
 /// A new message replaces the one that shows, and starts from the beginning. It stands under the dialog in front, or
-/// over its paper's foot clear of its buttons, where it reads as said by that dialog, and otherwise over the stage
-/// above the page in front, clear of the cat and the plates beside it, or, where they leave no room, on the page where
-/// it shows nothing; it leaves early when the dialog or screen that it was raised over changes.
+/// over its paper's foot clear of its buttons, where it reads as said by that dialog, or just above its title where the
+/// foot would hide some of what it says; just under the tabs of a page when one of them was tapped; otherwise over the
+/// stage above the page in front, clear of the cat and the plates beside it, or, where they leave no room, on the page
+/// where it shows nothing; it leaves early when the dialog or screen that it was raised over changes.
 class ToastMgr : public SingleTon<ToastMgr, Toast> {
 public:
     void Show(const std::string& message);
     const Node& Pill() const { return *_Pill; }
     /// A message over the stage keeps clear of `node` while it shows. It is let go when destroyed.
     static void KeepClear(Node& node);
+    /// While `cover` shows, it hides what stands under its layer, which a message then need not keep clear of. It is
+    /// let go when destroyed.
+    static void HidesBelow(Node& cover);
     /// Where what a message keeps clear of is seen, with a margin.
     static std::vector<Rect> KeptClear();
 
@@ -46,7 +50,7 @@ private:
     std::optional<Front> _Front;
     /// Whether the guide's notice showed when it was placed.
     bool _ByNotice = false;
-    static inline std::vector<Ref<Node>> _KeepClear;
+    static inline std::vector<Ref<Node>> _KeepClear, _Covers;
 };
 
 /// Announces a feature that has just opened.

@@ -9,6 +9,7 @@
 #include "model/stage/ChapterKey.h"
 #include "model/stage/NextStar.h"
 #include "scenes/core/Kit.h"
+#include "scenes/core/dialogs/Toasts.h"
 #include "scenes/stage/worldmap/SpaceItem.h"
 
 namespace wl {
@@ -29,6 +30,7 @@ void SpaceMgr::Bind(Layout& layout)
     _Texture = layout.All("Zodiac");
     _TweenAlpha = layout.All("Zodiac");
     _Camera = layout["Lens"];
+    ToastMgr::HidesBelow(layout["Lens"].As<Node>()); // The map's sky hides the stage while its camera shows it.
 }
 
 void SpaceMgr::Start()

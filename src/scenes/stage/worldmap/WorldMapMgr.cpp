@@ -6,6 +6,7 @@
 #include "model/stage/NextStar.h"
 #include "model/stage/Star.h"
 #include "scenes/core/Kit.h"
+#include "scenes/core/dialogs/Toasts.h"
 #include "scenes/core/dialogs/ToolTipMgr.h"
 #include "scenes/core/parts/AnimationMgr.h"
 #include "scenes/stage/lists/ChapterListMgr.h"
@@ -56,6 +57,8 @@ void WorldMapMgr::Bind(Layout& layout)
     info.OnClick("Next", &WorldMapMgr::Click_Next);
     info.OnClick("Prev", &WorldMapMgr::Click_Prev);
     BindStarInfo(info);
+    for (const char* name : {"Focus", "Plate", "Prev", "Next"})
+        ToastMgr::KeepClear(info[name].As<Node>());
     _WorldMapItem = arrangement["NewStar"];
 }
 
