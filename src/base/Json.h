@@ -65,6 +65,8 @@ public:
 
     /// A text, a number's digits, "true" or "false"; empty for anything else.
     std::string AsString() const;
+    /// The text itself, without a copy, or null for anything but a text.
+    const std::string* TryText() const { return std::get_if<std::string>(&_Value); }
     /// Fractions are cut off and what is out of range is clamped.
     int AsInt() const;
     std::int64_t AsLong() const;

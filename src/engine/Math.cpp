@@ -1,5 +1,6 @@
 #include "engine/Math.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -39,8 +40,13 @@ Vec2 ShiftClear(const Rect& box, const Rect& room, std::span<const Rect> keepOff
     };
     const auto moved = [&](Vec2 shift) { return Rect{box._Min + shift, box._Max + shift}; };
     const auto covered = [&](Vec2 shift) { return CoveredArea(moved(shift), keepOff); };
-    // Past each edge of what it covers; and, where that lands on another, past that one's edges too.
+    // Past each edge of what it covers; and, where that lands on another, past that one's edges too. A shift found
+    // again is neither weighed nor followed twice: it would cover as much, and lead to the same shifts, as the first.
     std::vector<Vec2> shifts{inside({0, 0})};
+    const auto add = [&shifts](Vec2 shift) {
+        if (std::ranges::find(shifts, shift) == shifts.end())
+            shifts.push_back(shift);
+    };
     for (size_t tried = 0, round = 0; round < 2; ++round)
         for (const size_t end = shifts.size(); tried < end; ++tried) {
             const Vec2 from = shifts[tried];
@@ -49,7 +55,7 @@ Vec2 ShiftClear(const Rect& box, const Rect& room, std::span<const Rect> keepOff
                 if (at.Overlaps(other))
                     for (const Vec2 step : {Vec2(other._Min.x - at._Max.x, 0), Vec2(other._Max.x - at._Min.x, 0),
                                             Vec2(0, other._Min.y - at._Max.y), Vec2(0, other._Max.y - at._Min.y)})
-                        shifts.push_back(inside(from + step));
+                        add(inside(from + step));
         }
     // The least covered, and of those the shortest; the first of equals. Each one's cover is worked out once.
     Vec2 best = shifts.front();

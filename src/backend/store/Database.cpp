@@ -82,6 +82,8 @@ void Bind(SQLite::Statement& statement, int index, const Json& value)
         statement.bind(index, value.AsDouble());
     else if (value.IsNull())
         statement.bind(index);
+    else if (const std::string* text = value.TryText())
+        statement.bindNoCopy(index, *text); // The arguments outlive every step that reads them.
     else
         statement.bind(index, value.AsString());
 }
@@ -199,6 +201,8 @@ SQLite::Statement& Database::Prepare(Sql sql, Arguments arguments)
     if (!statement)
         statement = std::make_unique<SQLite::Statement>(*_Connection, sql._Text);
     statement->tryReset();
+    // Texts are bound where they stand, so none of the last call's may outlast it.
+    statement->clearBindings();
     int index = 0;
     for (const Json& argument : arguments)
         Bind(*statement, ++index, argument);

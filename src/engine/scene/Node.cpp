@@ -129,13 +129,22 @@ void Node::SetActive(bool active)
 
 void Node::RefreshActive()
 {
+    // The lists are kept for the next change rather than grown afresh each time; a hook that changes another node
+    // while this one's list is in use takes a list of its own.
+    thread_local std::vector<std::vector<Component*>> spare;
     std::vector<Component*> changed;
+    if (!spare.empty()) {
+        changed = std::move(spare.back());
+        spare.pop_back();
+    }
     SpreadActive(_Parent && _Parent->_ActiveInHierarchy, changed);
     // Objects that appear together can all be found before the first of them wakes.
     for (Component* component : changed)
         component->Create();
     for (Component* component : changed)
         component->Sync();
+    changed.clear();
+    spare.push_back(std::move(changed));
 }
 
 void Node::SpreadActive(bool parentActive, std::vector<Component*>& changed)
