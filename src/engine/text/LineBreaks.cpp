@@ -169,6 +169,11 @@ private:
     std::vector<bool> _Particles;
 };
 
+bool IsLatinLetter(char32_t c)
+{
+    return Within(c, U'a', U'z') || Within(c, U'A', U'Z') || Within(c, 0xC0, 0x24F);
+}
+
 bool IsHangulSyllable(char32_t c)
 {
     return Within(c, 0xAC00, 0xD7A3);
@@ -259,6 +264,12 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text)
             continue;
         // Spaced text ends a clause at a blank after its mark: "the pier!|A gift", "1,000A,|1C is".
         const bool afterClause = i >= 2 && IsBlank(text[i - 1]) && !IsBlank(text[i - 2]) && EndsClause(text[i - 2]);
+        // Words joined by a hyphen are one: "masing-masing", "Berang-berang". They part there only where the whole
+        // would not fit on the line.
+        if (i >= 2 && text[i - 1] == U'-' && IsLatinLetter(text[i - 2]) && IsLatinLetter(text[i])) {
+            breaks[i] = LineBreak::Compound;
+            continue;
+        }
         const bool inKoreanPhrase = i >= 2 && IsBlank(text[i - 1]) && IsHangulSyllable(text[i - 2]) &&
                                     IsHangulSyllable(text[i]) && !EndsKoreanPhrase(text[i - 2]);
         breaks[i] = japaneseWords    ? japaneseWords->Before(w)

@@ -66,6 +66,9 @@ TEST(TextLayout, EndsALineOfSpacedTextWithItsSentenceOrClauseWhereOneIsInReach)
         const float room = width(std::string(whole.substr(0, whole.rfind(' '))).c_str()) + 1;
         EXPECT_EQ(LinesOf(TextLayout(text, style, {room, 0})), lines);
     }
+    // Nor does a hyphen between words part them while a blank can.
+    EXPECT_EQ(LinesOf(TextLayout("Tiap masing-masing", style, {width("Tiap masing-masing") - 1, 0})),
+              "Tiap|masing-masing");
     // A clause that would leave its line too short does not end it.
     EXPECT_EQ(LinesOf(TextLayout("Oh! The lanterns are lit tonight", style, {width("Oh! The lanterns are") + 1, 0})),
               "Oh!Thelanternsare|littonight");
