@@ -169,6 +169,28 @@ private:
     std::vector<bool> _Particles;
 };
 
+bool IsLatinLetter(char32_t c)
+{
+    return Within(c, U'a', U'z') || Within(c, U'A', U'Z') || Within(c, 0xC0, 0x24F);
+}
+
+bool IsHangulSyllable(char32_t c)
+{
+    return Within(c, 0xAC00, 0xD7A3);
+}
+
+/// Whether a Korean word ends its phrase: with a particle or an ending, as "고양이가", "낚을", "올리면", "줍니다",
+/// rather than a noun or an adverb that leans on the word after it ("화상 피해", "동료 탭", "더 빨리"). A syllable that
+/// closes on ㄴ or ㄹ ends the modifiers and the particles "은", "는", "을" and "를".
+bool EndsKoreanPhrase(char32_t last)
+{
+    constexpr int Finals = 28, FinalN = 4, FinalL = 8;
+    const int final = static_cast<int>(last - 0xAC00) % Finals;
+    return final == FinalN || final == FinalL ||
+           std::u32string_view(U"이가의에도로와과만께서게고면며지요다니어아여야나해죠까네든랑라자").find(last) !=
+               std::u32string_view::npos;
+}
+
 /// One of each iterator a thread, since they are slow to make and keep the text that they were last given.
 struct Iterators {
     std::unique_ptr<icu::BreakIterator> _Lines, _Words;
@@ -242,7 +264,18 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text)
             continue;
         // Spaced text ends a clause at a blank after its mark: "the pier!|A gift", "1,000A,|1C is".
         const bool afterClause = i >= 2 && IsBlank(text[i - 1]) && !IsBlank(text[i - 2]) && EndsClause(text[i - 2]);
-        breaks[i] = japaneseWords ? japaneseWords->Before(w) : afterClause ? LineBreak::Clause : LineBreak::Phrase;
+        // Words joined by a hyphen are one: "masing-masing", "Berang-berang". They part there only where the whole
+        // would not fit on the line.
+        if (i >= 2 && text[i - 1] == U'-' && IsLatinLetter(text[i - 2]) && IsLatinLetter(text[i])) {
+            breaks[i] = LineBreak::Compound;
+            continue;
+        }
+        const bool inKoreanPhrase = i >= 2 && IsBlank(text[i - 1]) && IsHangulSyllable(text[i - 2]) &&
+                                    IsHangulSyllable(text[i]) && !EndsKoreanPhrase(text[i - 2]);
+        breaks[i] = japaneseWords    ? japaneseWords->Before(w)
+                    : afterClause    ? LineBreak::Clause
+                    : inKoreanPhrase ? LineBreak::Word
+                                     : LineBreak::Phrase;
     }
     // They keep a reference to the text, which lives only as long as this call.
     static const icu::UnicodeString Nothing;

@@ -19,7 +19,8 @@ enum class LineBreak : std::uint8_t {
     Compound, ///< Between the words of a Japanese compound, a run of kanji and katakana ("放置|報酬"), or between a
               ///< figure and its counter or its verb ("24|時間", "60%|減る"): only where the whole would not fit on the
               ///< line.
-    Word,   ///< Between Japanese words of one phrase, before the kana that ends it: "し|ながら".
+    Word, ///< Between Japanese words of one phrase, before the kana that ends it: "し|ながら"; between Korean words
+          ///< of one phrase, after a noun or an adverb: "화상|피해를".
     Phrase, ///< Between words, or between the phrases of Japanese.
     Clause, ///< Between clauses: after a stop or a comma, the blank after one in spaced text, or a Japanese verb in
             ///< "て" that ends one ("して|報酬を").

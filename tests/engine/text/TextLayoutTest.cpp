@@ -66,6 +66,9 @@ TEST(TextLayout, EndsALineOfSpacedTextWithItsSentenceOrClauseWhereOneIsInReach)
         const float room = width(std::string(whole.substr(0, whole.rfind(' '))).c_str()) + 1;
         EXPECT_EQ(LinesOf(TextLayout(text, style, {room, 0})), lines);
     }
+    // Nor does a hyphen between words part them while a blank can.
+    EXPECT_EQ(LinesOf(TextLayout("Tiap masing-masing", style, {width("Tiap masing-masing") - 1, 0})),
+              "Tiap|masing-masing");
     // A clause that would leave its line too short does not end it.
     EXPECT_EQ(LinesOf(TextLayout("Oh! The lanterns are lit tonight", style, {width("Oh! The lanterns are") + 1, 0})),
               "Oh!Thelanternsare|littonight");
@@ -85,6 +88,12 @@ TEST(TextLayout, EvensOutAStrayLastWordOrInFullLinesGivesItOnlyWhatItNeeds)
     EXPECT_EQ(LinesOf(TextLayout("かかった魚に270%のやけどダメージを6回。", full, {japanese, 0})),
               "かかった魚に270%の|やけどダメージを6回。");
     Fonts::SetRegion(FontRegion::Korean);
+    // A Korean noun stays with the noun that it qualifies, and an adverb with its word.
+    const float korean = TextLayout("걸린 물고기에게 270%의 화상 피해를", style, {0, 0}).Size().x + 1;
+    EXPECT_EQ(LinesOf(TextLayout("걸린 물고기에게 270%의 화상 피해를 6번 줍니다.", style, {korean, 0})),
+              "걸린물고기에게270%의|화상피해를6번줍니다.");
+    const float adverb = TextLayout("레벨을 올리면 더", style, {0, 0}).Size().x + 1;
+    EXPECT_EQ(LinesOf(TextLayout("레벨을 올리면 더 빨리 낚아요.", style, {adverb, 0})), "레벨을올리면|더빨리낚아요.");
     // Each paragraph is evened out on its own: a full line before the break does not keep the next one wide.
     const std::string twice = std::string("Burns the hooked fish six times for 270%\n") + text;
     EXPECT_EQ(LinesOf(TextLayout(twice, style, {room, 0})),

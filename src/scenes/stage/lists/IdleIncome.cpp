@@ -32,7 +32,7 @@ void IdleIncome::SetStage(int stage)
 void IdleIncome::Rate::Draw(int item, double amount) const
 {
     _Icon->SetPicture(Item::GetTexture(item));
-    _Amount->SetText(Format("{0}/m", SystemMgr::GetDoubleString(amount, true)));
+    _Amount->SetText(CSVMgr::GetString("PerMinute", SystemMgr::GetDoubleString(amount, true)));
 }
 
 } // namespace wl
