@@ -19,6 +19,12 @@ constexpr int OrbitSegments = 120;
 /// On the screen, whatever the zoom.
 constexpr float OrbitThickness = 3;
 
+/// While a star is placed, the middle sign, which stands above the placing area, comes down into it: smaller, between
+/// its top edge and the outer orbits.
+constexpr int MiddleSign = 1;
+const Vec2 MiddleSignPlacing{0, 318};
+constexpr float MiddleSignPlacingScale = 0.8f;
+
 } // namespace
 
 WL_ELEMENT(SpaceMgr);
@@ -29,6 +35,7 @@ void SpaceMgr::Bind(Layout& layout)
     _Base.Area->SetSize(NextStar::Area.Size());
     _Texture = layout.All("Zodiac");
     _TweenAlpha = layout.All("Zodiac");
+    _MiddleSignPlace = _Texture.at(MiddleSign)->Position();
     _Camera = layout["Lens"];
     ToastMgr::HidesBelow(layout["Lens"].As<Node>()); // The map's sky hides the stage while its camera shows it.
 }
@@ -87,6 +94,14 @@ void SpaceMgr::SelectStar(int chapter)
     _Base.Selection->SetSiblingIndex(0);
     _Base.Selection->SetWorldPosition(GetStar(chapter).GetNode().WorldPosition());
     _Base.Selection->SetActive(true);
+}
+
+void SpaceMgr::ShowArea(bool on)
+{
+    _Base.Area->SetActive(on);
+    Node& sign = _Texture.at(MiddleSign)->GetNode();
+    sign.SetPosition(on ? MiddleSignPlacing : _MiddleSignPlace);
+    sign.SetScale(on ? MiddleSignPlacingScale : 1);
 }
 
 void SpaceMgr::SetZodiacTexture()

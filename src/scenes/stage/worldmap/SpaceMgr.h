@@ -23,7 +23,7 @@ public:
     void RejectStar() { _Base.Selection->SetActive(false); }
     void SetZodiacTexture();
     /// Marks where a new star may be dropped.
-    void ShowArea(bool on) { _Base.Area->SetActive(on); }
+    void ShowArea(bool on);
     void Receive_Reward(int chapter);
     void Receive_AllReward();
 
@@ -61,6 +61,8 @@ private:
     std::vector<Ref<Polyline>> _OrbitLines;
     std::vector<Ref<Sprite>> _Texture;
     std::vector<Ref<Tween>> _TweenAlpha;
+    /// Where the middle sign stands while no star is being placed.
+    Vec2 _MiddleSignPlace{0, 0};
 
     Ref<Camera> _Camera;
     Ref<SpaceItem> _Focus;
