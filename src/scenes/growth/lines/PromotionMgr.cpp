@@ -120,7 +120,6 @@ void PromotionStatItem::Bind(Layout& layout)
     _Label = {layout["Name"], layout["Value"]};
     _Sprite = {layout["."], layout["Emblem"], layout["Padlock"]};
     _Content = layout["Content"];
-    _ValuePill = layout["ValuePill"];
     layout.OnClick("Lock", &PromotionStatItem::Click_Lock);
 }
 
@@ -139,11 +138,7 @@ void PromotionStatItem::SetScreen()
     _Content->SetAlpha(open ? 1 : ClosedAlpha);
     _Sprite.Emblem->SetPicture(Tier::GetTexture(_Num));
     _Sprite.Lock->SetSprite(locked ? "key_icon03" : "key_icon02");
-    // A line above the tier says what opens it, in the room its value would take.
-    _ValuePill->SetActive(open);
-    _Label.Name->SetText(!open    ? CSVMgr::GetString("Open_Contents07", Tier::GetName(_Num))
-                         : rolled ? StatName(stat)
-                                  : "");
+    _Label.Name->SetText(rolled ? StatName(stat) : "");
     _Label.Value->SetText(rolled ? LineValueText(stat, value, PromotionStat::GetIsPowerStat(stat, value)) : "");
 }
 

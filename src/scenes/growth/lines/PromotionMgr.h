@@ -51,7 +51,7 @@ private:
     struct {
         Ref<Sprite> Background, Emblem, Lock;
     } _Sprite;
-    Ref<Node> _Content, _ValuePill;
+    Ref<Node> _Content;
 };
 
 } // namespace wl
