@@ -364,12 +364,17 @@ Laid Lay(int members, Vec2 extent, float size, float farthest, Vec2 room, uint64
         boxes.reserve(laid._Members.size());
         for (const Member& member : laid._Members)
             boxes.push_back(Rect::Around(member._Place, drawn * member._Size));
-        laid._Course = ChooseHeight(boxes, crossing._X, crossing._Speed, crossing._Seconds, crossing._Wanted,
-                                    water._Lowest, water._Highest, water._KeepFree, water._Others);
-        if (!best || laid._Course._Overlap < best->_Course._Overlap)
-            best = std::move(laid);
-        if (best->_Course._Overlap <= 0)
-            break;
+        const float behind = crossing._Speed < 0 ? 1.0f : -1.0f;
+        for (float lag = 0; lag <= LongestLag; lag += LagStep) {
+            laid._Course =
+                ChooseHeight(boxes, crossing._X + behind * lag, crossing._Speed, crossing._Seconds, crossing._Wanted,
+                             water._Lowest, water._Highest, water._KeepFree, water._Others);
+            laid._Lag = behind * lag;
+            if (!best || laid._Course._Overlap < best->_Course._Overlap - Tolerance)
+                best = laid;
+            if (best->_Course._Overlap <= 0)
+                return *best;
+        }
     }
     return *best;
 }

@@ -79,16 +79,22 @@ struct Water {
     std::span<const Mover> _Others;
 };
 
-/// A school laid out, its members' size, and its course.
+/// A school laid out, its members' size, its course, and how far behind where it was sent it sets off.
 struct Laid {
     std::vector<Member> _Members;
     float _Size = 1;
     Course _Course;
+    float _Lag = 0;
 };
+
+/// How far behind where it was sent a school may set off, in steps, where every height would meet another in the
+/// water: one that keeps the speed of one ahead of it then stays behind it, rather than swimming through it.
+constexpr float LagStep = 2 * Gap, LongestLag = 160;
 
 /// Lays a school out as `look` throws and finds it a course: in its own shape at `size` times `extent` within
 /// `room`; where that would overlap something, as where the hooked fish leaves only a strip of water, in single file;
-/// and then in single file at `farthest` times `extent`. Of these, the first that overlaps the least.
+/// and then in single file at `farthest` times `extent`. Each is tried where it was sent and then further behind, as
+/// far as `LongestLag`. Of these, the first that overlaps the least.
 Laid Lay(int members, Vec2 extent, float size, float farthest, Vec2 room, uint64_t look, const Crossing& crossing,
          const Water& water);
 

@@ -149,6 +149,29 @@ TEST(ShoalTest, ASchoolTakesTheStripThatTheHookedFishLeaves)
     EXPECT_FLOAT_EQ(open._Course._Height, -150);
 }
 
+/// Where fish that set off just before fill the water at every height, a lone fish sent after them at their speed
+/// sets off behind them, and never swims through one; in open water it sets off where it was sent.
+TEST(ShoalTest, AFishSentIntoFullWaterFallsInBehind)
+{
+    const Vec2 extent{60, 40}, room{400, 115};
+    const Shoal::Crossing crossing{264, -40, 15, -150};
+    std::vector<Shoal::Mover> ahead;
+    for (float top = -64; top > -310; top -= 50)
+        ahead.push_back({{{220 - (top + 64) / 4, top - 44}, {300 - (top + 64) / 4, top}}, -40, 14});
+    const Shoal::Water water{-310, -64, 0, ahead};
+    for (uint64_t look = 0; look < 4; ++look) {
+        const Shoal::Laid laid = Shoal::Lay(1, extent, 1, 0.6f, room, look, crossing, water);
+        EXPECT_FLOAT_EQ(laid._Course._Overlap, 0) << "look " << look;
+        EXPECT_GT(laid._Lag, 0) << "look " << look;
+        EXPECT_LE(laid._Lag, Shoal::LongestLag) << "look " << look;
+        const Rect box = Rect::Around(laid._Members[0]._Place + Vec2{crossing._X + laid._Lag, laid._Course._Height},
+                                      extent * laid._Size * laid._Members[0]._Size);
+        for (const Shoal::Mover& other : ahead)
+            EXPECT_FLOAT_EQ(Shoal::OverlapSeconds({box, crossing._Speed, crossing._Seconds}, other, 15), 0);
+    }
+    EXPECT_FLOAT_EQ(Shoal::Lay(1, extent, 1, 0.6f, room, 0, crossing, {-310, -64, 0, {}})._Lag, 0);
+}
+
 /// Schools of every shape and depth set off as the spawner sends them, two at a time; over many frames no two fish of
 /// different schools come close, while they cross.
 TEST(ShoalTest, SchoolsNeverPackWhileTheyCross)

@@ -340,8 +340,9 @@ FishingMgr::Placed FishingMgr::PlaceSchool(std::span<const Vec2> places, Vec2 ex
                    {start.x, speed, seconds, wanted}, {_SwimFloor, _SwimTop, keepFree, others});
     placed._Size = laid._Size;
     for (int member = 0; member < std::ssize(places); ++member) {
-        placed._Offset.push_back(back.Apply(Vec2{start.x, laid._Course._Height} + laid._Members[member]._Place) -
-                                 places[member]);
+        placed._Offset.push_back(
+            back.Apply(Vec2{start.x + laid._Lag, laid._Course._Height} + laid._Members[member]._Place) -
+            places[member]);
         placed._Sizes.push_back(laid._Members[member]._Size);
     }
     return placed;
