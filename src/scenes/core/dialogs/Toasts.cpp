@@ -231,6 +231,16 @@ struct Spot {
     bool _Clear = true;
 };
 
+/// Whether `node` is drawn fully transparent, by its own alpha or by one of its parents': a part that has yet to fade
+/// in.
+bool FadedOut(const Node& node)
+{
+    for (const Node* at = &node; at; at = at->Parent())
+        if (at->Alpha() <= 0)
+            return true;
+    return false;
+}
+
 /// The highest band, centred across a screen that draws no paper, where a pill of `size` hides nothing that it draws;
 /// the lane over the middle where every band hides something. What spans the whole width is the screen's backdrop.
 /// What the scenes behind keep clear is hidden by the screen and so does not count.
@@ -240,7 +250,7 @@ Spot OverScreen(PopupBase& screen, Vec2 size)
     const float half = size.y / 2;
     std::vector<Rect> drawn;
     screen.GetNode().ForEach([&](Node& node) {
-        if (node.GetWidget() && node.IsActiveInHierarchy())
+        if (node.GetWidget() && node.IsActiveInHierarchy() && !FadedOut(node))
             if (const Rect box = SeenBox(node); box.Size().x < ScreenWidth)
                 drawn.push_back(box);
     });
