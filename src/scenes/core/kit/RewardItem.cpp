@@ -111,13 +111,16 @@ const std::vector<Vec2>& FigurePoints(const Picture* picture)
     auto [at, fresh] = read.try_emplace(picture);
     if (!fresh || !picture || picture->_Kind != Picture::Kind::Packed || !picture->_Pack)
         return at->second;
+    // The pixels are those of the inked part alone.
     const Image image = picture->_Pack->ReadPixels(*picture);
+    const Rect& inked = picture->_Inked;
     const int step = std::max(1, std::max(image._Width, image._Height) / FigureGrid);
     for (int y = 0; y < image._Height; y += step)
         for (int x = 0; x < image._Width; x += step)
             if (image._Pixels[std::size_t(y) * std::size_t(image._Width) + std::size_t(x)].a >= InkedAlpha)
-                at->second.emplace_back((float(x) + 0.5f) / float(image._Width) - 0.5f,
-                                        0.5f - (float(y) + 0.5f) / float(image._Height));
+                at->second.emplace_back(inked._Min.x + inked.Size().x * (float(x) + 0.5f) / float(image._Width) - 0.5f,
+                                        inked._Max.y - inked.Size().y * (float(y) + 0.5f) / float(image._Height) -
+                                            0.5f);
     return at->second;
 }
 
