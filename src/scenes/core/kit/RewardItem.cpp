@@ -2,7 +2,9 @@
 
 #include "engine/layout/Attributes.h"
 #include "engine/layout/Layout.h"
+#include "engine/render/Image.h"
 #include "engine/render/Picture.h"
+#include "engine/render/PicturePack.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "model/core/RareType.h"
@@ -10,6 +12,8 @@
 #include "model/equipment/Zodiac.h"
 #include "model/stage/Skill.h"
 #include "scenes/core/dialogs/ToolTipMgr.h"
+
+#include <unordered_map>
 
 namespace wl {
 
@@ -20,10 +24,11 @@ namespace {
 constexpr float KitCellSize = 108;
 /// The zodiac grade's box in a cell of the kit's size.
 constexpr float KitGradeBoxWidth = 52;
-/// How far a row of stars keeps from each side of its cell, and how much larger than in a cell of the kit's size they
-/// may be drawn in a larger one.
+/// How far a row of stars keeps from each side of its cell, how much larger than in a cell of the kit's size they may
+/// be drawn in a larger one, and how much smaller in a smaller one, whose drawing needs the room more.
 constexpr float StarInset = 9;
 constexpr float MaxStarGrowth = 1.3f;
+constexpr float MinStarShrink = 0.82f;
 /// Between a row of stars and a received tick under it.
 constexpr float ReceivedBadgeGap = 2;
 
@@ -94,7 +99,47 @@ const OrnamentOfGrade* RodOrnament(int grade)
             reached = &ornament;
     return reached;
 }
-constexpr float RodNearLargest = 0.9f;
+constexpr float RodNearLargest = 0.97f;
+
+/// A drawing's figure as points of its inked pixels, from its square's middle, up, in fractions of the side; read once
+/// a drawing, on a grid fine enough for a figure's outline in a small cell. Empty where the pixels are not at hand.
+constexpr int FigureGrid = 64;
+constexpr std::uint8_t InkedAlpha = 96;
+const std::vector<Vec2>& FigurePoints(const Picture* picture)
+{
+    static std::unordered_map<const Picture*, std::vector<Vec2>> read;
+    auto [at, fresh] = read.try_emplace(picture);
+    if (!fresh || !picture || picture->_Kind != Picture::Kind::Packed || !picture->_Pack)
+        return at->second;
+    // The pixels are those of the inked part alone.
+    const Image image = picture->_Pack->ReadPixels(*picture);
+    const Rect& inked = picture->_Inked;
+    const int step = std::max(1, std::max(image._Width, image._Height) / FigureGrid);
+    for (int y = 0; y < image._Height; y += step)
+        for (int x = 0; x < image._Width; x += step)
+            if (image._Pixels[std::size_t(y) * std::size_t(image._Width) + std::size_t(x)].a >= InkedAlpha)
+                at->second.emplace_back(inked._Min.x + inked.Size().x * (float(x) + 0.5f) / float(image._Width) - 0.5f,
+                                        inked._Max.y - inked.Size().y * (float(y) + 0.5f) / float(image._Height) -
+                                            0.5f);
+    return at->second;
+}
+
+/// The box round a figure turned by an angle, counterclockwise: its size and its middle, from the square's middle, up,
+/// in fractions of the side.
+struct TurnedBox {
+    Vec2 _Size, _Middle;
+};
+TurnedBox TurnedFigure(const std::vector<Vec2>& points, float degrees)
+{
+    const float c = std::cos(Radians(degrees)), s = std::sin(Radians(degrees));
+    Vec2 low(1e9f), high(-1e9f);
+    for (const Vec2 point : points) {
+        const Vec2 turned(point.x * c - point.y * s, point.x * s + point.y * c);
+        low = {std::min(low.x, turned.x), std::min(low.y, turned.y)};
+        high = {std::max(high.x, turned.x), std::max(high.y, turned.y)};
+    }
+    return {high - low, (high + low) / 2.f};
+}
 /// The grade's plate and a level at the band's other end keep this far apart.
 constexpr float CornerGap = 4;
 
@@ -319,13 +364,21 @@ void RewardItem::PlacePicture()
 void RewardItem::PlaceRod(float roomTop, float room, float upright)
 {
     // How large its figure, turned to lie at an angle, may grow within the room's sides and ends, and within the frame;
-    // it keeps the steepest angle that comes near the largest, since a rod laid flat reads less as one.
+    // it keeps the steepest angle that comes near the largest, since a rod laid flat reads less as one. Where the
+    // drawing's pixels are at hand its figure is its inked outline, else a strip along the rod.
     const Vec2 size = GetNode().Size();
     const float width = size.x - 2 * FrameInset;
-    auto fit = [&](float angle) {
-        const float c = std::cos(Radians(angle)), s = std::sin(Radians(angle));
-        return std::min({width / (RodLength * c + RodBreadth * s), room / (RodLength * s + RodBreadth * c),
-                         std::min(size.x, size.y) - 2 * FrameInset});
+    const std::vector<Vec2>& points = FigurePoints(_Sprite.Picture->GetPicture());
+    auto figure = [&](float lie) {
+        if (!points.empty())
+            return TurnedFigure(points, lie - RodAngle);
+        const float c = std::cos(Radians(lie)), s = std::sin(Radians(lie));
+        const Vec2 sag = RodSag * Vec2(std::sin(Radians(lie)), -std::cos(Radians(lie)));
+        return TurnedBox{{RodLength * c + RodBreadth * s, RodLength * s + RodBreadth * c}, sag};
+    };
+    auto fit = [&](float lie) {
+        const Vec2 box = figure(lie)._Size;
+        return std::min({width / box.x, room / box.y, std::min(size.x, size.y) - 2 * FrameInset});
     };
     float largest = upright;
     for (int step = 0; step <= RodTurnSteps; ++step)
@@ -336,8 +389,8 @@ void RewardItem::PlaceRod(float roomTop, float room, float upright)
         side = std::max(upright, fit(lie));
     }
     // The figure's middle, not the square's, stands in the middle of the room.
-    const Vec2 sag = RodSag * side * Vec2(std::sin(Radians(lie)), std::cos(Radians(lie)));
-    const Vec2 middle = Vec2(size.x / 2, roomTop + room / 2) - sag;
+    const Vec2 offset = figure(lie)._Middle * side;
+    const Vec2 middle = Vec2(size.x / 2 - offset.x, roomTop + room / 2 + offset.y);
     Node& drawing = _Sprite.Picture->GetNode();
     drawing.SetRotation(lie - RodAngle);
     drawing.SetPlacement(Placement{._Left = middle.x - side / 2,
@@ -354,9 +407,10 @@ void RewardItem::SetStars(int count)
         return;
     }
     const float width = GetNode().Size().x;
-    // Stars grow a little with a larger cell, so that its top band keeps their proportion.
+    // Stars grow a little with a larger cell and shrink a little with a smaller one, so that its top band keeps their
+    // proportion.
     float step = _StarStep * std::min(1.f, width / KitCellSize),
-          scale = std::clamp(width / KitCellSize, 1.f, MaxStarGrowth);
+          scale = std::clamp(width / KitCellSize, MinStarShrink, MaxStarGrowth);
     // A full row stays within the cell's frame rather than running past its sides, and ends short of the corner's
     // slot badge where one shows.
     float row = float(std::max(count - 1, 0)) * step + _Stars[0]->Size().x * scale;

@@ -1,6 +1,7 @@
 #include "scenes/meta/attendance/AttendanceMgr.h"
 
 #include "model/core/Player.h"
+#include "model/equipment/Rarity.h"
 #include "model/meta/Attendance.h"
 #include "model/meta/SpecialAttendance.h"
 #include "scenes/core/Kit.h"
@@ -42,6 +43,8 @@ void AttendanceItem::Bind(Layout& layout)
     _Reward = layout["Reward"];
     _Mark = layout["Mark"];
     _Stamp = layout["Stamp"];
+    _StampMark = layout["StampMark"];
+    _StampAt = _StampMark->GetPlacement();
     layout.OnClick("Reward", &AttendanceItem::ToolTip_Reward);
 }
 
@@ -52,6 +55,15 @@ void AttendanceItem::SetItem(int num, const Resource& reward, bool claimed)
     _Reward->SetItem(reward, "x {0}");
     _Reward->SetSelected(false);
     _Mark->SetActive(claimed);
+    // On the reward's corner it would hide the end of a row of stars: then it stands out on the card's corner, by half
+    // its size.
+    Placement at = _StampAt;
+    if (Rarity::Of(reward).value_or(Rarity{})._Stars > 0) {
+        const float half = _StampMark->Size().x / 2;
+        at._Right = std::max(0.f, at._Right.value_or(0) - half);
+        at._Top = std::max(0.f, at._Top.value_or(0) - half);
+    }
+    _StampMark->SetPlacement(at);
 }
 
 // The stamp's fall marks the day just claimed; a gold frame as well would read as a second "today" beside a special

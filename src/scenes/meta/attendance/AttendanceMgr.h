@@ -24,6 +24,8 @@ private:
     Ref<RewardItem> _Reward;
     Ref<Node> _Mark;
     Ref<Tween> _Stamp;
+    Ref<Node> _StampMark;
+    Placement _StampAt;
     bool _Claimed = false;
 };
 

@@ -13,6 +13,7 @@ void GradedItem::Bind(Layout& layout)
     _Cell = layout["Cell"];
     _Tag = layout["Tag"];
     _Rarity = layout["Rarity"];
+    _TagAtFoot = _Tag->GetNode().GetPlacement();
 }
 
 void GradedItem::SetItem(const Resource& reward, bool showRarity)
@@ -26,7 +27,15 @@ void GradedItem::SetItem(const Resource& reward, bool showRarity)
         _Cell->SetStars(0);
     const std::optional<Rarity> rarity = Rarity::Of(reward);
     _Tag->SetActive(showRarity && rarity && reward.GetDataType() != DataType::Zodiac);
-    _Cell->KeepClear(nullptr, &_Tag->GetNode());
+    // A guardian has no stars, and its figure stands on the cell's foot: its rank takes the top, as in the collection.
+    const bool onTop = reward.GetDataType() == DataType::Guardian;
+    Placement at = _TagAtFoot;
+    if (onTop) {
+        at._Top = at._Bottom;
+        at._Bottom.reset();
+    }
+    _Tag->GetNode().SetPlacement(at);
+    _Cell->KeepClear(onTop ? &_Tag->GetNode() : nullptr, onTop ? nullptr : &_Tag->GetNode());
     if (!_Tag->IsActive())
         return;
     _Tag->SetSprite(fmt::format("sub_box_label0{}", rarity->_Grade));

@@ -19,6 +19,7 @@ private:
     Ref<RewardItem> _Cell;
     Ref<Sprite> _Tag;
     Ref<Label> _Rarity;
+    Placement _TagAtFoot;
 };
 
 } // namespace wl
