@@ -23,6 +23,8 @@ wl_sources(check_sources tools/check)
 add_library(data_checks STATIC ${check_sources})
 target_link_libraries(data_checks PUBLIC pack_steps model backend)
 wl_precompile(data_checks floors)
+# The floors' precompiled header holds only where it is compiled with the same options.
+target_compile_options(data_checks PRIVATE ${WL_LTO_OBJECTS})
 
 add_executable(check-data tools/check/main/main.cpp)
 target_link_libraries(check-data PRIVATE data_checks)

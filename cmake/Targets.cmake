@@ -78,9 +78,32 @@ function(wl_floor name)
     elseif(name STREQUAL scenes)
         wl_join_sources(${name}_objects 5)
     endif()
+    if(WHISKERLINE_LTO)
+        target_compile_options(${name}_objects PRIVATE ${WL_LTO_OBJECTS})
+    endif()
     # Even a quick build plays tours at a fair speed.
     if(name MATCHES "^(base|engine)$")
         target_compile_options(${name}_objects PRIVATE $<$<CONFIG:Debug>:-O1>)
+    endif()
+endfunction()
+
+# The floors' objects carry the compiler's view of their code beside the code, so that the programs that play the game
+# are optimised as a whole across floors when they are linked, and the others, the tests among them, link the code as
+# it was compiled, in a second.
+if(WHISKERLINE_LTO)
+    set(WL_LTO_OBJECTS -flto -ffat-lto-objects)
+    # -fno-lto anywhere on a link leaves the whole-program pass out.
+    add_link_options($<$<NOT:$<BOOL:$<TARGET_PROPERTY:WL_WHOLE_PROGRAM>>>:-fno-lto>)
+    # Each such link compiles the whole game again, three parts at a time, so two of them never run together.
+    set_property(GLOBAL APPEND PROPERTY JOB_POOLS whole_program=1)
+endif()
+
+#   wl_optimise_whole(TARGET)
+function(wl_optimise_whole target)
+    if(WHISKERLINE_LTO)
+        target_compile_options(${target} PRIVATE ${WL_LTO_OBJECTS})
+        target_link_options(${target} PRIVATE -flto=3)
+        set_target_properties(${target} PROPERTIES WL_WHOLE_PROGRAM ON JOB_POOL_LINK whole_program)
     endif()
 endfunction()
 
