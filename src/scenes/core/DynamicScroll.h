@@ -10,6 +10,8 @@
 #include "engine/ui/ScrollView.h"
 #include "scenes/core/DynamicScrollItem.h"
 
+#include <algorithm>
+
 namespace wl {
 
 class Blueprint;
@@ -23,6 +25,9 @@ public:
     /// Takes the rows away without showing the message for an empty list. It then lets presses through.
     void Clear();
     int GetCnt() const { return _ItemCnt; }
+    /// A row's length along the list, which the next `SetList` places its rows by.
+    float CellLength() const { return _Cell; }
+    void SetCellLength(float cell) { _Cell = std::max(cell, 1.0f); }
     /// After the last row comes the first again, if there is more than one.
     void SetLoop(bool loop) { _Loop = loop; }
 

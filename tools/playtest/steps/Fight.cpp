@@ -57,6 +57,7 @@ const Value cool("cool", [](Session&, Words& words) { return Player::GetSkillCoo
 const Value fill("fill", [](Session&, Words& words) { return GetShown(words.Text()).Get<ProgressBar>().Value(); });
 const Value x("x", [](Session&, Words& words) { return GetShown(words.Text()).Position().x; });
 const Value width("width", [](Session&, Words& words) { return GetShown(words.Text()).Size().x; });
+const Value height("height", [](Session&, Words& words) { return GetShown(words.Text()).Size().y; });
 const Value top("top", [](Session&, Words& words) { return GetShown(words.Text()).WorldBounds()._Max.y; });
 const Value bottom("bottom", [](Session&, Words& words) { return GetShown(words.Text()).WorldBounds()._Min.y; });
 

@@ -81,14 +81,29 @@ void CollectBookItem::Update()
     _Sprite.Picture->SetColor(missing ? Palette::Ink.WithAlpha(SilhouetteAlpha) : Palette::White);
     _Dot->SetActive(state == BookState::Collected);
     _Sprite.Card->SetSprite(state == BookState::Collected ? "card_selected" : "card");
-    _Name->SetText(GetName(state != BookState::Missing));
+    _Name->SetText(GetName(_Entry, state != BookState::Missing));
 }
 
-std::string CollectBookItem::GetName(bool owned) const
+float CollectBookItem::RoomToAdd(std::span<const BookEntry> entries)
 {
-    if (_Entry.IsFish())
-        return owned ? Collect::GetName(_Entry._Fish) : CSVMgr::GetString("UI_Question");
-    return _Entry._Thing.GetName();
+    // Measured with no name, the room is what the card leaves under its picture, whatever name it shows now.
+    const std::string shown = _Name->Text();
+    _Name->SetText("");
+    const Vec2 room = _Name->GetNode().Size();
+    float needed = 0;
+    for (const BookEntry& entry : entries) {
+        _Name->SetText(GetName(entry, entry.GetState() != BookState::Missing));
+        needed = std::max(needed, _Name->NaturalSize(room.x).value_or(Vec2(0)).y);
+    }
+    _Name->SetText(shown);
+    return needed - room.y;
+}
+
+std::string CollectBookItem::GetName(const BookEntry& entry, bool owned)
+{
+    if (entry.IsFish())
+        return owned ? Collect::GetName(entry._Fish) : CSVMgr::GetString("UI_Question");
+    return entry._Thing.GetName();
 }
 
 void CollectBookItem::OnClick()

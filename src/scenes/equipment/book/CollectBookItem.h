@@ -6,17 +6,22 @@
 #include "scenes/core/Screen.h"
 #include "scenes/core/kit/Redraw.h"
 
+#include <span>
+
 namespace wl {
 
 class CollectBookItem : public DynamicScrollItem {
 public:
     void SetScreen() override;
+    /// How much taller its card must be, or may be shorter, for the longest name that these entries show now to stand
+    /// whole in the room under the picture. The card's own name stays as it was.
+    float RoomToAdd(std::span<const BookEntry> entries);
 
 private:
     void Bind(Layout& layout) override;
     void Update() override;
     void SetRank();
-    std::string GetName(bool owned) const;
+    static std::string GetName(const BookEntry& entry, bool owned);
     void OnClick();
     void ShowInfo() const;
 

@@ -2,6 +2,7 @@
 
 #include "model/equipment/Collect.h"
 #include "scenes/core/Kit.h"
+#include "scenes/equipment/book/CollectBookItem.h"
 
 namespace wl {
 
@@ -13,6 +14,7 @@ void CollectBookMgr::Bind(Layout& layout)
     _Tabs = layout["Tabs"];
     _Tabs->_OnTab = [this](int tab) { Click_Tab(static_cast<BookTab>(tab)); };
     _List = layout["List"];
+    _TallestCell = _List->CellLength();
     _Count = layout["Count"];
     _Progress = layout["Progress"];
 }
@@ -31,6 +33,9 @@ void CollectBookMgr::Update()
         _Tabs->SetLocked(tab, CollectBook::IsLocked(static_cast<BookTab>(tab)));
         _Tabs->SetDot(tab, CollectBook::GetRewardable(static_cast<BookTab>(tab)));
     }
+    // A fish caught while the book is open shows its name, which may need more room than a question mark.
+    if (_Select == BookTab::Fish && Collect::GetCollectCnt() != _Caught)
+        FitCards(false);
 }
 
 void CollectBookMgr::SetScroll()
@@ -41,6 +46,23 @@ void CollectBookMgr::SetScroll()
     _Count->SetText(Format("({0}/{1})", owned, total));
     _Progress->SetValue(double(owned) / std::max(total, 1));
     _List->SetList(total);
+    FitCards(true);
+}
+
+void CollectBookMgr::FitCards(bool reset)
+{
+    // Each tab's cards are as tall as the longest name that it shows needs in the player's language, so that a tab of
+    // short names has no empty band under them; but no taller than the layout's card, which holds three lines, since
+    // a rarer longer name can do with a smaller size.
+    _Caught = Collect::GetCollectCnt();
+    auto* probe = dynamic_cast<CollectBookItem*>(_List->GetItem(_List->FirstRow()));
+    if (!probe)
+        return;
+    const float cell = std::min(_List->CellLength() + std::ceil(probe->RoomToAdd(_Entries)), _TallestCell);
+    if (cell != _List->CellLength()) {
+        _List->SetCellLength(cell);
+        _List->SetList(_List->GetCnt(), reset);
+    }
 }
 
 void CollectBookMgr::Click_Tab(BookTab tab)

@@ -19,10 +19,13 @@ private:
     void Update() override;
     void CatchUp() override { Update(); }
     void SetScroll();
+    void FitCards(bool reset);
     void Click_Tab(BookTab tab);
 
     Ref<TabStrip> _Tabs;
     Ref<DynamicScroll> _List;
+    float _TallestCell = 0; ///< The layout's card, whose name room holds three lines.
+    int _Caught = 0;        ///< Fish caught when the cards were last fitted.
     Ref<Label> _Count;
     Ref<ProgressBar> _Progress;
     BookTab _Select = BookTab::FishingRod;
