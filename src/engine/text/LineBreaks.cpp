@@ -277,6 +277,13 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text)
                     : inKoreanPhrase ? LineBreak::Word
                                      : LineBreak::Phrase;
     }
+    // Korean parts its words at blanks alone: a run of letters, figures and marks ("430%의", "(으)로") is one word,
+    // split only where it is too long for its line. Chinese or Japanese among it keeps its own breaks.
+    const bool korean = std::ranges::any_of(text, IsHangulSyllable);
+    for (std::size_t i = 1; korean && i < text.size(); ++i)
+        if (breaks[i] > LineBreak::Within && !IsBlank(text[i - 1]) && !IsWrittenUnspaced(text[i - 1]) &&
+            !IsWrittenUnspaced(text[i]))
+            breaks[i] = LineBreak::Within;
     // They keep a reference to the text, which lives only as long as this call.
     static const icu::UnicodeString Nothing;
     iterators._Lines->setText(Nothing);

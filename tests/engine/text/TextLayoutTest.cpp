@@ -94,6 +94,10 @@ TEST(TextLayout, EvensOutAStrayLastWordOrInFullLinesGivesItOnlyWhatItNeeds)
               "걸린물고기에게270%의|화상피해를6번줍니다.");
     const float adverb = TextLayout("레벨을 올리면 더", style, {0, 0}).Size().x + 1;
     EXPECT_EQ(LinesOf(TextLayout("레벨을 올리면 더 빨리 낚아요.", style, {adverb, 0})), "레벨을올리면|더빨리낚아요.");
+    // Only blanks part Korean words: a figure keeps its particle.
+    const float figure = TextLayout("최대 2마리에게 430%", style, {0, 0}).Size().x + 1;
+    EXPECT_EQ(LinesOf(TextLayout("최대 2마리에게 430%의 피해를 줍니다.", style, {figure, 0})),
+              "최대2마리에게|430%의피해를|줍니다.");
     // Each paragraph is evened out on its own: a full line before the break does not keep the next one wide.
     const std::string twice = std::string("Burns the hooked fish six times for 270%\n") + text;
     EXPECT_EQ(LinesOf(TextLayout(twice, style, {room, 0})),
