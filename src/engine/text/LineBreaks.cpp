@@ -263,7 +263,9 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text)
         if (i - words[w - 1] == 1 && IsHonorific(text[i - 1]))
             continue;
         // Spaced text ends a clause at a blank after its mark: "the pier!|A gift", "1,000A,|1C is".
-        const bool afterClause = i >= 2 && IsBlank(text[i - 1]) && !IsBlank(text[i - 2]) && EndsClause(text[i - 2]);
+        // Chinese ends one right after its mark: "码头还有位置，|星星".
+        const bool afterClause = (i >= 2 && IsBlank(text[i - 1]) && !IsBlank(text[i - 2]) && EndsClause(text[i - 2])) ||
+                                 (IsWrittenUnspaced(text[i - 1]) && EndsClause(text[i - 1]));
         // Words joined by a hyphen are one: "masing-masing", "Berang-berang". They part there only where the whole
         // would not fit on the line.
         if (i >= 2 && text[i - 1] == U'-' && IsLatinLetter(text[i - 2]) && IsLatinLetter(text[i])) {
