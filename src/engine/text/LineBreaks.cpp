@@ -286,6 +286,21 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text)
         if (breaks[i] > LineBreak::Within && !IsBlank(text[i - 1]) && !IsWrittenUnspaced(text[i - 1]) &&
             !IsWrittenUnspaced(text[i]))
             breaks[i] = LineBreak::Within;
+    // A zero-width space marks where a Chinese name built of parts may part: "璀璨\u200B白羊座\u200B搭钩". From the
+    // word before a mark to the end of the Han after it, the line parts at the marks alone, or inside a part where no
+    // mark fits.
+    constexpr char32_t Mark = 0x200B;
+    for (std::size_t m = text.find(Mark); m != std::u32string_view::npos; m = text.find(Mark, m + 1)) {
+        const auto word = std::ranges::upper_bound(words, m - std::min<std::size_t>(m, 1));
+        std::size_t from = word == words.begin() ? 0 : *std::prev(word), to = m + 1;
+        while (to < text.size() && IsKanji(text[to]))
+            ++to;
+        for (std::size_t i = from + 1; i < to; ++i)
+            if (breaks[i] > LineBreak::Within && i != m + 1)
+                breaks[i] = LineBreak::Within;
+        if (to > m + 1 && breaks[m + 1] != LineBreak::Never)
+            breaks[m + 1] = std::max(breaks[m + 1], LineBreak::Phrase);
+    }
     // They keep a reference to the text, which lives only as long as this call.
     static const icu::UnicodeString Nothing;
     iterators._Lines->setText(Nothing);

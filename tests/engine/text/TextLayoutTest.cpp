@@ -173,6 +173,8 @@ TEST(TextLayout, BreaksChineseAndJapaneseBetweenWordsAndKeepsTheLineRules)
          "新しい星|「まぼろしのオアシス」が|生まれた！", 13},
         {FontRegion::ChineseSimplified, "每天晚上，小猫都在码头一边钓鱼一边数星星。",
          "每天晚上，|小猫都在码头一边钓鱼|一边数星星。"},
+        // A name marked where its parts meet parts there alone.
+        {FontRegion::ChineseSimplified, "璀璨\u200B白羊座\u200B搭钩\u00A0IV", "璀璨白羊座|搭钩\u00A0IV", 6},
         {FontRegion::ChineseTraditional, "每天晚上，小貓都在碼頭一邊釣魚一邊數星星。",
          "每天晚上，|小貓都在碼頭一邊釣魚|一邊數星星。"},
     };
