@@ -263,7 +263,9 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text)
         if (i - words[w - 1] == 1 && IsHonorific(text[i - 1]))
             continue;
         // Spaced text ends a clause at a blank after its mark: "the pier!|A gift", "1,000A,|1C is".
-        const bool afterClause = i >= 2 && IsBlank(text[i - 1]) && !IsBlank(text[i - 2]) && EndsClause(text[i - 2]);
+        // Chinese ends one right after its mark: "码头还有位置，|星星".
+        const bool afterClause = (i >= 2 && IsBlank(text[i - 1]) && !IsBlank(text[i - 2]) && EndsClause(text[i - 2])) ||
+                                 (IsWrittenUnspaced(text[i - 1]) && EndsClause(text[i - 1]));
         // Words joined by a hyphen are one: "masing-masing", "Berang-berang". They part there only where the whole
         // would not fit on the line.
         if (i >= 2 && text[i - 1] == U'-' && IsLatinLetter(text[i - 2]) && IsLatinLetter(text[i])) {
@@ -276,6 +278,28 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text)
                     : afterClause    ? LineBreak::Clause
                     : inKoreanPhrase ? LineBreak::Word
                                      : LineBreak::Phrase;
+    }
+    // Korean parts its words at blanks alone: a run of letters, figures and marks ("430%의", "(으)로") is one word,
+    // split only where it is too long for its line. Chinese or Japanese among it keeps its own breaks.
+    const bool korean = std::ranges::any_of(text, IsHangulSyllable);
+    for (std::size_t i = 1; korean && i < text.size(); ++i)
+        if (breaks[i] > LineBreak::Within && !IsBlank(text[i - 1]) && !IsWrittenUnspaced(text[i - 1]) &&
+            !IsWrittenUnspaced(text[i]))
+            breaks[i] = LineBreak::Within;
+    // A zero-width space marks where a Chinese name built of parts may part: "璀璨\u200B白羊座\u200B搭钩". From the
+    // word before a mark to the end of the Han after it, the line parts at the marks alone, or inside a part where no
+    // mark fits.
+    constexpr char32_t Mark = 0x200B;
+    for (std::size_t m = text.find(Mark); m != std::u32string_view::npos; m = text.find(Mark, m + 1)) {
+        const auto word = std::ranges::upper_bound(words, m - std::min<std::size_t>(m, 1));
+        std::size_t from = word == words.begin() ? 0 : *std::prev(word), to = m + 1;
+        while (to < text.size() && IsKanji(text[to]))
+            ++to;
+        for (std::size_t i = from + 1; i < to; ++i)
+            if (breaks[i] > LineBreak::Within && i != m + 1)
+                breaks[i] = LineBreak::Within;
+        if (to > m + 1 && breaks[m + 1] != LineBreak::Never)
+            breaks[m + 1] = std::max(breaks[m + 1], LineBreak::Phrase);
     }
     // They keep a reference to the text, which lives only as long as this call.
     static const icu::UnicodeString Nothing;

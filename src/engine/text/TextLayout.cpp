@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 namespace wl {
 namespace {
@@ -295,16 +296,36 @@ Lines Balanced(const std::vector<Letter>& letters, const std::vector<LineBreak>&
             depth += letters[i]._Character == U'「' ? 1 : letters[i]._Character == U'」' ? -1 : 0;
         return depth > 0;
     };
+    // The least break at which the narrower lines may end.
+    LineBreak least = LineBreak::Never;
     const auto keeps = [&](const Lines& narrower) {
         const std::size_t parts = narrower._Lines.front()._End;
+        const auto ends = std::span(narrower._Lines).first(narrower._Lines.size() - 1);
         return narrower._Lines.size() == count && (lines._SplitsWord || !narrower._SplitsWord) &&
                (alone || lines._SplitsCompound || !narrower._SplitsCompound) &&
-               (!evens || (breaks[parts] >= std::max(LineBreak::Phrase, parting) && !quoted(parts)));
+               (!evens || (breaks[parts] >= std::max(LineBreak::Phrase, parting) && !quoted(parts))) &&
+               std::ranges::all_of(ends, [&](const Line& line) { return breaks[line._End] >= least; });
     };
-    float fits = lines._Width, fails = lines._Width / static_cast<float>(count);
-    for (int step = 0; step < Steps; ++step) {
-        const float middle = (fits + fails) / 2;
-        (keeps(BreakLines(letters, breaks, middle)) ? fits : fails) = middle;
+    const auto narrowest = [&] {
+        float fits = lines._Width, fails = lines._Width / static_cast<float>(count);
+        for (int step = 0; step < Steps; ++step) {
+            const float middle = (fits + fails) / 2;
+            (keeps(BreakLines(letters, breaks, middle)) ? fits : fails) = middle;
+        }
+        return fits;
+    };
+    // A stray line is evened out between clauses, or else between phrases, where that leaves none stray:
+    // "一起来吧！码头 还有位置，|星星也还多着呢。" rather than "…码头还有|位置，…", "동료 능력의 지속 시간을|6시간
+    // 늘립니다." rather than "…지속|시간을…".
+    float fits = lines._Width;
+    for (const LineBreak tier : {LineBreak::Clause, LineBreak::Phrase, LineBreak::Never}) {
+        if (!strays && tier != LineBreak::Never)
+            continue;
+        least = tier;
+        fits = narrowest();
+        const Lines even = BreakLines(letters, breaks, fits);
+        if (tier == LineBreak::Never || (keeps(even) && even._Lines.back()._Width >= even._Width * Stray))
+            break;
     }
     Lines narrower = BreakLines(letters, breaks, fits);
     if (!keeps(narrower))

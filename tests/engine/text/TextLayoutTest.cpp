@@ -94,6 +94,19 @@ TEST(TextLayout, EvensOutAStrayLastWordOrInFullLinesGivesItOnlyWhatItNeeds)
               "걸린물고기에게270%의|화상피해를6번줍니다.");
     const float adverb = TextLayout("레벨을 올리면 더", style, {0, 0}).Size().x + 1;
     EXPECT_EQ(LinesOf(TextLayout("레벨을 올리면 더 빨리 낚아요.", style, {adverb, 0})), "레벨을올리면|더빨리낚아요.");
+    // A stray last line is evened out between clauses, or else phrases, where one leaves no line stray.
+    const float phrase = TextLayout("동료 능력의 지속 시간을 6시간", style, {0, 0}).Size().x + 1;
+    EXPECT_EQ(LinesOf(TextLayout("동료 능력의 지속 시간을 6시간 늘립니다.", style, {phrase, 0})),
+              "동료능력의지속시간을|6시간늘립니다.");
+    Fonts::SetRegion(FontRegion::ChineseSimplified);
+    const float clause = TextLayout("一起来吧！码头还有位置，星星也还多着", style, {0, 0}).Size().x + 1;
+    EXPECT_EQ(LinesOf(TextLayout("一起来吧！码头还有位置，星星也还多着呢。", style, {clause, 0})),
+              "一起来吧！码头还有位置，|星星也还多着呢。");
+    Fonts::SetRegion(FontRegion::Korean);
+    // Only blanks part Korean words: a figure keeps its particle.
+    const float figure = TextLayout("최대 2마리에게 430%", style, {0, 0}).Size().x + 1;
+    EXPECT_EQ(LinesOf(TextLayout("최대 2마리에게 430%의 피해를 줍니다.", style, {figure, 0})),
+              "최대2마리에게|430%의피해를|줍니다.");
     // Each paragraph is evened out on its own: a full line before the break does not keep the next one wide.
     const std::string twice = std::string("Burns the hooked fish six times for 270%\n") + text;
     EXPECT_EQ(LinesOf(TextLayout(twice, style, {room, 0})),
@@ -159,9 +172,11 @@ TEST(TextLayout, BreaksChineseAndJapaneseBetweenWordsAndKeepsTheLineRules)
         {FontRegion::Japanese, "新しい星\n「まぼろしのオアシス」が生まれた！",
          "新しい星|「まぼろしのオアシス」が|生まれた！", 13},
         {FontRegion::ChineseSimplified, "每天晚上，小猫都在码头一边钓鱼一边数星星。",
-         "每天晚上，小猫|都在码头一边钓鱼|一边数星星。"},
+         "每天晚上，|小猫都在码头一边钓鱼|一边数星星。"},
+        // A name marked where its parts meet parts there alone.
+        {FontRegion::ChineseSimplified, "璀璨\u200B白羊座\u200B搭钩\u00A0IV", "璀璨白羊座|搭钩\u00A0IV", 6},
         {FontRegion::ChineseTraditional, "每天晚上，小貓都在碼頭一邊釣魚一邊數星星。",
-         "每天晚上，小貓|都在碼頭一邊釣魚|一邊數星星。"},
+         "每天晚上，|小貓都在碼頭一邊釣魚|一邊數星星。"},
     };
     for (const auto& [region, text, lines, characters] : cases) {
         Fonts::SetRegion(region);
