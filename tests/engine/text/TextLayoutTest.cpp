@@ -69,6 +69,8 @@ TEST(TextLayout, EndsALineOfSpacedTextWithItsSentenceOrClauseWhereOneIsInReach)
     // Nor does a hyphen between words part them while a blank can.
     EXPECT_EQ(LinesOf(TextLayout("Tiap masing-masing", style, {width("Tiap masing-masing") - 1, 0})),
               "Tiap|masing-masing");
+    // Nor does the dash of a range.
+    EXPECT_EQ(LinesOf(TextLayout("huruf A–Z", style, {width("huruf A–") + 1, 0})), "huruf|A–Z");
     // A clause that would leave its line too short does not end it.
     EXPECT_EQ(LinesOf(TextLayout("Oh! The lanterns are lit tonight", style, {width("Oh! The lanterns are") + 1, 0})),
               "Oh!Thelanternsare|littonight");
