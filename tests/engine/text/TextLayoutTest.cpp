@@ -85,6 +85,9 @@ TEST(TextLayout, EvensOutAStrayLastWordOrInFullLinesGivesItOnlyWhatItNeeds)
     TextStyle full = style;
     full._Balance = false;
     EXPECT_EQ(LinesOf(TextLayout(text, full, {room, 0})), "Burnsthehookedfishsixtimesfor|270%damage.");
+    // Evening out leaves no word alone above the last line where the stray word was its only one.
+    const float task = TextLayout("Naikkan Serangan 10", style, {0, 0}).Size().x + 1;
+    EXPECT_EQ(LinesOf(TextLayout("Naikkan Serangan 10 kali", style, {task, 0})), "NaikkanSerangan|10kali");
     Fonts::SetRegion(FontRegion::Japanese);
     const float japanese = TextLayout("かかった魚に270%のやけどダメージを", style, {0, 0}).Size().x + 1;
     EXPECT_EQ(LinesOf(TextLayout("かかった魚に270%のやけどダメージを6回。", full, {japanese, 0})),
