@@ -266,9 +266,11 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text)
         // Chinese ends one right after its mark: "码头还有位置，|星星".
         const bool afterClause = (i >= 2 && IsBlank(text[i - 1]) && !IsBlank(text[i - 2]) && EndsClause(text[i - 2])) ||
                                  (IsWrittenUnspaced(text[i - 1]) && EndsClause(text[i - 1]));
-        // Words joined by a hyphen are one: "masing-masing", "Berang-berang". They part there only where the whole
-        // would not fit on the line.
-        if (i >= 2 && text[i - 1] == U'-' && IsLatinLetter(text[i - 2]) && IsLatinLetter(text[i])) {
+        // Words joined by a hyphen are one: "masing-masing", "Berang-berang", and so is a range: "A–Z", "0–9". They
+        // part there only where the whole would not fit on the line.
+        const auto ranges = [](char32_t c) { return IsLatinLetter(c) || (c >= U'0' && c <= U'9'); };
+        if (i >= 2 && ((text[i - 1] == U'-' && IsLatinLetter(text[i - 2]) && IsLatinLetter(text[i])) ||
+                       (text[i - 1] == U'\u2013' && ranges(text[i - 2]) && ranges(text[i])))) {
             breaks[i] = LineBreak::Compound;
             continue;
         }

@@ -296,6 +296,19 @@ Lines Balanced(const std::vector<Letter>& letters, const std::vector<LineBreak>&
             depth += letters[i]._Character == U'「' ? 1 : letters[i]._Character == U'」' ? -1 : 0;
         return depth > 0;
     };
+    // Nor does it leave a word of spaced text alone on a line above the last, where the wider setting did not:
+    // "Naikkan Serangan|10 kali" rather than "Naikkan|Serangan 10 kali".
+    const bool spaced = std::ranges::any_of(letters, [](const Letter& letter) { return IsBlank(letter._Character); });
+    const auto lonely = [&](const Lines& set) {
+        return spaced && std::any_of(set._Lines.begin(), set._Lines.end() - 1, [&](const Line& line) {
+                   int words = 0;
+                   for (std::size_t i = line._First; i < line._End; ++i)
+                       if (!IsBlank(letters[i]._Character) && (i == line._First || IsBlank(letters[i - 1]._Character)))
+                           ++words;
+                   return words < 2;
+               });
+    };
+    const bool lonelyBefore = lonely(lines);
     // The least break at which the narrower lines may end.
     LineBreak least = LineBreak::Never;
     const auto keeps = [&](const Lines& narrower) {
@@ -304,7 +317,8 @@ Lines Balanced(const std::vector<Letter>& letters, const std::vector<LineBreak>&
         return narrower._Lines.size() == count && (lines._SplitsWord || !narrower._SplitsWord) &&
                (alone || lines._SplitsCompound || !narrower._SplitsCompound) &&
                (!evens || (breaks[parts] >= std::max(LineBreak::Phrase, parting) && !quoted(parts))) &&
-               std::ranges::all_of(ends, [&](const Line& line) { return breaks[line._End] >= least; });
+               std::ranges::all_of(ends, [&](const Line& line) { return breaks[line._End] >= least; }) &&
+               (lonelyBefore || !lonely(narrower));
     };
     const auto narrowest = [&] {
         float fits = lines._Width, fails = lines._Width / static_cast<float>(count);

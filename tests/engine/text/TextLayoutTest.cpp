@@ -69,6 +69,8 @@ TEST(TextLayout, EndsALineOfSpacedTextWithItsSentenceOrClauseWhereOneIsInReach)
     // Nor does a hyphen between words part them while a blank can.
     EXPECT_EQ(LinesOf(TextLayout("Tiap masing-masing", style, {width("Tiap masing-masing") - 1, 0})),
               "Tiap|masing-masing");
+    // Nor does the dash of a range.
+    EXPECT_EQ(LinesOf(TextLayout("huruf A–Z", style, {width("huruf A–") + 1, 0})), "huruf|A–Z");
     // A clause that would leave its line too short does not end it.
     EXPECT_EQ(LinesOf(TextLayout("Oh! The lanterns are lit tonight", style, {width("Oh! The lanterns are") + 1, 0})),
               "Oh!Thelanternsare|littonight");
@@ -83,6 +85,9 @@ TEST(TextLayout, EvensOutAStrayLastWordOrInFullLinesGivesItOnlyWhatItNeeds)
     TextStyle full = style;
     full._Balance = false;
     EXPECT_EQ(LinesOf(TextLayout(text, full, {room, 0})), "Burnsthehookedfishsixtimesfor|270%damage.");
+    // Evening out leaves no word alone above the last line where the stray word was its only one.
+    const float task = TextLayout("Naikkan Serangan 10", style, {0, 0}).Size().x + 1;
+    EXPECT_EQ(LinesOf(TextLayout("Naikkan Serangan 10 kali", style, {task, 0})), "NaikkanSerangan|10kali");
     Fonts::SetRegion(FontRegion::Japanese);
     const float japanese = TextLayout("かかった魚に270%のやけどダメージを", style, {0, 0}).Size().x + 1;
     EXPECT_EQ(LinesOf(TextLayout("かかった魚に270%のやけどダメージを6回。", full, {japanese, 0})),
