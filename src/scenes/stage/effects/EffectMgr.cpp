@@ -39,6 +39,9 @@ constexpr Rect RaisedButtons{{ScreenWidth / 2 - 110, ScreenHeight / 2 - 290}, {S
 constexpr float NumberInset = 26;
 /// The gap a number keeps from the cat's name and reeling gold.
 constexpr float LabelGap = 6;
+/// The space kept between the flights of two numbers: the outline and the pop of each, which reach past its flight,
+/// and a clear gap between them.
+constexpr float NumberGap = 20;
 /// How far from the blow a number may start before a shorter flight is tried, which may fit nearer.
 constexpr float FarFromBlow = 100;
 /// How many moves a number makes at most to clear what it would cover.
@@ -203,7 +206,7 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
     const size_t fixed = keepOff.size();
     for (Node& other : _Transform.Numbers->Children())
         if (const DamageEffect* flying = other.Find<DamageEffect>(); flying && flying != &number && other.IsActive())
-            keepOff.push_back(flying->Flight());
+            keepOff.push_back(flying->Flight().Grown(NumberGap));
     const Vec2 offset = NumberOffsets[onCat ? 0 : _NumbersShown];
     const auto covered = [&](const Rect& flight, Vec2 start) {
         return CoveredArea({start + flight._Min, start + flight._Max}, keepOff);
@@ -266,7 +269,7 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
             std::vector<Ref<DamageEffect>> inWay;
             for (Node& other : _Transform.Numbers->Children())
                 if (DamageEffect* flying = other.Find<DamageEffect>();
-                    flying && flying != &number && other.IsActive() && flying->Flight().Overlaps(box))
+                    flying && flying != &number && other.IsActive() && flying->Flight().Grown(NumberGap).Overlaps(box))
                     inWay.emplace_back(*flying);
             for (const Ref<DamageEffect>& flying : inWay)
                 flying->Land();
