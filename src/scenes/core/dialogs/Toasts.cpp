@@ -314,15 +314,18 @@ std::optional<float> UnderTappedTabs(Vec2 size)
     });
     if (!y || *y - size.y / 2 < TabTop + Gap)
         return std::nullopt;
-    // It may lie over the head of a list, which scrolls on under it, but not over a button that stands still.
-    const Rect pill = Rect::Around({0, *y}, size);
-    bool covers = false;
+    // It may lie over the head of a list, which scrolls on under it, but not over a button that stands still: where
+    // one stands just under the tabs, as a page's own row of buttons, it moves down past it, the nearest it can.
+    std::vector<Rect> still;
     screen->GetNode().ForEach([&](Node& node) {
-        if (!covers && dynamic_cast<Button*>(node.GetWidget()) && node.IsActiveInHierarchy() &&
-            !node.FindAbove<ScrollView>())
-            covers = SeenBox(node).Overlaps(pill);
+        if (dynamic_cast<Button*>(node.GetWidget()) && node.IsActiveInHierarchy() && !node.FindAbove<ScrollView>())
+            still.push_back(SeenBox(node));
     });
-    return covers ? std::nullopt : y;
+    constexpr float Step = 8;
+    for (; *y - size.y / 2 >= TabTop + Gap; *y -= Step)
+        if (CoveredArea(Rect::Around({0, *y}, size), still) == 0)
+            return y;
+    return std::nullopt;
 }
 
 /// Whether `pill` lies over the paper or the title of the front dialog.
@@ -360,6 +363,7 @@ void ToastMgr::Show(const std::string& message)
 {
     Close(false);
     _Label->SetText(message);
+    _UnderTabs.reset();
     Place();
     _Front.reset();
     // A longer message is given longer to be read in: a second for each dozen letters' widths past the first dozen,
@@ -393,8 +397,8 @@ void ToastMgr::Place()
     Vec2 at{0, 0};
     if (const std::optional<float> y = BesideDialog(size, other, Keep::OffTabs))
         at.y = *y;
-    else if (const std::optional<float> tabs = UnderTappedTabs(size))
-        at.y = *tabs;
+    else if (const std::optional<float> tabs = _UnderTabs ? _UnderTabs : UnderTappedTabs(size))
+        at.y = *(_UnderTabs = tabs);
     else if (const Spot spot = BesidePaper(size, keepOff); spot._Clear)
         at = spot._At;
     else {

@@ -50,6 +50,8 @@ private:
     std::optional<Front> _Front;
     /// Whether the guide's notice showed when it was placed.
     bool _ByNotice = false;
+    /// Where it stood under the tabs whose tap raised it: placed again, it stays there, by what it answers.
+    std::optional<float> _UnderTabs;
     static inline std::vector<Ref<Node>> _KeepClear, _Covers;
 };
 
