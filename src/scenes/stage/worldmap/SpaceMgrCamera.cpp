@@ -24,7 +24,7 @@ constexpr float WheelDistance = 50;
 constexpr float FocusShare = 0.1f;
 constexpr float ReturnShare = 0.05f;
 constexpr float Overshoot = 1;
-const Vec2 FocusOffset{0, -20};
+const Vec2 FocusOffset{0, -26};
 
 } // namespace
 
