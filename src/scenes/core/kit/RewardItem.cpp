@@ -103,6 +103,9 @@ const OrnamentOfGrade* RodOrnament(int grade)
     return reached;
 }
 constexpr float RodNearLargest = 0.97f;
+/// In a small cell the ornament would leave the rod too small to tell apart: the rod is fitted by a narrower span, so
+/// that the ornament's faint rim passes under the bands.
+constexpr float SmallRodCell = 100, SmallRodOrnamentInset = 0.08f;
 
 /// A drawing's figure as points of its inked pixels, from its square's middle, up, in fractions of the side; read once
 /// a drawing, on a grid fine enough for a figure's outline in a small cell. Empty where the pixels are not at hand.
@@ -352,8 +355,9 @@ void RewardItem::PlacePicture()
         const bool rod = _Resource.GetDataType() == DataType::FishingRod;
         const OrnamentOfGrade* ornament = rod ? RodOrnament(Rarity::GradeOf(_Resource)) : nullptr;
         if (ornament) {
-            figureTop = ornament->_Top;
-            figureFoot = ornament->_Foot;
+            const float inset = std::min(size.x, size.y) < SmallRodCell ? SmallRodOrnamentInset : 0.f;
+            figureTop = ornament->_Top + inset;
+            figureFoot = ornament->_Foot - inset;
         }
         if (std::ranges::find(FiguresReadFromInk, _Resource.GetDataType()) != FiguresReadFromInk.end())
             if (const auto span = InkedSpan(FigurePoints(art, SolidAlpha))) {
