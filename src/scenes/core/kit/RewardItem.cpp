@@ -13,7 +13,7 @@
 #include "model/stage/Skill.h"
 #include "scenes/core/dialogs/ToolTipMgr.h"
 
-#include <unordered_map>
+#include <map>
 
 namespace wl {
 
@@ -58,6 +58,9 @@ float FigureShareOf(DataType type)
     const auto* kind = std::ranges::find(FigureShares, type, &FigureOfKind::_Type);
     return kind == FigureShares.end() ? FigureShare : kind->_Share;
 }
+/// A guardian stands in a soft glow that fills its square: its figure is read from its solid pixels, so that between
+/// bands the spirit itself, not its glow, fills the room.
+constexpr std::array FiguresReadFromInk{DataType::Guardian};
 /// In a small cell the foot band is drawn lighter, so that it stays a strip of the frame rather than a weight across
 /// the drawing; the first size that a cell is under gives its weight.
 struct BandOfSize {
@@ -100,15 +103,19 @@ const OrnamentOfGrade* RodOrnament(int grade)
     return reached;
 }
 constexpr float RodNearLargest = 0.97f;
+/// In a small cell the ornament would leave the rod too small to tell apart: the rod is fitted by a narrower span, so
+/// that the ornament's faint rim passes under the bands.
+constexpr float SmallRodCell = 100, SmallRodOrnamentInset = 0.08f;
 
 /// A drawing's figure as points of its inked pixels, from its square's middle, up, in fractions of the side; read once
 /// a drawing, on a grid fine enough for a figure's outline in a small cell. Empty where the pixels are not at hand.
 constexpr int FigureGrid = 64;
-constexpr std::uint8_t InkedAlpha = 96;
-const std::vector<Vec2>& FigurePoints(const Picture* picture)
+/// A solid figure stands out from a glow round it, which is never quite opaque, by its pixels that are.
+constexpr std::uint8_t InkedAlpha = 96, SolidAlpha = 250;
+const std::vector<Vec2>& FigurePoints(const Picture* picture, std::uint8_t alpha = InkedAlpha)
 {
-    static std::unordered_map<const Picture*, std::vector<Vec2>> read;
-    auto [at, fresh] = read.try_emplace(picture);
+    static std::map<std::pair<const Picture*, std::uint8_t>, std::vector<Vec2>> read;
+    auto [at, fresh] = read.try_emplace({picture, alpha});
     if (!fresh || !picture || picture->_Kind != Picture::Kind::Packed || !picture->_Pack)
         return at->second;
     // The pixels are those of the inked part alone.
@@ -117,11 +124,22 @@ const std::vector<Vec2>& FigurePoints(const Picture* picture)
     const int step = std::max(1, std::max(image._Width, image._Height) / FigureGrid);
     for (int y = 0; y < image._Height; y += step)
         for (int x = 0; x < image._Width; x += step)
-            if (image._Pixels[std::size_t(y) * std::size_t(image._Width) + std::size_t(x)].a >= InkedAlpha)
+            if (image._Pixels[std::size_t(y) * std::size_t(image._Width) + std::size_t(x)].a >= alpha)
                 at->second.emplace_back(inked._Min.x + inked.Size().x * (float(x) + 0.5f) / float(image._Width) - 0.5f,
                                         inked._Max.y - inked.Size().y * (float(y) + 0.5f) / float(image._Height) -
                                             0.5f);
     return at->second;
+}
+
+/// How far from its square's top and foot a figure's points reach, a grid step beyond its outer points, which stand
+/// up to a step inside its outline; none where the pixels are not at hand.
+std::optional<std::pair<float, float>> InkedSpan(const std::vector<Vec2>& points)
+{
+    if (points.empty())
+        return std::nullopt;
+    const auto [low, high] = std::ranges::minmax(points | std::views::transform([](Vec2 point) { return point.y; }));
+    const float pad = 1.f / FigureGrid;
+    return std::pair{std::max(0.f, 0.5f - high - pad), std::min(1.f, 0.5f - low + pad)};
 }
 
 /// The box round a figure turned by an angle, counterclockwise: its size and its middle, from the square's middle, up,
@@ -337,9 +355,15 @@ void RewardItem::PlacePicture()
         const bool rod = _Resource.GetDataType() == DataType::FishingRod;
         const OrnamentOfGrade* ornament = rod ? RodOrnament(Rarity::GradeOf(_Resource)) : nullptr;
         if (ornament) {
-            figureTop = ornament->_Top;
-            figureFoot = ornament->_Foot;
+            const float inset = std::min(size.x, size.y) < SmallRodCell ? SmallRodOrnamentInset : 0.f;
+            figureTop = ornament->_Top + inset;
+            figureFoot = ornament->_Foot - inset;
         }
+        if (std::ranges::find(FiguresReadFromInk, _Resource.GetDataType()) != FiguresReadFromInk.end())
+            if (const auto span = InkedSpan(FigurePoints(art, SolidAlpha))) {
+                figureTop = std::max(figureTop, span->first);
+                figureFoot = std::min(figureFoot, span->second);
+            }
         picture = std::min({picture, room / std::max(figureFoot - figureTop, MinFigure), size.y - 2 * FrameInset});
         top = roomTop + room / 2 - picture * (figureTop + figureFoot) / 2;
         // A side without a band keeps the picture inside the frame, and its figure then keeps to the other band.
