@@ -47,7 +47,7 @@ void ColleagueTransTab::SetScreen()
     _Portrait->Set(_IDX);
     _Arrow->SetActive(!last);
     _NextPortrait->SetActive(!last);
-    _Label.Transcend->SetKey(last ? "Max_Tier" : "Transcendence");
+    _Label.Transcend->SetKey(last ? "Max" : "Transcendence");
     if (last) {
         _MaxLevel->SetFinal(maxLevel);
     } else {
@@ -85,7 +85,7 @@ void ColleagueTransTab::Update()
 
     _Material->SetAmount(Item::ColleagueMaterial, last ? std::nullopt : std::optional(price._Material));
     _Stones->SetAmount(ColleagueType::GetItem(_IDX), last ? std::nullopt : std::optional(price._Stones));
-    _Label.Potential->SetText(last ? CSVMgr::GetString("Max_Tier")
+    _Label.Potential->SetText(last ? CSVMgr::GetString("Max")
                                    : Format("{0}/{1}", ColleagueType::GetPotential(_IDX), requirement));
     _Slider->SetValue(last ? 0 : ColleagueGrowth::GetPotentialShare(_IDX));
     // After the last step there is nothing to pay or fill: one line says so, above the one button.
