@@ -86,6 +86,10 @@ void CheckPictures(const DataSet& data)
         RequirePicture(row, fmt::format("Colleague/head{}_{}", row.Text("Key"), row.Text("Look")));
     });
     data.EachRow("Element", [](const Row& row) { RequirePicture(row, "UI/star_jbut0" + row.Text("Attribute")); });
+    // The collection draws a rod not yet found from its shape.
+    data.EachItem("FishingRod", "Texture", [](const Row& row, const std::string& name) {
+        RequirePicture(row, "FishingRod/" + name + "_shape");
+    });
     data.EachRow("Zodiac", [&](const Row& row) {
         if (Zodiac::IsGeneric(static_cast<int>(row.Number("Key"))))
             return;

@@ -85,6 +85,11 @@ void FishingRod::ADD(const CsvRow& row)
     _CSV.Add(_CSV.Size(), std::move(rod));
 }
 
+const Picture* FishingRod::GetShape(int key)
+{
+    return ResourceMgr::GetTexture(Name, _CSV.At(key)._Texture + "_shape");
+}
+
 void FishingRod::Reset()
 {
     Inventory::Reset();

@@ -33,6 +33,9 @@ public:
     /// A `RareType` number, and the stars (1 to 4) within it.
     static int GetRare(int key) { return key / RodsPerRarity; }
     static int GetStar(int key) { return key % RodsPerRarity + 1; }
+    /// The rod alone, without the ring of its grade behind it, which would fill a silhouette alike for every rod of
+    /// a grade: "{texture}_shape".
+    static const Picture* GetShape(int key);
 
     static void Reset();
     static void SetData(int key, int receive, int value, int enchant, std::vector<Line> lines = {});

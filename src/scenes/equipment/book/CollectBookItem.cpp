@@ -1,6 +1,7 @@
 #include "scenes/equipment/book/CollectBookItem.h"
 
 #include "model/equipment/Collect.h"
+#include "model/equipment/FishingRod.h"
 #include "model/equipment/Rarity.h"
 #include "scenes/core/Kit.h"
 #include "scenes/equipment/book/CollectBookMgr.h"
@@ -77,6 +78,10 @@ void CollectBookItem::Update()
     // What is still to be found shows only its shape, in ink, on every tab alike.
     const bool missing = state == BookState::Missing;
     _Cover->SetActive(missing);
+    // A rod's grade ring would give every locked rod of a grade one outline: its own shape stands alone.
+    if (_Entry._Thing.GetDataType() == DataType::FishingRod)
+        _Sprite.Picture->SetPicture(missing ? FishingRod::GetShape(_Entry._Thing.GetDataKey())
+                                            : _Entry._Thing.GetTexture());
     _Sprite.Picture->SetSilhouette(missing);
     _Sprite.Picture->SetColor(missing ? Palette::Ink.WithAlpha(SilhouetteAlpha) : Palette::White);
     _Dot->SetActive(state == BookState::Collected);
