@@ -202,7 +202,7 @@ TEST_F(FightText, WhileAPageIsOpenNumbersRiseAboveItsPaper)
 
 TEST_F(FightText, ReelingGoldShowsWholeAfterABlowThenIsGone)
 {
-    Node& gold = At("Cat/Labels/RillingGold");
+    Node& gold = At("Cat/GoldTag/RillingGold");
     gold.Get<Label>().SetText("Reeling gold 6");
     Node& pill = *gold.Parent();
     EXPECT_EQ(Watch(pill, 0.5f)._Frames, 0) << "before the first blow";
@@ -215,25 +215,57 @@ TEST_F(FightText, ReelingGoldShowsWholeAfterABlowThenIsGone)
     }
 }
 
-TEST_F(FightText, TheNameAndTheReelingGoldReadAsOneRowInEveryLanguage)
+TEST_F(FightText, TheReelingGoldFloatsOverTheCatInTheNamesTypeInEveryLanguage)
 {
     CSVMgr::LoadString(ReadFile(std::filesystem::path(WL_TESTS) / "../content/text/stage_fight.csv"));
     Label& name = At("Cat/Labels/Name").Get<Label>();
-    Label& gold = At("Cat/Labels/RillingGold").Get<Label>();
+    Label& gold = At("Cat/GoldTag/RillingGold").Get<Label>();
     name.SetText("Whiskerwhisk");
     gold.SetText("1");
     _Engine.Step(Frame);
     const float size = name.Laid().FontSize();
-    // The widest gold that a fight can gather is set as large as the first, and so is the name beside it.
+    // The widest gold that a fight can gather is set as large as the name, over the cat's head and centred on it.
     for (const char* language :
          {"Korean", "English", "Japanese", "ChineseSimplified", "ChineseTraditional", "Indonesian"}) {
         CSVMgr::SetLanguage(language);
         gold.SetText(CSVMgr::GetString("RillingGold", "999.99A"));
         _Engine.Step(Frame);
         EXPECT_EQ(gold.Laid().FontSize(), size) << language;
-        EXPECT_EQ(name.Laid().FontSize(), size) << language;
-        EXPECT_EQ(At("Cat/GoldPlate").Size().y, At("Cat/NamePlate").Size().y) << language;
+        const Rect plate = At("Cat/GoldPlate").WorldBounds(), cat = At("Cat/Body").WorldBounds();
+        EXPECT_EQ(plate.Height(), At("Cat/NamePlate").Size().y) << language;
+        EXPECT_GT(plate._Min.y, cat._Max.y) << language;
+        EXPECT_NEAR(plate.Centre().x, At("Cat/NamePlate").WorldBounds().Centre().x, 1) << language;
     }
+}
+
+TEST_F(FightText, NumbersKeepOffTheReelingGoldWhileItShows)
+{
+    // A blow struck just under the gold would rise through it; once the gold has gone the sky there is free. The
+    // cat's figure, which numbers keep off too, is put away, so that the gold alone moves them.
+    At("Cat/Body").SetActive(false);
+    Node& fish = At("Fish");
+    At("Cat/GoldTag/RillingGold").Get<Label>().SetText("Reeling gold 6");
+    const Rect plate = At("Cat/GoldPlate").WorldBounds();
+    fish.SetWorldPosition({plate.Centre().x, plate._Min.y - 40});
+    const auto overlaps = [&] {
+        for (Node& child : At("EffectMgr/Numbers").Children())
+            if (const DamageEffect* number = child.Find<DamageEffect>();
+                number && child.IsActive() && number->Flight().Overlaps(plate))
+                return true;
+        return false;
+    };
+    // A volley of five takes each of the starts about a blow.
+    const auto volley = [&] {
+        for (int blow = 0; blow < 5; ++blow)
+            EffectMgr::Instance().CreateDamageEffect(DamageType::Damage, "4.23B", fish, false);
+    };
+    volley();
+    EXPECT_TRUE(overlaps()) << "faded";
+    EffectMgr::Instance().ClearNumbers();
+    At("Cat/GoldFade").Get<Tween>().Restart();
+    _Engine.Step(Frame);
+    volley();
+    EXPECT_FALSE(overlaps()) << "shown";
 }
 
 } // namespace

@@ -35,6 +35,8 @@ void UnitCat::BeforeBind(Attributes& attributes, Layout& layout)
     _Model = layout["Model"];
     _Rest = layout["Rest"];
     _Labels = layout["Labels"];
+    _GoldPlate = layout["GoldPlate"];
+    _GoldCoins = layout["GoldCoins"];
     _Line = layout["Line"];
     _ProgressBar = layout.Optional("Health");
     _TweenAlpha = layout["GoldFade"];
@@ -98,7 +100,8 @@ void UnitCat::SetRillingGold(double gold)
 {
     _Label.RillingGold->SetText(CSVMgr::GetString("RillingGold", SystemMgr::GetDoubleString(gold, true)));
     _TweenAlpha->Restart();
-    EffectMgr::Instance().CreateRillingGoldEffect(GetAnchor());
+    // The coins rise from the head into the gold over it.
+    EffectMgr::Instance().CreateRillingGoldEffect(*_GoldCoins);
 }
 
 void UnitCat::Update()

@@ -36,6 +36,9 @@ public:
     CatState GetMotion() const { return _CatState; }
     /// Its name, health and reeling gold, under it on the pier.
     const Node& Labels() const { return *_Labels; }
+    /// The reeling gold's plate over the cat's head, and whether it is shown.
+    const Node& GoldPlate() const { return *_GoldPlate; }
+    bool IsGoldShown() const { return _GoldPlate->IsActiveInHierarchy() && _GoldPlate->Parent()->Alpha() > 0; }
     /// What shrinks its figure while a panel lifts the view, where the scene has one.
     const std::vector<Ref<Tween>>& Lifts() const { return _Lifts; }
     void SetStop();
@@ -102,7 +105,7 @@ private:
         Ref<Skeleton> Cat, Rod;
     } _Skeleton;
     Ref<Node> _Model, _Line;
-    Ref<Node> _Labels;
+    Ref<Node> _Labels, _GoldPlate, _GoldCoins;
     Ref<Node> _Rest;               ///< Holds the rod kept in the paw while the fishing one is put away.
     Ref<ProgressBar> _ProgressBar; ///< Only where fish bite back.
     Ref<Tween> _TweenAlpha;

@@ -98,6 +98,8 @@ void EffectMgr::Bind(Layout& layout)
             _Labels = labels.front();
         if (const std::vector<Node*> cat = Layout::Search(*world, "Cat/Body"); !cat.empty())
             _Cat = cat.front();
+        if (const std::vector<Node*> gold = Layout::Search(*world, "Cat/GoldPlate"); !gold.empty())
+            _GoldPlate = gold.front();
     }
 }
 
@@ -193,6 +195,9 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
             keepOff.push_back(node->WorldBounds().Grown(LabelGap));
     if (labelsShown)
         keepOff.push_back(labels);
+    // The reeling gold over the cat's head is kept clear while a blow has it shown; faded, it is not there.
+    if (_GoldPlate && !onCat && _GoldPlate->IsActiveInHierarchy() && _GoldPlate->Parent()->Alpha() > 0)
+        keepOff.push_back(_GoldPlate->WorldBounds().Grown(LabelGap));
     if (_Cat && !onCat && _Cat->IsActiveInHierarchy())
         keepOff.push_back(_Cat->WorldBounds().Grown(LabelGap));
     if (body)

@@ -67,8 +67,9 @@ private:
     /// The frame of the last number, and how many came before it in that frame.
     int64_t _VolleyFrame = -1;
     int _VolleyShown = 0;
-    /// The cat's name and reeling gold, which the numbers on fish keep clear of; none in a scene without a cat.
-    Ref<Node> _Labels;
+    /// The cat's name, and its reeling gold over its head, which the numbers on fish keep clear of; none in a scene
+    /// without a cat.
+    Ref<Node> _Labels, _GoldPlate;
     /// The cat itself, where it can be touched, which they keep clear of too.
     Ref<Node> _Cat;
     struct Clear {

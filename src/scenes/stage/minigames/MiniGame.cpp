@@ -83,8 +83,14 @@ void MiniGame::ClearBoard()
 std::vector<Rect> MiniGame::KeepOff(float reach) const
 {
     std::vector<Rect> keepOff;
-    if (const UnitCat* cat = UnitCat::Find(); cat && cat->Labels().IsActiveInHierarchy())
-        keepOff.push_back(_Board->WorldTransform().Inverse().Bounds(cat->Labels().WorldBounds()).Grown(reach));
+    const UnitCat* cat = UnitCat::Find();
+    if (!cat)
+        return keepOff;
+    const Affine toBoard = _Board->WorldTransform().Inverse();
+    if (cat->Labels().IsActiveInHierarchy())
+        keepOff.push_back(toBoard.Bounds(cat->Labels().WorldBounds()).Grown(reach));
+    if (cat->IsGoldShown())
+        keepOff.push_back(toBoard.Bounds(cat->GoldPlate().WorldBounds()).Grown(reach));
     return keepOff;
 }
 
