@@ -36,6 +36,7 @@ Placement ReadPlacement(Attributes& attributes)
     attributes.Read("top", placement._Top);
     attributes.Read("bottom", placement._Bottom);
     attributes.Read("grow", placement._Grow);
+    attributes.Read("natural", placement._GrowsFromNatural);
     attributes.Read("self", placement._Self);
     attributes.Read("float", placement._Float);
     return placement;

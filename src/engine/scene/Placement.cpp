@@ -55,6 +55,13 @@ bool CanShrink(const Node& node)
            (node.GetFlow()._Kind != FlowKind::none || (node.GetWidget() && node.GetWidget()->CanShrink()));
 }
 
+/// A child that grows takes only its share of the room, unless it starts from its natural length.
+bool StartsEmpty(const Node& child)
+{
+    const Placement& placement = child.GetPlacement();
+    return placement._Grow > 0 && !placement._GrowsFromNatural;
+}
+
 /// Gives the room that is left to the children that grow.
 void Grow(const Nodes& children, std::vector<float>& lengths, float room)
 {
@@ -71,7 +78,7 @@ std::vector<float> RowWidths(const Nodes& children, float width)
     std::vector<float> widths;
     float shrinkable = 0;
     for (const Node* child : children) {
-        widths.push_back(child->GetPlacement()._Grow > 0 ? 0 : NaturalWidth(*child));
+        widths.push_back(StartsEmpty(*child) ? 0 : NaturalWidth(*child));
         shrinkable += CanShrink(*child) ? widths.back() : 0;
     }
     const float room = width - Sum(widths);
@@ -178,7 +185,7 @@ std::vector<Slot> ArrangeLine(const Nodes& children, const Flow& flow, const Rec
     } else {
         for (const Node* child : children) {
             breadths.push_back(WidthInColumn(*child, flow, area.Width()));
-            lengths.push_back(child->GetPlacement()._Grow > 0 ? 0 : HeightFor(*child, breadths.back()));
+            lengths.push_back(StartsEmpty(*child) ? 0 : HeightFor(*child, breadths.back()));
         }
         Grow(children, lengths, length - Sum(lengths));
     }

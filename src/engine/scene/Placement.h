@@ -18,7 +18,10 @@ struct Placement {
     std::optional<float> _Width, _Height;
     /// Distances from the parent's edges. Two opposite ones stretch the node; any takes it out of the parent's flow.
     std::optional<float> _Left, _Right, _Top, _Bottom;
-    float _Grow = 0;            ///< Its share of the room that is left along the parent's flow.
+    float _Grow = 0; ///< Its share of the room that is left along the parent's flow.
+    /// A growing node starts from its natural length rather than from nothing: tabs as wide as their captions, with
+    /// the row's room left over shared out evenly.
+    bool _GrowsFromNatural = false;
     std::optional<Align> _Self; ///< Across the parent's flow, in place of the parent's choice.
     bool _Float = false;        ///< Out of the parent's flow, at its centre.
 

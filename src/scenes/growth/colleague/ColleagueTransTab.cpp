@@ -87,7 +87,8 @@ void ColleagueTransTab::Update()
     _Stones->SetAmount(ColleagueType::GetItem(_IDX), last ? std::nullopt : std::optional(price._Stones));
     _Label.Potential->SetText(last ? CSVMgr::GetString("Max")
                                    : Format("{0}/{1}", ColleagueType::GetPotential(_IDX), requirement));
-    _Slider->SetValue(last ? 0 : ColleagueGrowth::GetPotentialShare(_IDX));
+    // At the last step the bar reads "Max", so it stands full rather than as an empty track.
+    _Slider->SetValue(last ? 1 : ColleagueGrowth::GetPotentialShare(_IDX));
     // After the last step there is nothing to pay or fill: one line says so, above the one button.
     _Cost->SetActive(!last);
     _Done->SetActive(last);
