@@ -104,6 +104,9 @@ public:
             for (float x = front - _Room.x + half; x <= rear + _Room.x - half; x += SearchStep) {
                 if (std::max(front, x + half) - std::min(rear, x - half) > _Room.x)
                     continue;
+                // No place in a column is nearer than the one level with the place wanted.
+                if (nearest && Distance({x, wanted.y}, wanted) >= nearestDistance)
+                    continue;
                 // Along x a place is apart from the same members at every height, so only the others are tried.
                 const Rect column = Box(Member{{x, 0}, size}, _Extent);
                 _Near.clear();
