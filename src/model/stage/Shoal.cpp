@@ -327,23 +327,25 @@ Course ChooseHeight(std::span<const Rect> school, float x, float speed, float se
     // Side by side, a member meets another for as long at any height, so that time is found once for each pair, and
     // only the pairs that meet at all are weighed at each height, in the same order.
     struct Meeting {
-        const Rect* _Member;
-        const Rect* _Other;
+        float _Low, _High;       ///< The member's bottom and top, at no height.
+        float _Below, _AboveTop; ///< The other's bottom, and its top with the room that one above it leaves.
         float _Overlap;
     };
     std::vector<Meeting> meetings;
+    constexpr float above = Gap / 2;
     for (const Rect& member : school) {
         const Mover fish{{member._Min + Vec2{x, 0}, member._Max + Vec2{x, 0}}, speed, seconds};
         for (const Mover& other : others)
             if (const float both = std::min({seconds, fish._Seconds, other._Seconds}); both > 0)
                 if (const float overlap = SideBySideSeconds(fish, other, both) * other._Weight; overlap != 0)
-                    meetings.push_back({&member, &other._Box, overlap});
+                    meetings.push_back(
+                        {member._Min.y, member._Max.y, other._Box._Min.y, other._Box._Max.y + above, overlap});
     }
+    // As `NearUpAndDown` finds, with the member's box raised by `height`.
     const auto cost = [&](float height) {
         float overlap = 0;
         for (const Meeting& meeting : meetings)
-            if (NearUpAndDown({meeting._Member->_Min + Vec2{x, height}, meeting._Member->_Max + Vec2{x, height}},
-                              *meeting._Other))
+            if (!(meeting._High + height + above <= meeting._Below || meeting._AboveTop <= meeting._Low + height))
                 overlap += meeting._Overlap;
         return overlap;
     };
