@@ -331,7 +331,9 @@ Course ChooseHeight(std::span<const Rect> school, float x, float speed, float se
         float _Below, _AboveTop; ///< The other's bottom, and its top with the room that one above it leaves.
         float _Overlap;
     };
-    std::vector<Meeting> meetings;
+    // Kept from call to call, as a school tries many courses.
+    thread_local std::vector<Meeting> meetings;
+    meetings.clear();
     constexpr float above = Gap / 2;
     for (const Rect& member : school) {
         const Mover fish{{member._Min + Vec2{x, 0}, member._Max + Vec2{x, 0}}, speed, seconds};
