@@ -33,6 +33,28 @@ constexpr float StragglerShare = 0.35f;
 
 enum class Shape { Cloud, String, Knots, Zigzag };
 
+/// Whether two boxes come closer than half of `Gap` one above the other: they may come a little closer so, since
+/// their boxes hold their sway and the pictures' margins.
+bool NearUpAndDown(const Rect& a, const Rect& b)
+{
+    constexpr float above = Gap / 2;
+    return !(a._Max.y + above <= b._Min.y || b._Max.y + above <= a._Min.y);
+}
+
+/// For how many of the next `seconds` the two come closer than `Gap` side by side, wherever they are up and down.
+float SideBySideSeconds(const Mover& a, const Mover& b, float seconds)
+{
+    // a overlaps b along x while the distance between their left edges lies in (low, high).
+    const float low = -(a._Box.Size().x + Gap), high = b._Box.Size().x + Gap;
+    const float start = a._Box._Min.x - b._Box._Min.x, speed = a._Speed - b._Speed;
+    if (speed == 0)
+        return start > low && start < high ? seconds : 0;
+    float from = (low - start) / speed, to = (high - start) / speed;
+    if (from > to)
+        std::swap(from, to);
+    return std::max(0.0f, std::min(to, seconds) - std::max(from, 0.0f));
+}
+
 Rect Box(const Member& member, Vec2 extent)
 {
     return Rect::Around(member._Place, extent * member._Size);
@@ -81,6 +103,9 @@ public:
             const float front = Front(), rear = Rear(), reach = Reach(size);
             for (float x = front - _Room.x + half; x <= rear + _Room.x - half; x += SearchStep) {
                 if (std::max(front, x + half) - std::min(rear, x - half) > _Room.x)
+                    continue;
+                // No place in a column is nearer than the one level with the place wanted.
+                if (nearest && Distance({x, wanted.y}, wanted) >= nearestDistance)
                     continue;
                 // Along x a place is apart from the same members at every height, so only the others are tried.
                 const Rect column = Box(Member{{x, 0}, size}, _Extent);
@@ -284,19 +309,9 @@ std::vector<Member> Formation(int members, Vec2 extent, float heading, Vec2 room
 float OverlapSeconds(const Mover& a, const Mover& b, float seconds)
 {
     seconds = std::min({seconds, a._Seconds, b._Seconds});
-    // One above the other, they may come a little closer, since their boxes hold their sway and the pictures' margins.
-    const float above = Gap / 2;
-    if (seconds <= 0 || a._Box._Max.y + above <= b._Box._Min.y || b._Box._Max.y + above <= a._Box._Min.y)
+    if (seconds <= 0 || !NearUpAndDown(a._Box, b._Box))
         return 0;
-    // a overlaps b along x while the distance between their left edges lies in (low, high).
-    const float low = -(a._Box.Size().x + Gap), high = b._Box.Size().x + Gap;
-    const float start = a._Box._Min.x - b._Box._Min.x, speed = a._Speed - b._Speed;
-    if (speed == 0)
-        return start > low && start < high ? seconds : 0;
-    float from = (low - start) / speed, to = (high - start) / speed;
-    if (from > to)
-        std::swap(from, to);
-    return std::max(0.0f, std::min(to, seconds) - std::max(from, 0.0f));
+    return SideBySideSeconds(a, b, seconds);
 }
 
 Course ChooseHeight(std::span<const Rect> school, float x, float speed, float seconds, float wanted, float lowest,
@@ -309,13 +324,31 @@ Course ChooseHeight(std::span<const Rect> school, float x, float speed, float se
         box = box.Union(member);
     const float from = lowest - box._Min.y, to = highest - box._Max.y;
     // What a school costs is the time for which its members overlap another: a little overlap is as bad as much.
+    // Side by side, a member meets another for as long at any height, so that time is found once for each pair, and
+    // only the pairs that meet at all are weighed at each height, in the same order.
+    struct Meeting {
+        float _Low, _High;       ///< The member's bottom and top, at no height.
+        float _Below, _AboveTop; ///< The other's bottom, and its top with the room that one above it leaves.
+        float _Overlap;
+    };
+    // Kept from call to call, as a school tries many courses.
+    thread_local std::vector<Meeting> meetings;
+    meetings.clear();
+    constexpr float above = Gap / 2;
+    for (const Rect& member : school) {
+        const Mover fish{{member._Min + Vec2{x, 0}, member._Max + Vec2{x, 0}}, speed, seconds};
+        for (const Mover& other : others)
+            if (const float both = std::min({seconds, fish._Seconds, other._Seconds}); both > 0)
+                if (const float overlap = SideBySideSeconds(fish, other, both) * other._Weight; overlap != 0)
+                    meetings.push_back(
+                        {member._Min.y, member._Max.y, other._Box._Min.y, other._Box._Max.y + above, overlap});
+    }
+    // As `NearUpAndDown` finds, with the member's box raised by `height`.
     const auto cost = [&](float height) {
         float overlap = 0;
-        for (const Rect& member : school) {
-            const Mover fish{{member._Min + Vec2{x, height}, member._Max + Vec2{x, height}}, speed, seconds};
-            for (const Mover& other : others)
-                overlap += OverlapSeconds(fish, other, seconds) * other._Weight;
-        }
+        for (const Meeting& meeting : meetings)
+            if (!(meeting._High + height + above <= meeting._Below || meeting._AboveTop <= meeting._Low + height))
+                overlap += meeting._Overlap;
         return overlap;
     };
     if (to <= from)

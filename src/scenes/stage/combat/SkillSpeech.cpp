@@ -39,6 +39,8 @@ void SkillSpeech::Place()
 {
     if (!_Bubble->IsActive())
         return;
+    if (std::exchange(_Unfitted, false))
+        FitToText();
     const float speaker = GetNode().WorldPosition().x;
     const float halfWidth = _Bubble->GetNode().Size().x / 2;
     // The tail stays on the speaker, as far as the bubble reaches.
@@ -53,7 +55,10 @@ void SkillSpeech::SetCatDesc(const std::string& desc)
         return;
     CloseCatDesc();
     _Label->SetText(desc);
-    FitToText();
+    // How wide the line is shows only in the picture, so undrawn it is measured when a frame is drawn again.
+    _Unfitted = !IsDrawn();
+    if (!_Unfitted)
+        FitToText();
     _Bubble->SetActive(true);
     _Bubble->ResetEffect();
     _Closing = Invoke("CloseCatDesc", ShownSeconds, [this] { CloseCatDesc(); });

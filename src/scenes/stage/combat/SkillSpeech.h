@@ -24,6 +24,7 @@ private:
     /// Keeps the bubble within its edges, and its tail on the speaker.
     void LateUpdate() override { Place(); }
     void CatchUp() override { Place(); }
+    /// First fits the bubble to a line said while nothing was drawn.
     void Place();
     void FitToText();
 
@@ -31,6 +32,7 @@ private:
     Ref<Label> _Label;
     Ref<Node> _Tail;
     RoutineHandle _Closing;
+    bool _Unfitted = false; ///< Its line was said undrawn, and the bubble's width waits for a drawn frame.
     float _RightEdge = ScreenWidth / 2 - 20;
     float _Wide = ScreenWidth;
 };
