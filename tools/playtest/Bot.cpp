@@ -357,7 +357,7 @@ const std::vector<Chore>& Chores()
         {"book", 5 * Minute, Always,
          Steps({"tap TopMgr/Option", "tap TopMgr/Collect", "tap CollectBookMgr/Tab2", "dots CollectBookMgr/List",
                 "tap CollectBookMgr/Tab0", "dots CollectBookMgr/List", "tap CollectBookMgr/Tab1",
-                "dots CollectBookMgr/List"})},
+                "dots CollectBookMgr/List", "scroll CollectBookMgr/List 16", "dots CollectBookMgr/List"})},
         {"attendance", 5 * Minute, GuideAsks({Stat::Attendence_Check}),
          Steps({"tap TopMgr/Option", "tap TopMgr/Attendance"})},
         {"mail", 10 * Minute, Always, Steps({"tap TopMgr/Mail", "tap MailMgr/AllReceive"})},

@@ -50,19 +50,12 @@ void CollectBookItem::SetRank()
     const Resource& thing = _Entry._Thing;
     // A fish has no grade, and a zodiac cell writes its own.
     const bool hasPlate = !_Entry.IsFish() && thing.GetDataType() != DataType::Zodiac;
-    // A guardian's rank is too long to share the foot with the lock, and it has no stars at the top.
+    // A guardian's rank is too long to share the foot with the lock.
     const bool onTop = hasPlate && thing.GetDataType() == DataType::Guardian;
     _Sprite.RankBox->SetActive(hasPlate && !onTop);
     _Sprite.TopRankBox->SetActive(onTop);
-    // A zodiac piece's slot disc holds the cell's top-right corner, so its red dot takes the card's other one.
-    Placement dot = _Dot->GetPlacement();
-    const float inset = dot._Right.value_or(dot._Left.value_or(0));
-    const bool leftDot = thing.GetDataType() == DataType::Zodiac;
-    dot._Left = leftDot ? std::optional(inset) : std::nullopt;
-    dot._Right = leftDot ? std::nullopt : std::optional(inset);
-    _Dot->SetPlacement(dot);
-    // The picture stands clear of the plate.
-    _Cell->KeepClear(&_Sprite.TopRankBox->GetNode(), &_Sprite.RankBox->GetNode());
+    // The picture stands clear of the plate at its foot; the guardian's rank has a band of its own above it.
+    _Cell->KeepClear(nullptr, &_Sprite.RankBox->GetNode());
     if (!hasPlate)
         return;
     Sprite& plate = onTop ? *_Sprite.TopRankBox : *_Sprite.RankBox;

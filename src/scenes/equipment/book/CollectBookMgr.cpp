@@ -52,8 +52,7 @@ void CollectBookMgr::SetScroll()
 void CollectBookMgr::FitCards(bool reset)
 {
     // Each tab's cards are as tall as the longest name that it shows needs in the player's language, so that a tab of
-    // short names has no empty band under them; but no taller than the layout's card, which holds three lines, since
-    // a rarer longer name can do with a smaller size.
+    // short names has no empty band under them; but no taller than the layout's card, which holds four lines.
     _Caught = Collect::GetCollectCnt();
     auto* probe = dynamic_cast<CollectBookItem*>(_List->GetItem(_List->FirstRow()));
     if (!probe)

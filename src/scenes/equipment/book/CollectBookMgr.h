@@ -24,7 +24,7 @@ private:
 
     Ref<TabStrip> _Tabs;
     Ref<DynamicScroll> _List;
-    float _TallestCell = 0; ///< The layout's card, whose name room holds three lines.
+    float _TallestCell = 0; ///< The layout's card, whose name room holds four lines.
     int _Caught = 0;        ///< Fish caught when the cards were last fitted.
     Ref<Label> _Count;
     Ref<ProgressBar> _Progress;
