@@ -418,6 +418,7 @@ private:
     void ShowStatus();
     void NoteGuide();
     void NoteOffers();
+    void LeftStage();
     void LeaveIfStuck();
     void Reach(const std::string& what);
     bool Dismiss();
@@ -538,6 +539,12 @@ void Bot::NoteGuide()
     if (Guide::GetTarget() != Stat::StageClear && played - Memory()["GuideSince"].AsDouble() > GuideBlockedSeconds &&
         !Memory().Has("GuideBlocked"))
         Memory().Set("GuideBlocked", NameOf(Guide::GetTarget()));
+}
+
+/// Time spent in a run or on another screen is play, not a wait on the stage: the wait starts again on coming back.
+void Bot::LeftStage()
+{
+    Memory().Set("WaitSince", Now());
 }
 
 /// The longest that the first hour on the stage went with nothing to buy or claim.
@@ -694,8 +701,10 @@ void Bot::Play(double seconds)
             // A hand that never slips would hold the fishing battle's endless round for ever.
             const bool tired = Now() - _OffStageSince > LongestBattle;
             PlayMission(_Session, tired ? MissionPlay::lose : MissionPlay::win);
+            LeftStage();
         } else if (!OnStage()) {
             LeaveIfStuck();
+            LeftStage();
         } else {
             _OffStageSince = Now();
             NoteOffers();
