@@ -3,6 +3,7 @@
 #include "base/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -21,6 +22,8 @@ constexpr int LargestPlainPoint = 21;
 constexpr double LargestExactWhole = 9007199254740992.0;
 
 using NumberBuffer = std::array<char, 40>;
+
+std::atomic<char> ThousandsMark = ',';
 
 /// A number as decimal digits, so that rounding sees what the player would: 0.285 is a half, not 0.28499...
 struct Decimal {
@@ -99,7 +102,7 @@ std::string Write(Decimal number, const NumberLayout& layout)
     for (int left = std::max(number._Point, layout._WholeDigits); left > 0; --left) {
         text += number.DigitAt(number._Point - left);
         if (layout._Grouped && left > 1 && left % DigitsPerGroup == 1)
-            text += ',';
+            text += ThousandsMark.load(std::memory_order_relaxed);
     }
     const int decimals = std::max(number.Decimals(), layout._MinDecimals);
     if (decimals > 0)
@@ -202,6 +205,11 @@ std::string FormatList(std::string_view format, FormatArgs args)
         }
     }
     return text;
+}
+
+void SetThousandsMark(char mark)
+{
+    ThousandsMark.store(mark, std::memory_order_relaxed);
 }
 
 std::string ToExactText(double value)

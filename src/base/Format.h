@@ -30,7 +30,8 @@ public:
     ///   ""                   general: whole numbers plain, a float's shortest digits, a double's first 15
     ///   "n0", "N3", "F1"     that many decimals; n and N also group the thousands
     ///   "0", "00", "0.##"    0 is a digit that is always written, # one that is dropped when it is a trailing zero
-    /// Halves round away from zero. The result is never "-0" and does not depend on the locale.
+    /// Halves round away from zero. The result is never "-0" and does not depend on the locale; only the mark that
+    /// groups the thousands is the one SetThousandsMark gave.
     std::string ToText(std::string_view numberFormat = {}) const;
 
     bool operator==(const FormatArg&) const = default;
@@ -56,6 +57,10 @@ inline std::string ToText(const FormatArg& value, std::string_view numberFormat 
 {
     return value.ToText(numberFormat);
 }
+
+/// The mark between groups of thousands ("n0", "#,0"), ',' unless set: it follows the language the player reads. No
+/// stored or sent number is grouped, so it changes only what is shown.
+void SetThousandsMark(char mark);
 
 /// The shortest text that reads back as the same double.
 std::string ToExactText(double value);

@@ -44,6 +44,12 @@ FontRegion RegionOf(std::string_view language)
     return FontRegion::Korean;
 }
 
+/// Indonesian groups the thousands with a point ("1.000"); the game's other languages with a comma.
+char ThousandsMarkOf(std::string_view language)
+{
+    return language == "Indonesian" ? '.' : ',';
+}
+
 /// Labels that a layout has given a key follow the texts.
 void RefreshLabels()
 {
@@ -76,6 +82,7 @@ void CSVMgr::SetLanguage(std::string_view language)
 {
     Texts.SetLanguage(language);
     Fonts::SetRegion(RegionOf(language));
+    SetThousandsMark(ThousandsMarkOf(language));
     RefreshLabels();
 }
 

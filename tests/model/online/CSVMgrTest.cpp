@@ -26,6 +26,22 @@ TEST_F(CSVMgrTest, ATextIsReadWithItsQuotesAndLineBreaksAndFormatted)
     EXPECT_EQ(CSVMgr::GetString("quoted"), "k");
 }
 
+TEST_F(CSVMgrTest, ThousandsAreGroupedAsTheLanguageWritesThem)
+{
+    CSVMgr::LoadString("Key,English\ncount,x {0:n0} of {1}");
+    const std::pair<std::string_view, std::string_view> Cases[] = {
+        {"Indonesian", "x 1.234.567 of 1.5"},
+        {"English", "x 1,234,567 of 1.5"},
+        {"Korean", "x 1,234,567 of 1.5"},
+        {"Japanese", "x 1,234,567 of 1.5"},
+        {"ChineseSimplified", "x 1,234,567 of 1.5"},
+    };
+    for (const auto& [language, text] : Cases) {
+        CSVMgr::SetLanguage(language);
+        EXPECT_EQ(CSVMgr::GetString("count", 1234567, 1.5), text) << language;
+    }
+}
+
 TEST_F(CSVMgrTest, ALaterTableIsMergedByLanguageName)
 {
     CSVMgr::LoadString("Key,Korean,English\nkept,k1,e1\nreplaced,k2,e2");
