@@ -44,10 +44,11 @@ FontRegion RegionOf(std::string_view language)
     return FontRegion::Korean;
 }
 
-/// Indonesian groups the thousands with a point ("1.000"); the game's other languages with a comma.
-char ThousandsMarkOf(std::string_view language)
+/// Indonesian groups the thousands with a point and writes a decimal comma ("1.000", "1,5"); the game's other
+/// languages write "1,000" and "1.5".
+NumberMarks NumberMarksOf(std::string_view language)
 {
-    return language == "Indonesian" ? '.' : ',';
+    return language == "Indonesian" ? NumberMarks{._Thousands = '.', ._Decimal = ','} : NumberMarks{};
 }
 
 /// Labels that a layout has given a key follow the texts.
@@ -82,7 +83,7 @@ void CSVMgr::SetLanguage(std::string_view language)
 {
     Texts.SetLanguage(language);
     Fonts::SetRegion(RegionOf(language));
-    SetThousandsMark(ThousandsMarkOf(language));
+    SetShownNumberMarks(NumberMarksOf(language));
     RefreshLabels();
 }
 
