@@ -15,7 +15,7 @@ namespace wl {
 
 namespace {
 
-constexpr double CentsPerDollar = 100;
+constexpr int CentsPerDollar = 100;
 
 /// The stand-in store sells what the game's own table prices in money.
 std::vector<Product> ListProducts()
@@ -24,9 +24,12 @@ std::vector<Product> ListProducts()
     for (const std::string& productID : Store::GetAll()) {
         if (Store::GetCostType(productID) != DataType::InApp)
             continue;
-        const double price = Store::GetCostValue(productID) / CentsPerDollar;
-        products.push_back(
-            {productID, price, Store::GetName(productID), Format("${0:N2}", price), Store::GetTexture(productID)});
+        const int cents = Store::GetCostValue(productID);
+        const double price = static_cast<double>(cents) / CentsPerDollar;
+        // The store writes its own prices, with a point whatever language the game shows.
+        products.push_back({productID, price, Store::GetName(productID),
+                            Format("${0}.{1:00}", cents / CentsPerDollar, cents % CentsPerDollar),
+                            Store::GetTexture(productID)});
     }
     return products;
 }

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -21,6 +22,9 @@ constexpr int LargestPlainPoint = 21;
 constexpr double LargestExactWhole = 9007199254740992.0;
 
 using NumberBuffer = std::array<char, 40>;
+
+std::atomic<char> ThousandsMark = ',';
+std::atomic<char> DecimalMark = '.';
 
 /// A number as decimal digits, so that rounding sees what the player would: 0.285 is a half, not 0.28499...
 struct Decimal {
@@ -60,6 +64,7 @@ struct NumberLayout {
     int _MinDecimals = 0;
     int _MaxDecimals = 0;
     bool _Grouped = false;
+    bool _Shown = false; ///< written with the shown marks rather than the plain point
 };
 
 Decimal ToDecimal(std::int64_t value)
@@ -99,11 +104,11 @@ std::string Write(Decimal number, const NumberLayout& layout)
     for (int left = std::max(number._Point, layout._WholeDigits); left > 0; --left) {
         text += number.DigitAt(number._Point - left);
         if (layout._Grouped && left > 1 && left % DigitsPerGroup == 1)
-            text += ',';
+            text += ThousandsMark.load(std::memory_order_relaxed);
     }
     const int decimals = std::max(number.Decimals(), layout._MinDecimals);
     if (decimals > 0)
-        text += '.';
+        text += layout._Shown ? DecimalMark.load(std::memory_order_relaxed) : '.';
     for (int i = 0; i < decimals; ++i)
         text += number.DigitAt(number._Point + i);
     return text;
@@ -125,7 +130,7 @@ NumberLayout ParseLayout(std::string_view format)
     if (grouped || format.starts_with('f') || format.starts_with('F')) {
         const auto decimals = format.size() == 1 ? DefaultDecimals : ParseInt(format.substr(1));
         if (decimals && *decimals >= 0 && *decimals <= DoubleDigits)
-            return {._MinDecimals = *decimals, ._MaxDecimals = *decimals, ._Grouped = grouped};
+            return {._MinDecimals = *decimals, ._MaxDecimals = *decimals, ._Grouped = grouped, ._Shown = true};
     }
     if (format.find_first_not_of("0#,.") != std::string_view::npos)
         throw Error("unknown number format \"{}\"", format);
@@ -135,7 +140,8 @@ NumberLayout ParseLayout(std::string_view format)
     return {._WholeDigits = static_cast<int>(std::ranges::count(whole, '0')),
             ._MinDecimals = static_cast<int>(std::ranges::count(fraction, '0')),
             ._MaxDecimals = static_cast<int>(fraction.size()),
-            ._Grouped = whole.find(',') != std::string_view::npos};
+            ._Grouped = whole.find(',') != std::string_view::npos,
+            ._Shown = true};
 }
 
 template <typename T>
@@ -202,6 +208,17 @@ std::string FormatList(std::string_view format, FormatArgs args)
         }
     }
     return text;
+}
+
+void SetShownNumberMarks(NumberMarks marks)
+{
+    ThousandsMark.store(marks._Thousands, std::memory_order_relaxed);
+    DecimalMark.store(marks._Decimal, std::memory_order_relaxed);
+}
+
+NumberMarks ShownNumberMarks()
+{
+    return {ThousandsMark.load(std::memory_order_relaxed), DecimalMark.load(std::memory_order_relaxed)};
 }
 
 std::string ToExactText(double value)

@@ -30,7 +30,8 @@ public:
     ///   ""                   general: whole numbers plain, a float's shortest digits, a double's first 15
     ///   "n0", "N3", "F1"     that many decimals; n and N also group the thousands
     ///   "0", "00", "0.##"    0 is a digit that is always written, # one that is dropped when it is a trailing zero
-    /// Halves round away from zero. The result is never "-0" and does not depend on the locale.
+    /// Halves round away from zero. The result is never "-0" and does not depend on the locale. The formats but the
+    /// general one write the marks that SetShownNumberMarks gave.
     std::string ToText(std::string_view numberFormat = {}) const;
 
     bool operator==(const FormatArg&) const = default;
@@ -56,6 +57,16 @@ inline std::string ToText(const FormatArg& value, std::string_view numberFormat 
 {
     return value.ToText(numberFormat);
 }
+
+/// The marks of a number as the player's language writes it: "1,234.5" or "1.234,5".
+struct NumberMarks {
+    char _Thousands = ',';
+    char _Decimal = '.';
+};
+/// Sets the marks that the number formats write ("n0", "N2", "#,0", "0.##"), for what is shown. The general format, in
+/// which numbers are stored and sent, keeps a point and no grouping.
+void SetShownNumberMarks(NumberMarks marks);
+NumberMarks ShownNumberMarks();
 
 /// The shortest text that reads back as the same double.
 std::string ToExactText(double value);

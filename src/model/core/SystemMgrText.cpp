@@ -4,6 +4,8 @@
 #include "engine/Random.h"
 #include "model/online/CSVMgr.h"
 
+#include <algorithm>
+
 namespace wl {
 
 namespace {
@@ -53,7 +55,13 @@ std::string SystemMgr::GetDoubleString(double input, bool round)
         return "0";
     if (input != last._Input || round != last._Round)
         last = {input, round, Abbreviate(input, round)};
-    return last._Text;
+    // The number is shown, so its decimal mark is the language's: "1,5A" in Indonesian.
+    const char mark = ShownNumberMarks()._Decimal;
+    if (mark == '.')
+        return last._Text;
+    std::string text = last._Text;
+    std::ranges::replace(text, '.', mark);
+    return text;
 }
 
 std::string SystemMgr::GetCode(int length)
@@ -92,7 +100,7 @@ std::string SystemMgr::GetTime(double seconds, int cnt)
 std::string SystemMgr::GetTimeSec(double seconds)
 {
     const milliseconds span = ToSpan(std::abs(seconds));
-    return Format("{0}.{1}", span % 1min / 1s, span % 1s / 100ms);
+    return Format("{0}{1}{2}", span % 1min / 1s, std::string(1, ShownNumberMarks()._Decimal), span % 1s / 100ms);
 }
 
 std::string SystemMgr::StatString(Stat stat, double value, std::string_view color, bool trans)

@@ -44,6 +44,13 @@ FontRegion RegionOf(std::string_view language)
     return FontRegion::Korean;
 }
 
+/// Indonesian groups the thousands with a point and writes a decimal comma ("1.000", "1,5"); the game's other
+/// languages write "1,000" and "1.5".
+NumberMarks NumberMarksOf(std::string_view language)
+{
+    return language == "Indonesian" ? NumberMarks{._Thousands = '.', ._Decimal = ','} : NumberMarks{};
+}
+
 /// Labels that a layout has given a key follow the texts.
 void RefreshLabels()
 {
@@ -76,6 +83,7 @@ void CSVMgr::SetLanguage(std::string_view language)
 {
     Texts.SetLanguage(language);
     Fonts::SetRegion(RegionOf(language));
+    SetShownNumberMarks(NumberMarksOf(language));
     RefreshLabels();
 }
 

@@ -1,4 +1,5 @@
 #include "model/online/CSVMgr.h"
+#include "model/core/SystemMgr.h"
 #include "tests/model/Fixture.h"
 
 namespace wl {
@@ -24,6 +25,25 @@ TEST_F(CSVMgrTest, ATextIsReadWithItsQuotesAndLineBreaksAndFormatted)
 
     CSVMgr::SetLanguage("Klingon");
     EXPECT_EQ(CSVMgr::GetString("quoted"), "k");
+}
+
+TEST_F(CSVMgrTest, ShownNumbersTakeTheMarksOfTheLanguage)
+{
+    // The general format is also how numbers are stored and sent, so it keeps its point.
+    CSVMgr::LoadString("Key,English\ncount,x {0:n0} / {1:0.##} / {1}");
+    const std::tuple<std::string_view, std::string_view, std::string_view> Cases[] = {
+        {"Indonesian", "x 1.234.567 / 1,5 / 1.5", "1,23A"},
+        {"Korean", "x 1,234,567 / 1.5 / 1.5", "1.23A"},
+        {"ChineseSimplified", "x 1,234,567 / 1.5 / 1.5", "1.23A"},
+        {"English", "x 1,234,567 / 1.5 / 1.5", "1.23A"},
+    };
+    for (const auto& [language, text, abbreviated] : Cases) {
+        CSVMgr::SetLanguage(language);
+        EXPECT_EQ(CSVMgr::GetString("count", 1234567, 1.5), text) << language;
+        EXPECT_EQ(SystemMgr::GetDoubleString(1234.5, false), abbreviated) << language;
+        EXPECT_EQ(SystemMgr::GetTimeSec(5.37), std::string("5") + abbreviated[1] + "3") << language;
+        EXPECT_EQ(ToText(0.25), "0.25") << language;
+    }
 }
 
 TEST_F(CSVMgrTest, ALaterTableIsMergedByLanguageName)

@@ -1,8 +1,11 @@
 /// The steps that look, and the values of what is on the screen.
+#include "base/Format.h"
 #include "engine/scene/Engine.h"
 #include "model/online/CSVMgr.h"
 #include "playtest/Finder.h"
 #include "playtest/Tour.h"
+
+#include <cctype>
 
 namespace wl::playtest {
 namespace {
@@ -11,16 +14,41 @@ constexpr double ExpectTimeout = 5;
 constexpr double UntilTimeout = 60;
 constexpr double SettleTime = 0.4;
 
-bool Compare(const Json& value, const std::string& relation, const std::string& wanted)
+/// A text with the numbers in it written without grouping and with a decimal point, so that a tour written with
+/// "1,234.5" holds in a language that shows "1.234,5".
+std::string PlainNumbers(std::string_view text, NumberMarks marks)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool inNumber = i > 0 && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+                              std::isdigit(static_cast<unsigned char>(text[i + 1]));
+        if (inNumber && text[i] == marks._Thousands)
+            continue;
+        plain += inNumber && text[i] == marks._Decimal ? '.' : text[i];
+    }
+    return plain;
+}
+
+bool CompareAsWritten(const Json& value, const std::string& relation, const std::string& wanted)
 {
     if (relation == "~")
         return value.AsString().find(wanted) != std::string::npos;
     const std::optional<double> left = value.TryDouble(), right = Json(wanted).TryDouble();
-    if (relation == "==" || relation == "!=")
-        return (left && right ? left == right : value.AsString() == wanted) == (relation == "==");
+    if (relation == "==")
+        return left && right ? left == right : value.AsString() == wanted;
     if (relation != "<" && relation != "<=" && relation != ">" && relation != ">=")
         throw Error("{} is no comparison", relation);
     return left && right && (left == right ? relation.ends_with('=') : (left < right) == relation.starts_with('<'));
+}
+
+/// What is shown holds as it stands (a remembered text, a price) or with its numbers read in the language's marks.
+bool Compare(const Json& shown, const std::string& relation, const std::string& wanted)
+{
+    const bool negated = relation == "!=";
+    const std::string asked = negated ? "==" : relation;
+    const Json plain = shown.IsString() ? Json(PlainNumbers(shown.AsString(), ShownNumberMarks())) : shown;
+    return (CompareAsWritten(shown, asked, wanted) ||
+            CompareAsWritten(plain, asked, PlainNumbers(wanted, NumberMarks{}))) != negated;
 }
 
 void Await(Session& session, Words& words, double timeout)
