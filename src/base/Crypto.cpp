@@ -86,10 +86,22 @@ bool SameMd5Text(std::string_view ours, std::string_view theirs)
     return std::ranges::equal(ours, theirs, [](char mine, unsigned char other) { return mine == std::toupper(other); });
 }
 
+using DigestContext = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
+
+/// Kept for the thread's next digest: the server hashes a token with every request, and making a context each time
+/// costs more than the hashing.
+EVP_MD_CTX* ReusedContext()
+{
+    thread_local const DigestContext context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    return context.get();
+}
+
 std::string Digest(std::string_view bytes, const EVP_MD* kind)
 {
     std::string digest(static_cast<std::size_t>(EVP_MD_get_size(kind)), '\0');
-    if (!EVP_Digest(bytes.data(), bytes.size(), Output(digest), nullptr, kind, nullptr))
+    EVP_MD_CTX* context = ReusedContext();
+    if (!context || !EVP_DigestInit_ex2(context, kind, nullptr) ||
+        !EVP_DigestUpdate(context, bytes.data(), bytes.size()) || !EVP_DigestFinal_ex(context, Output(digest), nullptr))
         throw Error("the {} hash is not available", EVP_MD_get0_name(kind));
     return digest;
 }
@@ -134,7 +146,7 @@ bool MatchesMd5(std::string_view bytes, std::string_view digest)
 std::optional<std::string> FileMd5Text(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    const DigestContext context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     if (!in || !context || !EVP_DigestInit_ex(context.get(), Md5(), nullptr))
         return std::nullopt;
     std::string piece(FilePieceBytes, '\0');

@@ -170,7 +170,9 @@ void Database::Open(const std::filesystem::path& file, Durability durability)
     for (const char* suffix : {"", "-wal", "-shm"})
         if (const std::filesystem::path part = file.string() + suffix; std::filesystem::exists(part))
             std::filesystem::permissions(part, OwnerPermissions);
-    _Connection = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE);
+    // The backend's own lock lets one thread at a time use the connection, so SQLite need not take a lock of its own
+    // with every call as well.
+    _Connection = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
     // The folder's lock keeps every other server away, so the file is locked once rather than at each transaction.
     _Connection->exec("PRAGMA locking_mode = EXCLUSIVE");
     // Each answered write is on the disk, for the game forgets it once answered.

@@ -24,6 +24,7 @@ struct Sql {
 /// Whether a commit waits until it is on the disk. Only the benchmark, to show what that costs, does without.
 enum class Durability { Synced, Unsynced };
 
+/// Used by one thread at a time: whoever shares it between threads locks around each use.
 class Database {
 public:
     using Arguments = std::initializer_list<Json>;

@@ -83,7 +83,8 @@ void RowStore::Upsert(std::string_view table, const Json& columns)
 {
     const Table& schema = Table::Named(table);
     // A write of every column, as the game's usually are, needs nothing of the stored row: where there is one, it is
-    // written over in place, and only where there is none is the table's size checked before a new one is added.
+    // written over in place, and only where there is none is the table's size checked before a new one is added. A
+    // write of some columns completes the stored row, and writes it over in place too.
     const bool whole =
         std::ranges::all_of(schema._Columns, [&](const Column& column) { return columns.Has(column._Name); });
     const Json stored = whole ? Json() : Find(table, columns);
@@ -92,8 +93,9 @@ void RowStore::Upsert(std::string_view table, const Json& columns)
         row.Set(member.first, schema.GetColumn(member.first).Read(columns));
     const std::string key = KeyOf(schema, columns);
     const std::string data = row.Dump();
-    if (whole && _Database.Changes("UPDATE game_rows SET data = ? WHERE account = ? AND kind = ? AND row_key = ?",
-                                   {data, _Account, table, key}) > 0)
+    if ((whole || !stored.IsNull()) &&
+        _Database.Changes("UPDATE game_rows SET data = ? WHERE account = ? AND kind = ? AND row_key = ?",
+                          {data, _Account, table, key}) > 0)
         return;
     if (schema._KeyCount > 0 && (whole || stored.IsNull()) &&
         _Database.Value("SELECT count(*) FROM game_rows WHERE account = ? AND kind = ?", {_Account, table}).AsInt() >=
