@@ -38,12 +38,14 @@ void ProgressBar::Draw(Canvas& canvas, const DrawState& state)
         return;
     if (!_Bar)
         _Bar = Pictures::Get(_BarName);
-    // A short bar is cut from a round one, so that its left end keeps the track's shape.
     Rect bar = state._Box.Grown(-_Inset);
     const float length = bar.Width() * _Value;
-    bar._Max.x = bar._Min.x + std::max(length, bar.Height());
-    Paint paint{_BarColor.WithAlpha(_BarColor.a * state._Tint.a / std::max(_Color.a, 0.01f))};
-    paint._FillAmount = length / bar.Width();
+    // A bar shorter than it is tall is a round dot at the track's left end, so that it stays inside the track's curve.
+    if (length < bar.Height())
+        bar = Rect::Around({bar._Min.x + length / 2, bar.Centre().y}, {length, length});
+    else
+        bar._Max.x = bar._Min.x + length;
+    const Paint paint{_BarColor.WithAlpha(_BarColor.a * state._Tint.a / std::max(_Color.a, 0.01f))};
     canvas.DrawPicture(*_Bar, bar, state._Transform, paint);
 }
 

@@ -35,5 +35,27 @@ TEST_F(Shapes, AGradientShowsWhicheverOfItsEndsIsClear)
     }
 }
 
+// A bar shorter than the track is tall shrinks to a dot at the track's left end rather than running its full height,
+// which on a round track leaves the curve; a longer one fills the track's height.
+TEST_F(Shapes, AShortBarStaysWithinTheTracksEnd)
+{
+    struct Case {
+        float _Value;
+        float _RedAtEdge; ///< How red the bar is near the track's top, a little way in from its left end.
+    };
+    for (const Case& c : {Case{0.05f, 0}, {0.5f, 1}}) {
+        SCOPED_TRACE(c._Value);
+        Build(
+            fmt::format("<ProgressBar name='bar' size='200 40' bar='White' barColor='#FF0000' value='{}'/>", c._Value));
+        Canvas& canvas = _Display.BeginFrame();
+        canvas.DrawRect(Rect::Screen(), {}, Color::Hex(0));
+        _Engine.Draw(canvas);
+        _Display.EndFrame();
+        EXPECT_NEAR(_Display.ReadPixel({-95, 0}).r, 1, 0.06f);
+        EXPECT_NEAR(_Display.ReadPixel({-95, 16}).r, c._RedAtEdge, 0.06f);
+        At("bar").SetActive(false);
+    }
+}
+
 } // namespace
 } // namespace wl
