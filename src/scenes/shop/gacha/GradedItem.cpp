@@ -30,9 +30,12 @@ void GradedItem::SetItem(const Resource& reward, bool showRarity)
     // A guardian has no stars, and its figure stands on the cell's foot: its rank takes the top, as in the collection.
     const bool onTop = reward.GetDataType() == DataType::Guardian;
     Placement at = _TagAtFoot;
+    // The top corners are rounder than the foot band's: the tag stands a little further in, clear of their curve.
     if (onTop) {
-        at._Top = at._Bottom;
+        constexpr float cornerInset = 3;
+        at._Top = at._Bottom.value_or(0) + cornerInset;
         at._Bottom.reset();
+        at._Left = at._Left.value_or(0) + cornerInset;
     }
     _Tag->GetNode().SetPlacement(at);
     _Cell->KeepClear(onTop ? &_Tag->GetNode() : nullptr, onTop ? nullptr : &_Tag->GetNode());
