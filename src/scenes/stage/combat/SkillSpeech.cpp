@@ -79,6 +79,11 @@ void SkillSpeech::FitToText()
     _Bubble->GetNode().SetWidth(width);
 }
 
+bool SkillSpeech::IsSpeaking() const
+{
+    return _Bubble->IsActive();
+}
+
 void SkillSpeech::CloseCatDesc()
 {
     _Closing.Stop();

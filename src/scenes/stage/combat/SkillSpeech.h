@@ -16,6 +16,7 @@ public:
     /// The empty line says nothing.
     void SetCatDesc(const std::string& desc);
     void CloseCatDesc();
+    bool IsSpeaking() const;
 
 private:
     /// `rightEdge`: how far to the right the bubble may reach, in the world; `wide`: the widest it may be.

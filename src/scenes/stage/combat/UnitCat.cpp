@@ -3,6 +3,7 @@
 
 #include "engine/animation/BoneFollower.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/animation/Tween.h"
 #include "engine/render/Picture.h"
 #include "model/core/Item.h"
 #include "model/core/Player.h"
@@ -107,6 +108,10 @@ void UnitCat::SetRillingGold(double gold)
 void UnitCat::Update()
 {
     CheckMotion();
+    // The reeling gold gives way while a panel lifts the view, where it would ride up under the top bar, and while
+    // the cat speaks from over it; its value and its fade go on unseen.
+    const bool lifted = std::ranges::any_of(_Lifts, [](const Ref<Tween>& lift) { return lift->Progress() > 0; });
+    _GoldPlate->SetActive(!lifted && !_Bubble->IsSpeaking());
     Unit::Update();
 }
 

@@ -13,6 +13,7 @@
 #include "model/online/CSVMgr.h"
 #include "scenes/core/Popup.h"
 #include "scenes/core/PopupMgr.h"
+#include "scenes/core/dialogs/Toasts.h"
 #include "scenes/stage/effects/DamageEffect.h"
 #include "scenes/stage/effects/RewardEffect.h"
 
@@ -158,6 +159,13 @@ void EffectMgr::Update()
         if (front)
             ClearNumbers();
     }
+    // So do they as a guide's notice opens over the water, where they would rise half hidden from under its card.
+    const GuideToastMgr* guide = GuideToastMgr::Find();
+    if (const bool shown = guide && guide->isActive(); shown != _GuideShown) {
+        _GuideShown = shown;
+        if (shown)
+            ClearNumbers();
+    }
 }
 
 void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, const Node& at, bool onCat,
@@ -204,6 +212,8 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
         keepOff.push_back(body->Grown(LabelGap));
     if (_Raised)
         keepOff.push_back(Rect{RaisedButtons._Min + viewed, RaisedButtons._Max + viewed}.Grown(LabelGap));
+    if (_GuideShown)
+        keepOff.push_back(GuideToastMgr::Instance().Settled().Grown(LabelGap));
     // Nor does it make way onto the plates beside the open water, which the room alone does not keep it off.
     if (besidePlates)
         keepOff.push_back(Rect{{room._Min.x, room._Min.y}, {_RaisedPlatesEdge, _RaisedFloor}}.Grown(LabelGap));

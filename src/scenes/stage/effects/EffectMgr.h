@@ -79,6 +79,7 @@ private:
     std::vector<Clear> _KeepClear;
     /// The dialog that was in front at the last step, which the numbers in flight do not outlast.
     Ref<PopupBase> _FrontSheet;
+    bool _GuideShown = false; ///< A guide's notice stands over the water.
     float _Floor = -ScreenHeight, _RaisedFloor = -ScreenHeight;
     /// `raisedPlatesEdge`: where the plates that `raisedFloor` keeps clear end to the right, when they do not span the
     /// view; `raisedOpenFloor`: the lowest a number goes beside them, while the view is lifted.

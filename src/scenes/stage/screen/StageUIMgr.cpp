@@ -87,16 +87,17 @@ void StageUIMgr::Start()
 void StageUIMgr::IntroEnd()
 {
     CheckRedDot();
-    CheckPrevScene();
-    FailGuideMgr::Instance().Check_Open();
-    FishingMgr::Instance().SetBackground();
-    UnitCat::Instance().Init();
     // The hooked fish rises with the view, so that the panel does not hide it, and the cat's figure shrinks onto its
-    // seat, so that the top bar does not hide its raised rod.
+    // seat, so that the top bar does not hide its raised rod. They join before the page left on the way out opens
+    // again, so that they rise with it too.
     if (const HookedFish* fish = HookedFish::Find(); fish && fish->Lift())
         _Tabs->AddRiser(*fish->Lift());
     for (const Ref<Tween>& lift : UnitCat::Instance().Lifts())
         _Tabs->AddRiser(*lift);
+    CheckPrevScene();
+    FailGuideMgr::Instance().Check_Open();
+    FishingMgr::Instance().SetBackground();
+    UnitCat::Instance().Init();
     FishingMgr::Instance().SetColleague();
     FishingMgr::Instance().SetSwimFish();
     Notice::HideLoading();
