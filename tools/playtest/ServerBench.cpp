@@ -14,7 +14,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <exception>
 #include <fstream>
+#include <functional>
+#include <latch>
+#include <memory>
+#include <numeric>
 #include <thread>
 #include <vector>
 
@@ -34,6 +39,8 @@ namespace {
 constexpr int Rounds = 5;
 constexpr double RoundSeconds = 0.4;
 constexpr int UpsertedKeys = 16;
+/// Clients that post at once to keep the server's one thread busy: with four or eight, it answers no more a second.
+constexpr int LoadClients = 2;
 /// What an account stored in 11 s on a server without room limits, a thousand to a request.
 constexpr int AttackRows = 500000;
 constexpr int AttackBatch = 1000;
@@ -152,6 +159,32 @@ double Rate(const std::function<void()>& request)
     return count / seconds;
 }
 
+/// Requests answered a second in a round by clients that post at once, each on a thread of its own and each waiting for
+/// its own answers, so that the server is kept busy.
+double LoadedRate(const std::vector<std::function<void()>>& requests)
+{
+    std::vector<double> rates(requests.size());
+    std::vector<std::exception_ptr> failures(requests.size());
+    std::latch ready(static_cast<std::ptrdiff_t>(requests.size()));
+    {
+        std::vector<std::jthread> clients;
+        clients.reserve(requests.size());
+        for (std::size_t client = 0; client < requests.size(); ++client)
+            clients.emplace_back([&, client] {
+                ready.arrive_and_wait();
+                try {
+                    rates[client] = Rate(requests[client]);
+                } catch (...) {
+                    failures[client] = std::current_exception();
+                }
+            });
+    }
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+    return std::accumulate(rates.begin(), rates.end(), 0.0);
+}
+
 /// The median of the rounds, and their lowest and highest in "spread".
 void SetMedian(Json& figures, const char* name, std::vector<double> rounds, double scale = 1)
 {
@@ -165,29 +198,54 @@ void SetMedian(Json& figures, const char* name, std::vector<double> rounds, doub
 // How many requests are answered a second
 // ------------------------------------------------------------------------------
 
+/// A new player signed in on a connection of its own, who writes one item row at a time.
+struct Writer {
+    explicit Writer(backend::Backend& server)
+        : _Client(server.Url()), _Token(SignIn(_Client, server.CreatePlayer(Session::Country, "")._PlatformToken))
+    {
+    }
+
+    void Upsert()
+    {
+        ++_Upserts;
+        const Json row = Json::Object(
+            {{"Table", "T_Item"}, {"ItemKey", _Upserts % UpsertedKeys}, {"ItemValue", std::to_string(_Upserts)}});
+        _Client.Post("legacy/UpsertTable", _Token, row.Dump());
+    }
+
+    LoopbackClient _Client;
+    std::string _Token;
+    int _Upserts = 0;
+};
+
 /// A server of its own, with a new player signed in. It keeps its saved games in a folder of the name and serves none.
 struct Bench {
     Bench(const std::filesystem::path& folder, const char* name, backend::Durability durability)
-        : _Server(_Clock, folder / name, folder, {}, durability), _Client(_Server.Url()),
-          _Token(SignIn(_Client, _Server.CreatePlayer(Session::Country, "")._PlatformToken))
+        : _Server(_Clock, folder / name, folder, {}, durability), _Writer(_Server)
     {
     }
 
     double UpsertRate()
     {
-        return Rate([this] {
-            ++_Upserts;
-            const Json row = Json::Object(
-                {{"Table", "T_Item"}, {"ItemKey", _Upserts % UpsertedKeys}, {"ItemValue", std::to_string(_Upserts)}});
-            _Client.Post("legacy/UpsertTable", _Token, row.Dump());
-        });
+        return Rate([this] { _Writer.Upsert(); });
+    }
+
+    /// The same writes from players who each write at once, on connections of their own.
+    double LoadedUpsertRate()
+    {
+        while (std::ssize(_Others) < LoadClients)
+            _Others.push_back(std::make_unique<Writer>(_Server));
+        std::vector<std::function<void()>> requests;
+        requests.reserve(_Others.size());
+        for (const std::unique_ptr<Writer>& writer : _Others)
+            requests.emplace_back([&writer = *writer] { writer.Upsert(); });
+        return LoadedRate(requests);
     }
 
     VirtualClock _Clock;
     backend::Backend _Server;
-    LoopbackClient _Client;
-    std::string _Token;
-    int _Upserts = 0;
+    Writer _Writer;
+    std::vector<std::unique_ptr<Writer>> _Others;
 };
 
 void MeasureHomeGets(Session& session, Json& figures)
@@ -197,13 +255,28 @@ void MeasureHomeGets(Session& session, Json& figures)
     session.Server().ServeOnCallersThread(false);
     LoopbackClient client(session.Server().Url());
     const std::string token = SignIn(client, DeviceFile(session.Options()._DataFolder).GetToken());
-    std::vector<double> rounds(Rounds);
-    for (double& rate : rounds)
-        rate = Rate([&] {
-            if (!LoopbackClient::IsAnswered(client.PostText("home/get", token, "")))
+    // The others share the account, as a player's devices would.
+    std::vector<std::unique_ptr<LoopbackClient>> others;
+    others.reserve(LoadClients);
+    for (int count = 0; count < LoadClients; ++count)
+        others.push_back(std::make_unique<LoopbackClient>(session.Server().Url()));
+    const auto homeGet = [&token](LoopbackClient& on) {
+        return [&on, &token] {
+            if (!LoopbackClient::IsAnswered(on.PostText("home/get", token, "")))
                 throw Error("home/get was refused");
-        });
+        };
+    };
+    std::vector<std::function<void()>> loaded;
+    loaded.reserve(others.size());
+    for (const std::unique_ptr<LoopbackClient>& other : others)
+        loaded.push_back(homeGet(*other));
+    std::vector<double> rounds, loadedRounds;
+    for (int round = 0; round < Rounds; ++round) {
+        rounds.push_back(Rate(homeGet(client)));
+        loadedRounds.push_back(LoadedRate(loaded));
+    }
     SetMedian(figures, "home_gets_s", rounds);
+    SetMedian(figures, "loaded_home_gets_s", loadedRounds);
 }
 
 /// Writes in memory as the other figures are, and on the disk with and without waiting for it at each commit.
@@ -213,14 +286,16 @@ void MeasureUpserts(Json& figures)
     Bench inMemory(memory.Path(), "synced", backend::Durability::Synced);
     Bench synced(disk.Path(), "synced", backend::Durability::Synced);
     Bench unsynced(disk.Path(), "unsynced", backend::Durability::Unsynced);
-    std::vector<double> memoryRates, syncedRates, unsyncedRates, costs;
+    std::vector<double> memoryRates, loadedRates, syncedRates, unsyncedRates, costs;
     for (int round = 0; round < Rounds; ++round) {
         memoryRates.push_back(inMemory.UpsertRate());
+        loadedRates.push_back(inMemory.LoadedUpsertRate());
         syncedRates.push_back(synced.UpsertRate());
         unsyncedRates.push_back(unsynced.UpsertRate());
         costs.push_back(unsyncedRates.back() / syncedRates.back());
     }
     SetMedian(figures, "upserts_s", memoryRates);
+    SetMedian(figures, "loaded_upserts_s", loadedRates);
     SetMedian(figures, "disk_upserts_s", syncedRates);
     SetMedian(figures, "unsynced_disk_upserts_s", unsyncedRates);
     constexpr double Hundredths = 100;
