@@ -36,7 +36,6 @@ Placement ReadPlacement(Attributes& attributes)
     attributes.Read("top", placement._Top);
     attributes.Read("bottom", placement._Bottom);
     attributes.Read("grow", placement._Grow);
-    attributes.Read("natural", placement._GrowsFromNatural);
     attributes.Read("self", placement._Self);
     attributes.Read("float", placement._Float);
     return placement;
@@ -57,6 +56,7 @@ Flow ReadFlow(Attributes& attributes, FlowKind kind)
         if (sameFont != "true")
             flow._SameFontName = sameFont;
     }
+    attributes.Read("evenIfFits", flow._EvenIfFits);
     if (grid && (flow._Columns = attributes.Require<int>("columns")) < 1)
         attributes.Fail("a grid needs a column");
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Widget.h"
 
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -16,7 +17,7 @@ struct Slot {
     Vec2 _Centre, _Size;
 };
 
-float NaturalWidth(const Node& node);
+float NaturalWidth(const Node& node, bool least = false);
 float HeightFor(const Node& node, float width);
 
 Nodes FlowChildren(const Node& node)
@@ -55,13 +56,6 @@ bool CanShrink(const Node& node)
            (node.GetFlow()._Kind != FlowKind::none || (node.GetWidget() && node.GetWidget()->CanShrink()));
 }
 
-/// A child that grows takes only its share of the room, unless it starts from its natural length.
-bool StartsEmpty(const Node& child)
-{
-    const Placement& placement = child.GetPlacement();
-    return placement._Grow > 0 && !placement._GrowsFromNatural;
-}
-
 /// Gives the room that is left to the children that grow.
 void Grow(const Nodes& children, std::vector<float>& lengths, float room)
 {
@@ -72,13 +66,29 @@ void Grow(const Nodes& children, std::vector<float>& lengths, float room)
         lengths[i] += room * children[i]->GetPlacement()._Grow / shares;
 }
 
-/// Where the row is too narrow, its texts give way in proportion.
-std::vector<float> RowWidths(const Nodes& children, float width)
+/// Whether each child that grows keeps its least width in its share of the room that the others leave.
+bool SharesFit(const Nodes& children, float width)
 {
+    float shares = 0;
+    for (const Node* child : children) {
+        shares += child->GetPlacement()._Grow;
+        width -= child->GetPlacement()._Grow > 0 ? 0 : NaturalWidth(*child);
+    }
+    return std::ranges::all_of(children, [&](const Node* child) {
+        const float grow = child->GetPlacement()._Grow;
+        return grow <= 0 || NaturalWidth(*child, true) <= width * grow / shares;
+    });
+}
+
+/// The children that grow take only their share of the room, unless the row is even only where they fit it. Where the
+/// row is too narrow, its texts give way in proportion.
+std::vector<float> RowWidths(const Nodes& children, const Flow& flow, float width)
+{
+    const bool natural = flow._EvenIfFits && !SharesFit(children, width);
     std::vector<float> widths;
     float shrinkable = 0;
     for (const Node* child : children) {
-        widths.push_back(StartsEmpty(*child) ? 0 : NaturalWidth(*child));
+        widths.push_back(child->GetPlacement()._Grow > 0 && !natural ? 0 : NaturalWidth(*child));
         shrinkable += CanShrink(*child) ? widths.back() : 0;
     }
     const float room = width - Sum(widths);
@@ -111,17 +121,23 @@ size_t GridLines(const Nodes& children, const Flow& flow)
     return (children.size() + flow._Columns - 1) / flow._Columns;
 }
 
-float NaturalWidth(const Node& node)
+/// Where `least`, the width at which what it holds can still keep to one line.
+float NaturalWidth(const Node& node, bool least)
 {
     if (const std::optional<float>& width = node.GetPlacement()._Width)
         return *width;
+    if (const Widget* widget = node.GetWidget(); least && widget && node.GetFlow()._Kind == FlowKind::none)
+        if (const std::optional<float> width = widget->LeastWidth())
+            return *width;
     if (const std::optional<Vec2> size = ContentSize(node, std::nullopt))
         return size->x;
     const Flow& flow = node.GetFlow();
     const Nodes children = FlowChildren(node);
     float width = 0;
-    for (const Node* child : children)
-        width = flow._Kind == FlowKind::row ? width + NaturalWidth(*child) : std::max(width, NaturalWidth(*child));
+    for (const Node* child : children) {
+        const float natural = NaturalWidth(*child, least);
+        width = flow._Kind == FlowKind::row ? width + natural : std::max(width, natural);
+    }
     if (flow._Kind == FlowKind::row)
         width += Gaps(flow, children.size());
     if (flow._Kind == FlowKind::grid)
@@ -144,7 +160,7 @@ float HeightFor(const Node& node, float width)
             height += HeightFor(*child, WidthInColumn(*child, flow, inner));
         height += Gaps(flow, children.size());
     } else if (flow._Kind == FlowKind::row) {
-        const std::vector<float> widths = RowWidths(children, inner - Gaps(flow, children.size()));
+        const std::vector<float> widths = RowWidths(children, flow, inner - Gaps(flow, children.size()));
         for (size_t i = 0; i < children.size(); ++i)
             height = std::max(height, HeightFor(*children[i], widths[i]));
     } else if (flow._Kind == FlowKind::grid && !children.empty()) {
@@ -176,7 +192,7 @@ std::vector<Slot> ArrangeLine(const Nodes& children, const Flow& flow, const Rec
     const float length = area.Size()[along] - Gaps(flow, children.size());
     std::vector<float> lengths, breadths;
     if (row) {
-        lengths = RowWidths(children, length);
+        lengths = RowWidths(children, flow, length);
         for (size_t i = 0; i < children.size(); ++i) {
             const Placement& placement = children[i]->GetPlacement();
             const bool stretch = !placement._Height && placement._Self.value_or(flow._Across) == Align::stretch;
@@ -185,7 +201,7 @@ std::vector<Slot> ArrangeLine(const Nodes& children, const Flow& flow, const Rec
     } else {
         for (const Node* child : children) {
             breadths.push_back(WidthInColumn(*child, flow, area.Width()));
-            lengths.push_back(StartsEmpty(*child) ? 0 : HeightFor(*child, breadths.back()));
+            lengths.push_back(child->GetPlacement()._Grow > 0 ? 0 : HeightFor(*child, breadths.back()));
         }
         Grow(children, lengths, length - Sum(lengths));
     }

@@ -18,10 +18,7 @@ struct Placement {
     std::optional<float> _Width, _Height;
     /// Distances from the parent's edges. Two opposite ones stretch the node; any takes it out of the parent's flow.
     std::optional<float> _Left, _Right, _Top, _Bottom;
-    float _Grow = 0; ///< Its share of the room that is left along the parent's flow.
-    /// A growing node starts from its natural length rather than from nothing: tabs as wide as their captions, with
-    /// the row's room left over shared out evenly.
-    bool _GrowsFromNatural = false;
+    float _Grow = 0;            ///< Its share of the room that is left along the parent's flow.
     std::optional<Align> _Self; ///< Across the parent's flow, in place of the parent's choice.
     bool _Float = false;        ///< Out of the parent's flow, at its centre.
 
@@ -40,6 +37,10 @@ struct Flow {
     bool _SameFont = false; ///< The labels below it that are set at one size shrink together, to the smallest of them.
     /// Where given, only the labels of this name shrink together: the names on a shelf of cards, not their prices.
     std::string _SameFontName;
+    /// A row whose growing children share its room evenly while each keeps its least width in its share, and where
+    /// one cannot, start from their natural widths and share out what is left: tabs of one width while every caption
+    /// fits its own, and tabs as wide as their captions where one does not.
+    bool _EvenIfFits = false;
 };
 
 /// The layout algorithm: widths first, then the heights that follow from them. It is lazy, so that an undrawn game

@@ -29,6 +29,12 @@ public:
     virtual std::optional<Vec2> NaturalSize(std::optional<float> /*width*/) const { return std::nullopt; }
     /// Whether it can do with less than its natural width.
     virtual bool CanShrink() const { return false; }
+    /// The least width at which its content still reads on one line: its natural width, unless it can shrink.
+    virtual std::optional<float> LeastWidth() const
+    {
+        const std::optional<Vec2> size = NaturalSize(std::nullopt);
+        return size ? std::optional(size->x) : std::nullopt;
+    }
     /// Whether what lies below it in the tree is cut to its box.
     virtual bool Clips() const { return false; }
 

@@ -80,6 +80,7 @@ void Label::Show(std::string_view text)
 void Label::Invalidate()
 {
     _LaidBox = _FreeSize = _WrappedSize = std::nullopt;
+    _LeastWidth.reset();
     _GroupLaid.reset();
     const Placement& placement = GetNode().GetPlacement();
     if (!placement._Width || !placement._Height)
@@ -183,6 +184,19 @@ std::optional<Vec2> Label::NaturalSize(std::optional<float> width) const
     if (!_WrappedSize || _WrappedSize->x != *width)
         _WrappedSize = Vec2(*width, measure(*width).y);
     return _WrappedSize;
+}
+
+std::optional<float> Label::LeastWidth() const
+{
+    if (!_LeastWidth) {
+        TextStyle style = _Style;
+        style._Size = _Style._Shrink ? std::clamp(_Style._MinSize, 1.0f, _Style._Size) : _Style._Size;
+        style._Outline *= style._Size / _Style._Size;
+        style._Wrap = false;
+        style._Steps.clear();
+        _LeastWidth = std::floor(TextLayout(_Text, style, {0, 0}).Size().x + 1);
+    }
+    return _LeastWidth;
 }
 
 float Label::WidestLine(float width) const

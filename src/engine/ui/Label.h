@@ -45,6 +45,8 @@ public:
     void Draw(Canvas& canvas, const DrawState& state) override;
     std::optional<Vec2> NaturalSize(std::optional<float> width) const override;
     bool CanShrink() const override { return true; }
+    /// On one line at the smallest size to which it shrinks.
+    std::optional<float> LeastWidth() const override;
 
 protected:
     /// `key`, or `text` for what is the same in all languages; `font` (the size), `minFont`, `color`, `outline`,
@@ -71,7 +73,8 @@ private:
     mutable TextLayout _GroupLayout;
     mutable std::optional<std::pair<Vec2, float>> _GroupLaid; ///< The box and size of `_GroupLayout`.
     mutable std::optional<Vec2> _FreeSize;                    ///< With no limit on the width.
-    mutable std::optional<Vec2> _WrappedSize;                 ///< The width last asked about, and the height for it.
+    mutable std::optional<float> _LeastWidth;
+    mutable std::optional<Vec2> _WrappedSize; ///< The width last asked about, and the height for it.
 };
 
 } // namespace wl

@@ -32,10 +32,13 @@ TEST_F(LayoutTest, PlacesByAnchorsAndFlows)
         {"<Row fill='0' gap='20'><Node size='100'/><Node size='9' active='false'/><Node grow='1'/>"
          "<Node name='n' grow='3' height='80'/></Row>",
          "285 600 435 80"},
-        // One that grows from its natural width keeps it, and shares the rest evenly with the other.
-        {"<Row fill='0'><Node grow='1'/><Node name='n' grow='1' natural='true' height='10'><Node size='100 10'/></Node>"
-         "</Row>",
-         "310 635 410 10"},
+        // Even shares while each holds what it needs; once one cannot, each starts from its own width.
+        {"<Row fill='0' evenIfFits='true'><Node grow='1'><Node size='100 10'/></Node>"
+         "<Node name='n' grow='1' height='10'><Node size='300 10'/></Node></Row>",
+         "360 635 360 10"},
+        {"<Row fill='0' evenIfFits='true'><Node grow='1'><Node size='100 10'/></Node>"
+         "<Node name='n' grow='1' height='10'><Node size='400 10'/></Node></Row>",
+         "210 635 510 10"},
         {"<Row fill='0' along='between' across='end'><Node size='10'/><Node name='n' size='10'/></Row>",
          "710 1270 10 10"},
         {"<Column fill='0' pad='1 2 3 4'><Node height='100'/><Node name='n' grow='1'/></Column>", "1 102 716 1174"},
