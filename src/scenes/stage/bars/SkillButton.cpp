@@ -11,10 +11,11 @@ namespace {
 
 constexpr int TenthsPerSecond = 10;
 constexpr int NoCountdown = -1;
-// An open slot with no skill keeps its owner's colour only faintly, so that it reads as a free socket rather than
-// as a skill whose picture is missing; a slot that cannot be opened yet is the same faint socket with a small lock,
-// so that the bar reads as the skills it holds, the one slot that can be bought stands out, and no slot is a bare
-// lock on the plate.
+// An open slot with no skill is a faint socket in one quiet colour, whoever owns it, so that it reads as free rather
+// than as a skill whose picture is missing; a slot that cannot be opened yet is the same faint socket with a small
+// lock. The bar then reads as the skills it holds, each in its owner's colour, the one slot that can be bought stands
+// out in its owner's, and no slot is a bare lock on the plate.
+constexpr Color SocketColor = Palette::Lilac;
 constexpr float EmptyFrameAlpha = 0.35f;
 constexpr float LockedFrameAlpha = EmptyFrameAlpha;
 constexpr float LockedIconAlpha = 0.55f;
@@ -36,6 +37,7 @@ const char* LockSprite(SkillSlot::State state)
 void SkillButton::Bind(Layout& layout)
 {
     _Sprite = {layout["Icon"], layout["Cover"], layout["Frame"], layout["Lock"]};
+    _OwnerColor = _Sprite.Frame->GetColor();
     _Countdown = layout["Countdown"];
     _CountdownPlate = layout["CountdownPlate"];
     _Cooling = layout["Cooling"];
@@ -48,6 +50,7 @@ void SkillButton::SetSkill(SkillSlot::State state, int skill)
     _Sprite.Lock->SetSprite(LockSprite(state));
     const bool locked = state == SkillSlot::State::Locked;
     const bool empty = state == SkillSlot::State::Open && skill == 0;
+    _Sprite.Frame->SetColor(locked || empty ? SocketColor : _OwnerColor);
     _Sprite.Frame->GetNode().SetAlpha(locked ? LockedFrameAlpha : empty ? EmptyFrameAlpha : 1);
     _Sprite.Icon->GetNode().SetAlpha(locked ? LockedIconAlpha : 1);
     _Sprite.Lock->GetNode().SetAlpha(locked ? LockedLockAlpha : 1);

@@ -34,6 +34,8 @@ private:
     Ref<Node> _Cooling;
     Ref<ProgressBar> _Activity;
     Ref<Tween> _Flash;
+    /// The frame's colour from the layout, which a slot that holds a skill or can be bought shows.
+    Color _OwnerColor;
     Drawn<int> _Tenths;
     /// The seconds of a countdown that nothing has drawn yet.
     std::optional<double> _Unwritten;

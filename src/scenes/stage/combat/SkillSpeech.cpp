@@ -12,9 +12,9 @@ WL_ELEMENT(SkillSpeech);
 namespace {
 
 constexpr double ShownSeconds = 2;
-/// Clear of the window's edge by about as much as the side buttons, so that a bubble at the end of the deck does not
-/// hug it.
-constexpr float LeftEdge = -ScreenWidth / 2 + 24;
+/// Clear of the window's edge by as much as the side buttons' discs, more than a dialog's margin, so that a bubble at
+/// the end of the deck does not hug it.
+constexpr float LeftEdge = -ScreenWidth / 2 + 32;
 /// The bubble's padding on either side of its text, and some room for the last word of a wrapped line.
 constexpr float Padding = 20, Slack = 24;
 /// How far from the bubble's ends its tail keeps, when the speaker stands beyond them.
