@@ -32,6 +32,8 @@ public:
     void SetSelected(bool selected) { _Selected->SetActive(selected); }
 
     void OnClick();
+    /// How far into the cell the row of stars reaches from its top; nothing while it has none.
+    float StarsReach() const;
 
 private:
     /// `starStep`: how far apart its stars stand in a cell of the kit's own size; a smaller cell keeps the proportion.
@@ -42,8 +44,6 @@ private:
     /// Between bands a rod is turned flatter, as far as lets its figure, which runs along its shaft, grow nearly as
     /// large as it may in their room; `upright` is the side it has unturned.
     void PlaceRod(float roomTop, float room, float upright);
-    /// How far into the cell the row of stars reaches from its top; nothing while it has none.
-    float StarsReach() const;
     float CaptionReach() const;
 
     struct {

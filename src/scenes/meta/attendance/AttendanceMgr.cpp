@@ -1,7 +1,6 @@
 #include "scenes/meta/attendance/AttendanceMgr.h"
 
 #include "model/core/Player.h"
-#include "model/equipment/Rarity.h"
 #include "model/meta/Attendance.h"
 #include "model/meta/SpecialAttendance.h"
 #include "scenes/core/Kit.h"
@@ -15,6 +14,9 @@ WL_ELEMENT(SpecialAttendanceMgr);
 namespace {
 
 using Cells = std::vector<Ref<AttendanceItem>>;
+
+/// How far a claimed day's stamp keeps below a reward's row of stars.
+constexpr float StampBelowStars = 4;
 
 /// Fills the cells from a board's table, hides those for which it has no row, and returns how many are left.
 template <class Table>
@@ -55,14 +57,11 @@ void AttendanceItem::SetItem(int num, const Resource& reward, bool claimed)
     _Reward->SetItem(reward, "x {0}");
     _Reward->SetSelected(false);
     _Mark->SetActive(claimed);
-    // On the reward's corner it would hide the end of a row of stars: then it stands out on the card's corner, by half
-    // its size.
+    // On the reward's corner it would hide the end of a row of stars: then it comes down below them, still over the
+    // drawing and clear of the day's name.
     Placement at = _StampAt;
-    if (Rarity::Of(reward).value_or(Rarity{})._Stars > 0) {
-        const float half = _StampMark->Size().x / 2;
-        at._Right = std::max(0.f, at._Right.value_or(0) - half);
-        at._Top = std::max(0.f, at._Top.value_or(0) - half);
-    }
+    if (const float stars = _Reward->StarsReach(); stars > 0)
+        at._Top = at._Top.value_or(0) + stars + StampBelowStars;
     _StampMark->SetPlacement(at);
 }
 
