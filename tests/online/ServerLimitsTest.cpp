@@ -159,6 +159,25 @@ TEST_F(ServerLimits, ARequestHasAFewSecondsToArriveAndAnAnswerAsLongToBeFollowed
     EXPECT_THAT(halfway.Heard(), Not(HasSubstr("200 OK")));
 }
 
+/// Each answer gives its status, type and length, and a connection stays open unless the request asks it to close.
+TEST_F(ServerLimits, AnAnswerSaysItsLengthAndClosesOnlyWhenAsked)
+{
+    Start({});
+    RawClient player(_Authority);
+    player.Send(TimeSync);
+    const std::string synced = player.HearUntil("}}").Heard();
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: ";
+    ASSERT_TRUE(synced.starts_with(head)) << synced;
+    const std::size_t body = synced.find("\r\n\r\n") + 4;
+    EXPECT_EQ(synced.substr(head.size(), body - 4 - head.size()), std::to_string(synced.size() - body));
+
+    player.Clear();
+    player.Send("GET /nothing HTTP/1.1\r\nHost: test\r\nConnection: close\r\n\r\n");
+    EXPECT_TRUE(player.HearAll().IsClosed());
+    EXPECT_EQ(player.Heard(), "HTTP/1.1 404 Not Found\r\nContent-Type: text/plain\r\nConnection: close\r\n"
+                              "Content-Length: 11\r\n\r\nNot found.\n");
+}
+
 TEST_F(ServerLimits, AFullServerClosesWhoeverHasWaitedLongestWithoutAskingAndNoMember)
 {
     constexpr std::size_t Most = 4;

@@ -205,11 +205,14 @@ struct Writer {
     {
     }
 
+    /// A whole row, as the game writes its items: a write of some columns would make the server read the stored row.
     void Upsert()
     {
         ++_Upserts;
-        const Json row = Json::Object(
-            {{"Table", "T_Item"}, {"ItemKey", _Upserts % UpsertedKeys}, {"ItemValue", std::to_string(_Upserts)}});
+        const Json row = Json::Object({{"Table", "T_Item"},
+                                       {"ItemKey", _Upserts % UpsertedKeys},
+                                       {"ItemValue", std::to_string(_Upserts)},
+                                       {"ItemReset", "None"}});
         _Client.Post("legacy/UpsertTable", _Token, row.Dump());
     }
 

@@ -8,9 +8,11 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -249,22 +251,24 @@ private:
                                                 ._Address = _Address,
                                                 ._Body = std::move(message.body()),
                                                 ._Oversized = oversized});
-        _Response = {};
-        _Response.result(static_cast<unsigned>(response._Status));
-        _Response.set(http::field::content_type, response._ContentType);
-        _Response.keep_alive(message.keep_alive() && !oversized);
-        _Response.body() = std::move(response._Body);
-        _Response.prepare_payload();
+        _KeepAlive = message.keep_alive() && !oversized;
+        const auto status = static_cast<http::status>(response._Status);
+        _Head = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\n{}Content-Length: {}\r\n\r\n",
+                            static_cast<unsigned>(status), std::string_view(http::obsolete_reason(status)),
+                            response._ContentType, _KeepAlive ? "" : "Connection: close\r\n", response._Body.size());
+        _Body = std::move(response._Body);
         Write();
     }
 
+    /// The head is written as Beast's serializer would write it, at a fraction of what its buffers cost a request.
     void Write()
     {
         Bytes().expires_after(_Services._Listening._RequestTime);
-        http::async_write(_Wire, _Response, [self = shared_from_this()](beast::error_code error, std::size_t) {
+        const std::array answer{asio::buffer(_Head), asio::buffer(_Body)};
+        asio::async_write(_Wire, answer, [self = shared_from_this()](beast::error_code error, std::size_t) {
             if (error)
                 return;
-            if (self->_Response.keep_alive())
+            if (self->_KeepAlive)
                 return self->Read();
             self->Bytes().socket().shutdown(Tcp::socket::shutdown_send, error);
             self->Discard();
@@ -287,7 +291,9 @@ private:
     std::string _Address;
     beast::flat_buffer _Buffer;
     std::optional<http::request_parser<http::string_body>> _Parser;
-    http::response<http::string_body> _Response;
+    std::string _Head;
+    std::string _Body;
+    bool _KeepAlive = false;
 };
 
 Tcp::endpoint ParseEndpoint(const std::string& listen)
