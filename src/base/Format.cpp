@@ -114,14 +114,14 @@ std::string Write(Decimal number, const NumberLayout& layout)
     return text;
 }
 
-std::string WriteGeneral(Decimal number)
+std::string WriteGeneral(Decimal number, bool shown = false)
 {
     std::string exponent;
     if (number._Point < SmallestPlainPoint || number._Point > LargestPlainPoint) {
         exponent = fmt::format("E{:+03}", number._Point - 1);
         number._Point = 1;
     }
-    return Write(number, {._MaxDecimals = number.Decimals()}) + exponent;
+    return Write(number, {._MaxDecimals = number.Decimals(), ._Shown = shown}) + exponent;
 }
 
 NumberLayout ParseLayout(std::string_view format)
@@ -145,25 +145,47 @@ NumberLayout ParseLayout(std::string_view format)
 }
 
 template <typename T>
-std::string WriteValue(const T& value, std::string_view format)
+std::string WriteValue(const T& value, std::string_view format, bool shown)
 {
     if constexpr (std::same_as<T, std::string>) {
         return value;
     } else {
         if (!std::isfinite(value))
             return std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
-        return format.empty() ? WriteGeneral(ToDecimal(value)) : Write(ToDecimal(value), ParseLayout(format));
+        return format.empty() ? WriteGeneral(ToDecimal(value), shown) : Write(ToDecimal(value), ParseLayout(format));
     }
 }
 
 /// `item` is what stands between the braces.
-std::string FormatItem(std::string_view item, std::string_view format, FormatArgs args)
+std::string FormatItem(std::string_view item, std::string_view format, FormatArgs args, bool shown)
 {
     const std::size_t colon = item.find(':');
     const std::optional<int> index = ParseInt(item.substr(0, colon));
     if (!index || *index < 0 || *index >= std::ssize(args))
         throw Error("no argument for {{{}}} in \"{}\"", item, format);
-    return args[static_cast<std::size_t>(*index)].ToText(colon == std::string_view::npos ? "" : item.substr(colon + 1));
+    const FormatArg& arg = args[static_cast<std::size_t>(*index)];
+    const std::string_view numberFormat = colon == std::string_view::npos ? "" : item.substr(colon + 1);
+    return shown ? arg.ToShownText(numberFormat) : arg.ToText(numberFormat);
+}
+
+std::string FormatItems(std::string_view format, FormatArgs args, bool shown)
+{
+    std::string text;
+    for (std::size_t at = 0; at < format.size(); ++at) {
+        const char character = format[at];
+        if (character != '{' && character != '}') {
+            text += character;
+        } else if (at + 1 < format.size() && format[at + 1] == character) {
+            text += format[++at];
+        } else {
+            const std::size_t close = format.find('}', at);
+            if (close == at || close == std::string_view::npos)
+                throw Error("a brace stands alone in \"{}\"", format);
+            text += FormatItem(format.substr(at + 1, close - at - 1), format, args, shown);
+            at = close;
+        }
+    }
+    return text;
 }
 
 template <typename T>
@@ -187,27 +209,22 @@ std::optional<T> ParseNumber(std::string_view text)
 
 std::string FormatArg::ToText(std::string_view numberFormat) const
 {
-    return std::visit([numberFormat](const auto& value) { return WriteValue(value, numberFormat); }, _Value);
+    return std::visit([numberFormat](const auto& value) { return WriteValue(value, numberFormat, false); }, _Value);
+}
+
+std::string FormatArg::ToShownText(std::string_view numberFormat) const
+{
+    return std::visit([numberFormat](const auto& value) { return WriteValue(value, numberFormat, true); }, _Value);
 }
 
 std::string FormatList(std::string_view format, FormatArgs args)
 {
-    std::string text;
-    for (std::size_t at = 0; at < format.size(); ++at) {
-        const char character = format[at];
-        if (character != '{' && character != '}') {
-            text += character;
-        } else if (at + 1 < format.size() && format[at + 1] == character) {
-            text += format[++at];
-        } else {
-            const std::size_t close = format.find('}', at);
-            if (close == at || close == std::string_view::npos)
-                throw Error("a brace stands alone in \"{}\"", format);
-            text += FormatItem(format.substr(at + 1, close - at - 1), format, args);
-            at = close;
-        }
-    }
-    return text;
+    return FormatItems(format, args, false);
+}
+
+std::string FormatShownList(std::string_view format, FormatArgs args)
+{
+    return FormatItems(format, args, true);
 }
 
 void SetShownNumberMarks(NumberMarks marks)

@@ -33,6 +33,8 @@ public:
     /// Halves round away from zero. The result is never "-0" and does not depend on the locale. The formats but the
     /// general one write the marks that SetShownNumberMarks gave.
     std::string ToText(std::string_view numberFormat = {}) const;
+    /// The same, but the general format too writes the shown decimal mark: for a number that only a player reads.
+    std::string ToShownText(std::string_view numberFormat = {}) const;
 
     bool operator==(const FormatArg&) const = default;
 
@@ -52,10 +54,24 @@ std::string Format(std::string_view format, const Args&... args)
     return FormatList(format, std::array<FormatArg, sizeof...(Args)>{FormatArg(args)...});
 }
 
+/// The same for a text that is only shown: a number in the general format takes the shown decimal mark ("2,5").
+std::string FormatShownList(std::string_view format, FormatArgs args);
+
+template <std::convertible_to<FormatArg>... Args>
+std::string FormatShown(std::string_view format, const Args&... args)
+{
+    return FormatShownList(format, std::array<FormatArg, sizeof...(Args)>{FormatArg(args)...});
+}
+
 /// A number as text: ToText(12.5), ToText(1234567, "n0").
 inline std::string ToText(const FormatArg& value, std::string_view numberFormat = {})
 {
     return value.ToText(numberFormat);
+}
+/// A number as the player reads it: ToShownText(2.5) is "2,5" in Indonesian.
+inline std::string ToShownText(const FormatArg& value, std::string_view numberFormat = {})
+{
+    return value.ToShownText(numberFormat);
 }
 
 /// The marks of a number as the player's language writes it: "1,234.5" or "1.234,5".

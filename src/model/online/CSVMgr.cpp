@@ -68,7 +68,7 @@ std::string CSVMgr::GetStringList(std::string_view key, FormatArgs arguments)
         _OnMissing.Emit(key);
     const std::string_view text = found ? *found : key;
     try {
-        return FormatList(text, arguments);
+        return FormatShownList(text, arguments);
     } catch (const Error&) {
         return std::string(text);
     }

@@ -29,10 +29,10 @@ TEST_F(CSVMgrTest, ATextIsReadWithItsQuotesAndLineBreaksAndFormatted)
 
 TEST_F(CSVMgrTest, ShownNumbersTakeTheMarksOfTheLanguage)
 {
-    // The general format is also how numbers are stored and sent, so it keeps its point.
+    // A text is only shown, so its general numbers take the mark too; ToText is how numbers are stored and sent.
     CSVMgr::LoadString("Key,English\ncount,x {0:n0} / {1:0.##} / {1}");
     const std::tuple<std::string_view, std::string_view, std::string_view> Cases[] = {
-        {"Indonesian", "x 1.234.567 / 1,5 / 1.5", "1,23A"},
+        {"Indonesian", "x 1.234.567 / 1,5 / 1,5", "1,23A"},
         {"Korean", "x 1,234,567 / 1.5 / 1.5", "1.23A"},
         {"ChineseSimplified", "x 1,234,567 / 1.5 / 1.5", "1.23A"},
         {"English", "x 1,234,567 / 1.5 / 1.5", "1.23A"},
@@ -43,6 +43,8 @@ TEST_F(CSVMgrTest, ShownNumbersTakeTheMarksOfTheLanguage)
         EXPECT_EQ(SystemMgr::GetDoubleString(1234.5, false), abbreviated) << language;
         EXPECT_EQ(SystemMgr::GetTimeSec(5.37), std::string("5") + abbreviated[1] + "3") << language;
         EXPECT_EQ(ToText(0.25), "0.25") << language;
+        EXPECT_EQ(ToShownText(0.25), std::string("0") + abbreviated[1] + "25") << language;
+        EXPECT_EQ(FormatShown("{0}% ~ {1}%", 2.5f, 10.0f), std::string("2") + abbreviated[1] + "5% ~ 10%") << language;
     }
 }
 

@@ -16,8 +16,8 @@ constexpr std::string_view UnavailableColor = "[FF0000]";
 std::string RangeText(int rod, Stat stat)
 {
     const bool isPercent = stat != Stat::acc && stat != Stat::pen;
-    return Format(isPercent ? "{0}% ~ {1}%" : "{0} ~ {1}", FishingRod::GetAddStat(rod, stat, FishingRod::Lowest),
-                  FishingRod::GetAddStat(rod, stat, FishingRod::Highest));
+    return FormatShown(isPercent ? "{0}% ~ {1}%" : "{0} ~ {1}", FishingRod::GetAddStat(rod, stat, FishingRod::Lowest),
+                       FishingRod::GetAddStat(rod, stat, FishingRod::Highest));
 }
 
 } // namespace

@@ -52,8 +52,8 @@ void WorldMapMgr::SetStarInfo()
     _Info.Level->SetText(fmt::format("{}/{}", level, limit));
     _Info.LevelBar->SetValue(double(level) / limit);
     _Info.Residents->SetText(std::to_string(Chapter::GetResidentValue(_Chapter)));
-    _Info.PerMinute->SetText(perMinute < 1 ? Format("{0}", perMinute) : reward.GetString());
-    _Info.Maximum->SetText(maximum < 1 ? Format("{0}", maximum) : SystemMgr::GetDoubleString(maximum, true));
+    _Info.PerMinute->SetText(perMinute < 1 ? ToShownText(perMinute) : reward.GetString());
+    _Info.Maximum->SetText(maximum < 1 ? ToShownText(maximum) : SystemMgr::GetDoubleString(maximum, true));
     _Info.Wanted->SetText(Chapter::GetGuardianString(_Chapter));
     _Info.Match->SetSprite(Chapter::CheckGuardianMatch(_Chapter) ? "space_icon_04" : "space_icon_05");
     SetGuardian();
