@@ -12,6 +12,8 @@ namespace {
 
 /// Smaller coverings would cost more to test than they save.
 constexpr float MinCoveringArea = ScreenWidth * ScreenHeight / 20;
+/// A still run is laid into a picture only where the picture's box is at most so many times what its pieces cover.
+constexpr float MaxClearShare = 4;
 /// Unsmoothed, a part of this size saves more than the draw of a batch of its own costs.
 constexpr float MinSharpArea = ScreenWidth * ScreenHeight / 40;
 
@@ -327,14 +329,20 @@ void DrawList::EndGroup()
             if (++still._Runs >= 2 && !still._Texture && !std::exchange(still._Tried, true)) {
                 // The screen's pixels that what the run shows touches.
                 Rect shownRect = _Items[firstItem]._Visible;
-                for (std::size_t item = firstItem; item < endItem; ++item)
+                float piecesArea = 0;
+                for (std::size_t item = firstItem; item < endItem; ++item) {
                     shownRect = shownRect.Union(_Items[item]._Visible);
+                    piecesArea += _Items[item]._Visible.Width() * _Items[item]._Visible.Height();
+                }
                 const Vec2 topLeft = ToPixels({shownRect._Min.x, shownRect._Max.y}),
                            bottomRight = ToPixels({shownRect._Max.x, shownRect._Min.y});
                 const int left = int(std::floor(topLeft.x)), top = int(std::floor(topLeft.y));
                 const SDL_Rect around{left, top, int(std::ceil(bottomRight.x)) - left,
                                       int(std::ceil(bottomRight.y)) - top};
-                if (SDL_IntersectRect(&around, &_Viewport, &still._Box) == SDL_TRUE)
+                // A picture is blended whole, clear or not: one of pieces far apart, such as a dialog's title and
+                // its button below, would cost many times what they do.
+                const bool sparse = shownRect.Width() * shownRect.Height() > MaxClearShare * piecesArea;
+                if (!sparse && SDL_IntersectRect(&around, &_Viewport, &still._Box) == SDL_TRUE)
                     Lay(still, firstItem, endItem, group._Pieces[first].second, end(last - 1).second);
             }
             if (still._Texture)
