@@ -46,8 +46,8 @@ public:
 
 protected:
     /// `escape`: the back key closes it. `spaceStop`: the world map stands still under it. `sheet`: it is a dialog on a
-    /// sheet of its own, and fades out while another such dialog is open in front of it. `quiet`: it tells a story, and
-    /// the game's own pills wait while it is open.
+    /// sheet of its own, and fades out while another such dialog is open in front of it. `quiet`: it tells a story or
+    /// gives a lesson, and the game's own pills wait while it is open.
     void BeforeBind(Attributes& attributes, Layout& layout) override;
 
     void Active(bool on);

@@ -208,6 +208,28 @@ TEST_F(SharedScreens, APowerToastBesideADialogKeepsClearOfWhatTheStageKeepsClear
         << "the power covers the dialog";
 }
 
+TEST_F(SharedScreens, APowerToastThatADialogLeavesNoRoomWaitsUnseenAndThenShowsForItsWholeTime)
+{
+    std::string text;
+    for (int line = 0; line < 30; ++line)
+        text += "A line of a long question that fills the dialog.\n";
+    TwoButtonMgr& question = TwoButtonMgr::Instance();
+    question.Show({"Guidance", text, "Cancel", "OK", {}, {}});
+    Wait(0.3);
+    PowerToastMgr& power = PowerToastMgr::Instance();
+    power.Show(1000, 10);
+    Wait(3);
+    EXPECT_TRUE(power.isActive()) << "the change is lost while the dialog is open";
+    EXPECT_EQ(power.GetNode().Alpha(), 0) << "the power lies over the dialog or its rim";
+    Tap(Layout::Search(question.GetNode(), "Cancel").at(0)->ScreenPosition());
+    Wait(0.5);
+    EXPECT_EQ(power.GetNode().Alpha(), 1);
+    Wait(1.2);
+    EXPECT_TRUE(power.isActive()) << "it does not show for its whole time";
+    Wait(1);
+    EXPECT_FALSE(power.isActive());
+}
+
 TEST_F(SharedScreens, TheGuidesNoticeStandsCentredOverTheWaterUnlessItWouldHideWhatTheStageKeepsClear)
 {
     GuideToastMgr& guide = GuideToastMgr::Instance();

@@ -1,6 +1,7 @@
 #include "scenes/core/dialogs/Toasts.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/ScrollView.h"
 #include "scenes/core/Kit.h"
 #include "scenes/core/PopupMgr.h"
@@ -344,6 +345,40 @@ std::optional<Span> Shown(const Toast* toast, const Node& pill)
     return toast && toast->isActive() ? std::optional(SpanOf(pill)) : std::nullopt;
 }
 
+/// The buttons of the scene that show under `dialog` and above the page behind it, each grown by a gap: the rows of
+/// the stage's own bars, which its dimming leaves to be read.
+std::vector<Rect> SceneButtonsUnder(const PopupBase& dialog)
+{
+    const int top = dialog.GetNode().Layer();
+    int bottom = std::numeric_limits<int>::min();
+    for (const PopupBase* page : PopupMgr::Papers())
+        if (page != &dialog && page->GetNode().Layer() < top)
+            bottom = std::max(bottom, page->GetNode().Layer());
+    std::vector<Rect> boxes;
+    Engine::Current().Scene().ForEach([&](Node& node) {
+        if (dynamic_cast<Button*>(node.GetWidget()) && node.IsActiveInHierarchy() && node.Layer() < top &&
+            node.Layer() >= bottom && !FadedOut(node))
+            boxes.push_back(SeenBox(node).Grown(Gap));
+    });
+    return boxes;
+}
+
+/// Whether a pill at `box` leaves the front dialog whole, with its title and `foot` under its paper, and `other`, and
+/// `keepOff`. With `inBand`, it also keeps to the band between the bars.
+bool ClearOfFrontDialog(const Rect& box, std::optional<Span> other, std::span<const Rect> keepOff, bool inBand,
+                        float foot = FootDrop)
+{
+    const PopupBase* dialog = PopupMgr::FrontSheet();
+    const Node* paper = dialog ? dialog->Paper() : nullptr;
+    if (!paper)
+        return true;
+    const Span sheet = SpanOf(*paper), pill{box._Min.y, box._Max.y};
+    if (inBand && (pill._High > BarFoot || pill._Low < TabTop))
+        return false;
+    return pill.Overlap({sheet._Low - foot, sheet._High + TitleRise}) == 0 && (!other || pill.Overlap(*other) == 0) &&
+           CoveredArea(box, keepOff) == 0;
+}
+
 } // namespace
 
 void ToastMgr::Bind(Layout& layout)
@@ -534,7 +569,10 @@ void PowerToastMgr::Show(double power, double change)
     _Label.Change->SetColor(change > 0 ? Palette::Buy : Palette::Alert);
     _Label.Change->SetText(Format(change > 0 ? "(+{0})" : "({0})", SystemMgr::GetDoubleString(change, true)));
     Place();
-    OpenFor(Stay);
+    if (_Waiting)
+        Open(); // Unseen until the dialog that leaves it no room has gone.
+    else
+        OpenFor(Stay);
     Update(); // Not even for a frame over a story.
 }
 
@@ -542,43 +580,75 @@ void PowerToastMgr::Update()
 {
     if (!isActive())
         return;
-    const bool quiet = PopupMgr::IsQuiet();
+    const bool quiet = PopupMgr::IsQuiet() || _Waiting;
     GetNode().SetAlpha(quiet ? 0.0f : 1.0f);
-    if (quiet) {
+    if (PopupMgr::IsQuiet()) {
         _Held = true;
         CancelAllInvokes();
-    } else if (_Held) { // Back from the story: it shows now, for as long as it would have.
+    } else if (_Held) { // Back from the story or the lesson: it shows now, for as long as it would have.
         _Held = false;
         Place();
-        OpenFor(Stay);
-    } else if (SystemMgr::GetScene() != _PlacedIn) {
-        Place(); // Where it stood in the scene before may be over the plates of this one.
+        if (!_Waiting)
+            OpenFor(Stay);
+    } else if (SystemMgr::GetScene() != _PlacedIn || PopupMgr::FrontPaper() != _PlacedOver.Get()) {
+        Place(); // Where it stood before may be over the plates of this scene, or of the stage the page has left.
     } else if (PopupMgr::FrontSheet() != _PlacedBy.Get()) {
         _PlacedBy = PopupMgr::FrontSheet();
-        if (OverFrontSheet(*_Pill))
-            Place(); // A dialog has opened where it stands.
+        if (_Waiting || OverFrontSheet(*_Pill) || !ClearOfFrontDialog(SeenBox(*_Pill), std::nullopt, {}, false, Gap))
+            Place(); // A dialog has opened where it stands, or the one that left it no room has gone.
     }
 }
 
 void PowerToastMgr::Place()
 {
+    const bool waited = _Waiting;
+    _Waiting = false;
+    Settle();
+    if (waited && !_Waiting && !_Held)
+        OpenFor(Stay); // Room has come for it: it shows now, for as long as it would have.
+}
+
+void PowerToastMgr::Settle()
+{
     _PlacedIn = SystemMgr::GetScene();
     _PlacedBy = PopupMgr::FrontSheet();
+    _PlacedOver = PopupMgr::FrontPaper();
     const ToastMgr* toast = ToastMgr::Find();
     const std::optional<Span> other = toast ? Shown(toast, toast->Pill()) : std::nullopt;
     const Vec2 size = _Pill->Size();
     const std::vector<Rect> keepOff = ToastMgr::KeptClear();
-    std::vector<Rect> besideDialog = keepOff;
-    if (const PopupBase* dialog = PopupMgr::FrontSheet())
-        std::ranges::copy(ButtonsBehind(*dialog), std::back_inserter(besideDialog));
-    if (const std::optional<float> y = BesideDialog(size, other, Keep::OffTop, besideDialog)) {
-        _Pill->SetPosition({0, *y});
-        return;
-    }
     const PopupBase* screen = PopupMgr::FrontPaper();
     const Node* paper = screen ? screen->Paper() : nullptr;
+    const Vec2 home{PowerSpot.x + size.x / 2, PowerSpot.y};
+    if (const PopupBase* dialog = PopupMgr::FrontSheet()) {
+        // The stage's own power shows beside a dialog over the stage, where no page lies under it.
+        const bool stage =
+            SystemMgr::GetScene() == SceneName::Stage && std::ranges::none_of(PopupMgr::Papers(), [&](PopupBase* page) {
+                return page != dialog && page->GetNode().Layer() < dialog->GetNode().Layer();
+            });
+        std::vector<Rect> besideDialog = keepOff;
+        std::ranges::copy(ButtonsBehind(*dialog), std::back_inserter(besideDialog));
+        std::ranges::copy(SceneButtonsUnder(*dialog), std::back_inserter(besideDialog));
+        if (const std::optional<float> y = BesideDialog(size, other, Keep::OffTop, besideDialog)) {
+            // Only where it hides nothing that the dialog leaves in sight; else over the stage's own power, where
+            // the dialog leaves that; else it waits unseen for the dialog to go.
+            if (ClearOfFrontDialog(Rect::Around({0, *y}, size), other, besideDialog, true)) {
+                _Pill->SetPosition({0, *y});
+                return;
+            }
+            // The stage's power has a plate of its own, which shows the dialog's rim above it.
+            if (stage && ClearOfFrontDialog(Rect::Around(home, size), other, {}, false, Gap)) {
+                _Pill->SetPosition(home);
+                return;
+            }
+            _Waiting = true;
+            CancelAllInvokes();
+            GetNode().SetAlpha(0);
+            return;
+        }
+    }
     if (!paper && SystemMgr::GetScene() == SceneName::Stage) {
-        _Pill->SetPosition({PowerSpot.x + size.x / 2, PowerSpot.y});
+        _Pill->SetPosition(home);
         return;
     }
     // Its home is centred just below the top bar, between the columns of buttons under its ends and above the cat's

@@ -86,12 +86,15 @@ private:
     void Update() override;
 
     void Place();
+    void Settle();
 
     Ref<Node> _Pill;
     bool _Held = false;
-    /// The scene and the dialog in front that it was placed for.
+    /// A dialog leaves it no clear place: it waits unseen for room, and then shows for its whole time.
+    bool _Waiting = false;
+    /// The scene, the dialog in front and the page in front that it was placed for.
     std::string _PlacedIn;
-    Ref<PopupBase> _PlacedBy;
+    Ref<PopupBase> _PlacedBy, _PlacedOver;
 
     struct {
         Ref<Label> Power, Change;

@@ -18,6 +18,9 @@ constexpr Color ClaimableText = Color::Hex(0x6B3A00);
 constexpr float InfoGap = 8, InfoMargin = 20;
 /// How far the tip, which stands above the card's row, reaches on over the card's top, short of the fish's water.
 constexpr float InfoOverCard = 70;
+/// How much lower a goal stands that wraps to two lines: centred in its box they would lie close under the tag, and
+/// lowered this far they keep about the gap from it that one line keeps, and still a gap above the bar.
+constexpr float WrappedGoalDrop = 5;
 
 } // namespace
 
@@ -32,6 +35,7 @@ void QuestWidget::Bind(Layout& layout)
     _Button = layout["GuideQuest"];
     _RewardIcon = layout["RewardIcon"];
     _IconOverAmount = _RewardIcon->GetNode().Position();
+    _GoalAt = _Label.Goal->GetNode().Position();
     _ProgressBar = layout["Bar"];
     layout.OnClick("GuideQuest", &QuestWidget::Click_GuideQuest);
     layout.OnClick("GuideInfo", &QuestWidget::Click_GuideInfo);
@@ -101,6 +105,8 @@ void QuestWidget::Change()
     const Quest::Progress progress = _Quest.GetProgress();
     _Reward = progress._Reward;
     _Label.Goal->SetText(progress._Info);
+    const bool wrapped = _Label.Goal->Laid().LineCount() > 1;
+    _Label.Goal->GetNode().SetPosition(_GoalAt - Vec2(0, wrapped ? WrappedGoalDrop : 0));
     _Label.Progress->SetText(Format("{0} / {1}", progress._Value, progress._Goal));
     _Label.Amount->SetText(_Reward.GetString());
     const bool amount = !_Label.Amount->Text().empty();
