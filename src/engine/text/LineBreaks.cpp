@@ -191,6 +191,21 @@ bool EndsKoreanPhrase(char32_t last)
                std::u32string_view::npos;
 }
 
+/// Whether the Korean word that ends just before `end` is a determiner, which leans on the noun after it as an
+/// adjective does: "이 선물을", "새 콘텐츠", "모든 보상".
+bool IsKoreanDeterminer(std::u32string_view text, std::size_t end)
+{
+    static constexpr std::u32string_view Determiners[] = {
+        U"이",   U"그",   U"저",   U"새",   U"각",   U"첫",   U"온",   U"옛",   U"헌",   U"매",   U"몇", U"모든",
+        U"여러", U"어느", U"무슨", U"이런", U"그런", U"저런", U"어떤", U"온갖", U"갖은", U"다른", U"딴"};
+    std::size_t start = end;
+    while (start > 0 && IsHangulSyllable(text[start - 1]))
+        --start;
+    if (start > 0 && !IsBlank(text[start - 1]))
+        return false;
+    return std::ranges::find(Determiners, text.substr(start, end - start)) != std::end(Determiners);
+}
+
 /// One of each iterator a thread, since they are slow to make and keep the text that they were last given.
 struct Iterators {
     std::unique_ptr<icu::BreakIterator> _Lines, _Words;
@@ -275,7 +290,8 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text)
             continue;
         }
         const bool inKoreanPhrase = i >= 2 && IsBlank(text[i - 1]) && IsHangulSyllable(text[i - 2]) &&
-                                    IsHangulSyllable(text[i]) && !EndsKoreanPhrase(text[i - 2]);
+                                    IsHangulSyllable(text[i]) &&
+                                    (!EndsKoreanPhrase(text[i - 2]) || IsKoreanDeterminer(text, i - 1));
         breaks[i] = japaneseWords    ? japaneseWords->Before(w)
                     : afterClause    ? LineBreak::Clause
                     : inKoreanPhrase ? LineBreak::Word

@@ -99,6 +99,10 @@ TEST(TextLayout, EvensOutAStrayLastWordOrInFullLinesGivesItOnlyWhatItNeeds)
               "걸린물고기에게270%의|화상피해를6번줍니다.");
     const float adverb = TextLayout("레벨을 올리면 더", style, {0, 0}).Size().x + 1;
     EXPECT_EQ(LinesOf(TextLayout("레벨을 올리면 더 빨리 낚아요.", style, {adverb, 0})), "레벨을올리면|더빨리낚아요.");
+    // A determiner stays with its noun, though it ends in a letter that a particle would: "이 선물을", not "이|선물을".
+    const float determiner = TextLayout("무엇이든 처음 결제하면 이", style, {0, 0}).Size().x + 1;
+    EXPECT_EQ(LinesOf(TextLayout("무엇이든 처음 결제하면 이 선물을 모두 드려요!", style, {determiner, 0})),
+              "무엇이든처음결제하면|이선물을모두드려요!");
     // A stray last line is evened out between clauses, or else phrases, where one leaves no line stray.
     const float phrase = TextLayout("동료 능력의 지속 시간을 6시간", style, {0, 0}).Size().x + 1;
     EXPECT_EQ(LinesOf(TextLayout("동료 능력의 지속 시간을 6시간 늘립니다.", style, {phrase, 0})),
