@@ -74,7 +74,7 @@ private:
         Ref<Sprite> Picture, Star, PerMinuteIcon, MaximumIcon, Match;
         Ref<ProgressBar> LevelBar;
         Ref<PriceButton> Upgrade;
-        Ref<Node> UpgradeCover, UpgradeDot, RateTag;
+        Ref<Node> UpgradeCover, UpgradeDot, RateTag, RateRoom;
     } _Info;
     struct {
         Ref<Label> Enchant, Grade;

@@ -25,7 +25,7 @@ void WorldMapMgr::BindStarInfo(const Layout& layout)
              layout["PerMinute"],    layout["Maximum"],     layout["Wanted"],   layout["Time"],
              layout["Rate"],         layout["Picture"],     layout["Star"],     layout["PerMinuteIcon"],
              layout["MaximumIcon"],  layout["Match"],       layout["LevelBar"], layout["Upgrade"],
-             layout["UpgradeCover"], layout["Upgrade/Dot"], layout["RateTag"]};
+             layout["UpgradeCover"], layout["Upgrade/Dot"], layout["RateTag"],  layout["RateRoom"]};
     const Layout guardian = layout.In("Guardian");
     _Guardian = {guardian["Enchant"],  guardian["Grade"], guardian["Portrait"], guardian["Box"],
                  guardian["GradeBox"], guardian["Cover"], guardian["Dot"]};
@@ -87,6 +87,8 @@ void WorldMapMgr::SetUpgradeButton()
     SetLook(_Info.Upgrade->GetButton(), atGate ? ButtonLook::reward : ButtonLook::primary, Guardian::GetUnlock());
     _Info.Rate->SetText(atGate ? CSVMgr::GetString("Success_Rate", chance) : "");
     _Info.RateTag->SetActive(atGate);
+    // The sheet keeps room above the buttons only while there are odds to stand in it.
+    _Info.RateRoom->SetActive(atGate);
 }
 
 void WorldMapMgr::RefreshStarInfo()
