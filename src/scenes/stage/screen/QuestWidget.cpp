@@ -21,6 +21,8 @@ constexpr float InfoOverCard = 70;
 /// How much lower a goal stands that wraps to two lines: centred in its box they would lie close under the tag, and
 /// lowered this far they keep about the gap from it that one line keeps, and still a gap above the bar.
 constexpr float WrappedGoalDrop = 5;
+/// A reward with no amount, such as a portrait or an outfit, has the whole tile for its picture, short of its frame.
+constexpr float AloneIconSize = 64;
 
 } // namespace
 
@@ -35,6 +37,7 @@ void QuestWidget::Bind(Layout& layout)
     _Button = layout["GuideQuest"];
     _RewardIcon = layout["RewardIcon"];
     _IconOverAmount = _RewardIcon->GetNode().Position();
+    _IconWithAmount = _RewardIcon->GetNode().Size();
     _GoalAt = _Label.Goal->GetNode().Position();
     _ProgressBar = layout["Bar"];
     layout.OnClick("GuideQuest", &QuestWidget::Click_GuideQuest);
@@ -111,8 +114,9 @@ void QuestWidget::Change()
     _Label.Amount->SetText(_Reward.GetString());
     const bool amount = !_Label.Amount->Text().empty();
     _AmountPlate->SetActive(amount);
-    // The picture stands above the amount's band, or in the middle of its tile when there is no amount.
+    // The picture stands above the amount's band, or fills its tile when there is no amount.
     _RewardIcon->GetNode().SetPosition(amount ? _IconOverAmount : Vec2{_IconOverAmount.x, 0});
+    _RewardIcon->GetNode().SetSize(amount ? _IconWithAmount : Vec2{AloneIconSize, AloneIconSize});
     _RewardIcon->SetPicture(_Reward.GetTexture());
     _ProgressBar->SetValue(progress._Value / progress._Goal);
     _Obj.Done->SetActive(progress._Value >= progress._Goal);

@@ -47,6 +47,7 @@ private:
     Ref<Sprite> _Button, _RewardIcon;
     Ref<Node> _AmountPlate;
     Vec2 _IconOverAmount; ///< Where the picture stands while an amount is shown under it.
+    Vec2 _IconWithAmount; ///< The picture's size while an amount is shown under it.
     Vec2 _GoalAt;         ///< Where the goal stands as laid out, on one line.
     Ref<ProgressBar> _ProgressBar;
 
