@@ -115,6 +115,8 @@ void AchieveMgr::Click_Info()
 void AchieveItem::Bind(Layout& layout)
 {
     _Label = {layout["Description"], layout["Count"], layout["Claim/Caption"]};
+    _ClaimOutline = _Label.Claim->Outline();
+    _ClaimInk = _Label.Claim->Ink();
     _Slider = layout["Progress"];
     _Button = layout["Claim"];
     _Reward = layout["Reward"];
@@ -163,9 +165,13 @@ void AchieveItem::Change()
     if (progress._State == State::InProgress) {
         _Button->SetSprite(OngoingPlate);
         _Button->SetColor(Palette::Lilac);
+        _Label.Claim->SetColor(Palette::Text);
+        _Label.Claim->SetOutline(0);
     } else {
         SetLook(*_Button, look._Button);
         _Button->SetColor(Palette::White);
+        _Label.Claim->SetColor(_ClaimInk);
+        _Label.Claim->SetOutline(_ClaimOutline);
     }
     _Background->SetSprite(look._Card);
     _Icon->SetActive(!look._Icon.empty());

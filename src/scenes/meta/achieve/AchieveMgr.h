@@ -52,6 +52,9 @@ private:
     struct {
         Ref<Label> Info, Progress, Claim;
     } _Label;
+    /// The caption's outline on a coloured button; the pale plate of a goal under way takes dark letters without one.
+    float _ClaimOutline = 0;
+    Color _ClaimInk;
     Ref<ProgressBar> _Slider;
     Ref<Button> _Button;
     Ref<RewardItem> _Reward;
