@@ -299,6 +299,16 @@ TEST(TextLayout, ColourCodesNestAndAreNotReadInLiteralText)
         EXPECT_EQ(coded.Glyphs()[i]._Color, Color::Hex(colors[i])) << i;
 
     EXPECT_EQ(LinesOf(TextLayout("[FF0000]a[-]", {._Literal = true}, {0, 0})), "[FF0000]a[-]");
+
+    // A coded outline rims the coded letters alone, and without one they keep the text's.
+    const Color ink = Color::Hex(0x23204A), paper = Color::Hex(0xFFF6E5);
+    const TextLayout rimmed("a[FF0000]b[00ff00]c[-]d[-]e",
+                            {._Outline = 3, ._OutlineColor = ink, ._CodedOutlineColor = paper}, {0, 0});
+    std::string rims;
+    for (const PlacedGlyph& placed : rimmed.Glyphs())
+        rims += rimmed.OutlineColor(placed) == paper ? 'p' : rimmed.OutlineColor(placed) == ink ? 'i' : '?';
+    EXPECT_EQ(rims, "ipppi");
+    EXPECT_EQ(coded.OutlineColor(coded.Glyphs()[1]), TextStyle{}._OutlineColor);
 }
 
 TEST(TextLayout, SetsTheUnitCodeOfAnAmountSmallerAndThatOfAPercentageApart)
