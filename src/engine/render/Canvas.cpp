@@ -101,7 +101,7 @@ void ForEachGlyph(const TextLayout& text, std::span<const PlacedGlyph> glyphs, C
         const float alpha = Clamp01(tint.a * placed._Color.a);
         if (placed._Glyph && text.Outline() > 0)
             glyph(placed, text.Outline(),
-                  text.OutlineColor() * tint.WithAlpha(text.FadesWhole() ? alpha : alpha * alpha));
+                  text.OutlineColor(placed) * tint.WithAlpha(text.FadesWhole() ? alpha : alpha * alpha));
     }
     for (const PlacedGlyph& placed : glyphs) {
         if (placed._Glyph)

@@ -32,13 +32,20 @@ struct FaceChoice {
     const char* _Family;
     int _Weight = FC_WEIGHT_BOLD;
     float _Embolden = 0; ///< How much wider each stroke is drawn, in ems, so that a lighter face sits with the others.
+    /// Its Roman numerals are bare strokes, which read as letters or rules: "Ⅱ" as "ll". The next face's are barred.
+    bool _BareNumerals = false;
 };
+
+bool IsRomanNumeral(char32_t character)
+{
+    return character >= U'\u2160' && character <= U'\u217F';
+}
 
 /// The Latin face, then for each `FontRegion` a rounded face that sits with it and the gothic that has every
 /// character. Simplified Chinese has no rounded face to choose, so it has the gothic alone.
 constexpr std::array Faces{
-    FaceChoice{"Quicksand"},        FaceChoice{"NanumSquareRound", FC_WEIGHT_EXTRABOLD},
-    FaceChoice{"Noto Sans CJK KR"}, FaceChoice{"MotoyaLMaru", FC_WEIGHT_REGULAR, 0.03f},
+    FaceChoice{"Quicksand"},        FaceChoice{"NanumSquareRound", FC_WEIGHT_EXTRABOLD, 0, true},
+    FaceChoice{"Noto Sans CJK KR"}, FaceChoice{"MotoyaLMaru", FC_WEIGHT_REGULAR, 0.03f, true},
     FaceChoice{"Noto Sans CJK JP"}, FaceChoice{"Noto Sans CJK SC"},
     FaceChoice{"Noto Sans CJK SC"}, FaceChoice{"cwTeXYen", FC_WEIGHT_MEDIUM, 0.03f},
     FaceChoice{"Noto Sans CJK TC"},
@@ -190,6 +197,8 @@ const Glyph& Fonts::Find(char32_t character)
     unsigned index = FT_Get_Char_Index(library.FaceAt(faceIndex).Get(), character);
     for (int regional = regionalFace; index == 0 && regional < regionalFace + FacesPerRegion; ++regional) {
         faceIndex = regional;
+        if (Faces[regional]._BareNumerals && IsRomanNumeral(character))
+            continue;
         index = FT_Get_Char_Index(library.FaceAt(faceIndex).Get(), character);
     }
     const Face& face = library.FaceAt(faceIndex);

@@ -80,7 +80,8 @@ std::vector<Letter> Parse(std::u32string_view text, const TextStyle& style)
     while (!text.empty()) {
         if (!style._Literal && TakeColorCode(text, colors))
             continue;
-        PlacedGlyph placed{._Symbol = LeadingSymbol(text, style._Symbols), ._Color = colors.back()};
+        PlacedGlyph placed{
+            ._Symbol = LeadingSymbol(text, style._Symbols), ._Color = colors.back(), ._Coded = colors.size() > 1};
         const char32_t character = placed._Symbol ? SymbolCharacter : text.front();
         text.remove_prefix(placed._Symbol ? SymbolDigits : 1);
         if (placed._Symbol) {
@@ -467,7 +468,8 @@ float AlignedStart(float length, float box, int alignment)
 } // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
-    : _FontSize(std::max(style._Size, 1.0f)), _OutlineColor(style._OutlineColor), _FadeWhole(style._FadeWhole)
+    : _FontSize(std::max(style._Size, 1.0f)), _OutlineColor(style._OutlineColor),
+      _CodedOutlineColor(style._CodedOutlineColor), _FadeWhole(style._FadeWhole)
 {
     constexpr float ShrinkStep = 0.96f;
     std::vector<Letter> letters = Parse(DecodeUtf8(text), style);

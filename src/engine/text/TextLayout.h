@@ -17,7 +17,8 @@ struct PlacedGlyph {
     Vec2 _Origin{0, 0}; ///< The left end of its baseline.
     float _Advance = 0;
     Color _Color{1, 1, 1, 1};
-    float _Scale = 1; ///< Of the letter against the text's size.
+    float _Scale = 1;    ///< Of the letter against the text's size.
+    bool _Coded = false; ///< Its colour comes from a colour code.
 };
 
 /// UTF-8 text broken into lines and placed in a box that is centred on the origin. It needs no display.
@@ -47,7 +48,10 @@ public:
     const std::vector<PlacedGlyph>& Glyphs() const { return _Glyphs; }
     Rect SymbolRect(const PlacedGlyph& symbol) const;
     float Outline() const { return _Outline; }
-    Color OutlineColor() const { return _OutlineColor; }
+    Color OutlineColor(const PlacedGlyph& placed) const
+    {
+        return placed._Coded && _CodedOutlineColor.a > 0 ? _CodedOutlineColor : _OutlineColor;
+    }
     bool FadesWhole() const { return _FadeWhole; }
 
 private:
@@ -57,6 +61,7 @@ private:
     float _FontSize = 0;
     float _Outline = 0;
     Color _OutlineColor{0, 0, 0, 0};
+    Color _CodedOutlineColor{0, 0, 0, 0};
     bool _FadeWhole = false;
     bool _Cut = false;
     bool _LacksGlyph = false;

@@ -17,6 +17,9 @@ struct TextStyle {
     float _Outline =
         0; ///< How far the outline reaches beyond the letters, in units; about an eighth of the size looks right.
     Color _OutlineColor{0x23 / 255.f, 0x20 / 255.f, 0x4A / 255.f, 1};
+    /// If opaque, the outline of letters set in a colour code: a light rim that makes a dark code, such as a rank's
+    /// red on the night, read as a badge.
+    Color _CodedOutlineColor{0, 0, 0, 0};
     /// The outline fades as the letters do, rather than faster: for a figure that fades over art, where letters
     /// without their ink go pale and unreadable before they are gone.
     bool _FadeWhole = false;

@@ -28,6 +28,7 @@ void Label::Load(Attributes& attributes)
         attributes.Fail(fmt::format("no label shrinks below {}", TextStyle{}._MinSize));
     attributes.Read("outline", _Style._Outline);
     attributes.Read("outlineColor", _Style._OutlineColor);
+    attributes.Read("codedOutlineColor", _Style._CodedOutlineColor);
     attributes.Read("fadeWhole", _Style._FadeWhole);
     attributes.Read("wrap", _Style._Wrap);
     attributes.Read("lineHeight", _Style._LineHeight);

@@ -299,6 +299,16 @@ TEST(TextLayout, ColourCodesNestAndAreNotReadInLiteralText)
         EXPECT_EQ(coded.Glyphs()[i]._Color, Color::Hex(colors[i])) << i;
 
     EXPECT_EQ(LinesOf(TextLayout("[FF0000]a[-]", {._Literal = true}, {0, 0})), "[FF0000]a[-]");
+
+    // A coded outline rims the coded letters alone, and without one they keep the text's.
+    const Color ink = Color::Hex(0x23204A), paper = Color::Hex(0xFFF6E5);
+    const TextLayout rimmed("a[FF0000]b[00ff00]c[-]d[-]e",
+                            {._Outline = 3, ._OutlineColor = ink, ._CodedOutlineColor = paper}, {0, 0});
+    std::string rims;
+    for (const PlacedGlyph& placed : rimmed.Glyphs())
+        rims += rimmed.OutlineColor(placed) == paper ? 'p' : rimmed.OutlineColor(placed) == ink ? 'i' : '?';
+    EXPECT_EQ(rims, "ipppi");
+    EXPECT_EQ(coded.OutlineColor(coded.Glyphs()[1]), TextStyle{}._OutlineColor);
 }
 
 TEST(TextLayout, SetsTheUnitCodeOfAnAmountSmallerAndThatOfAPercentageApart)
@@ -334,6 +344,22 @@ TEST(TextLayout, UsesTheRegionsFormsAndNoticesWhatNoFontHas)
     const unsigned japanese = Fonts::Find(U'直')._Index;
     Fonts::SetRegion(FontRegion::ChineseSimplified);
     EXPECT_NE(Fonts::Find(U'直')._Index, japanese);
+
+    // The grade numerals of the Chinese, Japanese and Korean names are a regional face's, not the Latin one's, and
+    // barred: the rounded Korean and Japanese faces draw them as bare strokes, so the gothic's are taken.
+    const std::pair<FontRegion, char32_t> regions[] = {{FontRegion::Korean, U'가'},
+                                                       {FontRegion::Japanese, U'ギ'},
+                                                       {FontRegion::ChineseSimplified, 0},
+                                                       {FontRegion::ChineseTraditional, 0}};
+    for (const auto& [region, rounded] : regions) {
+        Fonts::SetRegion(region);
+        for (const char32_t numeral : {U'\u2160', U'\u2161', U'\u2162', U'\u2163'})
+            EXPECT_NE(Fonts::Find(numeral)._Index, 0U) << static_cast<int>(region);
+        EXPECT_NE(Fonts::Find(U'\u2161')._Face, Fonts::Find(U'I')._Face);
+        if (rounded != 0)
+            EXPECT_NE(Fonts::Find(U'\u2161')._Face, Fonts::Find(rounded)._Face);
+    }
+    Fonts::SetRegion(FontRegion::Korean);
 
     EXPECT_TRUE(TextLayout("\U0001F408", {}, {0, 0}).LacksGlyph());
     EXPECT_EQ(TextLayout("a\xFF", {}, {0, 0}).GlyphCount(), 2);
