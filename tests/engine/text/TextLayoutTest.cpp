@@ -356,8 +356,9 @@ TEST(TextLayout, UsesTheRegionsFormsAndNoticesWhatNoFontHas)
         for (const char32_t numeral : {U'\u2160', U'\u2161', U'\u2162', U'\u2163'})
             EXPECT_NE(Fonts::Find(numeral)._Index, 0U) << static_cast<int>(region);
         EXPECT_NE(Fonts::Find(U'\u2161')._Face, Fonts::Find(U'I')._Face);
-        if (rounded != 0)
+        if (rounded != 0) {
             EXPECT_NE(Fonts::Find(U'\u2161')._Face, Fonts::Find(rounded)._Face);
+        }
     }
     Fonts::SetRegion(FontRegion::Korean);
 
