@@ -118,12 +118,6 @@ void Label::SetLiteral(bool literal)
         Invalidate();
 }
 
-void Label::SetVAlign(TextVAlign valign)
-{
-    if (std::exchange(_Style._VAlign, valign) != valign)
-        Invalidate();
-}
-
 const TextLayout& Label::OwnLaid() const
 {
     const Vec2 box = GetNode().Size();

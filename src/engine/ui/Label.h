@@ -26,8 +26,6 @@ public:
     Color Ink() const { return _Style._Color; }
     /// Shows colour codes as they were typed: for what other players wrote.
     void SetLiteral(bool literal);
-    /// Where its lines stand in a box taller than they are.
-    void SetVAlign(TextVAlign valign);
     /// An outline at least `share` of the size of the letters: for text over colours that may be as light as they are.
     void ThickenOutline(float share);
     /// The width of the outline at the label's own size: none for dark letters on a light ground.

@@ -80,10 +80,6 @@ void CollectBookItem::Update()
     _Dot->SetActive(state == BookState::Collected);
     _Sprite.Card->SetSprite(state == BookState::Collected ? "card_selected" : "card");
     _Name->SetText(GetName(_Entry, state != BookState::Missing));
-    // A name starts under the picture where a neighbour's longer one does; the question mark of a fish still to be
-    // found stands in the middle of the room that the longest name leaves, rather than over an empty band. Other
-    // things still to be found show their names, which keep the line of their neighbours'.
-    _Name->SetVAlign(missing && _Entry.IsFish() ? TextVAlign::Middle : TextVAlign::Top);
 }
 
 float CollectBookItem::RoomToAdd(std::span<const BookEntry> entries)
