@@ -1,5 +1,6 @@
 #include "scenes/meta/attendance/AttendanceMgr.h"
 
+#include "engine/layout/Attributes.h"
 #include "model/core/Player.h"
 #include "model/meta/Attendance.h"
 #include "model/meta/SpecialAttendance.h"
@@ -39,6 +40,11 @@ void Celebrate(const Cells& cells, int day)
 
 } // namespace
 
+void AttendanceItem::Load(Attributes& attributes)
+{
+    attributes.Read("belowStars", _BelowStars);
+}
+
 void AttendanceItem::Bind(Layout& layout)
 {
     _Day = layout["Caption"];
@@ -60,7 +66,7 @@ void AttendanceItem::SetItem(int num, const Resource& reward, bool claimed)
     // On the reward's corner it would hide the end of a row of stars: then it comes down below them, still over the
     // drawing and clear of the day's name.
     Placement at = _StampAt;
-    if (const float stars = _Reward->StarsReach(); stars > 0)
+    if (const float stars = _Reward->StarsReach(); stars > 0 && _BelowStars)
         at._Top = at._Top.value_or(0) + stars + StampBelowStars;
     _StampMark->SetPlacement(at);
 }

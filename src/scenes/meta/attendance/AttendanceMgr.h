@@ -17,6 +17,8 @@ public:
     RewardItem& GetCell() const { return *_Reward; }
 
 private:
+    /// `belowStars`: false where the stamp stands clear of the reward, so that a row of stars cannot reach it.
+    void Load(Attributes& attributes) override;
     void Bind(Layout& layout) override;
     void ToolTip_Reward();
 
@@ -26,6 +28,7 @@ private:
     Ref<Tween> _Stamp;
     Ref<Node> _StampMark;
     Placement _StampAt;
+    bool _BelowStars = true;
     bool _Claimed = false;
 };
 
