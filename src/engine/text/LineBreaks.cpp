@@ -119,7 +119,9 @@ public:
         const char32_t before = _Text[at - 1], after = _Text[at];
         const std::u32string_view word = Word(w);
         if (!IsHiragana(after)) {
-            if ((JoinsKanji(before) && JoinsKanji(after)) || ((IsFigure(before) || before == U'%') && IsKanji(after)))
+            // A figure is one with the word that it counts or names, before or after it: "24|時間", "ネコレベル|15".
+            if ((JoinsKanji(before) && JoinsKanji(after)) || ((IsFigure(before) || before == U'%') && IsKanji(after)) ||
+                (JoinsKanji(before) && IsFigure(after)))
                 return LineBreak::Compound;
             // A kana noun and the loan word after it are one compound: "やけど|ダメージ". A verb or an adjective that
             // ends in its inflection ("ためた|マイレージ") only describes the word after it.

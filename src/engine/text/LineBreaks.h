@@ -16,9 +16,9 @@ enum class LineBreak : std::uint8_t {
     Never,  ///< The line rules forbid it: a closing mark or a small kana would start the next line, an opening mark end
             ///< this one.
     Within, ///< Inside a word: between Korean letters, in a run of katakana, in a Chinese or Japanese word.
-    Compound, ///< Between the words of a Japanese compound, a run of kanji and katakana ("放置|報酬"), or between a
-              ///< figure and its counter or its verb ("24|時間", "60%|減る"): only where the whole would not fit on the
-              ///< line.
+    Compound, ///< Between the words of a Japanese compound, a run of kanji and katakana ("放置|報酬"), between a
+              ///< figure and its counter or its verb ("24|時間", "60%|減る"), or a word and the figure that it names
+              ///< ("レベル|15"): only where the whole would not fit on the line.
     Word, ///< Between Japanese words of one phrase, before the kana that ends it: "し|ながら"; between Korean words
           ///< of one phrase, after a noun or an adverb: "화상|피해를".
     Phrase, ///< Between words, or between the phrases of Japanese.

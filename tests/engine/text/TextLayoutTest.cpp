@@ -158,6 +158,11 @@ TEST(TextLayout, BreaksChineseAndJapaneseBetweenWordsAndKeepsTheLineRules)
          "特別報酬を|受け取ったパスは|返金できません。", 8},
         {FontRegion::Japanese, "最大2匹に150%のダメージ。", "最大2匹に|150%の|ダメージ。", 6},
         {FontRegion::Japanese, "生産量が60%減ります。", "生産量が|60%減ります。", 8},
+        // Nor does a word part from the figure that it names.
+        {FontRegion::Japanese, "ネコスキルはネコレベル15で解放されます。", "ネコスキルはネコレベル15で|解放されます。",
+         16},
+        {FontRegion::Japanese, "ステージ2-15をクリアすると解放されます。", "ステージ2-15を|クリアすると|解放されます。",
+         8},
         {FontRegion::Japanese, "留守の間も、ネコは最大8時間釣りを続けます。",
          "留守の間も、ネコは|最大8時間釣りを|続けます。", 9},
         {FontRegion::Japanese, "SR以下の同じ装備を3個ずつすべて合成しますか？",

@@ -379,6 +379,33 @@ bool ClearOfFrontDialog(const Rect& box, std::optional<Span> other, std::span<co
            CoveredArea(box, keepOff) == 0;
 }
 
+/// Whether the guide's notice shows over `pill`, or within a gap of it.
+bool NoticeOver(const Node& pill)
+{
+    const GuideToastMgr* guide = GuideToastMgr::Find();
+    return guide && guide->isActive() && SeenBox(pill).Overlaps(guide->Settled().Grown(Gap));
+}
+
+/// Where the pill stands at the stage's own power, `home`: there, unless one of `paws` points across it; then just
+/// above them. None where that would cover the guide's notice, `other`, a message already shown, or the top bar.
+std::optional<Vec2> ClearOfPaws(Vec2 home, Vec2 size, std::span<const Rect> paws, std::optional<Span> other)
+{
+    Vec2 at = home;
+    for (const Rect& paw : paws)
+        if (Rect::Around(at, size).Overlaps(paw))
+            at.y = paw._Max.y + size.y / 2;
+    if (at == home)
+        return home;
+    const Rect pill = Rect::Around(at, size);
+    const GuideToastMgr* guide = GuideToastMgr::Find();
+    if (guide && guide->isActive() && pill.Overlaps(guide->Settled().Grown(Gap)))
+        return std::nullopt;
+    if ((other && other->Overlap({pill._Min.y, pill._Max.y}) > 0) || pill._Max.y > BarFoot ||
+        CoveredArea(pill, paws) > 0)
+        return std::nullopt;
+    return at;
+}
+
 } // namespace
 
 void ToastMgr::Bind(Layout& layout)
@@ -596,7 +623,17 @@ void PowerToastMgr::Update()
         _PlacedBy = PopupMgr::FrontSheet();
         if (_Waiting || OverFrontSheet(*_Pill) || !ClearOfFrontDialog(SeenBox(*_Pill), std::nullopt, {}, false, Gap))
             Place(); // A dialog has opened where it stands, or the one that left it no room has gone.
+    } else if (_Waiting ? !PopupMgr::FrontSheet() : _AbovePaw && NoticeOver(*_Pill)) {
+        // The guide's paw, its notice or a message left it no room over the stage, and may have gone; or the notice
+        // has come where it stands.
+        Place();
     }
+}
+
+void PowerToastMgr::GivesWayTo(Node& paw)
+{
+    if (std::ranges::find(_Paws, Ref<Node>(paw)) == _Paws.end())
+        _Paws.emplace_back(paw);
 }
 
 void PowerToastMgr::Place()
@@ -610,6 +647,7 @@ void PowerToastMgr::Place()
 
 void PowerToastMgr::Settle()
 {
+    _AbovePaw = false;
     _PlacedIn = SystemMgr::GetScene();
     _PlacedBy = PopupMgr::FrontSheet();
     _PlacedOver = PopupMgr::FrontPaper();
@@ -648,7 +686,26 @@ void PowerToastMgr::Settle()
         }
     }
     if (!paper && SystemMgr::GetScene() == SceneName::Stage) {
-        _Pill->SetPosition(home);
+        std::erase_if(_Paws, [](const Ref<Node>& paw) { return !paw; });
+        std::vector<Rect> paws;
+        for (const Ref<Node>& paw : _Paws)
+            if (paw->IsActiveInHierarchy() && !FadedOut(*paw)) {
+                std::optional<Rect> seen;
+                paw->ForEach([&](Node& part) {
+                    if (part.GetWidget() && part.IsActiveInHierarchy())
+                        seen = seen ? seen->Union(SeenBox(part)) : SeenBox(part);
+                });
+                if (seen)
+                    paws.push_back(seen->Grown(Gap)); // Its picture's margin leaves room for its swing.
+            }
+        if (const std::optional<Vec2> at = ClearOfPaws(home, size, paws, other)) {
+            _Pill->SetPosition(*at);
+            _AbovePaw = *at != home;
+            return;
+        }
+        _Waiting = true;
+        CancelAllInvokes();
+        GetNode().SetAlpha(0);
         return;
     }
     // Its home is centred just below the top bar, between the columns of buttons under its ends and above the cat's

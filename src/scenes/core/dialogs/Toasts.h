@@ -79,6 +79,9 @@ class PowerToastMgr : public SingleTon<PowerToastMgr, Toast> {
 public:
     void Show(double power, double change);
     const Node& Pill() const { return *_Pill; }
+    /// While the guide's `paw` points across the stage's own power, the pill stands just above it, or waits unseen
+    /// where the guide's notice or a message stands there. It is let go when destroyed.
+    static void GivesWayTo(Node& paw);
 
 private:
     void Bind(Layout& layout) override;
@@ -92,6 +95,8 @@ private:
     bool _Held = false;
     /// A dialog leaves it no clear place: it waits unseen for room, and then shows for its whole time.
     bool _Waiting = false;
+    /// It stands above the guide's paw, where the guide's notice may come after it.
+    bool _AbovePaw = false;
     /// The scene, the dialog in front and the page in front that it was placed for.
     std::string _PlacedIn;
     Ref<PopupBase> _PlacedBy, _PlacedOver;
@@ -100,6 +105,7 @@ private:
         Ref<Label> Power, Change;
     } _Label;
     Ref<Tween> _LabelTween;
+    static inline std::vector<Ref<Node>> _Paws;
 };
 
 } // namespace wl

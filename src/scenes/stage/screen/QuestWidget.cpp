@@ -4,6 +4,7 @@
 #include "model/core/Player.h"
 #include "scenes/core/Kit.h"
 #include "scenes/core/PopupMgr.h"
+#include "scenes/core/dialogs/Toasts.h"
 #include "scenes/core/dialogs/ToolTipMgr.h"
 #include "scenes/stage/screen/QuestJump.h"
 
@@ -32,6 +33,7 @@ void QuestWidget::Bind(Layout& layout)
     _AmountPlate = layout["AmountPlate"];
     _Obj.Claimable = layout["Claimable"];
     _Obj.Pointer = layout["Pointer"];
+    PowerToastMgr::GivesWayTo(*_Obj.Pointer);
     _Obj.InfoBubble = layout["GuideInfo"];
     _Obj.Done = layout["Done"];
     _Button = layout["GuideQuest"];
