@@ -108,15 +108,14 @@ bool IsDigit(char32_t c)
     return c >= U'0' && c <= U'9';
 }
 
-/// The letters of an amount's unit code, the A of "1.5A", are set smaller than the figures, so that the amount reads
-/// as a number with its unit rather than as one word. In a percentage, "4.65A%", the code keeps the figures' size and
-/// stands a clear gap after them, so that "A%" reads as the unit of the whole and the letter as no typo. Only a code
-/// right after the figures of a number that starts a word, or follows an "x", counts.
+/// The letters of an amount's unit code, the A of "1.5A" or of "4.65A%", are set smaller than the figures and close
+/// up to them, so that the amount reads as a number with its unit rather than as one word, and a percentage reads as
+/// every other amount does. Only a code right after the figures of a number that starts a word, or follows an "x",
+/// counts.
 void SetUnitsApart(std::vector<Letter>& letters)
 {
     // Well above the x-height, so that a C or an S still reads as a capital.
     constexpr float UnitScale = 0.9f;
-    constexpr float PercentGap = 0.16f; ///< In ems, between the figures and the code of a percentage.
     constexpr std::size_t LongestCode = 3;
     for (std::size_t i = 1; i < letters.size(); ++i) {
         if (!IsDigit(letters[i - 1]._Character) || letters[i]._Character < U'A' || letters[i]._Character > U'Z')
@@ -137,13 +136,9 @@ void SetUnitsApart(std::vector<Letter>& letters)
             ++end;
         if (end < letters.size() && (IsLatinLetter(letters[end]._Character) || IsDigit(letters[end]._Character)))
             continue;
-        if (end < letters.size() && letters[end]._Character == U'%') {
-            letters[i - 1]._Placed._Advance += PercentGap;
-        } else {
-            for (std::size_t unit = i; unit < end; ++unit) {
-                letters[unit]._Placed._Scale = UnitScale;
-                letters[unit]._Placed._Advance *= UnitScale;
-            }
+        for (std::size_t unit = i; unit < end; ++unit) {
+            letters[unit]._Placed._Scale = UnitScale;
+            letters[unit]._Placed._Advance *= UnitScale;
         }
         i = end;
     }
