@@ -19,6 +19,8 @@ constexpr float LeftEdge = -ScreenWidth / 2 + 32;
 constexpr float Padding = 20, Slack = 24;
 /// How far from the bubble's ends its tail keeps, when the speaker stands beyond them.
 constexpr float TailRoom = 24;
+/// The clear space that a bubble keeps from a piece of the screen.
+constexpr float PieceGap = 8;
 
 } // namespace
 
@@ -26,6 +28,7 @@ void SkillSpeech::Load(Attributes& attributes)
 {
     attributes.Read("rightEdge", _RightEdge);
     attributes.Read("wide", _Wide);
+    attributes.Read("drop", _Drop);
 }
 
 void SkillSpeech::Bind(Layout& layout)
@@ -46,7 +49,37 @@ void SkillSpeech::Place()
     // The tail stays on the speaker, as far as the bubble reaches.
     const float shift = std::max(std::min(speaker, _RightEdge - halfWidth), LeftEdge + halfWidth) - speaker;
     _Bubble->SetPosition({shift, 0});
-    _Tail->SetPosition({std::clamp(-shift, -halfWidth + TailRoom, halfWidth - TailRoom), 0});
+    // The screen's pieces are drawn over the scene, and would hide the line: the bubble keeps off them, as far as its
+    // tail still reaches the speaker. The camera only moves the scene, so a move on the screen is as long in it.
+    const Vec2 clear = ShiftOffScreenPieces(speaker);
+    _Bubble->SetPosition(Vec2(shift, 0) + clear);
+    _Tail->SetPosition({std::clamp(-shift - clear.x, -halfWidth + TailRoom, halfWidth - TailRoom), 0});
+}
+
+Vec2 SkillSpeech::ShiftOffScreenPieces(float speaker) const
+{
+    std::erase_if(_KeepClear, [](const Ref<Node>& node) { return !node; });
+    std::vector<Rect> keepOff;
+    for (const Ref<Node>& node : _KeepClear)
+        if (node->IsActiveInHierarchy())
+            keepOff.push_back(Rect::Around(node->ScreenPosition(), node->WorldBounds().Size()).Grown(PieceGap));
+    const Node& bubble = _Bubble->GetNode();
+    // Its own size, not the zoom of its opening.
+    const Rect box = Rect::Around(bubble.ScreenPosition(), bubble.Size());
+    if (CoveredArea(box, keepOff) == 0)
+        return {0, 0};
+    // The speaker's place on the screen: the camera moves the scene up and down only.
+    const float seen = speaker + box.Centre().x - bubble.WorldPosition().x;
+    const float reach = box.Width() - TailRoom;
+    const Rect room{{std::max(LeftEdge, seen - reach), box._Min.y - _Drop},
+                    {std::min(_RightEdge, seen + reach), box._Max.y}};
+    return ShiftClear(box, room, keepOff);
+}
+
+void SkillSpeech::KeepClear(Node& node)
+{
+    if (std::ranges::find(_KeepClear, Ref<Node>(node)) == _KeepClear.end())
+        _KeepClear.emplace_back(node);
 }
 
 void SkillSpeech::SetCatDesc(const std::string& desc)

@@ -18,8 +18,12 @@ public:
     void CloseCatDesc();
     bool IsSpeaking() const;
 
+    /// A piece of the screen over the scene, which a bubble moves off while it shows, so that neither hides the other.
+    static void KeepClear(Node& node);
+
 private:
-    /// `rightEdge`: how far to the right the bubble may reach, in the world; `wide`: the widest it may be.
+    /// `rightEdge`: how far to the right the bubble may reach, in the world; `wide`: the widest it may be; `drop`: how
+    /// far it may come down towards its speaker to keep clear of the screen's pieces.
     void Load(Attributes& attributes) override;
     void Bind(Layout& layout) override;
     /// Keeps the bubble within its edges, and its tail on the speaker.
@@ -28,6 +32,8 @@ private:
     /// First fits the bubble to a line said while nothing was drawn.
     void Place();
     void FitToText();
+    /// How far the bubble, where it is now, moves to keep off the screen's pieces, on the screen.
+    Vec2 ShiftOffScreenPieces(float speaker) const;
 
     Ref<SpeechBubble> _Bubble;
     Ref<Label> _Label;
@@ -36,6 +42,9 @@ private:
     bool _Unfitted = false; ///< Its line was said undrawn, and the bubble's width waits for a drawn frame.
     float _RightEdge = ScreenWidth / 2 - 20;
     float _Wide = ScreenWidth;
+    float _Drop = 0;
+
+    static inline std::vector<Ref<Node>> _KeepClear;
 };
 
 } // namespace wl

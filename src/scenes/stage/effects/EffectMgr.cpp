@@ -101,6 +101,8 @@ void EffectMgr::Bind(Layout& layout)
             _Cat = cat.front();
         if (const std::vector<Node*> gold = Layout::Search(*world, "Cat/GoldPlate"); !gold.empty())
             _GoldPlate = gold.front();
+        if (const std::vector<Node*> landed = Layout::Search(*world, "Cat/Catch"); !landed.empty())
+            _Catch = landed.front();
     }
 }
 
@@ -165,6 +167,22 @@ void EffectMgr::Update()
         _GuideShown = shown;
         if (shown)
             ClearNumbers();
+    }
+}
+
+void EffectMgr::LandUnderCatch()
+{
+    // The fish that the cat lands swings up over the water on its line, and a number still rising where it passes
+    // lands then, rather than lie across it.
+    if (_Catch && _Catch->IsActiveInHierarchy()) {
+        const Rect caught = _Catch->WorldBounds();
+        std::vector<Ref<DamageEffect>> crossed;
+        for (Node& child : _Transform.Numbers->Children())
+            if (DamageEffect* number = child.Find<DamageEffect>();
+                number && child.IsActive() && number->Flight().Overlaps(caught))
+                crossed.emplace_back(*number);
+        for (const Ref<DamageEffect>& number : crossed)
+            number->Land();
     }
 }
 

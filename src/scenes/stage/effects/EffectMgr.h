@@ -18,6 +18,9 @@ class Particles;
 
 class EffectMgr : public SingleTon<EffectMgr> {
 public:
+    /// Where the landed fish swings shows only in the picture, so undrawn its numbers are left where they are.
+    EffectMgr() { StepOnlyWhenDrawn(LatePhase); }
+
     /// Shows the instance of a prefab that has been idle longest, or a new one, at `position` in `parent`.
     Node& Take(std::string_view prefab, Node& parent, Vec2 position = {0, 0});
     /// Hides what `Take` gave, and keeps it for the next time.
@@ -50,6 +53,9 @@ private:
     void Load(Attributes& attributes) override;
     void Bind(Layout& layout) override;
     void Update() override;
+    void LateUpdate() override { LandUnderCatch(); }
+    void CatchUp() override { LandUnderCatch(); }
+    void LandUnderCatch();
 
     Node* TakeIdle(std::string_view name, Node& parent);
     Routine CheckReward();
@@ -70,8 +76,8 @@ private:
     /// The cat's name, and its reeling gold over its head, which the numbers on fish keep clear of; none in a scene
     /// without a cat.
     Ref<Node> _Labels, _GoldPlate;
-    /// The cat itself, where it can be touched, which they keep clear of too.
-    Ref<Node> _Cat;
+    /// The cat itself, where it can be touched, which they keep clear of too; and the fish that it lands.
+    Ref<Node> _Cat, _Catch;
     struct Clear {
         Ref<Node> _Node;
         bool _Hidden = false;

@@ -24,6 +24,7 @@
 #include "scenes/stage/buffs/BuffIcons.h"
 #include "scenes/stage/combat/FishingMgr.h"
 #include "scenes/stage/combat/HookedFish.h"
+#include "scenes/stage/combat/SkillSpeech.h"
 #include "scenes/stage/combat/UnitCat.h"
 #include "scenes/stage/guides/FailGuideMgr.h"
 #include "scenes/stage/screen/BossGauge.h"
@@ -55,6 +56,13 @@ void StageUIMgr::Bind(Layout& layout)
         ToastMgr::KeepClear(layout[name].As<Node>());
     for (const char* name : {"Gold", "Power", "Quest"})
         _Lifted.emplace_back(layout[name].As<Node>());
+    // The cats' bubbles keep off the plate, the shortcuts and the row of buffs, which would hide their lines.
+    for (const char* name : {"Gauge/StageList", "Buffs/Active0", "Buffs/Active1", "Buffs/Active2", "Buffs/Active3",
+                             "Shortcuts/HotTime", "Shortcuts/HotTimeBubble"})
+        SkillSpeech::KeepClear(layout[name].As<Node>());
+    for (Node& column : _Shortcuts->GetNode().Children())
+        if (column.GetFlow()._Kind == FlowKind::column)
+            SkillSpeech::KeepClear(column);
 
     _Tween.Stage->_OnFinished = _Tween.WorldMap->_OnFinished = [this](Tween& tween) { TweenEnd(tween); };
     _Tabs->SetRisers(layout.All("Rise"));
