@@ -26,11 +26,10 @@ void RecipeView::SetRecipe(const Resource& product)
     _Name->SetText(product.GetName());
     for (int num = 0; num < std::ssize(_Material); ++num)
         _Material[num]->SetActive(num < product.GetSyntheticCnt());
-    // Each picture carries what one product takes of it, which a split also gives back.
+    // The figures under the pictures say what is held and needed: a picture carries no count of its own.
     for (int num = 0; num < product.GetSyntheticCnt(); ++num) {
-        const Resource& ingredient = product.GetSynthetic(num);
-        _Cells.at(num)->SetItem(ingredient);
-        _Cells[num]->SetAmount("x" + SystemMgr::GetDoubleString(ingredient.GetDataValue(), true));
+        _Cells.at(num)->SetItem(product.GetSynthetic(num));
+        _Cells[num]->SetAmount("");
     }
 }
 
