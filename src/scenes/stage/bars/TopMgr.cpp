@@ -33,6 +33,8 @@ WL_ELEMENT(TopMgr);
 namespace {
 
 constexpr float Percent = 100;
+/// How much lower a loss's banner stands than a catch's: under the fish that got away, beside what is said of it.
+constexpr float LostDrop = 180;
 
 } // namespace
 
@@ -49,6 +51,7 @@ void TopMgr::Bind(Layout& layout)
     _ProgressBar = layout["Exp"];
     _LevelUp = layout["LevelUp"];
     _Banner = layout["Banner"];
+    _BannerAt = _Banner->Position();
     _BannerDim = layout["BannerDim"];
     _BannerTitle = layout["BannerTitle"];
     _BannerHint = layout["BannerHint"];
@@ -169,6 +172,7 @@ void TopMgr::SetTitle(std::string_view title)
     _BannerTitle->SetText(CSVMgr::GetString(failed ? "Fail_Ttile" : "Landed_Title"));
     _BannerHint->SetActive(failed);
     _BannerDim->SetActive(failed);
+    _Banner->SetPosition({_BannerAt.x, failed ? _BannerAt.y - LostDrop : _BannerAt.y});
     _Banner->SetActive(true);
     _TweenScale->Restart();
     _TweenFade->Restart();

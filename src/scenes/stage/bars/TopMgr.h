@@ -66,6 +66,7 @@ private:
     Ref<Node> _OptionPanel, _MenuPanel, _Lock, _LevelUp;
     Ref<ProgressBar> _ProgressBar;
     Ref<Sprite> _Banner;
+    Vec2 _BannerAt; ///< Where a catch's banner stands.
     Ref<Label> _BannerTitle;
     Ref<Node> _BannerHint, _BannerDim;
     Ref<Tween> _TweenScale, _TweenFade, _TweenDim;
