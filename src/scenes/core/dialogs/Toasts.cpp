@@ -617,15 +617,14 @@ void PowerToastMgr::Update()
         Place();
         if (!_Waiting)
             OpenFor(Stay);
-    } else if (SystemMgr::GetScene() != _PlacedIn || PopupMgr::FrontPaper() != _PlacedOver.Get()) {
-        Place(); // Where it stood before may be over the plates of this scene, or of the stage the page has left.
-    } else if (PopupMgr::FrontSheet() != _PlacedBy.Get()) {
+    } else if (const bool moved = SystemMgr::GetScene() != _PlacedIn || PopupMgr::FrontPaper() != _PlacedOver.Get();
+               !moved && PopupMgr::FrontSheet() != _PlacedBy.Get()) {
         _PlacedBy = PopupMgr::FrontSheet();
         if (_Waiting || OverFrontSheet(*_Pill) || !ClearOfFrontDialog(SeenBox(*_Pill), std::nullopt, {}, false, Gap))
             Place(); // A dialog has opened where it stands, or the one that left it no room has gone.
-    } else if (_Waiting ? !PopupMgr::FrontSheet() : _AbovePaw && NoticeOver(*_Pill)) {
-        // The guide's paw, its notice or a message left it no room over the stage, and may have gone; or the notice
-        // has come where it stands.
+    } else if (moved || (_Waiting ? !PopupMgr::FrontSheet() : _AbovePaw && NoticeOver(*_Pill))) {
+        // Where it stood may be over the plates of this scene, or of the stage the page has left; or the guide's paw,
+        // its notice or a message left it no room over the stage, and may have gone; or the notice has come there.
         Place();
     }
 }
