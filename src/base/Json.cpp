@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -568,9 +569,11 @@ void Write(const Json& value, std::string& out)
         }
         out += ']';
     } else if (value.IsInteger()) {
-        out += std::to_string(value.AsLong());
-    } else if (value.IsString()) {
-        WriteText(value.AsString(), out);
+        // Of a row's many numbers, each would otherwise be a string of its own.
+        std::array<char, std::numeric_limits<std::int64_t>::digits10 + 3> digits{};
+        out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value.AsLong()).ptr);
+    } else if (const std::string* text = value.TryText()) {
+        WriteText(*text, out);
     } else if (value.IsBool()) {
         out += value.AsBool() ? "true" : "false";
     } else if (value.IsNumber()) {

@@ -4,6 +4,9 @@
 
 #include "base/Ref.h"
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 namespace wl {
@@ -13,8 +16,15 @@ class Signal {
 public:
     void Connect(const Tracked& owner, std::function<void(Args...)> handler)
     {
-        std::erase_if(_Slots, [](const Slot& slot) { return !slot._Owner.IsAlive(); });
-        _Slots.push_back({owner.GetLifetime(), std::move(handler)});
+        // A new list, so that an emission under way goes on through the one that it began with.
+        auto slots = std::make_shared<std::vector<Slot>>();
+        if (_Slots) {
+            slots->reserve(_Slots->size() + 1);
+            std::ranges::copy_if(*_Slots, std::back_inserter(*slots),
+                                 [](const Slot& slot) { return slot._Owner.IsAlive(); });
+        }
+        slots->push_back({owner.GetLifetime(), std::move(handler)});
+        _Slots = std::move(slots);
     }
 
     template <class Owner, class Base, class... Params>
@@ -26,10 +36,11 @@ public:
     /// Calls, in order, the handlers that were connected when it began.
     void Emit(Args... args) const
     {
-        if (_Slots.empty())
+        if (!_Slots)
             return;
-        const std::vector<Slot> slots = _Slots; // A handler may connect another, or end an owner.
-        for (const Slot& slot : slots)
+        // Held, as a handler may connect another, which replaces the list, or end an owner.
+        const std::shared_ptr<const std::vector<Slot>> slots = _Slots;
+        for (const Slot& slot : *slots)
             if (slot._Owner.IsAlive())
                 slot._Handler(args...);
     }
@@ -39,7 +50,8 @@ private:
         Lifetime _Owner;
         std::function<void(Args...)> _Handler;
     };
-    std::vector<Slot> _Slots;
+    /// Never changed once made: each connection makes a new one.
+    std::shared_ptr<const std::vector<Slot>> _Slots;
 };
 
 template <class Signature>

@@ -131,8 +131,29 @@ void Tween::Update()
         Apply();
     else
         _Behind = true;
-    if (_Style != TweenStyle::once || _Progress != (_Forward ? 1 : 0))
+    if (AtEnd())
+        ReportEnd();
+}
+
+void Tween::Skip(float seconds)
+{
+    if (!IsPlaying())
         return;
+    // In frames as long as the last: the one that ends the wait passes by whole, as in `Update`.
+    const float frame = Time::Delta() > 0 ? Time::Delta() : seconds;
+    long frames = frame > 0 ? std::lround(seconds / frame) : 0;
+    for (; frames > 0 && _Forward && _Progress == 0 && _Waited < _Delay; --frames)
+        _Waited += frame;
+    if (frames <= 0)
+        return;
+    Advance(static_cast<float>(frames) * frame);
+    Apply();
+    if (AtEnd())
+        ReportEnd();
+}
+
+void Tween::ReportEnd()
+{
     _Waited = 0;
     SetEnabled(false);
     if (const auto onFinished = _OnFinished) // The handler may replace itself.

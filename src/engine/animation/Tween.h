@@ -28,6 +28,9 @@ public:
     void JumpTo(float progress);
     /// From the start, forward.
     void Restart();
+    /// Goes on at once as far as frames as long as the last would take it in that many seconds, its wait first, and
+    /// reports an end that it reaches.
+    void Skip(float seconds);
 
     bool IsPlaying() const { return IsEnabled(); }
     /// The direction of its current or last run.
@@ -58,6 +61,9 @@ private:
     void CatchUp() override;
     void Advance(float seconds);
     void Apply();
+    /// Whether a run played once has reached its end, which `ReportEnd` stops at and reports.
+    bool AtEnd() const { return _Style == TweenStyle::once && _Progress == (_Forward ? 1 : 0); }
+    void ReportEnd();
 
     Channel<Vec2> _Move, _Zoom;
     Channel<float> _Turn, _Fade;

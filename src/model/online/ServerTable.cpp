@@ -37,17 +37,17 @@ const std::vector<const ServerTable*>& ServerTable::GetAll()
     return Registry();
 }
 
-void ServerTable::Upsert(const WireRow& row, bool statsKept) const
+void ServerTable::Upsert(WireRow row, bool statsKept) const
 {
-    Write(Request::UpsertPath, row, statsKept);
+    Write(Request::UpsertPath, std::move(row), statsKept);
 }
 
-void ServerTable::Delete(const WireRow& key) const
+void ServerTable::Delete(WireRow key) const
 {
-    Write(Request::DeletePath, key, false);
+    Write(Request::DeletePath, std::move(key), false);
 }
 
-void ServerTable::Write(std::string_view path, const WireRow& row, bool statsKept) const
+void ServerTable::Write(std::string_view path, WireRow row, bool statsKept) const
 {
     // The tag lists the path, the table, the key's values and the columns. A table writes the same columns time after
     // time, so their part of the text is kept from the last write.
@@ -72,7 +72,7 @@ void ServerTable::Write(std::string_view path, const WireRow& row, bool statsKep
     tag.pop_back();
     tag += _TagTail;
 
-    Json body = row.GetJson();
+    Json body = std::move(row).TakeJson();
     body.Set("Table", _Description._Name);
     RequestQueue::Add({Request::Kind::Write, std::string(path), std::move(tag), std::move(body)});
     if (_Description._FeedsStats) {

@@ -41,13 +41,14 @@ public:
     /// queued write of the same row and the same set of columns, and goes to the end of the queue. A table that feeds
     /// the stats passes `statsKept` when what changed is a column that no stat is summed from, so that the player's
     /// stats are not summed again for it.
-    void Upsert(const WireRow& row, bool statsKept = false) const;
+    void Upsert(WireRow row, bool statsKept = false) const;
 
     /// Queues the removal of the row that the key columns name.
-    void Delete(const WireRow& key) const;
+    void Delete(WireRow key) const;
 
 private:
-    void Write(std::string_view path, const WireRow& row, bool statsKept) const;
+    /// The row becomes the request's body.
+    void Write(std::string_view path, WireRow row, bool statsKept) const;
 
     Description _Description;
     /// The columns of the last write, and their part of its tag.

@@ -37,6 +37,7 @@ public:
     void Set(std::string_view column, const WireValue& value) { _Json.Set(column, value._Json); }
     bool Has(std::string_view column) const { return _Json.Has(column); }
     const Json& GetJson() const { return _Json; }
+    Json TakeJson() && { return std::move(_Json); }
 
     std::string Text(std::string_view column) const;
     int Int(std::string_view column) const;

@@ -76,4 +76,16 @@ void DamageEffect::Land()
     EffectMgr::Instance().Return(GetNode());
 }
 
+void DamageEffect::Skip(float seconds)
+{
+    for (const Ref<Tween>& tween : _Flourish)
+        tween->Skip(seconds);
+    _Drift->Skip(seconds);
+}
+
+float DamageEffect::Seconds() const
+{
+    return _Drift->Duration();
+}
+
 } // namespace wl

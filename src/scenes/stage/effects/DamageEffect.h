@@ -25,6 +25,10 @@ public:
     const Rect& Flight() const { return _Flight; }
     /// Ends its flight at once, and goes back to its pool.
     void Land();
+    /// Flies on at once as far as it would have in that many seconds since its launch.
+    void Skip(float seconds);
+    /// How long it flies, after its wait.
+    float Seconds() const;
 
 private:
     void Bind(Layout& layout) override;

@@ -49,6 +49,8 @@ constexpr float FarFromBlow = 100;
 constexpr int ClearingMoves = 3;
 /// A burst on a fish that is still coming in is drawn at the edge, about this far inside it.
 constexpr float BurstInset = 90;
+constexpr std::string_view NumberPrefab = "Stage/DamageEffect";
+constexpr std::string_view RewardPrefab = "Stage/RewardEffect";
 
 /// A room too small for it keeps the point at its lower left.
 Vec2 Inside(const Rect& room, Vec2 point)
@@ -193,7 +195,63 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
     if (!PrefsMgr::GetDamageEffect() || PopupMgr::FrontSheet())
         return;
     _NumbersShown = (_NumbersShown + 1) % static_cast<int>(std::size(NumberOffsets));
-    DamageEffect& number = Take("Stage/DamageEffect", *_Transform.Numbers).Get<DamageEffect>();
+    _VolleyShown = _VolleyFrame == Time::Frame() ? _VolleyShown + 1 : 0;
+    _VolleyFrame = Time::Frame();
+    Blow blow{._Type = type,
+              ._Damage = damage,
+              ._At = at.WorldPosition(),
+              ._OnCat = onCat,
+              ._Body = body,
+              ._Offset = NumberOffsets[onCat ? 0 : _NumbersShown],
+              ._Delay = onCat ? 0 : static_cast<float>(_VolleyShown) * VolleyStagger,
+              ._Time = Time::Elapsed()};
+    // Undrawn, no one sees a number fly: the room for it is found as the picture catches up, if it is in flight then.
+    if (!IsDrawn()) {
+        ForgetLanded();
+        _Unseen.push_back(std::move(blow));
+        return;
+    }
+    Launch(blow);
+}
+
+void EffectMgr::CatchUp()
+{
+    ForgetLanded();
+    const auto age = [](double time) { return static_cast<float>(Time::Elapsed() - time); };
+    for (const Blow& blow : std::exchange(_Unseen, {}))
+        Launch(blow).Skip(age(blow._Time));
+    for (const UnseenReward& unseen : std::exchange(_UnseenRewards, {}))
+        ShowReward(unseen._Reward).Skip(age(unseen._Time));
+    LandUnderCatch();
+}
+
+void EffectMgr::ForgetLanded()
+{
+    const double now = Time::Elapsed();
+    if (!_Unseen.empty()) {
+        if (!_FlightSeconds) {
+            Node& probe = Take(NumberPrefab, *_Transform.Numbers);
+            _FlightSeconds = probe.Get<DamageEffect>().Seconds();
+            Return(probe);
+        }
+        std::erase_if(_Unseen, [&](const Blow& blow) { return now - blow._Time >= blow._Delay + *_FlightSeconds; });
+    }
+    if (!_UnseenRewards.empty()) {
+        if (!_RewardSeconds) {
+            Node& probe = Take(RewardPrefab, *_Transform.Rewards);
+            _RewardSeconds = probe.Get<RewardEffect>().Seconds();
+            Return(probe);
+        }
+        std::erase_if(_UnseenRewards,
+                      [&](const UnseenReward& unseen) { return now - unseen._Time >= *_RewardSeconds; });
+    }
+}
+
+DamageEffect& EffectMgr::Launch(const Blow& blow)
+{
+    const bool onCat = blow._OnCat;
+    const Vec2 at = blow._At, offset = blow._Offset;
+    DamageEffect& number = Take(NumberPrefab, *_Transform.Numbers).Get<DamageEffect>();
     const Rect spread = onCat ? Rect{} : NumberSpread();
     Rect room = EffectRoom.Grown(-NumberInset);
     if (_Raised)
@@ -226,8 +284,8 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
         keepOff.push_back(_GoldPlate->WorldBounds().Grown(LabelGap));
     if (_Cat && !onCat && _Cat->IsActiveInHierarchy())
         keepOff.push_back(_Cat->WorldBounds().Grown(LabelGap));
-    if (body)
-        keepOff.push_back(body->Grown(LabelGap));
+    if (blow._Body)
+        keepOff.push_back(blow._Body->Grown(LabelGap));
     if (_Raised)
         keepOff.push_back(Rect{RaisedButtons._Min + viewed, RaisedButtons._Max + viewed}.Grown(LabelGap));
     if (_GuideShown)
@@ -240,7 +298,6 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
     for (Node& other : _Transform.Numbers->Children())
         if (const DamageEffect* flying = other.Find<DamageEffect>(); flying && flying != &number && other.IsActive())
             keepOff.push_back(flying->Flight().Grown(NumberGap));
-    const Vec2 offset = NumberOffsets[onCat ? 0 : _NumbersShown];
     const auto covered = [&](const Rect& flight, Vec2 start) {
         return CoveredArea({start + flight._Min, start + flight._Max}, keepOff);
     };
@@ -248,7 +305,7 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
     const auto place = [&](const Rect& flight) {
         // The blow is moved inside as far as all the starts of a volley need, so that the numbers stay apart.
         const Rect starts{room._Min - flight._Min - spread._Min, room._Max - flight._Max - spread._Max};
-        Vec2 start = Inside(starts, at.WorldPosition()) + offset;
+        Vec2 start = Inside(starts, at) + offset;
         if (besidePlates && start.x + flight._Min.x < _RaisedPlatesEdge + LabelGap &&
             start.y + flight._Min.y < _RaisedFloor) {
             const float beside = _RaisedPlatesEdge + LabelGap - flight._Min.x;
@@ -272,23 +329,23 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
         }
         return start;
     };
-    const Vec2 blow = at.WorldPosition() + offset;
+    const Vec2 struck = at + offset;
     // Where its whole flight finds no clear room near the blow, as beside a large fish or one that the lifted view
     // brings under the panel's edge, it makes a short flight, which fits in less, if that covers less or, covering
     // as little, is seen nearer the blow: a whole flight moved aside drifts on away from it.
     const auto choose = [&] {
-        const Rect flight = number.Show(type, damage, onCat);
+        const Rect flight = number.Show(blow._Type, blow._Damage, onCat);
         const Vec2 start = place(flight);
-        if (onCat || (covered(flight, start) == 0 && Length(start - blow) <= FarFromBlow))
+        if (onCat || (covered(flight, start) == 0 && Length(start - struck) <= FarFromBlow))
             return start;
-        const Rect shortFlight = number.Show(type, damage, onCat, true);
+        const Rect shortFlight = number.Show(blow._Type, blow._Damage, onCat, true);
         const Vec2 shortStart = place(shortFlight);
-        const auto seenAway = [&](const Rect& box, Vec2 from) { return Length(from + box.Centre() - blow); };
+        const auto seenAway = [&](const Rect& box, Vec2 from) { return Length(from + box.Centre() - struck); };
         const float coveredShort = covered(shortFlight, shortStart), coveredWhole = covered(flight, start);
         if (coveredShort < coveredWhole ||
             (coveredShort == coveredWhole && seenAway(shortFlight, shortStart) < seenAway(flight, start)))
             return shortStart;
-        number.Show(type, damage, onCat);
+        number.Show(blow._Type, blow._Damage, onCat);
         return start;
     };
     Vec2 start = choose();
@@ -312,13 +369,13 @@ void EffectMgr::CreateDamageEffect(DamageType type, const std::string& damage, c
             start = choose();
         }
     }
-    _VolleyShown = _VolleyFrame == Time::Frame() ? _VolleyShown + 1 : 0;
-    _VolleyFrame = Time::Frame();
-    number.Launch(start, onCat ? 0 : static_cast<float>(_VolleyShown) * VolleyStagger);
+    number.Launch(start, blow._Delay);
+    return number;
 }
 
 void EffectMgr::ClearNumbers()
 {
+    _Unseen.clear();
     std::vector<Ref<DamageEffect>> flying;
     for (Node& child : _Transform.Numbers->Children())
         if (DamageEffect* number = child.Find<DamageEffect>(); number && child.IsActive())
@@ -382,8 +439,21 @@ Routine EffectMgr::CheckReward()
 
 void EffectMgr::CreateRewardEffect(const Resource& reward)
 {
-    if (PrefsMgr::GetRewardEffect())
-        Take("Stage/RewardEffect", *_Transform.Rewards).Get<RewardEffect>().Set(reward);
+    if (!PrefsMgr::GetRewardEffect())
+        return;
+    if (!IsDrawn()) {
+        ForgetLanded();
+        _UnseenRewards.push_back({reward, Time::Elapsed()});
+        return;
+    }
+    ShowReward(reward);
+}
+
+RewardEffect& EffectMgr::ShowReward(const Resource& reward)
+{
+    RewardEffect& effect = Take(RewardPrefab, *_Transform.Rewards).Get<RewardEffect>();
+    effect.Set(reward);
+    return effect;
 }
 
 } // namespace wl

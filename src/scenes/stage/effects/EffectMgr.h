@@ -12,7 +12,9 @@
 
 namespace wl {
 
+class DamageEffect;
 class PopupBase;
+class RewardEffect;
 
 class Particles;
 
@@ -54,12 +56,29 @@ private:
     void Bind(Layout& layout) override;
     void Update() override;
     void LateUpdate() override { LandUnderCatch(); }
-    void CatchUp() override { LandUnderCatch(); }
     void LandUnderCatch();
+    void CatchUp() override;
+
+    /// A blow whose number is yet to fly: where it fell, in the world, and when.
+    struct Blow {
+        DamageType _Type;
+        std::string _Damage;
+        Vec2 _At;
+        bool _OnCat;
+        std::optional<Rect> _Body;
+        Vec2 _Offset; ///< One of `NumberOffsets`, taken in turn.
+        float _Delay; ///< Its wait in its volley.
+        double _Time;
+    };
+    /// Sends its number on its way, clear of what is to be read.
+    DamageEffect& Launch(const Blow& blow);
+    /// Lets go of the unseen blows and rewards whose effects would have gone by now.
+    void ForgetLanded();
 
     Node* TakeIdle(std::string_view name, Node& parent);
     Routine CheckReward();
     void CreateRewardEffect(const Resource& reward);
+    RewardEffect& ShowReward(const Resource& reward);
 
     struct {
         Ref<Node> Numbers, Rewards;
@@ -73,6 +92,18 @@ private:
     /// The frame of the last number, and how many came before it in that frame.
     int64_t _VolleyFrame = -1;
     int _VolleyShown = 0;
+    /// The blows of the frames that were not drawn, the first first.
+    std::vector<Blow> _Unseen;
+    /// How long a number flies, once one has been made.
+    std::optional<float> _FlightSeconds;
+    /// The rewards that came in while the frames were not drawn, the first first, with when each came.
+    struct UnseenReward {
+        Resource _Reward;
+        double _Time;
+    };
+    std::vector<UnseenReward> _UnseenRewards;
+    /// How long a reward shows, once one has been made.
+    std::optional<float> _RewardSeconds;
     /// The cat's name, and its reeling gold over its head, which the numbers on fish keep clear of; none in a scene
     /// without a cat.
     Ref<Node> _Labels, _GoldPlate;

@@ -24,4 +24,18 @@ void RewardEffect::Set(const Resource& reward)
     _Arrive->Restart();
 }
 
+void RewardEffect::Skip(float seconds)
+{
+    // The arrival hands over to the leave as it ends.
+    const float arriving = std::min(seconds, _Arrive->Duration());
+    _Arrive->Skip(arriving);
+    if (seconds > arriving)
+        _Leave->Skip(seconds - arriving);
+}
+
+float RewardEffect::Seconds() const
+{
+    return _Arrive->Duration() + _Leave->Duration();
+}
+
 } // namespace wl

@@ -10,6 +10,10 @@ class Resource;
 class RewardEffect : public Component {
 public:
     void Set(const Resource& reward);
+    /// Goes on at once as far as it would have in that many seconds since it was set.
+    void Skip(float seconds);
+    /// How long it shows, from its arrival until it has floated off.
+    float Seconds() const;
 
 private:
     void Bind(Layout& layout) override;
