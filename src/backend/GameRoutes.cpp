@@ -73,9 +73,10 @@ Json Out(const Call& call)
 Json UpsertTable(const Call& call)
 {
     RowStore rows = call._Context.RowsOf(AccountOf(call));
-    Json columns = call._Body;
+    Json columns = std::move(call._Body);
+    const std::string table = RequireText(columns, "Table");
     columns.Remove("Table");
-    rows.Upsert(RequireText(call._Body, "Table"), columns);
+    rows.Upsert(table, columns);
     return Json::Object();
 }
 

@@ -11,8 +11,8 @@ namespace wl::backend {
 /// One request as its handler sees it.
 struct Call {
     const Context& _Context;
-    Json _Body;
-    std::string _Token; ///< the "auth" header
+    mutable Json _Body;        ///< the handler's own, which it may take apart
+    const std::string& _Token; ///< the "auth" header
 };
 
 /// A handler runs in a transaction of its own and returns the answer's "Data", or throws a Refusal. The game retries

@@ -45,11 +45,11 @@ std::span<const unsigned char> Unsigned(std::string_view bytes)
 std::string Hex(std::string_view bytes)
 {
     static constexpr std::string_view digits = "0123456789abcdef";
-    std::string text;
-    text.reserve(bytes.size() * 2);
+    std::string text(bytes.size() * 2, '\0');
+    auto digit = text.begin();
     for (const unsigned char byte : Unsigned(bytes)) {
-        text += digits[byte >> 4];
-        text += digits[byte & 0xf];
+        *digit++ = digits[byte >> 4];
+        *digit++ = digits[byte & 0xf];
     }
     return text;
 }

@@ -59,6 +59,10 @@ public:
             known = members.size();
             if (!level._Index.empty())
                 level._Index.emplace(name, *known);
+            // Room for what most objects hold at once, rather than growing through one and two: an object of three
+            // or four members ends as large either way.
+            if (members.empty())
+                members.reserve(FirstRoom);
             members.emplace_back(std::move(name), Json());
         }
         level._Pending = *known;
@@ -67,6 +71,7 @@ public:
 
 private:
     static constexpr std::size_t IndexedSize = 16;
+    static constexpr std::size_t FirstRoom = 4;
 
     struct Level {
         Json _Value;
@@ -120,6 +125,13 @@ constexpr double TwoToThe63 = 9223372036854775808.0;
 
 const Json Null;
 
+/// JSON has no NaN and no infinity.
+double Finite(double number)
+{
+    constexpr double Largest = std::numeric_limits<double>::max();
+    return std::isnan(number) ? 0.0 : std::clamp(number, -Largest, Largest);
+}
+
 Document ToDocument(const Json& value)
 {
     if (value.IsObject()) {
@@ -136,11 +148,8 @@ Document ToDocument(const Json& value)
     }
     if (value.IsInteger())
         return value.AsLong();
-    if (value.IsNumber()) {
-        constexpr double Largest = std::numeric_limits<double>::max();
-        const double number = value.AsDouble();
-        return std::isnan(number) ? 0.0 : std::clamp(number, -Largest, Largest);
-    }
+    if (value.IsNumber())
+        return Finite(value.AsDouble());
     if (value.IsBool())
         return value.AsBool();
     return value.IsString() ? Document(value.AsString()) : Document();
@@ -175,6 +184,8 @@ Json Json::Parse(std::string_view text)
 namespace {
 
 constexpr int Compact = -1;
+/// As many as the document's writer has room for.
+constexpr std::size_t DoubleDigits = 64;
 
 std::string DumpDocument(const Document& document)
 {
@@ -577,7 +588,10 @@ void Write(const Json& value, std::string& out)
     } else if (value.IsBool()) {
         out += value.AsBool() ? "true" : "false";
     } else if (value.IsNumber()) {
-        out += DumpDocument(ToDocument(value));
+        // The digits that the document's writer gives, from the routine that it writes them with.
+        std::array<char, DoubleDigits> digits{};
+        out.append(digits.data(),
+                   nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), Finite(value.AsDouble())));
     } else {
         out += "null";
     }

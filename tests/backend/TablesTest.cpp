@@ -54,7 +54,12 @@ TEST_F(Tables, AnUpsertMergesIntoTheRowOfItsKeys)
     Upsert(client, "T_SkillPreset", {{"SkillPreset", 1}, {"SkillNum", 2}, {"SkillKey", 7}});
     Upsert(client, "T_SkillPreset", {{"SkillPreset", 1}, {"SkillNum", 12}, {"SkillKey", 8}});
 
+    Upsert(client, "T_Item", {{"ItemReset", "Day"}, {"ItemValue", "2.5"}, {"ItemKey", "4"}});
+    Upsert(client, "T_Item", {{"ItemKey", 4}, {"ItemValue", 3}});
+
     const Json home = HomeOf(client);
+    // A row is kept as its columns in the table's order, each in its own kind, however it was written.
+    EXPECT_EQ(home["Item"][0].Dump(), R"({"ItemKey":4,"ItemValue":3.0,"ItemReset":"Day"})");
     EXPECT_EQ(Column(home["FishingRod"], "FishingRodValue"), Json::Array({7}));
     EXPECT_EQ(home["FishingRod"][0]["FishingRodStat0"], "atk");
     EXPECT_EQ(home["FishingRod"][0]["FishingRodLock0"].Dump(), "1");

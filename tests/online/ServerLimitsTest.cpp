@@ -13,6 +13,7 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <thread>
 
 namespace wl {
 namespace {
@@ -57,8 +58,11 @@ public:
     /// Reads until the text has come, the server has closed, or the time is up. No text is never heard.
     RawClient& HearUntil(std::string_view text, std::chrono::milliseconds within = Patience)
     {
+        // Only what has come since the last look can hold the text for the first time.
+        std::size_t from = 0;
         for (const auto end = Clock::now() + within;
-             !_Closed && (text.empty() || _Heard.find(text) == std::string::npos);) {
+             !_Closed && (text.empty() || _Heard.find(text, from) == std::string::npos);) {
+            from = _Heard.size() - std::min(_Heard.size(), text.size());
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
             if (left.count() <= 0)
                 break;
@@ -157,6 +161,41 @@ TEST_F(ServerLimits, ARequestHasAFewSecondsToArriveAndAnAnswerAsLongToBeFollowed
     for (RawClient* client : {&silent, &halfway, &player})
         EXPECT_TRUE(client->HearAll().IsClosed());
     EXPECT_THAT(halfway.Heard(), Not(HasSubstr("200 OK")));
+}
+
+TEST_F(ServerLimits, EachAnswerGivesTheConnectionTheWholeTimeAgain)
+{
+    Start({._RequestTime = 1s});
+    RawClient player(_Authority);
+    // The last of these comes after the first time given has run out.
+    for (int request = 0; request < 4; ++request) {
+        if (request > 0)
+            std::this_thread::sleep_for(400ms);
+        player.Clear();
+        player.Send(TimeSync);
+        ASSERT_THAT(player.HearUntil("tServer").Heard(), HasSubstr("tServer")) << request;
+    }
+    EXPECT_TRUE(player.HearAll().IsClosed());
+}
+
+/// An answer larger than the socket takes at once comes whole, and the connection goes on after it.
+TEST_F(ServerLimits, ALargeAnswerArrivesWholeBeforeTheNext)
+{
+    std::string file(16UL << 20, '\0');
+    for (std::size_t at = 0; at < file.size(); ++at)
+        file[at] = static_cast<char>('a' + at % 23);
+    _Served.Write("large", file);
+    Start({});
+    RawClient player(_Authority);
+    player.Send("GET /files/large HTTP/1.1\r\nHost: test\r\n\r\n");
+    player.Send(TimeSync);
+    const std::string heard = player.HearUntil("tServer").Heard();
+    const std::string head =
+        "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " + std::to_string(file.size()) +
+        "\r\n\r\n";
+    ASSERT_TRUE(heard.starts_with(head)) << heard.substr(0, 200);
+    EXPECT_TRUE(heard.substr(head.size(), file.size()) == file);
+    EXPECT_THAT(heard.substr(head.size() + file.size()), HasSubstr("tServer"));
 }
 
 /// Each answer gives its status, type and length, and a connection stays open unless the request asks it to close.

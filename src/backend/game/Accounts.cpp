@@ -43,22 +43,22 @@ bool IsNameCharacter(char32_t character)
     return within('0', '9') || within('a', 'z') || within('A', 'Z') || within(U'가', U'힣');
 }
 
-/// A living login, kept alive. Its account is null when the account has left.
-Json FindLogin(const Context& context, const std::string& token)
+/// The account of a living login, which is kept alive; null when the account has left.
+Json FindLogin(const Context& context, const std::string& hashed)
 {
     const double now = context._Clock.Now();
-    const std::string hashed = Sha256Text(token);
-    const Json logins = context._Database.Query(
-        "SELECT account, player_token, expiry FROM logins WHERE token = ? AND expiry > ?", {hashed, now});
+    const Json logins =
+        context._Database.Query("SELECT account, expiry FROM logins WHERE token = ? AND expiry > ?", {hashed, now});
     if (logins.Size() == 0)
         throw Refusal::NotSignedIn();
     const double expiry = now + platform::TokenSeconds;
     if (logins[0]["expiry"].AsDouble() < expiry - RenewSeconds) {
         context._Database.Run("UPDATE logins SET expiry = ? WHERE token = ?", {expiry, hashed});
-        context._Database.Run("UPDATE player_tokens SET expiry = max(expiry, ?) WHERE token = ?",
-                              {expiry, logins[0]["player_token"]});
+        context._Database.Run("UPDATE player_tokens SET expiry = max(expiry, ?) WHERE token = "
+                              "(SELECT player_token FROM logins WHERE token = ?)",
+                              {expiry, hashed});
     }
-    return logins[0];
+    return logins[0]["account"];
 }
 
 } // namespace
@@ -79,17 +79,19 @@ std::string Login(const Context& context, PlayerID player, const std::string& co
 
 AccountID Authenticate(const Context& context, const std::string& token)
 {
-    const Json login = FindLogin(context, token);
-    if (login["account"].IsNull())
+    const Json account = FindLogin(context, Sha256Text(token));
+    if (account.IsNull())
         throw Refusal::NotSignedIn();
-    return login["account"].AsLong();
+    return account.AsLong();
 }
 
 void Leave(const Context& context, const std::string& token)
 {
-    const Json login = FindLogin(context, token);
-    context._Database.Run("DELETE FROM accounts WHERE id = ?", {login["account"]});
-    context._Database.Run("DELETE FROM player_tokens WHERE token = ?", {login["player_token"]});
+    const std::string hashed = Sha256Text(token);
+    const Json account = FindLogin(context, hashed);
+    context._Database.Run("DELETE FROM accounts WHERE id = ?", {account});
+    context._Database.Run("DELETE FROM player_tokens WHERE token = (SELECT player_token FROM logins WHERE token = ?)",
+                          {hashed});
 }
 
 AccountID Open(const Context& context, PlayerID player, const std::string& country)

@@ -199,17 +199,20 @@ private:
 class HttpSession : public Connections::Member, public std::enable_shared_from_this<HttpSession> {
 public:
     HttpSession(NetStream wire, const Services& services)
-        : Member(services._Connections), _Wire(std::move(wire)), _Services(services)
+        : Member(services._Connections), _Wire(std::move(wire)), _Services(services), _Timer(_Wire.get_executor())
     {
         beast::error_code ignored;
         Bytes().socket().set_option(Tcp::no_delay(true), ignored);
+        // So that a write on the spot gives way rather than wait for room. The event loop's own operations see no
+        // difference.
+        Bytes().socket().non_blocking(true, ignored);
         _Address = Bytes().socket().remote_endpoint(ignored).address().to_string();
     }
 
     void Start()
     {
         Waiting();
-        Bytes().expires_after(_Services._Listening._RequestTime);
+        Expect();
         _Wire.Handshake(asio::ssl::stream_base::server, [self = shared_from_this()](beast::error_code error) {
             if (!error)
                 self->Read();
@@ -221,11 +224,38 @@ public:
 private:
     beast::tcp_stream& Bytes() { return _Wire.Bytes(); }
 
+    /// Gives the client the request time from now to have sent its request whole, or to have gone.
+    void Expect()
+    {
+        _Due = std::chrono::steady_clock::now() + _Services._Listening._RequestTime;
+        if (!_Watching)
+            Watch();
+    }
+
+    /// The timer is set again only when it goes off before the time that is due by then, so that a connection that
+    /// asks one thing after another moves a time of its own and not the event loop's timer with each request.
+    void Watch()
+    {
+        _Watching = true;
+        _Timer.expires_at(*_Due);
+        _Timer.async_wait([session = weak_from_this()](beast::error_code error) {
+            const std::shared_ptr<HttpSession> self = session.lock();
+            if (!self)
+                return;
+            self->_Watching = false;
+            if (error || !self->_Due)
+                return;
+            if (std::chrono::steady_clock::now() < *self->_Due)
+                return self->Watch();
+            self->Close();
+        });
+    }
+
     void Read()
     {
         Waiting();
         _Parser.emplace().body_limit(Request::MaxBodyBytes);
-        Bytes().expires_after(_Services._Listening._RequestTime);
+        Expect();
         http::async_read(_Wire, _Buffer, *_Parser, [self = shared_from_this()](beast::error_code error, std::size_t) {
             if (!error || error == http::error::body_limit)
                 self->Received(/*oversized=*/error.failed());
@@ -235,8 +265,9 @@ private:
     void Received(bool oversized)
     {
         Ready();
+        _Due.reset();
         HttpRequest& message = _Parser->get();
-        const std::string target(message.target());
+        const std::string_view target = message.target();
         if (websocket::is_upgrade(message) && target == HttpServer::ChatPath) {
             // A chat that is full is closed on, and the game tries it again later.
             if (!_Services._Connections.ChatIsFull())
@@ -245,7 +276,7 @@ private:
         }
 
         Response response = _Services._Handler({._IsPost = message.method() == http::verb::post,
-                                                ._Path = target.substr(0, target.find('?')),
+                                                ._Path = std::string(target.substr(0, target.find('?'))),
                                                 ._Host = std::string(message[http::field::host]),
                                                 ._Token = std::string(message["auth"]),
                                                 ._Address = _Address,
@@ -253,26 +284,57 @@ private:
                                                 ._Oversized = oversized});
         _KeepAlive = message.keep_alive() && !oversized;
         const auto status = static_cast<http::status>(response._Status);
-        _Head = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\n{}Content-Length: {}\r\n\r\n",
-                            static_cast<unsigned>(status), std::string_view(http::obsolete_reason(status)),
-                            response._ContentType, _KeepAlive ? "" : "Connection: close\r\n", response._Body.size());
+        // As Beast's serializer writes it, at a fraction of what its buffers cost a request.
+        _Head.assign("HTTP/1.1 ")
+            .append(std::to_string(static_cast<unsigned>(status)))
+            .append(" ")
+            .append(http::obsolete_reason(status))
+            .append("\r\nContent-Type: ")
+            .append(response._ContentType)
+            .append(_KeepAlive ? "\r\n" : "\r\nConnection: close\r\n")
+            .append("Content-Length: ")
+            .append(std::to_string(response._Body.size()))
+            .append("\r\n\r\n");
         _Body = std::move(response._Body);
         Write();
     }
 
-    /// The head is written as Beast's serializer would write it, at a fraction of what its buffers cost a request.
+    /// An answer nearly always fits in what the socket takes at once, so a plain connection hands it over there and
+    /// then, and spares the operation, its timer and a turn of the event loop that the answer would wait for. What
+    /// the socket does not take, and all that goes through TLS, is written as the connection's other writes are.
     void Write()
     {
+        std::size_t sent = 0;
+        if (!_Wire.Tls()) {
+            beast::error_code error;
+            sent = Bytes().socket().write_some(std::array{asio::buffer(_Head), asio::buffer(_Body)}, error);
+            if (error == asio::error::would_block)
+                sent = 0;
+            else if (error)
+                return;
+            if (sent == _Head.size() + _Body.size())
+                return Written();
+        }
+        const std::size_t headSent = std::min(sent, _Head.size());
+        const std::array rest{asio::buffer(_Head) + headSent, asio::buffer(_Body) + (sent - headSent)};
         Bytes().expires_after(_Services._Listening._RequestTime);
-        const std::array answer{asio::buffer(_Head), asio::buffer(_Body)};
-        asio::async_write(_Wire, answer, [self = shared_from_this()](beast::error_code error, std::size_t) {
+        asio::async_write(_Wire, rest, [self = shared_from_this()](beast::error_code error, std::size_t) {
             if (error)
                 return;
-            if (self->_KeepAlive)
-                return self->Read();
-            self->Bytes().socket().shutdown(Tcp::socket::shutdown_send, error);
-            self->Discard();
+            self->Bytes().expires_never();
+            self->Written();
         });
+    }
+
+    void Written()
+    {
+        if (_KeepAlive)
+            return Read();
+        beast::error_code ignored;
+        Bytes().socket().shutdown(Tcp::socket::shutdown_send, ignored);
+        // The client has as long to go as it would have had to ask again.
+        Expect();
+        Discard();
     }
 
     /// Closing with unread bytes would reset the connection, and the client would lose the answer.
@@ -294,6 +356,10 @@ private:
     std::string _Head;
     std::string _Body;
     bool _KeepAlive = false;
+    asio::steady_timer _Timer;
+    /// When the connection is closed unless its request has arrived; none while one is answered.
+    std::optional<std::chrono::steady_clock::time_point> _Due;
+    bool _Watching = false;
 };
 
 Tcp::endpoint ParseEndpoint(const std::string& listen)

@@ -74,6 +74,25 @@ constexpr const char* Steps[] = {
 };
 constexpr int LayoutVersion = 1 + static_cast<int>(std::size(Steps));
 
+void Bind(SQLite::Statement& statement, int index, const Json& value);
+
+void Bind(SQLite::Statement& statement, int index, const Argument& argument)
+{
+    std::visit(
+        [&](const auto& value) {
+            using Type = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Type, const Json*>)
+                Bind(statement, index, *value);
+            else if constexpr (std::is_same_v<Type, const std::string*>)
+                statement.bindNoCopy(index, *value);
+            else if constexpr (std::is_same_v<Type, const char*>)
+                statement.bindNoCopy(index, value);
+            else
+                statement.bind(index, value);
+        },
+        argument.Get());
+}
+
 void Bind(SQLite::Statement& statement, int index, const Json& value)
 {
     if (value.IsInteger())
@@ -148,6 +167,10 @@ Error Unopenable(const std::filesystem::path& file, const std::exception& error)
 
 Database::Database(const std::filesystem::path& file, Durability durability)
 {
+    // SQLite counts the memory that it takes under a lock of its own with every allocation, for figures that nothing
+    // here reads. It can be told so only before it first starts; later, it refuses and counts on.
+    static const int uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    static_cast<void>(uncounted);
     if (IsDamaged(file))
         throw Error(
             "The saved games in {} are damaged, and have been left as they are.\nPut a backup in their place, or "
@@ -206,7 +229,7 @@ SQLite::Statement& Database::Prepare(Sql sql, Arguments arguments)
     // Texts are bound where they stand, so none of the last call's may outlast it.
     statement->clearBindings();
     int index = 0;
-    for (const Json& argument : arguments)
+    for (const Argument& argument : arguments)
         Bind(*statement, ++index, argument);
     return *statement;
 }
@@ -240,8 +263,13 @@ void Database::Each(Sql sql, Arguments arguments, const std::function<void(std::
 
 Json Database::Value(Sql sql, Arguments arguments)
 {
-    const Json rows = Query(sql, arguments);
-    return rows.Size() > 0 ? rows[0].Members().front().second : Json();
+    SQLite::Statement& statement = Prepare(sql, arguments);
+    Json value;
+    // Run to its end as Query does, so that a statement that writes has done so whole.
+    for (bool first = true; statement.executeStep(); first = false)
+        if (first)
+            value = Read(statement.getColumn(0));
+    return value;
 }
 
 Json Database::Transaction(const std::function<Json()>& work)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <variant>
 
 namespace SQLite {
 class Database;
@@ -21,13 +22,34 @@ struct Sql {
     const char* _Text;
 };
 
+/// A value bound to a statement. It refers to what it was made from rather than copying it, and so lasts no longer
+/// than the call that it is given to.
+class Argument {
+public:
+    using Value = std::variant<const Json*, const std::string*, const char*, std::int64_t, double>;
+
+    Argument(const Json& value) : _Value(&value) {}
+    Argument(const std::string& text) : _Value(&text) {}
+    Argument(const char* text) : _Value(text) {}
+    template <std::integral T>
+    requires(!std::same_as<T, bool>) Argument(T number) : _Value(static_cast<std::int64_t>(number)) {}
+    Argument(double number) : _Value(number) {}
+    /// A truth has no column kind of its own: bind 0 or 1.
+    Argument(bool) = delete;
+
+    const Value& Get() const { return _Value; }
+
+private:
+    Value _Value;
+};
+
 /// Whether a commit waits until it is on the disk. Only the benchmark, to show what that costs, does without.
 enum class Durability { Synced, Unsynced };
 
 /// Used by one thread at a time: whoever shares it between threads locks around each use.
 class Database {
 public:
-    using Arguments = std::initializer_list<Json>;
+    using Arguments = std::initializer_list<Argument>;
 
     /// Opens the file, or makes it with its tables, readable by its owner only. Throws an Error for the person to read
     /// when it cannot; a damaged file is not written to.

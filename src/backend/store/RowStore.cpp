@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace wl::backend {
 
@@ -60,9 +62,9 @@ Json RowStore::Select(std::string_view table) const
 
 std::string RowStore::SelectWritten(std::string_view table) const
 {
-    Table::Named(table);
+    const Table& schema = Table::Named(table);
     std::string rows = "[";
-    _Database.Each("SELECT data FROM game_rows WHERE account = ? AND kind = ? ORDER BY rowid", {_Account, table},
+    _Database.Each("SELECT data FROM game_rows WHERE account = ? AND kind = ? ORDER BY rowid", {_Account, schema._Name},
                    [&rows](std::string_view data) {
                        if (rows.size() > 1)
                            rows += ',';
@@ -75,7 +77,7 @@ Json RowStore::Find(std::string_view table, const Json& key) const
 {
     const Table& schema = Table::Named(table);
     const Json data = _Database.Value("SELECT data FROM game_rows WHERE account = ? AND kind = ? AND row_key = ?",
-                                      {_Account, table, KeyOf(schema, key)});
+                                      {_Account, schema._Name, KeyOf(schema, key)});
     return data.IsNull() ? Json() : Json::Parse(data.AsString());
 }
 
@@ -88,28 +90,44 @@ void RowStore::Upsert(std::string_view table, const Json& columns)
     const bool whole =
         std::ranges::all_of(schema._Columns, [&](const Column& column) { return columns.Has(column._Name); });
     const Json stored = whole ? Json() : Find(table, columns);
-    Json row = Whole(schema, stored);
-    for (const Json::Member& member : columns.Members())
-        row.Set(member.first, schema.GetColumn(member.first).Read(columns));
-    const std::string key = KeyOf(schema, columns);
-    const std::string data = row.Dump();
+    // Each column in the schema's place, read in the order of the members, so that a refusal names the first bad one.
+    std::vector<Json> values(schema._Columns.size());
+    for (const Json::Member& member : columns.Members()) {
+        const Column& column = schema.GetColumn(member.first);
+        values[static_cast<std::size_t>(&column - schema._Columns.data())] = column.Read(columns);
+    }
+    // The row's text and its key's are written from the values at once, as the row and the key would dump them.
+    std::string key = "[", data = "{";
+    for (std::size_t at = 0; at < values.size(); ++at) {
+        const Column& column = schema._Columns[at];
+        if (values[at].IsNull())
+            values[at] = stored.Has(column._Name) ? stored[column._Name] : column.Default();
+        const std::string value = values[at].Dump();
+        const char* separator = at == 0 ? "" : ",";
+        if (std::cmp_less(at, schema._KeyCount))
+            key.append(separator).append(value);
+        data.append(separator).append("\"").append(column._Name).append("\":").append(value);
+    }
+    key += ']';
+    data += '}';
     if ((whole || !stored.IsNull()) &&
         _Database.Changes("UPDATE game_rows SET data = ? WHERE account = ? AND kind = ? AND row_key = ?",
-                          {data, _Account, table, key}) > 0)
+                          {data, _Account, schema._Name, key}) > 0)
         return;
     if (schema._KeyCount > 0 && (whole || stored.IsNull()) &&
-        _Database.Value("SELECT count(*) FROM game_rows WHERE account = ? AND kind = ?", {_Account, table}).AsInt() >=
-            schema._MostRows)
+        _Database.Value("SELECT count(*) FROM game_rows WHERE account = ? AND kind = ?", {_Account, schema._Name})
+                .AsInt() >= schema._MostRows)
         throw Refusal::Malformed(
             fmt::format("{} holds {} rows, as many as the game can make and more", schema._Name, schema._MostRows));
     _Database.Run("INSERT INTO game_rows VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET data = excluded.data",
-                  {_Account, table, key, data});
+                  {_Account, schema._Name, key, data});
 }
 
 void RowStore::Delete(std::string_view table, const Json& key)
 {
+    const Table& schema = Table::Named(table);
     _Database.Run("DELETE FROM game_rows WHERE account = ? AND kind = ? AND row_key = ?",
-                  {_Account, table, KeyOf(Table::Named(table), key)});
+                  {_Account, schema._Name, KeyOf(schema, key)});
 }
 
 } // namespace wl::backend
