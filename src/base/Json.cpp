@@ -132,29 +132,6 @@ double Finite(double number)
     return std::isnan(number) ? 0.0 : std::clamp(number, -Largest, Largest);
 }
 
-Document ToDocument(const Json& value)
-{
-    if (value.IsObject()) {
-        Document object = Document::object();
-        for (const auto& [key, member] : value.Members())
-            object[key] = ToDocument(member);
-        return object;
-    }
-    if (value.IsArray()) {
-        Document array = Document::array();
-        for (const Json& item : value)
-            array.push_back(ToDocument(item));
-        return array;
-    }
-    if (value.IsInteger())
-        return value.AsLong();
-    if (value.IsNumber())
-        return Finite(value.AsDouble());
-    if (value.IsBool())
-        return value.AsBool();
-    return value.IsString() ? Document(value.AsString()) : Document();
-}
-
 } // namespace
 
 Json Json::Array(std::initializer_list<Json> items)
