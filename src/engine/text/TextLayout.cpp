@@ -108,10 +108,10 @@ bool IsDigit(char32_t c)
     return c >= U'0' && c <= U'9';
 }
 
-/// The letters of an amount's unit code, the A of "1.5A" or of "4.65A%", are set smaller than the figures and close
-/// up to them, so that the amount reads as a number with its unit rather than as one word, and a percentage reads as
-/// every other amount does. Only a code right after the figures of a number that starts a word, or follows an "x",
-/// counts.
+/// The letters of an amount's unit code, the A of "1.5A", are set smaller than the figures and close up to them, so
+/// that the amount reads as a number with its unit rather than as one word. In a percentage, "4.65A%", the code is set
+/// as the figures and the sign are, close up too, so that the three read as one amount in one face. Only a code right
+/// after the figures of a number that starts a word, or follows an "x", counts.
 void SetUnitsApart(std::vector<Letter>& letters)
 {
     // Well above the x-height, so that a C or an S still reads as a capital.
@@ -136,7 +136,8 @@ void SetUnitsApart(std::vector<Letter>& letters)
             ++end;
         if (end < letters.size() && (IsLatinLetter(letters[end]._Character) || IsDigit(letters[end]._Character)))
             continue;
-        for (std::size_t unit = i; unit < end; ++unit) {
+        const bool percentage = end < letters.size() && letters[end]._Character == U'%';
+        for (std::size_t unit = i; unit < end && !percentage; ++unit) {
             letters[unit]._Placed._Scale = UnitScale;
             letters[unit]._Placed._Advance *= UnitScale;
         }

@@ -316,7 +316,7 @@ TEST(TextLayout, ColourCodesNestAndAreNotReadInLiteralText)
     EXPECT_EQ(coded.OutlineColor(coded.Glyphs()[1]), TextStyle{}._OutlineColor);
 }
 
-TEST(TextLayout, SetsTheUnitCodeOfAnAmountSmallerAndClose)
+TEST(TextLayout, SetsTheUnitCodeOfAnAmountSmallerAndThatOfAPercentageAsItsFigures)
 {
     // Which letters are set smaller, as "s", and which keep the size, as "-".
     const auto scales = [](std::string_view text, bool literal = false) {
@@ -327,19 +327,19 @@ TEST(TextLayout, SetsTheUnitCodeOfAnAmountSmallerAndClose)
         return marks;
     };
     const std::pair<const char*, const char*> cases[] = {
-        {"4.65A%", "----s-"}, {"1,000BC", "-----ss"},   {"x12A", "---s"}, {"1000E", "----s"},
+        {"4.65A%", "------"}, {"1,000BC", "-----ss"},   {"x12A", "---s"}, {"1000E", "----s"},
         {"Max12A", "------"}, {"CHAPTER1", "--------"}, {"R2D2", "----"}, {"10AM5", "-----"},
         {"3 A", "---"},       {"5ABCD", "-----"},       {"2x", "--"}};
     for (const auto& [text, marks] : cases)
         EXPECT_EQ(scales(text), marks) << text;
     EXPECT_EQ(scales("4A", true), "--");
 
-    // A percentage's code is as narrow as any amount's, and the figures keep no gap before it.
+    // A percentage's code keeps the figures' size, and they keep no gap before it.
     const auto advance = [](std::string_view text, int at) {
         return TextLayout(text, {}, {0, 0}).Glyphs()[at]._Advance;
     };
     EXPECT_EQ(advance("1A%", 0), advance("1A", 0));
-    EXPECT_LT(advance("1A%", 1), advance("AA%", 1));
+    EXPECT_EQ(advance("1A%", 1), advance("AA%", 1));
     EXPECT_LT(advance("1A", 1), advance("AA", 1));
 }
 
