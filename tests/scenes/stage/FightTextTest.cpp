@@ -86,6 +86,37 @@ protected:
         return seen;
     }
 
+    /// Where the pictures inside `under` are drawn, once the frames have been drawn again after `frames` more, drawn or
+    /// not.
+    std::vector<Rect> SeenAfter(bool drawn, int frames, const Node& under, const Action& between = {})
+    {
+        _Engine.SetDrawn(drawn);
+        for (int frame = 0; frame < frames; ++frame)
+            _Engine.Step(Frame);
+        if (between)
+            between();
+        _Engine.SetDrawn(true);
+        _Engine.CatchUp();
+        std::vector<Rect> boxes;
+        const View view(_Engine.Root());
+        for (const View::Item& item : view.Items())
+            if (item._Widget->GetNode().IsInside(under) && item._State._Tint.a > 0)
+                boxes.push_back(item.ScreenBox());
+        return boxes;
+    }
+
+    /// That what was made unseen stands where it would have stood had every frame been drawn.
+    static void ExpectAlike(const std::vector<Rect>& undrawn, const std::vector<Rect>& drawn, int frames)
+    {
+        ASSERT_FALSE(drawn.empty()) << frames;
+        ASSERT_EQ(undrawn.size(), drawn.size()) << frames;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_NEAR(undrawn[i]._Min.x, drawn[i]._Min.x, 0.5f) << frames;
+            EXPECT_NEAR(undrawn[i]._Min.y, drawn[i]._Min.y, 0.5f) << frames;
+            EXPECT_NEAR(undrawn[i].Width(), drawn[i].Width(), 0.5f) << frames;
+        }
+    }
+
     static constexpr float Frame = 1.0f / 60;
     Engine _Engine;
     Node* _World = nullptr;
@@ -132,33 +163,16 @@ TEST_F(FightText, TheNumbersOfUnseenBlowsFlyOnWhenThePictureCatchesUp)
     // landed, nor after something took the numbers back.
     EffectMgr& effects = EffectMgr::Instance();
     const auto shown = [&](bool drawn, int frames, const Action& between = {}) {
-        _Engine.SetDrawn(drawn);
         // As many as the places that numbers start from in turn, so that each volley starts from the first.
         for (int i = 0; i < 5; ++i)
             effects.CreateDamageEffect(DamageType::Damage, "4.23B", At("Fish"), false);
-        for (int frame = 0; frame < frames; ++frame)
-            _Engine.Step(Frame);
-        if (between)
-            between();
-        _Engine.SetDrawn(true);
-        _Engine.CatchUp();
-        std::vector<Rect> boxes;
-        const View view(_Engine.Root());
-        for (const View::Item& item : view.Items())
-            if (item._Widget->GetNode().IsInside(At("EffectMgr/Numbers")) && item._State._Tint.a > 0)
-                boxes.push_back(item.ScreenBox());
+        std::vector<Rect> boxes = SeenAfter(drawn, frames, At("EffectMgr/Numbers"), between);
         effects.ClearNumbers();
         return boxes;
     };
     for (const int frames : {1, 5, 10, 30}) {
-        const std::vector<Rect> drawn = shown(true, frames), undrawn = shown(false, frames);
-        ASSERT_FALSE(drawn.empty()) << frames;
-        ASSERT_EQ(undrawn.size(), drawn.size()) << frames;
-        for (size_t i = 0; i < drawn.size(); ++i) {
-            EXPECT_NEAR(undrawn[i]._Min.x, drawn[i]._Min.x, 0.5f) << frames;
-            EXPECT_NEAR(undrawn[i]._Min.y, drawn[i]._Min.y, 0.5f) << frames;
-            EXPECT_NEAR(undrawn[i].Width(), drawn[i].Width(), 0.5f) << frames;
-        }
+        const std::vector<Rect> drawn = shown(true, frames);
+        ExpectAlike(shown(false, frames), drawn, frames);
     }
     EXPECT_TRUE(shown(false, 120).empty());
     EXPECT_TRUE(shown(false, 10, [&] { effects.SetRaised(true); }).empty());
@@ -168,28 +182,14 @@ TEST_F(FightText, TheRewardsThatCameUnseenFloatOnWhenThePictureCatchesUp)
 {
     EffectMgr& effects = EffectMgr::Instance();
     const auto shown = [&](bool drawn, int frames) {
-        _Engine.SetDrawn(drawn);
         effects.AddRewards({Resource(DataType::Free, 0, 1), Resource(DataType::Free, 0, 2)});
-        for (int frame = 0; frame < frames; ++frame)
-            _Engine.Step(Frame);
-        _Engine.SetDrawn(true);
-        _Engine.CatchUp();
-        std::vector<Rect> boxes;
-        const View view(_Engine.Root());
-        for (const View::Item& item : view.Items())
-            if (item._Widget->GetNode().IsInside(At("EffectMgr/Rewards")) && item._State._Tint.a > 0)
-                boxes.push_back(item.ScreenBox());
+        std::vector<Rect> boxes = SeenAfter(drawn, frames, At("EffectMgr/Rewards"));
         Watch(At("EffectMgr/Rewards"), 2);
         return boxes;
     };
     for (const int frames : {1, 4, 9, 30}) {
-        const std::vector<Rect> drawn = shown(true, frames), undrawn = shown(false, frames);
-        ASSERT_FALSE(drawn.empty()) << frames;
-        ASSERT_EQ(undrawn.size(), drawn.size()) << frames;
-        for (size_t i = 0; i < drawn.size(); ++i) {
-            EXPECT_NEAR(undrawn[i]._Min.x, drawn[i]._Min.x, 0.5f) << frames;
-            EXPECT_NEAR(undrawn[i]._Min.y, drawn[i]._Min.y, 0.5f) << frames;
-        }
+        const std::vector<Rect> drawn = shown(true, frames);
+        ExpectAlike(shown(false, frames), drawn, frames);
     }
     EXPECT_TRUE(shown(false, 60).empty());
 }
