@@ -30,7 +30,7 @@ private:
         Ref<Sprite> Icon, Cover, Frame, Lock;
     } _Sprite;
     Ref<Label> _Countdown;
-    Ref<Node> _CountdownPlate; ///< Under the countdown, at the slot's foot, shown while it counts.
+    Ref<Node> _CountdownPlate; ///< Holds the countdown over the dimmed picture, shown while it counts.
     Ref<Node> _Cooling;
     Ref<ProgressBar> _Activity;
     Ref<Tween> _Flash;
