@@ -509,15 +509,12 @@ void ToastMgr::Place()
 
 std::vector<Rect> ToastMgr::KeptClear()
 {
-    const auto gone = [](const Ref<Node>& node) { return !node; };
-    std::erase_if(_KeepClear, gone);
-    std::erase_if(_Covers, gone);
     int hidden = std::numeric_limits<int>::min();
-    for (const Ref<Node>& cover : _Covers)
+    for (const Ref<Node>& cover : _Covers.Alive())
         if (cover->IsActiveInHierarchy())
             hidden = std::max(hidden, cover->Layer());
     std::vector<Rect> keepOff;
-    for (const Ref<Node>& node : _KeepClear)
+    for (const Ref<Node>& node : _KeepClear.Alive())
         if (node->IsActiveInHierarchy() && node->Layer() >= hidden)
             keepOff.push_back(SeenBox(*node).Grown(Gap));
     return keepOff;
@@ -525,14 +522,12 @@ std::vector<Rect> ToastMgr::KeptClear()
 
 void ToastMgr::HidesBelow(Node& cover)
 {
-    if (std::ranges::find(_Covers, Ref<Node>(cover)) == _Covers.end())
-        _Covers.emplace_back(cover);
+    _Covers.Add(cover);
 }
 
 void ToastMgr::KeepClear(Node& node)
 {
-    if (std::ranges::find(_KeepClear, Ref<Node>(node)) == _KeepClear.end())
-        _KeepClear.emplace_back(node);
+    _KeepClear.Add(node);
 }
 
 void GuideToastMgr::Bind(Layout& layout)
@@ -631,8 +626,7 @@ void PowerToastMgr::Update()
 
 void PowerToastMgr::GivesWayTo(Node& paw)
 {
-    if (std::ranges::find(_Paws, Ref<Node>(paw)) == _Paws.end())
-        _Paws.emplace_back(paw);
+    _Paws.Add(paw);
 }
 
 void PowerToastMgr::Place()
@@ -685,9 +679,8 @@ void PowerToastMgr::Settle()
         }
     }
     if (!paper && SystemMgr::GetScene() == SceneName::Stage) {
-        std::erase_if(_Paws, [](const Ref<Node>& paw) { return !paw; });
         std::vector<Rect> paws;
-        for (const Ref<Node>& paw : _Paws)
+        for (const Ref<Node>& paw : _Paws.Alive())
             if (paw->IsActiveInHierarchy() && !FadedOut(*paw)) {
                 std::optional<Rect> seen;
                 paw->ForEach([&](Node& part) {

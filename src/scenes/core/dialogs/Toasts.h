@@ -1,6 +1,7 @@
 /// Short messages that come and go by themselves, and take no presses. Rules raise them through `Notice`.
 #pragma once
 
+#include "engine/scene/NodeRefs.h"
 #include "scenes/core/Screen.h"
 
 namespace wl {
@@ -52,7 +53,7 @@ private:
     bool _ByNotice = false;
     /// Where it stood under the tabs whose tap raised it: placed again, it stays there, by what it answers.
     std::optional<float> _UnderTabs;
-    static inline std::vector<Ref<Node>> _KeepClear, _Covers;
+    static inline NodeRefs _KeepClear, _Covers;
 };
 
 /// Announces a feature that has just opened.
@@ -105,7 +106,7 @@ private:
         Ref<Label> Power, Change;
     } _Label;
     Ref<Tween> _LabelTween;
-    static inline std::vector<Ref<Node>> _Paws;
+    static inline NodeRefs _Paws;
 };
 
 } // namespace wl

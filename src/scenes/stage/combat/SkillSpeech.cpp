@@ -58,9 +58,8 @@ void SkillSpeech::Place()
 
 Vec2 SkillSpeech::ShiftOffScreenPieces(float speaker) const
 {
-    std::erase_if(_KeepClear, [](const Ref<Node>& node) { return !node; });
     std::vector<Rect> keepOff;
-    for (const Ref<Node>& node : _KeepClear)
+    for (const Ref<Node>& node : _KeepClear.Alive())
         if (node->IsActiveInHierarchy())
             keepOff.push_back(Rect::Around(node->ScreenPosition(), node->WorldBounds().Size()).Grown(PieceGap));
     const Node& bubble = _Bubble->GetNode();
@@ -78,8 +77,7 @@ Vec2 SkillSpeech::ShiftOffScreenPieces(float speaker) const
 
 void SkillSpeech::KeepClear(Node& node)
 {
-    if (std::ranges::find(_KeepClear, Ref<Node>(node)) == _KeepClear.end())
-        _KeepClear.emplace_back(node);
+    _KeepClear.Add(node);
 }
 
 void SkillSpeech::SetCatDesc(const std::string& desc)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/NodeRefs.h"
 
 namespace wl {
 
@@ -44,7 +45,7 @@ private:
     float _Wide = ScreenWidth;
     float _Drop = 0;
 
-    static inline std::vector<Ref<Node>> _KeepClear;
+    static inline NodeRefs _KeepClear;
 };
 
 } // namespace wl
