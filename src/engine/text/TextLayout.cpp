@@ -89,7 +89,7 @@ std::vector<Letter> Parse(std::u32string_view text, const TextStyle& style)
         } else if (!TakesNoRoom(character)) {
             const Glyph& glyph = Fonts::Find(character);
             placed._Glyph = IsBlank(character) ? nullptr : &glyph;
-            placed._Advance = glyph._Advance;
+            placed._Advance = glyph._Advance + (placed._Glyph ? style._Tracking : 0);
             if (!letters.empty() && letters.back()._Placed._Glyph)
                 letters.back()._Placed._Advance += Fonts::Kerning(*letters.back()._Placed._Glyph, glyph);
         }
@@ -111,12 +111,25 @@ bool IsDigit(char32_t c)
 /// The letters of an amount's unit code, the A of "1.5A", are set smaller than the figures and close up to them, so
 /// that the amount reads as a number with its unit rather than as one word. In a percentage, "4.65A%", the code is set
 /// as the figures and the sign are, close up too, so that the three read as one amount in one face. Only a code right
-/// after the figures of a number that starts a word, or follows an "x", counts.
+/// after the figures of a number that starts a word, or follows an "x", counts. That "x", a count's multiplication
+/// sign, is set smaller too, so that a long count such as "x15000" keeps its figures large in a small tile.
 void SetUnitsApart(std::vector<Letter>& letters)
 {
     // Well above the x-height, so that a C or an S still reads as a capital.
     constexpr float UnitScale = 0.9f;
+    constexpr float TimesScale = 0.75f;
     constexpr std::size_t LongestCode = 3;
+    for (std::size_t i = 0; i + 1 < letters.size(); ++i) {
+        // "x 12" too, whose blank then closes up as the sign does.
+        const bool spaced = letters[i + 1]._Character == U' ' && i + 2 < letters.size();
+        if (letters[i]._Character != U'x' || !IsDigit(letters[i + (spaced ? 2 : 1)]._Character) ||
+            (i > 0 && IsLatinLetter(letters[i - 1]._Character)))
+            continue;
+        letters[i]._Placed._Scale = TimesScale;
+        letters[i]._Placed._Advance *= TimesScale;
+        if (spaced)
+            letters[i + 1]._Placed._Advance *= TimesScale;
+    }
     for (std::size_t i = 1; i < letters.size(); ++i) {
         if (!IsDigit(letters[i - 1]._Character) || letters[i]._Character < U'A' || letters[i]._Character > U'Z')
             continue;

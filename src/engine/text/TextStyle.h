@@ -26,6 +26,8 @@ struct TextStyle {
     TextAlign _Align = TextAlign::Center;
     TextVAlign _VAlign = TextVAlign::Middle;
     float _LineHeight = 1.25f; ///< From baseline to baseline, in ems.
+    /// Added to each letter's advance, in ems: a little less than none sets a long count close, as a tile needs.
+    float _Tracking = 0;
     bool _Wrap = false;
     bool _Shrink = true;    ///< Lowers the size, as far as `_MinSize`, until the text fits its box.
     float _MinSize = 18;    ///< The smallest type that reads on a phone held at arm's length.

@@ -32,6 +32,7 @@ void Label::Load(Attributes& attributes)
     attributes.Read("fadeWhole", _Style._FadeWhole);
     attributes.Read("wrap", _Style._Wrap);
     attributes.Read("lineHeight", _Style._LineHeight);
+    attributes.Read("tracking", _Style._Tracking);
     attributes.Read("literal", _Style._Literal);
     attributes.Read("ellipsis", _Style._Ellipsis);
     attributes.Read("balance", _Style._Balance);

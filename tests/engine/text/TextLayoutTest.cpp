@@ -316,7 +316,7 @@ TEST(TextLayout, ColourCodesNestAndAreNotReadInLiteralText)
     EXPECT_EQ(coded.OutlineColor(coded.Glyphs()[1]), TextStyle{}._OutlineColor);
 }
 
-TEST(TextLayout, SetsTheUnitCodeOfAnAmountSmallerAndThatOfAPercentageAsItsFigures)
+TEST(TextLayout, SetsTheUnitCodeAndTimesSignOfAnAmountSmallerAndThatOfAPercentageAsItsFigures)
 {
     // Which letters are set smaller, as "s", and which keep the size, as "-".
     const auto scales = [](std::string_view text, bool literal = false) {
@@ -327,9 +327,10 @@ TEST(TextLayout, SetsTheUnitCodeOfAnAmountSmallerAndThatOfAPercentageAsItsFigure
         return marks;
     };
     const std::pair<const char*, const char*> cases[] = {
-        {"4.65A%", "------"}, {"1,000BC", "-----ss"},   {"x12A", "---s"}, {"1000E", "----s"},
+        {"4.65A%", "------"}, {"1,000BC", "-----ss"},   {"x12A", "s--s"}, {"1000E", "----s"},
         {"Max12A", "------"}, {"CHAPTER1", "--------"}, {"R2D2", "----"}, {"10AM5", "-----"},
-        {"3 A", "---"},       {"5ABCD", "-----"},       {"2x", "--"}};
+        {"3 A", "---"},       {"5ABCD", "-----"},       {"2x", "--"},     {"(x5)", "-s--"},
+        {"box5", "----"},     {"x y", "---"},           {"x 12", "s---"}, {"Max 5", "-----"}};
     for (const auto& [text, marks] : cases)
         EXPECT_EQ(scales(text), marks) << text;
     EXPECT_EQ(scales("4A", true), "--");
@@ -341,6 +342,9 @@ TEST(TextLayout, SetsTheUnitCodeOfAnAmountSmallerAndThatOfAPercentageAsItsFigure
     EXPECT_EQ(advance("1A%", 0), advance("1A", 0));
     EXPECT_EQ(advance("1A%", 1), advance("AA%", 1));
     EXPECT_LT(advance("1A", 1), advance("AA", 1));
+    // A count's sign closes up to its figures, over a blank too.
+    EXPECT_LT(advance("x1", 0), advance("xy", 0));
+    EXPECT_LT(advance("x 1", 1), advance("x y", 1));
 }
 
 TEST(TextLayout, UsesTheRegionsFormsAndNoticesWhatNoFontHas)
