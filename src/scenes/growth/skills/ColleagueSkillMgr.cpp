@@ -42,6 +42,7 @@ void ColleagueSkillMgr::Bind(Layout& layout)
     _SlotLevels = layout.All("Slot", "SlotLevel");
     _SlotIcons = layout.All("Slot", "Icon");
     _SlotLocks = layout.All("Slot", "Padlock");
+    _SlotHints = layout.All("Slot", "Hint");
     _Presets = layout["Presets"];
     _EquipButton = layout["Equip"];
     _CloseButton = layout["Close"];
@@ -104,6 +105,7 @@ void ColleagueSkillMgr::SetSkill(int slot)
     const SkillSlot::State state = SkillSlot::GetState(slot);
     const Ref<Sprite>& padlock = _SlotLocks[slot];
     padlock->SetSprite(skill > 0 ? "Empty" : GetLockSprite(state));
+    _SlotHints[slot]->SetActive(skill <= 0 && GetLockSprite(state) == "Empty");
     if (skill <= 0 && state == SkillSlot::State::Buyable)
         padlock->SetNaturalSize();
     else

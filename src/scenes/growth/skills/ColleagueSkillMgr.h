@@ -39,6 +39,7 @@ private:
     Ref<Sprite> _Icon;
     std::vector<Ref<Label>> _SlotLevels;
     std::vector<Ref<Sprite>> _SlotIcons, _SlotLocks;
+    std::vector<Ref<Node>> _SlotHints; ///< The element that an open, empty slot takes.
     Ref<TabStrip> _Presets;
     Ref<Node> _EquipButton, _CloseButton;
     std::vector<std::vector<int>> _SkillList; ///< By column.
