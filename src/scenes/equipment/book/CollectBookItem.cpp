@@ -24,6 +24,7 @@ void CollectBookItem::Bind(Layout& layout)
 {
     _Cell = layout["Cell"];
     _Sprite = {layout["."], layout["Cell"], layout["Cell/Picture"], layout["RankBox"], layout["TopRankBox"]};
+    _TopRank = layout["TopRank"];
     _Name = layout["Name"];
     _Cover = layout["Cover"];
     _Dot = layout["Claimable"];
@@ -53,7 +54,7 @@ void CollectBookItem::SetRank()
     // A guardian's rank is too long to share the foot with the lock.
     const bool onTop = hasPlate && thing.GetDataType() == DataType::Guardian;
     _Sprite.RankBox->SetActive(hasPlate && !onTop);
-    _Sprite.TopRankBox->SetActive(onTop);
+    _TopRank->SetActive(onTop);
     // The picture stands clear of the plate at its foot; the guardian's rank has a band of its own above it.
     _Cell->KeepClear(nullptr, &_Sprite.RankBox->GetNode());
     if (!hasPlate)

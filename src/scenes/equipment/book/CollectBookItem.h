@@ -30,7 +30,7 @@ private:
         Ref<Sprite> Card, Frame, Picture, RankBox, TopRankBox;
     } _Sprite;
     Ref<Label> _Name;
-    Ref<Node> _Cover, _Dot;
+    Ref<Node> _TopRank, _Cover, _Dot;
     BookEntry _Entry;
     Drawn<int> _State;
 };

@@ -54,13 +54,21 @@ void CollectBookMgr::FitCards(bool reset)
     // Each tab's cards are as tall as the longest name that it shows needs in the player's language, so that a tab of
     // short names has no empty band under them; but no taller than the layout's card, which holds four lines.
     _Caught = Collect::GetCollectCnt();
-    auto* probe = dynamic_cast<CollectBookItem*>(_List->GetItem(_List->FirstRow()));
-    if (!probe)
-        return;
-    const float cell = std::min(_List->CellLength() + std::ceil(probe->RoomToAdd(_Entries)), _TallestCell);
-    if (cell != _List->CellLength()) {
+    // A card that is too short for its picture leaves its name no room at all, which tells only part of what it
+    // lacks: it is measured again once it has grown.
+    constexpr int MostFittings = 3;
+    for (int fitting = 0; fitting < MostFittings; ++fitting) {
+        auto* probe = dynamic_cast<CollectBookItem*>(_List->GetItem(_List->FirstRow()));
+        if (!probe)
+            return;
+        const float length = _List->CellLength();
+        const float cell = std::min(length + std::ceil(probe->RoomToAdd(_Entries)), _TallestCell);
+        if (cell == length)
+            return;
         _List->SetCellLength(cell);
         _List->SetList(_List->GetCnt(), reset);
+        if (cell < length)
+            return;
     }
 }
 

@@ -17,9 +17,9 @@ private:
     void Bind(Layout& layout) override;
 
     Ref<RewardItem> _Cell;
-    Ref<Sprite> _Tag;
-    Ref<Label> _Rarity;
-    Placement _TagAtFoot;
+    Ref<Sprite> _Tag, _TopTagBox;
+    Ref<Label> _Rarity, _TopRarity;
+    Ref<Node> _TopTag;
 };
 
 } // namespace wl
