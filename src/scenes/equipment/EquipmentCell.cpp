@@ -19,6 +19,7 @@ void EquipmentCell::Bind(Layout& layout)
 {
     _Frame = layout["Frame"];
     _RankBox = layout["RankBox"];
+    _TopRank = layout["TopRank"];
     _TopRankBox = layout["TopRankBox"];
     _Equipped = layout["Equipped"];
     _EquippedPlacement = _Equipped->GetPlacement();
@@ -42,12 +43,12 @@ void EquipmentCell::SetItem(const EquipmentEntry& entry)
     // A guardian's rank is too long to share a line with the level, and it has no stars at the top.
     const bool onTop = entry.GetResource().GetDataType() == DataType::Guardian;
     _RankBox->SetActive(!onTop);
-    _TopRankBox->SetActive(onTop);
+    _TopRank->SetActive(onTop);
     Sprite& plate = onTop ? *_TopRankBox : *_RankBox;
     plate.GetNode().Get<Label>().SetText(entry.GetGradeName());
     plate.SetSprite(Format("sub_box_label0{0}", entry.GetGrade()));
     // The picture stands below a plate at the top, as it stands above the foot.
-    _Frame->KeepClear(&_TopRankBox->GetNode(), nullptr);
+    _Frame->KeepClear(&*_TopRank, nullptr);
     if (_Slider)
         SetCopies();
 }
@@ -55,13 +56,14 @@ void EquipmentCell::SetItem(const EquipmentEntry& entry)
 void EquipmentCell::SetMarks(bool equipped, bool upgradable)
 {
     // The tick takes the top corner unless the rank stands there: then the foot's, which a guardian leaves free, and
-    // inside the tile, so that it does not stray into the gap towards the tile beside it.
+    // inside the tile, so that it does not stray into the gap towards the tile beside it. There it is as high as the
+    // foot's grade plate that it stands in place of, whatever the height of the rank's plate at the top.
     Placement placement = _EquippedPlacement;
-    if (_TopRankBox->IsActive()) {
+    if (_TopRank->IsActive()) {
         placement._Top.reset();
         placement._Bottom = FootTickBottom;
         placement._Left = FootTickLeft;
-        placement._Width = placement._Height = _TopRankBox->GetNode().GetPlacement()._Height;
+        placement._Width = placement._Height = _RankBox->GetNode().GetPlacement()._Height;
     }
     _Equipped->SetPlacement(placement);
     _Equipped->SetActive(equipped);

@@ -23,7 +23,7 @@ private:
     Ref<Sprite> _RankBox, _TopRankBox;
     Ref<Label> _Copies;
     Ref<ProgressBar> _Slider;
-    Ref<Node> _Equipped, _Ready;
+    Ref<Node> _TopRank, _Equipped, _Ready;
     Placement _EquippedPlacement; ///< The layout's, on the top corner.
     std::optional<EquipmentEntry> _Entry;
     int _ShownCopies = 0;
