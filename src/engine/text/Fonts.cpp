@@ -32,7 +32,8 @@ struct FaceChoice {
     const char* _Family;
     int _Weight = FC_WEIGHT_BOLD;
     float _Embolden = 0; ///< How much wider each stroke is drawn, in ems, so that a lighter face sits with the others.
-    /// Its Roman numerals are bare strokes, which read as letters or rules: "Ⅱ" as "ll". The next face's are barred.
+    /// Its Roman numerals do not sit with its other letters: bare strokes, which read as letters or rules ("Ⅱ" as
+    /// "ll"), or serifed. The next face's are barred and plain.
     bool _BareNumerals = false;
 };
 
@@ -47,7 +48,7 @@ constexpr std::array Faces{
     FaceChoice{"Quicksand"},        FaceChoice{"NanumSquareRound", FC_WEIGHT_EXTRABOLD, 0, true},
     FaceChoice{"Noto Sans CJK KR"}, FaceChoice{"MotoyaLMaru", FC_WEIGHT_REGULAR, 0.03f, true},
     FaceChoice{"Noto Sans CJK JP"}, FaceChoice{"Noto Sans CJK SC"},
-    FaceChoice{"Noto Sans CJK SC"}, FaceChoice{"cwTeXYen", FC_WEIGHT_MEDIUM, 0.03f},
+    FaceChoice{"Noto Sans CJK SC"}, FaceChoice{"cwTeXYen", FC_WEIGHT_MEDIUM, 0.03f, true},
     FaceChoice{"Noto Sans CJK TC"},
 };
 constexpr int LatinFace = 0;
@@ -186,16 +187,17 @@ void Fonts::SetRegion(FontRegion region)
     regionalFace = 1 + static_cast<int>(region) * FacesPerRegion;
 }
 
-const Glyph& Fonts::Find(char32_t character)
+const Glyph& Fonts::Find(char32_t character, std::optional<FontRegion> region)
 {
     Library& library = TheLibrary();
-    const std::pair key(regionalFace, character);
+    const int firstFace = region ? 1 + static_cast<int>(*region) * FacesPerRegion : regionalFace;
+    const std::pair key(firstFace, character);
     if (const auto known = library._Glyphs.find(key); known != library._Glyphs.end())
         return known->second;
 
     int faceIndex = LatinFace;
     unsigned index = FT_Get_Char_Index(library.FaceAt(faceIndex).Get(), character);
-    for (int regional = regionalFace; index == 0 && regional < regionalFace + FacesPerRegion; ++regional) {
+    for (int regional = firstFace; index == 0 && regional < firstFace + FacesPerRegion; ++regional) {
         faceIndex = regional;
         if (Faces[regional]._BareNumerals && IsRomanNumeral(character))
             continue;

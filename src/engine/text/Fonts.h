@@ -1,12 +1,15 @@
 #pragma once
 
+#include "base/Enum.h"
+
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace wl {
 
 /// Whose forms of the Han characters are drawn.
-enum class FontRegion { Korean, Japanese, ChineseSimplified, ChineseTraditional };
+WL_ENUM(FontRegion, Korean, Japanese, ChineseSimplified, ChineseTraditional)
 
 /// A character in the font that has it. It lives as long as the program.
 struct Glyph {
@@ -35,7 +38,8 @@ public:
     static void SetRegion(FontRegion region);
     static FontRegion Region();
 
-    static const Glyph& Find(char32_t character);
+    /// In the faces of `region`, or else of the game's language.
+    static const Glyph& Find(char32_t character, std::optional<FontRegion> region = std::nullopt);
     /// What to add to the first glyph's advance when the second follows it, in ems.
     static float Kerning(const Glyph& first, const Glyph& second);
     /// The glyph at `pixels` to the em, grown by `outline` pixels all round.

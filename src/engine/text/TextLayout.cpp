@@ -87,7 +87,7 @@ std::vector<Letter> Parse(std::u32string_view text, const TextStyle& style)
         if (placed._Symbol) {
             placed._Advance = placed._Symbol->_Size.x / std::max(placed._Symbol->_Size.y, 1.0f) + SymbolGap;
         } else if (!TakesNoRoom(character)) {
-            const Glyph& glyph = Fonts::Find(character);
+            const Glyph& glyph = Fonts::Find(character, style._Region);
             placed._Glyph = IsBlank(character) ? nullptr : &glyph;
             placed._Advance = glyph._Advance + (placed._Glyph ? style._Tracking : 0);
             if (!letters.empty() && letters.back()._Placed._Glyph)

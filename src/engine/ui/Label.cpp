@@ -39,6 +39,7 @@ void Label::Load(Attributes& attributes)
     if (attributes.Read("steps", _Style._Steps) && !std::ranges::is_sorted(_Style._Steps))
         attributes.Fail("the steps of a caption go from the smallest up");
     attributes.Read("symbols", _Style._Symbols);
+    attributes.Read("region", _Style._Region);
     _Style._Align = static_cast<TextAlign>(attributes.Get("align", Horizontal::center));
     _Style._VAlign = static_cast<TextVAlign>(attributes.Get("valign", Vertical::middle));
     attributes.Read("text", _Text);

@@ -353,13 +353,17 @@ TEST(TextLayout, UsesTheRegionsFormsAndNoticesWhatNoFontHas)
     const unsigned japanese = Fonts::Find(U'直')._Index;
     Fonts::SetRegion(FontRegion::ChineseSimplified);
     EXPECT_NE(Fonts::Find(U'直')._Index, japanese);
+    // A text given a region, as a language's own name is, takes that region's forms whatever the game's language.
+    const TextLayout named("直", {._Region = FontRegion::Japanese}, {0, 0});
+    EXPECT_EQ(named.Glyphs().front()._Glyph->_Index, japanese);
 
     // The grade numerals of the Chinese, Japanese and Korean names are a regional face's, not the Latin one's, and
-    // barred: the rounded Korean and Japanese faces draw them as bare strokes, so the gothic's are taken.
+    // barred and plain: the rounded Korean and Japanese faces draw them as bare strokes and the traditional Chinese
+    // one with serifs, so the gothic's are taken.
     const std::pair<FontRegion, char32_t> regions[] = {{FontRegion::Korean, U'가'},
                                                        {FontRegion::Japanese, U'ギ'},
                                                        {FontRegion::ChineseSimplified, 0},
-                                                       {FontRegion::ChineseTraditional, 0}};
+                                                       {FontRegion::ChineseTraditional, U'體'}};
     for (const auto& [region, rounded] : regions) {
         Fonts::SetRegion(region);
         for (const char32_t numeral : {U'\u2160', U'\u2161', U'\u2162', U'\u2163'})
