@@ -190,14 +190,16 @@ void Fonts::SetRegion(FontRegion region)
 const Glyph& Fonts::Find(char32_t character, std::optional<FontRegion> region)
 {
     Library& library = TheLibrary();
-    const int firstFace = region ? 1 + static_cast<int>(*region) * FacesPerRegion : regionalFace;
+    // A region's gothic is the second of its faces.
+    const int firstFace = region ? 2 + static_cast<int>(*region) * FacesPerRegion : regionalFace;
+    const int endFace = region ? firstFace + 1 : firstFace + FacesPerRegion;
     const std::pair key(firstFace, character);
     if (const auto known = library._Glyphs.find(key); known != library._Glyphs.end())
         return known->second;
 
     int faceIndex = LatinFace;
     unsigned index = FT_Get_Char_Index(library.FaceAt(faceIndex).Get(), character);
-    for (int regional = firstFace; index == 0 && regional < firstFace + FacesPerRegion; ++regional) {
+    for (int regional = firstFace; index == 0 && regional < endFace; ++regional) {
         faceIndex = regional;
         if (Faces[regional]._BareNumerals && IsRomanNumeral(character))
             continue;

@@ -38,7 +38,8 @@ public:
     static void SetRegion(FontRegion region);
     static FontRegion Region();
 
-    /// In the faces of `region`, or else of the game's language.
+    /// In the gothic of `region`, which has every character and one weight in every region, or else in the faces of
+    /// the game's language.
     static const Glyph& Find(char32_t character, std::optional<FontRegion> region = std::nullopt);
     /// What to add to the first glyph's advance when the second follows it, in ems.
     static float Kerning(const Glyph& first, const Glyph& second);

@@ -40,7 +40,8 @@ struct TextStyle {
     /// smoothly, it keeps to one line while a size of the scale (or `_MinSize`) lets it, and only then takes two.
     std::vector<float> _Steps;
     bool _Literal = false; ///< Colour codes are shown as typed: for what other players wrote.
-    /// Set in this region's faces and Han forms whatever the game's language: for a language's own name.
+    /// Set in this region's gothic and Han forms whatever the game's language: for the names of languages, which then
+    /// share one weight in a list.
     std::optional<FontRegion> _Region;
     /// If set, each pair of digits draws the picture of this name followed by the pair, `_Size` high:
     /// with "UI/arrow_", the text "7041" draws "UI/arrow_70" and "UI/arrow_41".

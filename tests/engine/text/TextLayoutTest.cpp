@@ -353,9 +353,13 @@ TEST(TextLayout, UsesTheRegionsFormsAndNoticesWhatNoFontHas)
     const unsigned japanese = Fonts::Find(U'直')._Index;
     Fonts::SetRegion(FontRegion::ChineseSimplified);
     EXPECT_NE(Fonts::Find(U'直')._Index, japanese);
-    // A text given a region, as a language's own name is, takes that region's forms whatever the game's language.
-    const TextLayout named("直", {._Region = FontRegion::Japanese}, {0, 0});
-    EXPECT_EQ(named.Glyphs().front()._Glyph->_Index, japanese);
+    // A text given a region, as a language's own name is, takes that region's forms, in its gothic, whatever the
+    // game's language.
+    const TextLayout named("直語", {._Region = FontRegion::Japanese}, {0, 0});
+    Fonts::SetRegion(FontRegion::Japanese);
+    EXPECT_NE(named.Glyphs().front()._Glyph->_Face, Fonts::Find(U'語')._Face);
+    EXPECT_EQ(named.Glyphs().front()._Glyph->_Face, named.Glyphs().back()._Glyph->_Face);
+    Fonts::SetRegion(FontRegion::ChineseSimplified);
 
     // The grade numerals of the Chinese, Japanese and Korean names are a regional face's, not the Latin one's, and
     // barred and plain: the rounded Korean and Japanese faces draw them as bare strokes and the traditional Chinese

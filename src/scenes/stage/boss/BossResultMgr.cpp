@@ -2,6 +2,7 @@
 
 #include "model/core/Resource.h"
 #include "scenes/core/Kit.h"
+#include "scenes/stage/effects/EffectMgr.h"
 #include "scenes/stage/run/RunScreen.h"
 
 namespace wl {
@@ -25,12 +26,15 @@ void BossResultMgr::Show(const std::vector<Resource>& rewards)
         // The gold reeled in during the fight comes on top of the boss's own reward, often in the same coin.
         _Bonus[slot]->SetActive(rewards[slot].GetDataType() == DataType::Bonus);
     }
+    // The card lists what the stage's list of gains would show beside it.
+    EffectMgr::Instance().ShowRewards(false);
     Open();
 }
 
 void BossResultMgr::Reward()
 {
     ResourceMgr::PlayFX("StageReceive");
+    EffectMgr::Instance().ShowRewards(true);
     RunScreen::Instance().SetGameState();
 }
 

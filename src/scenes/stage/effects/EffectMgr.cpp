@@ -384,6 +384,11 @@ void EffectMgr::ClearNumbers()
         number->Land();
 }
 
+void EffectMgr::ShowRewards(bool shown)
+{
+    _Transform.Rewards->SetActive(shown);
+}
+
 void EffectMgr::CreateMissEffect(const Node& at, bool onCat, const std::optional<Rect>& body)
 {
     CreateDamageEffect(DamageType::Damage, "[FFFF00]" + CSVMgr::GetString("Miss"), at, onCat, body);

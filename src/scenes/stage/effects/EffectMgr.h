@@ -42,6 +42,8 @@ public:
     void CreateRillingGoldEffect(Node& at);
     /// Takes back every number in flight: what a fight showed does not stay over its end.
     void ClearNumbers();
+    /// The list of gains hides while a screen lists them itself, and goes on showing after it.
+    void ShowRewards(bool shown);
     /// The numbers keep clear of `node` while it shows: a stamp, a plate, a ring or a target to tap. With `hidden`,
     /// also while it alone is hidden, for what may appear under the numbers that are in flight. It is let go when
     /// destroyed.
