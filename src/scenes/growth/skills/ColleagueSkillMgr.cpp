@@ -105,7 +105,7 @@ void ColleagueSkillMgr::SetSkill(int slot)
     const SkillSlot::State state = SkillSlot::GetState(slot);
     const Ref<Sprite>& padlock = _SlotLocks[slot];
     padlock->SetSprite(skill > 0 ? "Empty" : GetLockSprite(state));
-    _SlotHints[slot]->SetActive(skill <= 0 && GetLockSprite(state) == "Empty");
+    _SlotHints[slot]->SetActive(skill <= 0 && state == SkillSlot::State::Open);
     if (skill <= 0 && state == SkillSlot::State::Buyable)
         padlock->SetNaturalSize();
     else
